@@ -1,0 +1,6 @@
+#include "platform/ui/AppHost.h"
+
+int main(int argc, char** argv)
+{
+    return zumo::RunPlaceholderProgram(argc, argv);
+}

@@ -1,0 +1,624 @@
+#include "CString.h"
+
+#include <QByteArray>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <ostream>
+
+namespace {
+
+bool isWhite(QChar c)
+{
+    const char16_t u = c.unicode();
+    return u == u' ' || u == u'\t' || u == u'\r' || u == u'\n' || u == u'\v' || u == u'\f';
+}
+
+// Case folding for NoCase comparisons: simple per-code-unit upper-casing.
+char16_t foldUpper(char16_t c)
+{
+    if (c < 0x80)
+        return (c >= u'a' && c <= u'z') ? static_cast<char16_t>(c - 32) : c;
+    return QChar(c).toUpper().unicode();
+}
+
+} // namespace
+
+CString CString::FromUtf8(std::string_view bytes)
+{
+    return CString(QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size())));
+}
+
+CString CString::FromLatin1(const char* bytes, int length)
+{
+    if (!bytes || length <= 0)
+        return CString();
+    return CString(QString::fromLatin1(bytes, length));
+}
+
+QByteArray CString::ToLatin1() const
+{
+    QByteArray out;
+    out.resize(m_text.size());
+    const char16_t* p = reinterpret_cast<const char16_t*>(m_text.utf16());
+    for (qsizetype i = 0; i < m_text.size(); ++i)
+        out[i] = static_cast<char>(p[i] & 0xFF);
+    return out;
+}
+
+WCHAR CString::GetAt(int index) const
+{
+    if (index < 0 || index >= GetLength())
+        return 0;
+    return m_text.at(index).unicode();
+}
+
+void CString::SetAt(int index, WCHAR ch)
+{
+    if (index >= 0 && index < GetLength())
+        m_text[index] = QChar(ch);
+}
+
+int CString::Insert(int index, WCHAR ch)
+{
+    index = std::clamp(index, 0, GetLength());
+    m_text.insert(index, QChar(ch));
+    return GetLength();
+}
+
+int CString::Insert(int index, const CString& text)
+{
+    index = std::clamp(index, 0, GetLength());
+    m_text.insert(index, text.m_text);
+    return GetLength();
+}
+
+int CString::Delete(int index, int count)
+{
+    if (index < 0)
+        index = 0;
+    if (count > 0 && index < GetLength())
+        m_text.remove(index, std::min(count, GetLength() - index));
+    return GetLength();
+}
+
+CString CString::Left(int count) const
+{
+    if (count <= 0)
+        return CString();
+    return CString(m_text.left(count));
+}
+
+CString CString::Right(int count) const
+{
+    if (count <= 0)
+        return CString();
+    return CString(m_text.right(count));
+}
+
+CString CString::Mid(int first) const
+{
+    if (first < 0)
+        first = 0;
+    if (first >= GetLength())
+        return CString();
+    return CString(m_text.mid(first));
+}
+
+CString CString::Mid(int first, int count) const
+{
+    if (first < 0)
+        first = 0;
+    if (count <= 0 || first >= GetLength())
+        return CString();
+    return CString(m_text.mid(first, std::min(count, GetLength() - first)));
+}
+
+CString CString::SpanIncluding(const CString& charSet) const
+{
+    int i = 0;
+    while (i < GetLength() && charSet.m_text.contains(m_text.at(i)))
+        ++i;
+    return Left(i);
+}
+
+CString CString::SpanExcluding(const CString& charSet) const
+{
+    int i = 0;
+    while (i < GetLength() && !charSet.m_text.contains(m_text.at(i)))
+        ++i;
+    return Left(i);
+}
+
+CString CString::Tokenize(const CString& tokens, int& start) const
+{
+    if (start < 0 || start >= GetLength()) {
+        start = -1;
+        return CString();
+    }
+    int i = start;
+    while (i < GetLength() && tokens.m_text.contains(m_text.at(i)))
+        ++i;
+    if (i >= GetLength()) {
+        start = -1;
+        return CString();
+    }
+    int end = i;
+    while (end < GetLength() && !tokens.m_text.contains(m_text.at(end)))
+        ++end;
+    start = end + 1;
+    return Mid(i, end - i);
+}
+
+int CString::Find(WCHAR ch, int start) const
+{
+    if (start < 0 || start >= GetLength())
+        return -1;
+    return static_cast<int>(m_text.indexOf(QChar(ch), start));
+}
+
+int CString::Find(const CString& sub, int start) const
+{
+    if (start < 0 || start > GetLength())
+        return -1;
+    if (sub.IsEmpty())
+        return -1;
+    return static_cast<int>(m_text.indexOf(sub.m_text, start));
+}
+
+int CString::ReverseFind(WCHAR ch) const
+{
+    return static_cast<int>(m_text.lastIndexOf(QChar(ch)));
+}
+
+int CString::FindOneOf(const CString& charSet) const
+{
+    for (int i = 0; i < GetLength(); ++i)
+        if (charSet.m_text.contains(m_text.at(i)))
+            return i;
+    return -1;
+}
+
+int CString::Compare(const CString& other) const
+{
+    const int c = QString::compare(m_text, other.m_text, Qt::CaseSensitive);
+    return c < 0 ? -1 : (c > 0 ? 1 : 0);
+}
+
+int CString::CompareNoCase(const CString& other) const
+{
+    const char16_t* a = reinterpret_cast<const char16_t*>(m_text.utf16());
+    const char16_t* b = reinterpret_cast<const char16_t*>(other.m_text.utf16());
+    const qsizetype n = std::min(m_text.size(), other.m_text.size());
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t x = foldUpper(a[i]);
+        const char16_t y = foldUpper(b[i]);
+        if (x != y)
+            return x < y ? -1 : 1;
+    }
+    if (m_text.size() == other.m_text.size())
+        return 0;
+    return m_text.size() < other.m_text.size() ? -1 : 1;
+}
+
+CString& CString::MakeUpper()
+{
+    m_text = m_text.toUpper();
+    return *this;
+}
+
+CString& CString::MakeLower()
+{
+    m_text = m_text.toLower();
+    return *this;
+}
+
+CString& CString::MakeReverse()
+{
+    std::reverse(m_text.begin(), m_text.end());
+    return *this;
+}
+
+CString& CString::Trim()
+{
+    return TrimRight().TrimLeft();
+}
+
+CString& CString::Trim(WCHAR ch)
+{
+    return TrimRight(ch).TrimLeft(ch);
+}
+
+CString& CString::Trim(const CString& charSet)
+{
+    return TrimRight(charSet).TrimLeft(charSet);
+}
+
+CString& CString::TrimLeft()
+{
+    int i = 0;
+    while (i < GetLength() && isWhite(m_text.at(i)))
+        ++i;
+    m_text.remove(0, i);
+    return *this;
+}
+
+CString& CString::TrimLeft(WCHAR ch)
+{
+    int i = 0;
+    while (i < GetLength() && m_text.at(i).unicode() == ch)
+        ++i;
+    m_text.remove(0, i);
+    return *this;
+}
+
+CString& CString::TrimLeft(const CString& charSet)
+{
+    int i = 0;
+    while (i < GetLength() && charSet.m_text.contains(m_text.at(i)))
+        ++i;
+    m_text.remove(0, i);
+    return *this;
+}
+
+CString& CString::TrimRight()
+{
+    int n = GetLength();
+    while (n > 0 && isWhite(m_text.at(n - 1)))
+        --n;
+    m_text.truncate(n);
+    return *this;
+}
+
+CString& CString::TrimRight(WCHAR ch)
+{
+    int n = GetLength();
+    while (n > 0 && m_text.at(n - 1).unicode() == ch)
+        --n;
+    m_text.truncate(n);
+    return *this;
+}
+
+CString& CString::TrimRight(const CString& charSet)
+{
+    int n = GetLength();
+    while (n > 0 && charSet.m_text.contains(m_text.at(n - 1)))
+        --n;
+    m_text.truncate(n);
+    return *this;
+}
+
+int CString::Replace(WCHAR from, WCHAR to)
+{
+    int count = 0;
+    if (from == to)
+        return static_cast<int>(m_text.count(QChar(from)));
+    for (qsizetype i = 0; i < m_text.size(); ++i) {
+        if (m_text.at(i).unicode() == from) {
+            m_text[i] = QChar(to);
+            ++count;
+        }
+    }
+    return count;
+}
+
+int CString::Replace(const CString& from, const CString& to)
+{
+    if (from.IsEmpty())
+        return 0;
+    const int count = static_cast<int>(m_text.count(from.m_text));
+    if (count > 0)
+        m_text.replace(from.m_text, to.m_text);
+    return count;
+}
+
+int CString::Remove(WCHAR ch)
+{
+    const int before = GetLength();
+    m_text.remove(QChar(ch));
+    return before - GetLength();
+}
+
+void CString::Truncate(int length)
+{
+    if (length >= 0 && length < GetLength())
+        m_text.truncate(length);
+}
+
+void PrintTo(const CString& s, std::ostream* os)
+{
+    *os << '"' << s.toStdString() << '"';
+}
+
+namespace zumo::detail {
+
+namespace {
+
+struct Spec {
+    bool left = false;
+    bool zero = false;
+    bool plus = false;
+    bool space = false;
+    bool alt = false;
+    int width = -1;
+    int precision = -1;
+    bool wide64 = false; // ll, I64, j, z
+    bool shortInt = false;
+    bool charInt = false;
+};
+
+QString pad(const QString& body, const Spec& spec, bool numeric)
+{
+    if (spec.width < 0 || body.size() >= spec.width)
+        return body;
+    const qsizetype fill = spec.width - body.size();
+    if (spec.left)
+        return body + QString(fill, QChar(u' '));
+    if (spec.zero && numeric) {
+        // Zeros go after a sign or a 0x prefix.
+        qsizetype signLen = 0;
+        if (!body.isEmpty() && (body[0] == u'-' || body[0] == u'+' || body[0] == u' '))
+            signLen = 1;
+        if (body.size() >= signLen + 2 && body[signLen] == u'0' && (body[signLen + 1] == u'x' || body[signLen + 1] == u'X'))
+            signLen += 2;
+        return body.left(signLen) + QString(fill, QChar(u'0')) + body.mid(signLen);
+    }
+    return QString(fill, QChar(u' ')) + body;
+}
+
+std::int64_t asSigned(const FormatArg& a, const Spec& spec)
+{
+    std::int64_t v = 0;
+    switch (a.kind) {
+    case FormatArg::Kind::Signed: v = a.i; break;
+    case FormatArg::Kind::Unsigned:
+    case FormatArg::Kind::Pointer: v = static_cast<std::int64_t>(a.u); break;
+    case FormatArg::Kind::Floating: v = static_cast<std::int64_t>(a.d); break;
+    case FormatArg::Kind::Text: v = 0; break;
+    }
+    if (spec.wide64)
+        return v;
+    if (spec.charInt)
+        return static_cast<signed char>(v);
+    if (spec.shortInt)
+        return static_cast<short>(v);
+    return static_cast<std::int32_t>(v);
+}
+
+std::uint64_t asUnsigned(const FormatArg& a, const Spec& spec)
+{
+    std::uint64_t v = 0;
+    switch (a.kind) {
+    case FormatArg::Kind::Signed: v = static_cast<std::uint64_t>(a.i); break;
+    case FormatArg::Kind::Unsigned:
+    case FormatArg::Kind::Pointer: v = a.u; break;
+    case FormatArg::Kind::Floating: v = static_cast<std::uint64_t>(a.d); break;
+    case FormatArg::Kind::Text: v = 0; break;
+    }
+    if (spec.wide64)
+        return v;
+    if (spec.charInt)
+        return static_cast<unsigned char>(v);
+    if (spec.shortInt)
+        return static_cast<unsigned short>(v);
+    return static_cast<std::uint32_t>(v);
+}
+
+QString digits(std::uint64_t v, int base, bool upper, int precision)
+{
+    QString s = QString::number(v, base);
+    if (upper)
+        s = s.toUpper();
+    if (precision == 0 && v == 0)
+        s.clear();
+    if (precision > 0 && s.size() < precision)
+        s = QString(precision - s.size(), QChar(u'0')) + s;
+    return s;
+}
+
+} // namespace
+
+QString formatPrintf(const QString& format, const FormatArg* args, std::size_t count)
+{
+    QString out;
+    out.reserve(format.size() + 16);
+    std::size_t next = 0;
+    const FormatArg empty(0);
+    auto take = [&]() -> const FormatArg& { return next < count ? args[next++] : empty; };
+
+    const qsizetype n = format.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = format.at(i);
+        if (c != u'%') {
+            out += c;
+            continue;
+        }
+        if (i + 1 >= n) {
+            out += c;
+            break;
+        }
+        qsizetype j = i + 1;
+        if (format.at(j) == u'%') {
+            out += u'%';
+            i = j;
+            continue;
+        }
+        Spec spec;
+        for (; j < n; ++j) {
+            const char16_t f = format.at(j).unicode();
+            if (f == u'-')
+                spec.left = true;
+            else if (f == u'0')
+                spec.zero = true;
+            else if (f == u'+')
+                spec.plus = true;
+            else if (f == u' ')
+                spec.space = true;
+            else if (f == u'#')
+                spec.alt = true;
+            else
+                break;
+        }
+        if (j < n && format.at(j) == u'*') {
+            const int w = static_cast<int>(asSigned(take(), spec));
+            if (w < 0) {
+                spec.left = true;
+                spec.width = -w;
+            } else {
+                spec.width = w;
+            }
+            ++j;
+        } else {
+            while (j < n && format.at(j).isDigit()) {
+                spec.width = (spec.width < 0 ? 0 : spec.width) * 10 + (format.at(j).unicode() - u'0');
+                ++j;
+            }
+        }
+        if (j < n && format.at(j) == u'.') {
+            ++j;
+            spec.precision = 0;
+            if (j < n && format.at(j) == u'*') {
+                spec.precision = std::max(0, static_cast<int>(asSigned(take(), spec)));
+                ++j;
+            } else {
+                while (j < n && format.at(j).isDigit()) {
+                    spec.precision = spec.precision * 10 + (format.at(j).unicode() - u'0');
+                    ++j;
+                }
+            }
+        }
+        // Length modifiers
+        while (j < n) {
+            const char16_t f = format.at(j).unicode();
+            if (f == u'l') {
+                if (j + 1 < n && format.at(j + 1) == u'l') {
+                    spec.wide64 = true;
+                    ++j;
+                }
+                ++j;
+            } else if (f == u'h') {
+                if (j + 1 < n && format.at(j + 1) == u'h') {
+                    spec.charInt = true;
+                    ++j;
+                } else {
+                    spec.shortInt = true;
+                }
+                ++j;
+            } else if (f == u'I') {
+                if (format.mid(j, 3) == QStringLiteral("I64")) {
+                    spec.wide64 = true;
+                    j += 3;
+                } else if (format.mid(j, 3) == QStringLiteral("I32")) {
+                    j += 3;
+                } else {
+                    spec.wide64 = true;
+                    ++j;
+                }
+            } else if (f == u'j' || f == u'z' || f == u't' || f == u'L' || f == u'q') {
+                spec.wide64 = true;
+                ++j;
+            } else {
+                break;
+            }
+        }
+        if (j >= n) {
+            out += format.mid(i);
+            break;
+        }
+        const char16_t conv = format.at(j).unicode();
+        QString body;
+        bool numeric = true;
+        switch (conv) {
+        case u'd':
+        case u'i': {
+            const std::int64_t v = asSigned(take(), spec);
+            const std::uint64_t mag = v < 0 ? static_cast<std::uint64_t>(-(v + 1)) + 1 : static_cast<std::uint64_t>(v);
+            body = digits(mag, 10, false, spec.precision);
+            if (v < 0)
+                body.prepend(u'-');
+            else if (spec.plus)
+                body.prepend(u'+');
+            else if (spec.space)
+                body.prepend(u' ');
+            if (spec.precision >= 0)
+                spec.zero = false;
+            break;
+        }
+        case u'u':
+            body = digits(asUnsigned(take(), spec), 10, false, spec.precision);
+            if (spec.precision >= 0)
+                spec.zero = false;
+            break;
+        case u'x':
+        case u'X': {
+            const std::uint64_t v = asUnsigned(take(), spec);
+            body = digits(v, 16, conv == u'X', spec.precision);
+            if (spec.alt && v != 0)
+                body.prepend(conv == u'X' ? QStringLiteral("0X") : QStringLiteral("0x"));
+            if (spec.precision >= 0)
+                spec.zero = false;
+            break;
+        }
+        case u'o': {
+            const std::uint64_t v = asUnsigned(take(), spec);
+            body = digits(v, 8, false, spec.precision);
+            if (spec.alt && !body.startsWith(u'0'))
+                body.prepend(u'0');
+            break;
+        }
+        case u'p': {
+            const FormatArg& a = take();
+            body = QString::number(a.u, 16).toUpper().rightJustified(sizeof(void*) * 2, u'0');
+            break;
+        }
+        case u'c':
+        case u'C': {
+            numeric = false;
+            const FormatArg& a = take();
+            const std::uint64_t v = a.kind == FormatArg::Kind::Signed ? static_cast<std::uint64_t>(a.i) : a.u;
+            body = QString(QChar(static_cast<char16_t>(v & 0xFFFF)));
+            break;
+        }
+        case u's':
+        case u'S': {
+            numeric = false;
+            const FormatArg& a = take();
+            body = a.kind == FormatArg::Kind::Text ? a.s : QString();
+            if (spec.precision >= 0 && body.size() > spec.precision)
+                body.truncate(spec.precision);
+            break;
+        }
+        case u'f':
+        case u'F':
+        case u'e':
+        case u'E':
+        case u'g':
+        case u'G': {
+            const FormatArg& a = take();
+            double v = a.kind == FormatArg::Kind::Floating ? a.d
+                       : a.kind == FormatArg::Kind::Signed ? static_cast<double>(a.i)
+                                                           : static_cast<double>(a.u);
+            char fmt[32];
+            std::snprintf(fmt, sizeof fmt, "%%%s%s%s.%d%c", spec.plus ? "+" : "", spec.space ? " " : "", spec.alt ? "#" : "",
+                          spec.precision < 0 ? 6 : spec.precision, static_cast<char>(conv));
+            char buf[512];
+            std::snprintf(buf, sizeof buf, fmt, v);
+            body = QString::fromLatin1(buf);
+            if (!std::isfinite(v))
+                spec.zero = false;
+            break;
+        }
+        default:
+            // Unknown conversion: copied as it stands.
+            out += format.mid(i, j - i + 1);
+            i = j;
+            continue;
+        }
+        out += pad(body, spec, numeric);
+        i = j;
+    }
+    return out;
+}
+
+} // namespace zumo::detail

@@ -1,0 +1,212 @@
+// CString: an implicitly shared UTF-16 text with the operations of the classic MFC string.
+#pragma once
+
+#include "WinTypes.h"
+
+#include <QHash>
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class CString;
+
+namespace zumo::detail {
+
+// One argument of CString::Format, captured with its type class.
+struct FormatArg {
+    enum class Kind { Signed, Unsigned, Floating, Text, Pointer };
+    Kind kind = Kind::Signed;
+    std::int64_t i = 0;
+    std::uint64_t u = 0;
+    double d = 0.0;
+    QString s;
+
+    FormatArg(bool v) : kind(Kind::Signed), i(v ? 1 : 0) {}
+    FormatArg(char v) : kind(Kind::Signed), i(static_cast<unsigned char>(v)) {}
+    FormatArg(char16_t v) : kind(Kind::Unsigned), u(v) {}
+    FormatArg(wchar_t v) : kind(Kind::Unsigned), u(static_cast<std::uint32_t>(v)) {}
+    FormatArg(signed char v) : kind(Kind::Signed), i(v) {}
+    FormatArg(unsigned char v) : kind(Kind::Unsigned), u(v) {}
+    FormatArg(short v) : kind(Kind::Signed), i(v) {}
+    FormatArg(unsigned short v) : kind(Kind::Unsigned), u(v) {}
+    FormatArg(int v) : kind(Kind::Signed), i(v) {}
+    FormatArg(unsigned int v) : kind(Kind::Unsigned), u(v) {}
+    FormatArg(long v) : kind(Kind::Signed), i(v) {}
+    FormatArg(unsigned long v) : kind(Kind::Unsigned), u(v) {}
+    FormatArg(long long v) : kind(Kind::Signed), i(v) {}
+    FormatArg(unsigned long long v) : kind(Kind::Unsigned), u(v) {}
+    FormatArg(float v) : kind(Kind::Floating), d(v) {}
+    FormatArg(double v) : kind(Kind::Floating), d(v) {}
+    FormatArg(const char* v) : kind(Kind::Text), s(v ? QString::fromUtf8(v) : QString()) {}
+    FormatArg(const char16_t* v) : kind(Kind::Text), s(v ? QString::fromUtf16(v) : QString()) {}
+    FormatArg(const QString& v) : kind(Kind::Text), s(v) {}
+    FormatArg(const CString& v);
+    FormatArg(const std::string& v) : kind(Kind::Text), s(QString::fromStdString(v)) {}
+    FormatArg(const void* v) : kind(Kind::Pointer), u(reinterpret_cast<std::uintptr_t>(v)) {}
+    FormatArg(std::nullptr_t) : kind(Kind::Pointer), u(0) {}
+};
+
+QString formatPrintf(const QString& format, const FormatArg* args, std::size_t count);
+
+} // namespace zumo::detail
+
+class CString {
+public:
+    CString() = default;
+    CString(const CString&) = default;
+    CString(CString&&) noexcept = default;
+    CString& operator=(const CString&) = default;
+    CString& operator=(CString&&) noexcept = default;
+
+    CString(const char16_t* text) : m_text(text ? QString::fromUtf16(text) : QString()) {}
+    CString(const char16_t* text, int length) : m_text(text ? QString::fromUtf16(text, length) : QString()) {}
+    // 8-bit literals in code are UTF-8.
+    CString(const char* text) : m_text(text ? QString::fromUtf8(text) : QString()) {}
+    CString(const QString& text) : m_text(text) {}
+    CString(QString&& text) noexcept : m_text(std::move(text)) {}
+    CString(std::u16string_view text)
+        : m_text(QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size())))
+    {
+    }
+    explicit CString(WCHAR ch, int repeat = 1) : m_text(repeat > 0 ? repeat : 0, QChar(ch)) {}
+
+    static CString FromUtf8(std::string_view bytes);
+    // One code unit per byte (U+0000..U+00FF), exactly reversible by ToLatin1.
+    static CString FromLatin1(const char* bytes, int length);
+
+    // Access
+    int GetLength() const { return static_cast<int>(m_text.size()); }
+    bool IsEmpty() const { return m_text.isEmpty(); }
+    void Empty() { m_text.clear(); }
+    WCHAR GetAt(int index) const;
+    void SetAt(int index, WCHAR ch);
+    WCHAR operator[](int index) const { return GetAt(index); }
+    // Zero-terminated UTF-16 text; valid while this string is unchanged.
+    const char16_t* GetString() const { return reinterpret_cast<const char16_t*>(m_text.utf16()); }
+
+    const QString& toQString() const { return m_text; }
+    std::string toStdString() const { return m_text.toStdString(); }
+    std::u16string toU16String() const { return m_text.toStdU16String(); }
+    QByteArray ToLatin1() const; // low 8 bits of every code unit
+
+    // Building
+    CString& operator=(const char16_t* text) { return *this = CString(text); }
+    CString& operator=(const char* text) { return *this = CString(text); }
+    CString& operator=(WCHAR ch)
+    {
+        m_text = QString(QChar(ch));
+        return *this;
+    }
+    CString& operator+=(const CString& other)
+    {
+        m_text += other.m_text;
+        return *this;
+    }
+    CString& operator+=(const char16_t* other) { return *this += CString(other); }
+    CString& operator+=(const char* other) { return *this += CString(other); }
+    CString& operator+=(WCHAR ch)
+    {
+        m_text += QChar(ch);
+        return *this;
+    }
+    void Append(const CString& other) { m_text += other.m_text; }
+    void AppendChar(WCHAR ch) { m_text += QChar(ch); }
+    int Insert(int index, WCHAR ch);
+    int Insert(int index, const CString& text);
+    int Delete(int index, int count = 1);
+
+    template <typename... Args>
+    void Format(const CString& format, const Args&... args)
+    {
+        const zumo::detail::FormatArg list[] = {zumo::detail::FormatArg(args)..., zumo::detail::FormatArg(0)};
+        m_text = zumo::detail::formatPrintf(format.m_text, list, sizeof...(Args));
+    }
+    template <typename... Args>
+    void AppendFormat(const CString& format, const Args&... args)
+    {
+        CString piece;
+        piece.Format(format, args...);
+        m_text += piece.m_text;
+    }
+    template <typename... Args>
+    static CString Formatted(const CString& format, const Args&... args)
+    {
+        CString out;
+        out.Format(format, args...);
+        return out;
+    }
+
+    // Extraction
+    CString Left(int count) const;
+    CString Right(int count) const;
+    CString Mid(int first) const;
+    CString Mid(int first, int count) const;
+    CString SpanIncluding(const CString& charSet) const;
+    CString SpanExcluding(const CString& charSet) const;
+    CString Tokenize(const CString& tokens, int& start) const;
+
+    // Searching
+    int Find(WCHAR ch, int start = 0) const;
+    int Find(const CString& sub, int start = 0) const;
+    int ReverseFind(WCHAR ch) const;
+    int FindOneOf(const CString& charSet) const;
+
+    // Comparison (ordinal by code unit; NoCase folds as Windows does for these texts)
+    int Compare(const CString& other) const;
+    int CompareNoCase(const CString& other) const;
+    bool operator==(const CString& other) const { return m_text == other.m_text; }
+    bool operator!=(const CString& other) const { return m_text != other.m_text; }
+    bool operator<(const CString& other) const { return Compare(other) < 0; }
+    bool operator==(const char16_t* other) const { return *this == CString(other); }
+    bool operator==(const char* other) const { return *this == CString(other); }
+    bool operator!=(const char16_t* other) const { return !(*this == other); }
+    bool operator!=(const char* other) const { return !(*this == other); }
+
+    // Changing in place
+    CString& MakeUpper();
+    CString& MakeLower();
+    CString& MakeReverse();
+    CString& Trim();
+    CString& Trim(WCHAR ch);
+    CString& Trim(const CString& charSet);
+    CString& TrimLeft();
+    CString& TrimLeft(WCHAR ch);
+    CString& TrimLeft(const CString& charSet);
+    CString& TrimRight();
+    CString& TrimRight(WCHAR ch);
+    CString& TrimRight(const CString& charSet);
+    int Replace(WCHAR from, WCHAR to);
+    int Replace(const CString& from, const CString& to);
+    int Remove(WCHAR ch);
+    void Truncate(int length);
+
+    friend CString operator+(const CString& a, const CString& b) { return CString(a.m_text + b.m_text); }
+    friend CString operator+(const CString& a, const char16_t* b) { return a + CString(b); }
+    friend CString operator+(const char16_t* a, const CString& b) { return CString(a) + b; }
+    friend CString operator+(const CString& a, const char* b) { return a + CString(b); }
+    friend CString operator+(const char* a, const CString& b) { return CString(a) + b; }
+    friend CString operator+(const CString& a, WCHAR b)
+    {
+        CString r(a);
+        r += b;
+        return r;
+    }
+    friend CString operator+(WCHAR a, const CString& b) { return CString(a) + b; }
+
+private:
+    QString m_text;
+};
+
+inline zumo::detail::FormatArg::FormatArg(const CString& v) : kind(Kind::Text), s(v.toQString()) {}
+
+template <>
+struct std::hash<CString> {
+    std::size_t operator()(const CString& s) const noexcept { return qHash(s.toQString()); }
+};
+
+// Prints a CString in test failure messages.
+void PrintTo(const CString& s, std::ostream* os);

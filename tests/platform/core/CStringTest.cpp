@@ -1,0 +1,105 @@
+#include "platform/core/CString.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct FormatCase {
+    const char* format;
+    CString expected;
+    CString actual;
+};
+
+TEST(CStringFormat, ConversionsWidthsAndFlags)
+{
+    const FormatCase cases[] = {
+        {"%02X", "0A", CString::Formatted("%02X", 10)},
+        {"%02x", "ff", CString::Formatted("%02x", 255)},
+        {"%02i", "07", CString::Formatted("%02i", 7)},
+        {"%03d", "042", CString::Formatted("%03d", 42)},
+        {"%03d neg", "-42", CString::Formatted("%03d", -42)},
+        {"%06d neg", "-00042", CString::Formatted("%06d", -42)},
+        {"%010d", "0000012345", CString::Formatted("%010d", 12345)},
+        {"%010u", "4294967295", CString::Formatted("%010u", -1)},
+        {"%u of -1", "4294967295", CString::Formatted("%u", -1)},
+        {"%d of uint max", "-1", CString::Formatted("%d", 0xFFFFFFFFu)},
+        {"%-6s|", "ab    |", CString::Formatted("%-6s|", CString("ab"))},
+        {"%5s", "   ab", CString::Formatted("%5s", "ab")},
+        {"%c", "A", CString::Formatted("%c", 65)},
+        {"%c wide", "\xc2\xb6", CString::Formatted("%c", char16_t(0x00B6))},
+        {"%%", "100%", CString::Formatted("%d%%", 100)},
+        {"%ld", "-7", CString::Formatted("%ld", -7L)},
+        {"%s,%d", "BUTTON-001,3", CString::Formatted("%s-%03d,%d", "BUTTON", 1, 3)},
+        {"%I64d", "10000000000", CString::Formatted("%I64d", 10000000000LL)},
+        {"%.2f", "3.14", CString::Formatted("%.2f", 3.14159)},
+        {"missing arg", "x0", CString::Formatted("x%d")},
+        {"%s of int", "", CString::Formatted("%s", 5)},
+        {"trailing %", "a%", CString::Formatted("a%")},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.actual, c.expected) << c.format;
+}
+
+TEST(CString, ExtractionFollowsClassicBounds)
+{
+    const CString s("Hello World");
+    EXPECT_EQ(s.Left(5), CString("Hello"));
+    EXPECT_EQ(s.Left(50), s);
+    EXPECT_EQ(s.Left(-1), CString());
+    EXPECT_EQ(s.Right(5), CString("World"));
+    EXPECT_EQ(s.Mid(6), CString("World"));
+    EXPECT_EQ(s.Mid(20), CString());
+    EXPECT_EQ(s.Mid(6, 100), CString("World"));
+    EXPECT_EQ(s.Mid(-3, 2), CString("He"));
+    EXPECT_EQ(s.Find('o'), 4);
+    EXPECT_EQ(s.Find('o', 5), 7);
+    EXPECT_EQ(s.Find(CString("World")), 6);
+    EXPECT_EQ(s.Find(CString("x")), -1);
+    EXPECT_EQ(s.Find('o', 99), -1);
+    EXPECT_EQ(s.ReverseFind('o'), 7);
+    EXPECT_EQ(s.GetAt(99), 0);
+}
+
+TEST(CString, EditingInPlace)
+{
+    CString s("  a,b,,c  ");
+    s.Trim();
+    EXPECT_EQ(s, CString("a,b,,c"));
+    EXPECT_EQ(s.Replace(CString(","), CString(";;")), 3);
+    EXPECT_EQ(s, CString("a;;b;;;;c"));
+    EXPECT_EQ(s.Remove(';'), 6);
+    EXPECT_EQ(s, CString("abc"));
+    s.Insert(1, CString("XY"));
+    EXPECT_EQ(s, CString("aXYbc"));
+    s.Delete(1, 10);
+    EXPECT_EQ(s, CString("a"));
+    CString u("aBc");
+    EXPECT_EQ(u.CompareNoCase(CString("ABC")), 0);
+    EXPECT_LT(CString("abc").Compare(CString("abd")), 0);
+    EXPECT_EQ(CString("x.Y").MakeUpper(), CString("X.Y"));
+}
+
+TEST(CString, TokenizeSkipsEmptyTokens)
+{
+    const CString s("a,,b,c,");
+    int pos = 0;
+    std::vector<CString> tokens;
+    for (CString t = s.Tokenize(",", pos); pos != -1; t = s.Tokenize(",", pos))
+        tokens.push_back(t);
+    ASSERT_EQ(tokens.size(), 3u);
+    EXPECT_EQ(tokens[0], CString("a"));
+    EXPECT_EQ(tokens[2], CString("c"));
+}
+
+TEST(CString, Latin1RoundTripIsExact)
+{
+    QByteArray bytes;
+    for (int i = 0; i < 256; ++i)
+        bytes.append(static_cast<char>(i));
+    const CString s = CString::FromLatin1(bytes.constData(), bytes.size());
+    ASSERT_EQ(s.GetLength(), 256);
+    EXPECT_EQ(s.GetAt(0xB6), 0xB6);
+    EXPECT_EQ(s.ToLatin1(), bytes);
+}
+
+} // namespace

@@ -1,0 +1,42 @@
+#include "TestSupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <cstdlib>
+#include <memory>
+#include <vector>
+
+namespace zumo::test {
+
+QString DataPath(const QString& relative)
+{
+    const char* root = std::getenv("ZUMO_TEST_DATA");
+    QString base = root ? QString::fromLocal8Bit(root) : QStringLiteral("tests/data");
+    return relative.isEmpty() ? base : base + QLatin1Char('/') + relative;
+}
+
+QString MakeTempFolder()
+{
+    static std::vector<std::unique_ptr<QTemporaryDir>> folders;
+    folders.push_back(std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/zumo-case-XXXXXX")));
+    return folders.back()->path();
+}
+
+QByteArray ReadAll(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return f.readAll();
+}
+
+void WriteAll(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        f.write(bytes);
+}
+
+} // namespace zumo::test

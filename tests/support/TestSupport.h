@@ -1,0 +1,16 @@
+// Helpers shared by the test programs.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+namespace zumo::test {
+
+// Folder of the small fixtures under tests/data.
+QString DataPath(const QString& relative = QString());
+// A fresh, empty folder that lives until the test program ends.
+QString MakeTempFolder();
+QByteArray ReadAll(const QString& path);
+void WriteAll(const QString& path, const QByteArray& bytes);
+
+} // namespace zumo::test
