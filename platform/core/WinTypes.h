@@ -20,6 +20,12 @@ using LPARAM = std::intptr_t;
 using LRESULT = std::intptr_t;
 using INT_PTR = std::intptr_t;
 using UINT_PTR = std::uintptr_t;
+using LONGLONG = std::int64_t;
+using ULONGLONG = std::uint64_t;
+// Opaque handles; only null and the layer's own values are ever passed.
+using HANDLE = void*;
+using HINSTANCE = void*;
+using HMODULE = void*;
 
 #ifndef TRUE
 #define TRUE 1

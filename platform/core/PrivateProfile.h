@@ -1,0 +1,108 @@
+// The private-profile engine: the Windows INI functions on our own exact byte layout
+// (DESIGN.md "Profile files").
+//
+// Offers GetPrivateProfileStringW, GetPrivateProfileIntW, WritePrivateProfileStringW (a null key
+// deletes the section, a null value deletes the key, as Windows), GetPrivateProfileSectionW,
+// WritePrivateProfileSectionW and GetPrivateProfileSectionNamesW, each also without the W suffix.
+//
+// Layout and rules:
+// - a new file is UTF-16LE with the byte-order mark FF FE; CR LF after every line written; no
+//   blank lines are added; an existing file keeps its encoding (UTF-16LE/BE or UTF-8 with their
+//   marks; a file without a mark is 8-bit "ANSI" text, Windows-1252, and stays so); an odd
+//   trailing byte of a UTF-16 file is ignored; lines keep the line ends they have, and a last line
+//   without one gets CR LF when something is written after it ("ENCODING=UNICODE" + a new section
+//   gives "ENCODING=UNICODE\r\n[SECTION]\r\nKEY=value\r\n");
+// - section and key names compare without regard to case (white space around them is ignored);
+//   the first section and the first key of a name count; a value is replaced in place, a new key
+//   goes after the last non-blank line of its section, a new section at the end of the file;
+// - values are verbatim: everything after the first "=" up to the line end, no trimming, no quote
+//   stripping; values are read whole (never cut at a buffer size);
+// - a missing or unreadable file reads as empty (the default is returned); a write fails (FALSE)
+//   when the file cannot be opened, read or written, or its folder is missing;
+// - the engine keeps a parsed copy of recently used files, re-validated by size, modification
+//   time and inode on every call, and appends in place where a write-through would only add bytes
+//   at the end, so writing a file key by key is linear; the bytes on disk after every call are
+//   those a write-through would leave.
+#pragma once
+
+#include "CString.h"
+#include "Collections.h"
+#include "WinTypes.h"
+
+#include <cstddef>
+
+// The value, or the default when the file, section or key is missing; returns the length of `out`.
+DWORD GetPrivateProfileStringW(const CString& section, const CString& key, const CString& defaultValue, CString& out,
+                               const CString& fileName);
+// The value read as a number (leading white space, sign, decimal or 0x/0o/0b prefix, up to the
+// first other character); the default when the key is missing or its value empty.
+UINT GetPrivateProfileIntW(const CString& section, const CString& key, INT defaultValue, const CString& fileName);
+BOOL WritePrivateProfileStringW(const CString& section, const CString& key, const CString& value,
+                                const CString& fileName);
+// Null value: the key is deleted.
+BOOL WritePrivateProfileStringW(const CString& section, const CString& key, std::nullptr_t, const CString& fileName);
+// Null key: the whole section is deleted.
+BOOL WritePrivateProfileStringW(const CString& section, std::nullptr_t, std::nullptr_t, const CString& fileName);
+// The section's non-blank lines ("key=value" as in the file, comment lines beginning with ";"
+// left out), in file order; returns their number.
+DWORD GetPrivateProfileSectionW(const CString& section, CStringArray& lines, const CString& fileName);
+// Replaces the section's lines by the given "key=value" lines (the section is appended when new).
+BOOL WritePrivateProfileSectionW(const CString& section, const CStringArray& lines, const CString& fileName);
+// The names of all sections, in file order; returns their number.
+DWORD GetPrivateProfileSectionNamesW(CStringArray& names, const CString& fileName);
+
+inline DWORD GetPrivateProfileString(const CString& s, const CString& k, const CString& d, CString& out,
+                                     const CString& f)
+{
+    return GetPrivateProfileStringW(s, k, d, out, f);
+}
+inline UINT GetPrivateProfileInt(const CString& s, const CString& k, INT d, const CString& f)
+{
+    return GetPrivateProfileIntW(s, k, d, f);
+}
+inline BOOL WritePrivateProfileString(const CString& s, const CString& k, const CString& v, const CString& f)
+{
+    return WritePrivateProfileStringW(s, k, v, f);
+}
+inline BOOL WritePrivateProfileString(const CString& s, const CString& k, std::nullptr_t, const CString& f)
+{
+    return WritePrivateProfileStringW(s, k, nullptr, f);
+}
+inline BOOL WritePrivateProfileString(const CString& s, std::nullptr_t, std::nullptr_t, const CString& f)
+{
+    return WritePrivateProfileStringW(s, nullptr, nullptr, f);
+}
+inline DWORD GetPrivateProfileSection(const CString& s, CStringArray& lines, const CString& f)
+{
+    return GetPrivateProfileSectionW(s, lines, f);
+}
+inline BOOL WritePrivateProfileSection(const CString& s, const CStringArray& lines, const CString& f)
+{
+    return WritePrivateProfileSectionW(s, lines, f);
+}
+inline DWORD GetPrivateProfileSectionNames(CStringArray& names, const CString& f)
+{
+    return GetPrivateProfileSectionNamesW(names, f);
+}
+
+namespace zumo::profile {
+
+// The key names of a section, in file order (lines without "=" count as keys with empty values).
+DWORD GetKeyNames(const CString& section, CStringArray& keys, const CString& fileName);
+// True when the file holds the section.
+bool HasSection(const CString& section, const CString& fileName);
+
+// Drops the parsed copies (they are re-validated on every call anyway).
+void ClearCache();
+
+// Counters for tests and benchmarks: how writes reached the disk.
+struct WriteStats {
+    std::size_t appends = 0;      // bytes only added at the end
+    std::size_t tailRewrites = 0; // bytes from the changed line on rewritten
+    std::size_t parses = 0;       // files parsed from disk
+    std::size_t bytesWritten = 0;
+};
+WriteStats GetWriteStats();
+void ResetWriteStats();
+
+} // namespace zumo::profile
