@@ -1,0 +1,199 @@
+#include "foundation/IconFile.h"
+
+#include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+namespace {
+
+void PutU16(std::vector<BYTE>& b, std::size_t at, unsigned v)
+{
+    b[at] = static_cast<BYTE>(v);
+    b[at + 1] = static_cast<BYTE>(v >> 8);
+}
+
+void PutU32(std::vector<BYTE>& b, std::size_t at, unsigned v)
+{
+    for (int i = 0; i < 4; ++i)
+        b[at + i] = static_cast<BYTE>(v >> (8 * i));
+}
+
+struct ImageSpec {
+    int width;
+    int height;
+    int bitCount;
+    unsigned colorsUsed = 0;
+};
+
+// Bitmap header, colour table, colour bits and mask bits of one icon image.
+std::vector<BYTE> MakeImage(const ImageSpec& spec)
+{
+    const std::size_t table = spec.colorsUsed      ? spec.colorsUsed * 4
+                              : spec.bitCount == 1 ? 8
+                              : spec.bitCount == 4 ? 64
+                              : spec.bitCount == 8 ? 1024
+                                                   : 0;
+    const std::size_t colorRow = ((spec.bitCount * spec.width + 31) / 32) * 4;
+    const std::size_t maskRow = ((spec.width + 31) / 32) * 4;
+    std::vector<BYTE> image(40 + table + (colorRow + maskRow) * spec.height, 0);
+    PutU32(image, 0, 40);
+    PutU32(image, 4, spec.width);
+    PutU32(image, 8, spec.height * 2);
+    PutU16(image, 12, 1);
+    PutU16(image, 14, spec.bitCount);
+    PutU32(image, 32, spec.colorsUsed);
+    // Mark the first colour byte and the first mask byte so the pointers can be checked.
+    image[40 + table] = 0xC1;
+    image[40 + table + colorRow * spec.height] = 0x3A;
+    return image;
+}
+
+std::vector<BYTE> MakeIconFile(const std::vector<std::vector<BYTE>>& images, int type = 1)
+{
+    std::vector<BYTE> file(6 + 16 * images.size(), 0);
+    PutU16(file, 2, type);
+    PutU16(file, 4, static_cast<unsigned>(images.size()));
+    for (std::size_t i = 0; i < images.size(); ++i) {
+        PutU32(file, 6 + 16 * i + 8, static_cast<unsigned>(images[i].size()));
+        PutU32(file, 6 + 16 * i + 12, static_cast<unsigned>(file.size()));
+        file.insert(file.end(), images[i].begin(), images[i].end());
+    }
+    return file;
+}
+
+std::unique_ptr<IconFileSet> Parse(const std::vector<BYTE>& file)
+{
+    return ParseIconFile(file.data(), file.size());
+}
+
+} // namespace
+
+TEST(IconFile, ReadsEveryImageWithItsBitmapParts)
+{
+    const std::vector<BYTE> file = MakeIconFile(
+        {MakeImage({16, 16, 4}), MakeImage({32, 32, 32}), MakeImage({24, 24, 8, 3}), MakeImage({48, 48, 1})});
+    const QString path = zumo::test::MakeTempFolder() + "/app.ico";
+    zumo::test::WriteAll(path, QByteArray(reinterpret_cast<const char*>(file.data()), int(file.size())));
+
+    const std::unique_ptr<IconFileSet> set = ReadIconFile(CString(path));
+    ASSERT_TRUE(set);
+    EXPECT_EQ(set->strPath, CString(path));
+    EXPECT_TRUE(set->strText.IsEmpty());
+    ASSERT_EQ(set->nCount, 4);
+    ASSERT_EQ(set->images.size(), 4u);
+
+    struct Expected {
+        int width, height, bpp;
+        std::size_t bytes, colorOffset, maskOffset;
+    };
+    const Expected expected[] = {
+        {16, 16, 4, 40 + 64 + 16 * 8 + 16 * 4, 40 + 64, 40 + 64 + 16 * 8},
+        {32, 32, 32, 40 + 32 * 128 + 32 * 4, 40, 40 + 32 * 128},
+        {24, 24, 8, 40 + 12 + 24 * 24 + 24 * 4, 40 + 12, 40 + 12 + 24 * 24},
+        {48, 48, 1, 40 + 8 + 48 * 8 * 2, 40 + 8, 40 + 8 + 48 * 8},
+    };
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        const IconFileImage& image = set->images[i];
+        EXPECT_EQ(image.nWidth, expected[i].width);
+        EXPECT_EQ(image.nHeight, expected[i].height);
+        EXPECT_EQ(image.nBitsPerPixel, expected[i].bpp);
+        EXPECT_EQ(image.dwBytes, expected[i].bytes);
+        EXPECT_EQ(image.data.size(), expected[i].bytes);
+        EXPECT_EQ(image.GetColorBits() - image.GetHeader(), std::ptrdiff_t(expected[i].colorOffset));
+        EXPECT_EQ(image.GetMaskBits() - image.GetHeader(), std::ptrdiff_t(expected[i].maskOffset));
+        EXPECT_EQ(*image.GetColorBits(), 0xC1);
+        EXPECT_EQ(*image.GetMaskBits(), 0x3A);
+        EXPECT_EQ(GetDibBits(image.GetHeader(), image.data.size()), image.GetColorBits());
+    }
+}
+
+TEST(IconFile, RefusesFilesThatAreNotIconsOrDoNotHoldWhatTheyDeclare)
+{
+    const std::vector<BYTE> good = MakeIconFile({MakeImage({16, 16, 4}), MakeImage({32, 32, 8})});
+    ASSERT_TRUE(Parse(good));
+    const std::size_t secondEntry = 6 + 16;
+
+    struct Case {
+        const char* what;
+        std::vector<BYTE> file;
+    };
+    std::vector<Case> cases;
+    cases.push_back({"cursor file (type 2)", MakeIconFile({MakeImage({16, 16, 4})}, 2)});
+    {
+        std::vector<BYTE> f = good;
+        PutU16(f, 0, 1);
+        cases.push_back({"reserved field not 0", f});
+    }
+    cases.push_back({"no images", MakeIconFile({})});
+    cases.push_back({"header cut short", std::vector<BYTE>(good.begin(), good.begin() + 4)});
+    cases.push_back({"directory cut short", std::vector<BYTE>(good.begin(), good.begin() + 6 + 16 + 8)});
+    cases.push_back({"last image cut short", std::vector<BYTE>(good.begin(), good.end() - 1)});
+    {
+        std::vector<BYTE> f = good;
+        PutU32(f, secondEntry + 12, 0xFFFFFFF0u);
+        cases.push_back({"image position beyond the file", f});
+    }
+    {
+        std::vector<BYTE> f = good;
+        PutU32(f, secondEntry + 8, 0xFFFFFFFFu);
+        cases.push_back({"image size beyond the file", f});
+    }
+    {
+        std::vector<BYTE> f = good;
+        PutU32(f, secondEntry + 8, 20);
+        cases.push_back({"image smaller than a bitmap header", f});
+    }
+    {
+        std::vector<BYTE> image = MakeImage({16, 16, 4});
+        PutU32(image, 32, 0x40000000u);
+        cases.push_back({"colour table larger than the image", MakeIconFile({image})});
+    }
+    {
+        std::vector<BYTE> image = MakeImage({16, 16, 4});
+        PutU32(image, 4, 0x7FFFFFFFu);
+        cases.push_back({"width whose bits do not fit", MakeIconFile({image})});
+    }
+    {
+        std::vector<BYTE> image = MakeImage({16, 16, 4});
+        PutU32(image, 8, 0);
+        cases.push_back({"height 0", MakeIconFile({image})});
+    }
+    {
+        std::vector<BYTE> image = MakeImage({16, 16, 32});
+        image.resize(image.size() - 1);
+        cases.push_back({"mask bits cut short", MakeIconFile({image})});
+    }
+    {
+        std::vector<BYTE> image(200, 0);
+        const BYTE png[] = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
+        std::memcpy(image.data(), png, sizeof png);
+        cases.push_back({"image that is not a bitmap", MakeIconFile({image})});
+    }
+    for (const Case& c : cases)
+        EXPECT_FALSE(Parse(c.file)) << c.what;
+}
+
+TEST(IconFile, MissingFileGivesNull)
+{
+    EXPECT_FALSE(ReadIconFile(CString(zumo::test::MakeTempFolder() + "/none.ico")));
+}
+
+TEST(IconFile, DibBitsFollowTheColourTableOfTheHeader)
+{
+    struct Case {
+        int bitCount;
+        unsigned colorsUsed;
+        std::ptrdiff_t offset;
+    };
+    const Case cases[] = {{1, 0, 48}, {4, 0, 104}, {8, 0, 1064}, {16, 0, 40}, {24, 0, 40}, {32, 0, 40}, {8, 5, 60}};
+    for (const Case& c : cases) {
+        const std::vector<BYTE> image = MakeImage({8, 8, c.bitCount, c.colorsUsed});
+        EXPECT_EQ(GetDibBits(image.data(), image.size()) - image.data(), c.offset) << c.bitCount;
+    }
+    const std::vector<BYTE> image = MakeImage({8, 8, 8});
+    EXPECT_EQ(GetDibBits(image.data(), 1000), nullptr);
+    EXPECT_EQ(GetDibBits(nullptr, 1000), nullptr);
+}
