@@ -1,0 +1,75 @@
+#include "CZUMO_LogFont.h"
+
+#include "Record.h"
+
+#include <algorithm>
+
+namespace {
+
+// A FONT value is used only when it is longer than this and its ")" lies at least this far behind its "(".
+constexpr int kShortestFontValue = 29;
+
+} // namespace
+
+void CZUMO_LogFont::SetDefaults()
+{
+    m_lf = LOGFONTW{};
+    m_lf.lfHeight = -13;
+    m_lf.lfWeight = FW_NORMAL;
+    m_lf.lfCharSet = DEFAULT_CHARSET;
+    SetFaceName("ARIAL");
+}
+
+void CZUMO_LogFont::SetFaceName(const CString& face)
+{
+    const int length = std::min(face.GetLength(), LF_FACESIZE - 1);
+    for (int i = 0; i < LF_FACESIZE; ++i)
+        m_lf.lfFaceName[i] = i < length ? face[i] : u'\0';
+}
+
+CString CZUMO_LogFont::GetFaceName() const
+{
+    int length = 0;
+    while (length < LF_FACESIZE && m_lf.lfFaceName[length] != u'\0')
+        ++length;
+    return CString(m_lf.lfFaceName, length);
+}
+
+void CZUMO_LogFont::WriteRecord(CString& record) const
+{
+    const CString value =
+        CString::Formatted("(%s,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d)", GetFaceName(), m_lf.lfHeight, m_lf.lfWidth,
+                           m_lf.lfEscapement, m_lf.lfOrientation, m_lf.lfWeight, int(m_lf.lfItalic),
+                           int(m_lf.lfUnderline), int(m_lf.lfStrikeOut), int(m_lf.lfCharSet), int(m_lf.lfOutPrecision),
+                           int(m_lf.lfClipPrecision), int(m_lf.lfQuality), int(m_lf.lfPitchAndFamily));
+    AddRecordString(record, "FONT", value);
+}
+
+void CZUMO_LogFont::ReadRecord(const CString& record)
+{
+    SetDefaults();
+    const CString value = GetRecordString(record, "FONT", CString());
+    if (value.GetLength() <= kShortestFontValue)
+        return;
+    const int open = value.Find(u'(');
+    if (open < 0)
+        return;
+    CString list = value.Mid(open + 1);
+    if (list.Find(u')') < kShortestFontValue)
+        return;
+
+    CString face;
+    if (TakeListToken(list, face))
+        SetFaceName(face);
+
+    LONG* const longs[] = {&m_lf.lfHeight, &m_lf.lfWidth, &m_lf.lfEscapement, &m_lf.lfOrientation, &m_lf.lfWeight};
+    BYTE* const bytes[] = {&m_lf.lfItalic,       &m_lf.lfUnderline,     &m_lf.lfStrikeOut, &m_lf.lfCharSet,
+                           &m_lf.lfOutPrecision, &m_lf.lfClipPrecision, &m_lf.lfQuality,   &m_lf.lfPitchAndFamily};
+    int number = 0;
+    for (LONG* field : longs)
+        if (TakeListInt(list, number))
+            *field = number;
+    for (BYTE* field : bytes)
+        if (TakeListInt(list, number))
+            *field = static_cast<BYTE>(number & 0xFF);
+}

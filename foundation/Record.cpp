@@ -1,0 +1,225 @@
+#include "Record.h"
+
+#include <climits>
+
+namespace {
+
+bool IsLeadingWhite(WCHAR ch)
+{
+    return ch == u' ' || (ch >= u'\t' && ch <= u'\r');
+}
+
+} // namespace
+
+void AddRecordKey(CString& keyList, const CString& key)
+{
+    keyList += key;
+    keyList += RECORD_SEPARATOR;
+}
+
+void AddRecordString(CString& record, const CString& key, const CString& value)
+{
+    record += key;
+    record += u'=';
+    record += value;
+    record += RECORD_SEPARATOR;
+}
+
+void AddRecordInt(CString& record, const CString& key, int value)
+{
+    AddRecordString(record, key, IntToString(value));
+}
+
+void AddRecordBool(CString& record, const CString& key, bool value)
+{
+    AddRecordString(record, key, BoolToString(value));
+}
+
+void AddRecordRect(CString& record, const CString& key, const RECT& rect)
+{
+    AddRecordString(record, key, RectToString(rect));
+}
+
+void AddRecordColor(CString& record, const CString& key, COLORREF color)
+{
+    AddRecordString(record, key, ColorToString(color));
+}
+
+CString IntToString(int value)
+{
+    return CString::Formatted("%d", value);
+}
+
+CString BoolToString(bool value)
+{
+    return value ? CString("1") : CString("0");
+}
+
+CString RectToString(const RECT& rect)
+{
+    return CString::Formatted("(%d,%d,%d,%d)", rect.left, rect.top, rect.right, rect.bottom);
+}
+
+CString ColorToString(COLORREF color)
+{
+    return CString::Formatted("(%d,%d,%d)", int(GetRValue(color)), int(GetGValue(color)), int(GetBValue(color)));
+}
+
+int ParseLeadingInt(const CString& text)
+{
+    const int length = text.GetLength();
+    int i = 0;
+    while (i < length && IsLeadingWhite(text[i]))
+        ++i;
+    bool negative = false;
+    if (i < length && (text[i] == u'+' || text[i] == u'-')) {
+        negative = text[i] == u'-';
+        ++i;
+    }
+    long long value = 0;
+    for (; i < length && text[i] >= u'0' && text[i] <= u'9'; ++i) {
+        value = value * 10 + (text[i] - u'0');
+        if (value > static_cast<long long>(INT_MAX) + 1)
+            value = static_cast<long long>(INT_MAX) + 1;
+    }
+    if (negative)
+        value = -value;
+    if (value > INT_MAX)
+        return INT_MAX;
+    return static_cast<int>(value);
+}
+
+void SetRecordString(CString& record, const CString& key, const CString& value)
+{
+    const CString search = key + u'=';
+    const int at = record.Find(search);
+    if (at < 0)
+        return;
+    const int end = record.Find(RECORD_SEPARATOR, at + search.GetLength());
+    if (end < 0)
+        return;
+    record = record.Left(at) + search + value + record.Mid(end);
+}
+
+void SetRecordRect(CString& record, const CString& key, const RECT& rect)
+{
+    SetRecordString(record, key, RectToString(rect));
+}
+
+CString GetRecordString(const CString& record, const CString& key, const CString& defaultValue)
+{
+    const CString search = key + u'=';
+    const int at = record.Find(search);
+    if (at < 0)
+        return defaultValue;
+    const int start = at + search.GetLength();
+    const int end = record.Find(RECORD_SEPARATOR, start);
+    return end < 0 ? record.Mid(start) : record.Mid(start, end - start);
+}
+
+int GetRecordInt(const CString& record, const CString& key, int defaultValue)
+{
+    const CString value = GetRecordString(record, key, CString());
+    return value.IsEmpty() ? defaultValue : ParseLeadingInt(value);
+}
+
+bool GetRecordBool(const CString& record, const CString& key, bool defaultValue)
+{
+    const CString value = GetRecordString(record, key, CString());
+    return value.IsEmpty() ? defaultValue : ParseLeadingInt(value) != 0;
+}
+
+RECT GetRecordRect(const CString& record, const CString& key, const RECT& defaultRect)
+{
+    const CString value = GetRecordString(record, key, CString());
+    if (value.GetLength() < 9)
+        return RECT{};
+    CString list = value.Mid(1);
+    RECT rect;
+    int number = 0;
+    TakeListInt(list, number);
+    rect.left = number;
+    TakeListInt(list, number);
+    rect.top = number;
+    TakeListInt(list, number);
+    rect.right = number;
+    TakeListInt(list, number);
+    rect.bottom = number;
+    if (rect.left < 0)
+        rect.left = 0;
+    if (rect.top < 0)
+        rect.top = 0;
+    if (rect.right < 0)
+        rect.right = rect.left + 20;
+    if (rect.bottom < 0)
+        rect.bottom = rect.top + 20;
+    if (rect.right <= rect.left || rect.bottom <= rect.top)
+        return defaultRect;
+    return rect;
+}
+
+COLORREF GetRecordColor(const CString& record, const CString& key, COLORREF defaultColor)
+{
+    const CString value = GetRecordString(record, key, CString());
+    if (value.GetLength() < 7)
+        return defaultColor;
+    CString list = value.Mid(1);
+    int red = 0;
+    int green = 0;
+    int blue = 0;
+    TakeListInt(list, red);
+    TakeListInt(list, green);
+    TakeListInt(list, blue);
+    return RGB(red & 0xFF, green & 0xFF, blue & 0xFF);
+}
+
+bool TakeRecordEntry(CString& record, CString& key, CString& value)
+{
+    key.Empty();
+    value.Empty();
+    const int end = record.Find(RECORD_SEPARATOR);
+    if (end < 0)
+        return false;
+    const CString entry = record.Left(end);
+    record = record.Mid(end + 1);
+    const int equals = entry.Find(u'=');
+    if (equals > 0) {
+        key = entry.Left(equals);
+        value = entry.Mid(equals + 1);
+    }
+    return !key.IsEmpty();
+}
+
+bool TakeListToken(CString& text, CString& token)
+{
+    token.Empty();
+    const int comma = text.Find(u',');
+    if (comma >= 0) {
+        token = text.Left(comma);
+        text = text.Mid(comma + 1);
+        return true;
+    }
+    const int close = text.Find(u')');
+    if (close >= 0) {
+        token = text.Left(close);
+        text.Empty();
+        return true;
+    }
+    return false;
+}
+
+bool TakeListInt(CString& text, int& value)
+{
+    value = 0;
+    CString token;
+    if (!TakeListToken(text, token))
+        return false;
+    if (!token.IsEmpty())
+        value = ParseLeadingInt(token);
+    return true;
+}
+
+void ReplaceChar(CString& text, WCHAR from, WCHAR to)
+{
+    text.Replace(from, to);
+}

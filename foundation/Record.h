@@ -1,0 +1,49 @@
+// Settings records: texts of KEY=value entries, each followed by the record separator.
+#pragma once
+
+#include "platform/core/CString.h"
+#include "platform/core/WinTypes.h"
+
+// Ends every entry of a record and every key of a key list.
+constexpr WCHAR RECORD_SEPARATOR = u'\u00B6';
+// Takes the place of RECORD_SEPARATOR inside a record stored as the value of another record.
+constexpr WCHAR NESTED_RECORD_SEPARATOR = u'\u00A6';
+
+// Writers: each appends one entry at the end of the record.
+void AddRecordKey(CString& keyList, const CString& key);
+void AddRecordString(CString& record, const CString& key, const CString& value);
+void AddRecordInt(CString& record, const CString& key, int value);
+void AddRecordBool(CString& record, const CString& key, bool value);
+void AddRecordRect(CString& record, const CString& key, const RECT& rect);
+void AddRecordColor(CString& record, const CString& key, COLORREF color);
+
+// Value forms: "%d", "1"/"0", "(left,top,right,bottom)", "(red,green,blue)".
+CString IntToString(int value);
+CString BoolToString(bool value);
+CString RectToString(const RECT& rect);
+CString ColorToString(COLORREF color);
+
+// A leading decimal number: white space, an optional sign, digits up to the first other character;
+// no digits give 0, values beyond the int range saturate.
+int ParseLeadingInt(const CString& text);
+
+// Replace the value of an existing entry in place; a missing key leaves the record unchanged.
+void SetRecordString(CString& record, const CString& key, const CString& value);
+void SetRecordRect(CString& record, const CString& key, const RECT& rect);
+
+// Readers. An entry is found at the first occurrence of KEY= anywhere in the record.
+CString GetRecordString(const CString& record, const CString& key, const CString& defaultValue);
+int GetRecordInt(const CString& record, const CString& key, int defaultValue);
+bool GetRecordBool(const CString& record, const CString& key, bool defaultValue);
+RECT GetRecordRect(const CString& record, const CString& key, const RECT& defaultRect);
+COLORREF GetRecordColor(const CString& record, const CString& key, COLORREF defaultColor);
+
+// Removes the first entry from the record; true when it had a key.
+bool TakeRecordEntry(CString& record, CString& key, CString& value);
+
+// The next item of a parenthesised, comma-separated number list.
+bool TakeListToken(CString& text, CString& token);
+bool TakeListInt(CString& text, int& value);
+
+// Every occurrence of one character becomes the other.
+void ReplaceChar(CString& text, WCHAR from, WCHAR to);

@@ -1,0 +1,209 @@
+#include "StringHelpers.h"
+
+#include <QChar>
+#include <QString>
+
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+char16_t UpperUnit(char16_t ch)
+{
+    return QChar(ch).toUpper().unicode();
+}
+
+// The repeated replacement of ReplaceAll and ReplaceAllNoCase. Units are fed one at a time into the
+// output; whenever the output ends with the search text and that occurrence holds at least one unit of
+// the original text, it is swapped for the replacement, whose units are fed again before the rest.
+// This finds the occurrences in the order a restart from the beginning would, and since every
+// replacement consumes an original unit, it ends after at most as many replacements as the text has units.
+// With noCase the search runs on the upper-cased original; inserted units are compared as they are.
+bool ReplaceLoop(CString& text, const CString& search, const CString& replacement, bool noCase)
+{
+    if (search.IsEmpty() || text.IsEmpty())
+        return false;
+    const std::u16string source = text.toU16String();
+    std::u16string wanted = search.toU16String();
+    if (noCase)
+        std::transform(wanted.begin(), wanted.end(), wanted.begin(), UpperUnit);
+    const std::u16string inserted = replacement.toU16String();
+    const std::size_t length = wanted.size();
+
+    std::u16string out;
+    std::u16string compared;
+    std::vector<std::size_t> originals{0}; // originals[k]: original units among the first k output units
+    std::u16string pending;                // inserted units still to feed, last one first
+    out.reserve(source.size());
+    compared.reserve(source.size());
+    originals.reserve(source.size() + 1);
+
+    bool replaced = false;
+    std::size_t next = 0;
+    for (;;) {
+        char16_t unit;
+        char16_t key;
+        bool original;
+        if (!pending.empty()) {
+            unit = key = pending.back();
+            pending.pop_back();
+            original = false;
+        } else if (next < source.size()) {
+            unit = source[next++];
+            key = noCase ? UpperUnit(unit) : unit;
+            original = true;
+        } else {
+            break;
+        }
+        out.push_back(unit);
+        compared.push_back(key);
+        originals.push_back(originals.back() + (original ? 1 : 0));
+
+        const std::size_t size = out.size();
+        if (size < length || key != wanted.back())
+            continue;
+        if (compared.compare(size - length, length, wanted) != 0)
+            continue;
+        if (originals[size] == originals[size - length])
+            continue;
+        out.resize(size - length);
+        compared.resize(size - length);
+        originals.resize(size - length + 1);
+        pending.append(inserted.rbegin(), inserted.rend());
+        replaced = true;
+    }
+    if (replaced)
+        text = CString(std::u16string_view(out));
+    return replaced;
+}
+
+} // namespace
+
+void ReplaceFirst(CString& text, const CString& search, const CString& replacement)
+{
+    const int at = text.Find(search);
+    if (at < 0)
+        return;
+    text = text.Left(at) + replacement + text.Mid(at + search.GetLength());
+}
+
+bool ReplaceAll(CString& text, const CString& search, const CString& replacement)
+{
+    return ReplaceLoop(text, search, replacement, false);
+}
+
+void ReplaceRepeated(CString& text, const CString& search, const CString& replacement)
+{
+    ReplaceLoop(text, search, replacement, false);
+}
+
+bool ReplaceAllNoCase(CString& text, const CString& search, const CString& replacement)
+{
+    return ReplaceLoop(text, search, replacement, true);
+}
+
+void UnquoteString(CString& text)
+{
+    if (text.IsEmpty() || text[0] != u'"')
+        return;
+    text = text.Mid(1);
+    const int last = text.ReverseFind(u'"');
+    if (last >= 1)
+        text = text.Left(last);
+}
+
+void RemoveQuotes(CString& text)
+{
+    if (text.GetLength() <= 2)
+        return;
+    if (text[0] == u'"')
+        text = text.Mid(1);
+    if (text[text.GetLength() - 1] == u'"')
+        text = text.Left(text.GetLength() - 1);
+}
+
+void SplitAtSemicolon(CString& item, CString& list)
+{
+    item.Empty();
+    const int semicolon = list.Find(u';');
+    if (semicolon >= 0) {
+        item = list.Left(semicolon);
+        list = list.Mid(semicolon + 1);
+        return;
+    }
+    if (list.IsEmpty())
+        return;
+    const int cr = list.Find(u'\r');
+    item = cr >= 1 ? list.Left(cr) : list;
+    list.Empty();
+}
+
+void SplitAtSeparator(CString& head, CString& text, const CString& separator)
+{
+    head.Empty();
+    const int at = text.Find(separator);
+    if (at < 0) {
+        head = text;
+        text.Empty();
+        return;
+    }
+    head = text.Left(at);
+    text = text.Mid(at + separator.GetLength());
+}
+
+void RemoveControlChars(CString& text)
+{
+    CString kept;
+    for (int i = 0; i < text.GetLength(); ++i)
+        if (text[i] >= 0x20)
+            kept += text[i];
+    text = kept;
+}
+
+void GetTagText(const CString& text, const CString& tag, CString& value)
+{
+    value.Empty();
+    const CString open = "<" + tag + ">";
+    const CString close = "</" + tag + ">";
+    const int openAt = text.Find(open);
+    const int closeAt = text.Find(close);
+    if (openAt < 0 || closeAt < 1 || openAt >= closeAt)
+        return;
+    const int start = openAt + open.GetLength();
+    value = text.Mid(start, closeAt - start);
+    value.Trim();
+}
+
+void EncodeUmlautsForUrl(CString& text)
+{
+    static const struct {
+        char16_t ch;
+        const char* code;
+    } codes[] = {{u'\u00E4', "%E4"}, {u'\u00F6', "%F6"}, {u'\u00FC', "%FC"}, {u'\u00C4', "%C4"},
+                 {u'\u00D6', "%D6"}, {u'\u00DC', "%DC"}, {u'\u00DF', "%DF"}, {u':', "%3A"}};
+    for (const auto& code : codes)
+        text.Replace(CString(code.ch), CString(code.code));
+}
+
+void LineBreaksToBR(CString& text)
+{
+    text.Trim(CString("\r\n"));
+    text.Remove(u'\r');
+    text.Replace(CString("\n"), CString("<BR>"));
+}
+
+void AnsiToCString(const char* bytes, CString& text)
+{
+    text = bytes ? CString::FromLatin1(bytes, static_cast<int>(std::strlen(bytes))) : CString();
+}
+
+void CStringToAnsi(const CString& text, int bufferSize, char* buffer)
+{
+    if (!buffer || bufferSize <= 0)
+        return;
+    std::memset(buffer, 0, static_cast<std::size_t>(bufferSize));
+    const int count = std::min(bufferSize, text.GetLength());
+    for (int i = 0; i < count; ++i)
+        buffer[i] = static_cast<char>(text[i] & 0xFF);
+}

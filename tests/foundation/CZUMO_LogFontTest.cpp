@@ -1,0 +1,100 @@
+#include "foundation/CZUMO_LogFont.h"
+#include "foundation/Record.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+void ExpectDefaultFont(const CZUMO_LogFont& font)
+{
+    EXPECT_EQ(font.GetFaceName(), CString("ARIAL"));
+    EXPECT_EQ(font.m_lf.lfHeight, -13);
+    EXPECT_EQ(font.m_lf.lfWeight, 400);
+    EXPECT_EQ(font.m_lf.lfItalic, 0);
+    EXPECT_EQ(font.m_lf.lfCharSet, 1);
+}
+
+TEST(CZUMO_LogFont, WritesTheFontEntryInFieldOrder)
+{
+    CZUMO_LogFont font;
+    font.SetDefaults();
+    font.m_lf.lfHeight = -11;
+    CString record;
+    font.WriteRecord(record);
+    EXPECT_EQ(record, CString("FONT=(ARIAL,-11,0,0,0,400,0,0,0,1,0,0,0,0)¶"));
+
+    font.SetFaceName("Courier New");
+    font.m_lf.lfItalic = 255;
+    font.m_lf.lfPitchAndFamily = 49;
+    record.Empty();
+    font.WriteRecord(record);
+    EXPECT_EQ(record, CString("FONT=(Courier New,-11,0,0,0,400,255,0,0,1,0,0,0,49)¶"));
+}
+
+TEST(CZUMO_LogFont, ReadRecordRoundTripsEveryField)
+{
+    CZUMO_LogFont font;
+    font.SetFaceName("Liberation Serif");
+    font.m_lf = {-16, 3, 900, 450, 700, 1, 1, 1, 238, 3, 2, 5, 34, {}};
+    font.SetFaceName("Liberation Serif");
+    CString record = "TEXT=x¶";
+    font.WriteRecord(record);
+
+    CZUMO_LogFont back;
+    back.ReadRecord(record);
+    EXPECT_EQ(back.GetFaceName(), CString("Liberation Serif"));
+    EXPECT_EQ(back.m_lf.lfHeight, -16);
+    EXPECT_EQ(back.m_lf.lfWidth, 3);
+    EXPECT_EQ(back.m_lf.lfEscapement, 900);
+    EXPECT_EQ(back.m_lf.lfOrientation, 450);
+    EXPECT_EQ(back.m_lf.lfWeight, 700);
+    EXPECT_EQ(back.m_lf.lfItalic, 1);
+    EXPECT_EQ(back.m_lf.lfUnderline, 1);
+    EXPECT_EQ(back.m_lf.lfStrikeOut, 1);
+    EXPECT_EQ(back.m_lf.lfCharSet, 238);
+    EXPECT_EQ(back.m_lf.lfOutPrecision, 3);
+    EXPECT_EQ(back.m_lf.lfClipPrecision, 2);
+    EXPECT_EQ(back.m_lf.lfQuality, 5);
+    EXPECT_EQ(back.m_lf.lfPitchAndFamily, 34);
+}
+
+TEST(CZUMO_LogFont, ShortOrMalformedValuesKeepTheDefaults)
+{
+    const char* values[] = {
+        "(A,0,0,0,0,0,0,0,0,0,0,0,0,0)",           // 29 characters: not more than 29
+        "ARIAL,-16,0,0,0,700,1,0,0,1,0,0,0,0,0,0", // no "("
+        "(ARIAL,-16,0,0,0,700,1,0,0,1,0,0,0,0",    // no ")"
+        "(A,1)......................................",
+    };
+    for (const char* value : values) {
+        CString record;
+        AddRecordString(record, "FONT", value);
+        CZUMO_LogFont font;
+        font.m_lf.lfHeight = 77;
+        font.ReadRecord(record);
+        ExpectDefaultFont(font);
+    }
+    CZUMO_LogFont missing;
+    missing.ReadRecord("TEXT=1¶");
+    ExpectDefaultFont(missing);
+}
+
+TEST(CZUMO_LogFont, ReadRecordTakesPresentNumbersAndCutsLongFaceNames)
+{
+    CZUMO_LogFont font;
+    font.ReadRecord("FONT=(ARIAL,-16,0,0,0,700,1,0,0,1,0,0,0,0)¶");
+    EXPECT_EQ(font.m_lf.lfHeight, -16);
+    EXPECT_EQ(font.m_lf.lfWeight, 700);
+    EXPECT_EQ(font.m_lf.lfItalic, 1);
+
+    // Byte fields keep their low 8 bits; the face is cut to 31 characters.
+    const CString longFace(u'F', 40);
+    font.ReadRecord("FONT=(" + longFace + ",-20,0,0,0,400,257,0,0,1)¶");
+    EXPECT_EQ(font.GetFaceName(), CString(u'F', 31));
+    EXPECT_EQ(font.m_lf.lfFaceName[31], u'\0');
+    EXPECT_EQ(font.m_lf.lfHeight, -20);
+    EXPECT_EQ(font.m_lf.lfItalic, 1);
+    EXPECT_EQ(font.m_lf.lfPitchAndFamily, 0); // missing number keeps its default
+}
+
+} // namespace

@@ -1,0 +1,193 @@
+#include "foundation/Record.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// ¶ is the record separator, ¦ the separator of a nested record.
+
+TEST(Record, WritersAppendEntriesInOrder)
+{
+    CString record;
+    AddRecordString(record, "TEXT", "a=b");
+    AddRecordInt(record, "X", -12);
+    AddRecordBool(record, "ON", true);
+    AddRecordBool(record, "OFF", false);
+    AddRecordRect(record, "POSITION", RECT{1, 2, 30, 40});
+    AddRecordColor(record, "BKCOLOR", RGB(255, 128, 0));
+    EXPECT_EQ(record, CString("TEXT=a=b¶X=-12¶ON=1¶OFF=0¶POSITION=(1,2,30,40)¶BKCOLOR=(255,128,0)¶"));
+
+    CString keys;
+    AddRecordKey(keys, "TEXT");
+    AddRecordKey(keys, "FONT");
+    EXPECT_EQ(keys, CString("TEXT¶FONT¶"));
+}
+
+TEST(Record, GetRecordStringFindsTheFirstKeyTextAnywhere)
+{
+    struct Case {
+        const char* record;
+        const char* key;
+        const char* expected;
+    } cases[] = {
+        {"LINK=A=1¦¶A=2¶", "A", "1¦"},      // the first A= lies inside the nested value
+        {"DOCFILE=x¶FILE=y¶", "FILE", "x"}, // the tail of a longer key counts
+        {"TEXT=¶", "TEXT", ""},             // present but empty: empty, not the default
+        {"A=1¶", "B", "dflt"},              // missing: the default
+        {"A=x=y¶", "A", "x=y"},             // a value may hold "="
+        {"A=last", "A", "last"},            // no separator: up to the end
+        {"a=1¶A=2¶", "A", "2"},             // case-sensitive
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(GetRecordString(c.record, c.key, "dflt"), CString(c.expected)) << c.record << " / " << c.key;
+}
+
+TEST(Record, IntAndBoolReadLeadingNumbersAndFallBackOnEmptyValues)
+{
+    struct Case {
+        const char* record;
+        int expectedInt;
+        bool expectedBool;
+    } cases[] = {
+        {"N=42¶", 42, true},
+        {"N= -7px¶", -7, true},
+        {"N=+3¶", 3, true},
+        {"N=abc¶", 0, false},
+        {"N=0¶", 0, false},
+        {"N=¶", 99, true},
+        {"X=1¶", 99, true},
+        {"N=99999999999¶", 2147483647, true},
+        {"N=-99999999999¶", -2147483647 - 1, true},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(GetRecordInt(c.record, "N", 99), c.expectedInt) << c.record;
+        EXPECT_EQ(GetRecordBool(c.record, "N", true), c.expectedBool) << c.record;
+    }
+}
+
+TEST(Record, GetRecordRectCorrectsNegativesAndRejectsShortOrEmptyRects)
+{
+    const RECT dflt{7, 7, 70, 70};
+    struct Case {
+        const char* value;
+        RECT expected;
+    } cases[] = {
+        {"(10,20,30,40)", {10, 20, 30, 40}},
+        {"(10,20,-5,-1)", {10, 20, 30, 40}}, // negative right/bottom: left/top + 20
+        {"(-3,-4,-1,-1)", {0, 0, 20, 20}},   // negative left/top become 0 first
+        {"(5,5,5,5)", dflt},                 // empty rectangle: the default
+        {"(1,2,3)", {0, 0, 0, 0}},           // fewer than 9 characters: empty, not the default
+        {"(1,2,300)", dflt},                 // bottom missing: 0, so empty
+        {"(1,2,,40)xyz", dflt},              // empty token counts as 0
+    };
+    for (const Case& c : cases) {
+        CString record;
+        AddRecordString(record, "POSITION", c.value);
+        EXPECT_EQ(GetRecordRect(record, "POSITION", dflt), c.expected) << c.value;
+    }
+    EXPECT_EQ(GetRecordRect("A=1¶", "POSITION", dflt), (RECT{0, 0, 0, 0}));
+}
+
+TEST(Record, GetRecordColorTakesLowBytesAndNeedsSevenCharacters)
+{
+    const COLORREF dflt = RGB(1, 2, 3);
+    struct Case {
+        const char* value;
+        COLORREF expected;
+    } cases[] = {
+        {"(255,128,0)", RGB(255, 128, 0)}, {"(300,0,0)", RGB(44, 0, 0)}, {"(1,2)", dflt},
+        {"(1,2,3)", RGB(1, 2, 3)},         {"(9,8)abc", RGB(9, 8, 0)},
+    };
+    for (const Case& c : cases) {
+        CString record;
+        AddRecordString(record, "C", c.value);
+        EXPECT_EQ(GetRecordColor(record, "C", dflt), c.expected) << c.value;
+    }
+    EXPECT_EQ(GetRecordColor("", "C", dflt), dflt);
+}
+
+TEST(Record, SetRecordStringReplacesOnlyExistingTerminatedEntries)
+{
+    struct Case {
+        const char* record;
+        const char* key;
+        const char* value;
+        const char* expected;
+    } cases[] = {
+        {"A=1¶B=2¶", "B", "7", "A=1¶B=7¶"},
+        {"A=1¶B=2¶", "C", "7", "A=1¶B=2¶"},   // missing: nothing appended
+        {"A=1¶B=2", "B", "7", "A=1¶B=2"},     // no separator after it: unchanged
+        {"AB=1¶B=2¶", "B", "7", "AB=7¶B=2¶"}, // first occurrence, also inside a longer key
+    };
+    for (const Case& c : cases) {
+        CString record = c.record;
+        SetRecordString(record, c.key, c.value);
+        EXPECT_EQ(record, CString(c.expected)) << c.record;
+    }
+    CString record = "POSITION=(0,0,1,1)¶X=1¶";
+    SetRecordRect(record, "POSITION", RECT{1, 2, 3, 4});
+    EXPECT_EQ(record, CString("POSITION=(1,2,3,4)¶X=1¶"));
+}
+
+TEST(Record, TakeRecordEntryWalksARecord)
+{
+    CString record = "NOEQUAL¶A=1¶=x¶B=¶";
+    CString key = "old";
+    CString value = "old";
+    EXPECT_FALSE(TakeRecordEntry(record, key, value));
+    EXPECT_EQ(key, CString());
+    EXPECT_EQ(value, CString());
+    EXPECT_EQ(record, CString("A=1¶=x¶B=¶"));
+
+    EXPECT_TRUE(TakeRecordEntry(record, key, value));
+    EXPECT_EQ(key, CString("A"));
+    EXPECT_EQ(value, CString("1"));
+
+    EXPECT_FALSE(TakeRecordEntry(record, key, value)); // "=" at the first character: no key
+    EXPECT_TRUE(TakeRecordEntry(record, key, value));
+    EXPECT_EQ(key, CString("B"));
+    EXPECT_EQ(value, CString());
+    EXPECT_EQ(record, CString());
+
+    CString unterminated = "A=1";
+    EXPECT_FALSE(TakeRecordEntry(unterminated, key, value));
+    EXPECT_EQ(unterminated, CString("A=1"));
+}
+
+TEST(Record, ListTokensStopAtCommaOrParenthesis)
+{
+    CString list = "12,,x)";
+    CString token;
+    int number = -1;
+    EXPECT_TRUE(TakeListInt(list, number));
+    EXPECT_EQ(number, 12);
+    EXPECT_TRUE(TakeListToken(list, token));
+    EXPECT_EQ(token, CString());
+    EXPECT_TRUE(TakeListToken(list, token));
+    EXPECT_EQ(token, CString("x"));
+    EXPECT_EQ(list, CString());
+    EXPECT_FALSE(TakeListInt(list, number));
+    EXPECT_EQ(number, 0);
+    CString bare = "abc";
+    EXPECT_FALSE(TakeListToken(bare, token));
+    EXPECT_EQ(bare, CString("abc"));
+}
+
+TEST(Record, NestedRecordRoundTripThroughReplaceChar)
+{
+    CString link;
+    AddRecordString(link, "FUNC", "OPENDOC");
+    AddRecordString(link, "DOC_FILE", "a.pdf");
+    CString nested = link;
+    ReplaceChar(nested, RECORD_SEPARATOR, NESTED_RECORD_SEPARATOR);
+
+    CString button;
+    AddRecordString(button, "TEXT", "Go");
+    AddRecordString(button, "LINK", nested);
+    CString back = GetRecordString(button, "LINK", CString());
+    ReplaceChar(back, NESTED_RECORD_SEPARATOR, RECORD_SEPARATOR);
+    EXPECT_EQ(back, link);
+    EXPECT_EQ(GetRecordString(back, "DOC_FILE", CString()), CString("a.pdf"));
+}
+
+} // namespace
