@@ -335,7 +335,7 @@ namespace zumo::detail {
 
 namespace {
 
-struct Spec {
+struct Directive {
     bool left = false;
     bool zero = false;
     bool plus = false;
@@ -348,14 +348,14 @@ struct Spec {
     bool charInt = false;
 };
 
-QString pad(const QString& body, const Spec& spec, bool numeric)
+QString pad(const QString& body, const Directive& field, bool numeric)
 {
-    if (spec.width < 0 || body.size() >= spec.width)
+    if (field.width < 0 || body.size() >= field.width)
         return body;
-    const qsizetype fill = spec.width - body.size();
-    if (spec.left)
+    const qsizetype fill = field.width - body.size();
+    if (field.left)
         return body + QString(fill, QChar(u' '));
-    if (spec.zero && numeric) {
+    if (field.zero && numeric) {
         // Zeros go after a sign or a 0x prefix.
         qsizetype signLen = 0;
         if (!body.isEmpty() && (body[0] == u'-' || body[0] == u'+' || body[0] == u' '))
@@ -367,7 +367,7 @@ QString pad(const QString& body, const Spec& spec, bool numeric)
     return QString(fill, QChar(u' ')) + body;
 }
 
-std::int64_t asSigned(const FormatArg& a, const Spec& spec)
+std::int64_t asSigned(const FormatArg& a, const Directive& field)
 {
     std::int64_t v = 0;
     switch (a.kind) {
@@ -377,16 +377,16 @@ std::int64_t asSigned(const FormatArg& a, const Spec& spec)
     case FormatArg::Kind::Floating: v = static_cast<std::int64_t>(a.d); break;
     case FormatArg::Kind::Text: v = 0; break;
     }
-    if (spec.wide64)
+    if (field.wide64)
         return v;
-    if (spec.charInt)
+    if (field.charInt)
         return static_cast<signed char>(v);
-    if (spec.shortInt)
+    if (field.shortInt)
         return static_cast<short>(v);
     return static_cast<std::int32_t>(v);
 }
 
-std::uint64_t asUnsigned(const FormatArg& a, const Spec& spec)
+std::uint64_t asUnsigned(const FormatArg& a, const Directive& field)
 {
     std::uint64_t v = 0;
     switch (a.kind) {
@@ -396,11 +396,11 @@ std::uint64_t asUnsigned(const FormatArg& a, const Spec& spec)
     case FormatArg::Kind::Floating: v = static_cast<std::uint64_t>(a.d); break;
     case FormatArg::Kind::Text: v = 0; break;
     }
-    if (spec.wide64)
+    if (field.wide64)
         return v;
-    if (spec.charInt)
+    if (field.charInt)
         return static_cast<unsigned char>(v);
-    if (spec.shortInt)
+    if (field.shortInt)
         return static_cast<unsigned short>(v);
     return static_cast<std::uint32_t>(v);
 }
@@ -444,46 +444,46 @@ QString formatPrintf(const QString& format, const FormatArg* args, std::size_t c
             i = j;
             continue;
         }
-        Spec spec;
+        Directive field;
         for (; j < n; ++j) {
             const char16_t f = format.at(j).unicode();
             if (f == u'-')
-                spec.left = true;
+                field.left = true;
             else if (f == u'0')
-                spec.zero = true;
+                field.zero = true;
             else if (f == u'+')
-                spec.plus = true;
+                field.plus = true;
             else if (f == u' ')
-                spec.space = true;
+                field.space = true;
             else if (f == u'#')
-                spec.alt = true;
+                field.alt = true;
             else
                 break;
         }
         if (j < n && format.at(j) == u'*') {
-            const int w = static_cast<int>(asSigned(take(), spec));
+            const int w = static_cast<int>(asSigned(take(), field));
             if (w < 0) {
-                spec.left = true;
-                spec.width = -w;
+                field.left = true;
+                field.width = -w;
             } else {
-                spec.width = w;
+                field.width = w;
             }
             ++j;
         } else {
             while (j < n && format.at(j).isDigit()) {
-                spec.width = (spec.width < 0 ? 0 : spec.width) * 10 + (format.at(j).unicode() - u'0');
+                field.width = (field.width < 0 ? 0 : field.width) * 10 + (format.at(j).unicode() - u'0');
                 ++j;
             }
         }
         if (j < n && format.at(j) == u'.') {
             ++j;
-            spec.precision = 0;
+            field.precision = 0;
             if (j < n && format.at(j) == u'*') {
-                spec.precision = std::max(0, static_cast<int>(asSigned(take(), spec)));
+                field.precision = std::max(0, static_cast<int>(asSigned(take(), field)));
                 ++j;
             } else {
                 while (j < n && format.at(j).isDigit()) {
-                    spec.precision = spec.precision * 10 + (format.at(j).unicode() - u'0');
+                    field.precision = field.precision * 10 + (format.at(j).unicode() - u'0');
                     ++j;
                 }
             }
@@ -493,30 +493,30 @@ QString formatPrintf(const QString& format, const FormatArg* args, std::size_t c
             const char16_t f = format.at(j).unicode();
             if (f == u'l') {
                 if (j + 1 < n && format.at(j + 1) == u'l') {
-                    spec.wide64 = true;
+                    field.wide64 = true;
                     ++j;
                 }
                 ++j;
             } else if (f == u'h') {
                 if (j + 1 < n && format.at(j + 1) == u'h') {
-                    spec.charInt = true;
+                    field.charInt = true;
                     ++j;
                 } else {
-                    spec.shortInt = true;
+                    field.shortInt = true;
                 }
                 ++j;
             } else if (f == u'I') {
                 if (format.mid(j, 3) == QStringLiteral("I64")) {
-                    spec.wide64 = true;
+                    field.wide64 = true;
                     j += 3;
                 } else if (format.mid(j, 3) == QStringLiteral("I32")) {
                     j += 3;
                 } else {
-                    spec.wide64 = true;
+                    field.wide64 = true;
                     ++j;
                 }
             } else if (f == u'j' || f == u'z' || f == u't' || f == u'L' || f == u'q') {
-                spec.wide64 = true;
+                field.wide64 = true;
                 ++j;
             } else {
                 break;
@@ -532,38 +532,38 @@ QString formatPrintf(const QString& format, const FormatArg* args, std::size_t c
         switch (conv) {
         case u'd':
         case u'i': {
-            const std::int64_t v = asSigned(take(), spec);
+            const std::int64_t v = asSigned(take(), field);
             const std::uint64_t mag = v < 0 ? static_cast<std::uint64_t>(-(v + 1)) + 1 : static_cast<std::uint64_t>(v);
-            body = digits(mag, 10, false, spec.precision);
+            body = digits(mag, 10, false, field.precision);
             if (v < 0)
                 body.prepend(u'-');
-            else if (spec.plus)
+            else if (field.plus)
                 body.prepend(u'+');
-            else if (spec.space)
+            else if (field.space)
                 body.prepend(u' ');
-            if (spec.precision >= 0)
-                spec.zero = false;
+            if (field.precision >= 0)
+                field.zero = false;
             break;
         }
         case u'u':
-            body = digits(asUnsigned(take(), spec), 10, false, spec.precision);
-            if (spec.precision >= 0)
-                spec.zero = false;
+            body = digits(asUnsigned(take(), field), 10, false, field.precision);
+            if (field.precision >= 0)
+                field.zero = false;
             break;
         case u'x':
         case u'X': {
-            const std::uint64_t v = asUnsigned(take(), spec);
-            body = digits(v, 16, conv == u'X', spec.precision);
-            if (spec.alt && v != 0)
+            const std::uint64_t v = asUnsigned(take(), field);
+            body = digits(v, 16, conv == u'X', field.precision);
+            if (field.alt && v != 0)
                 body.prepend(conv == u'X' ? QStringLiteral("0X") : QStringLiteral("0x"));
-            if (spec.precision >= 0)
-                spec.zero = false;
+            if (field.precision >= 0)
+                field.zero = false;
             break;
         }
         case u'o': {
-            const std::uint64_t v = asUnsigned(take(), spec);
-            body = digits(v, 8, false, spec.precision);
-            if (spec.alt && !body.startsWith(u'0'))
+            const std::uint64_t v = asUnsigned(take(), field);
+            body = digits(v, 8, false, field.precision);
+            if (field.alt && !body.startsWith(u'0'))
                 body.prepend(u'0');
             break;
         }
@@ -585,8 +585,8 @@ QString formatPrintf(const QString& format, const FormatArg* args, std::size_t c
             numeric = false;
             const FormatArg& a = take();
             body = a.kind == FormatArg::Kind::Text ? a.s : QString();
-            if (spec.precision >= 0 && body.size() > spec.precision)
-                body.truncate(spec.precision);
+            if (field.precision >= 0 && body.size() > field.precision)
+                body.truncate(field.precision);
             break;
         }
         case u'f':
@@ -600,13 +600,13 @@ QString formatPrintf(const QString& format, const FormatArg* args, std::size_t c
                        : a.kind == FormatArg::Kind::Signed ? static_cast<double>(a.i)
                                                            : static_cast<double>(a.u);
             char fmt[32];
-            std::snprintf(fmt, sizeof fmt, "%%%s%s%s.%d%c", spec.plus ? "+" : "", spec.space ? " " : "", spec.alt ? "#" : "",
-                          spec.precision < 0 ? 6 : spec.precision, static_cast<char>(conv));
+            std::snprintf(fmt, sizeof fmt, "%%%s%s%s.%d%c", field.plus ? "+" : "", field.space ? " " : "", field.alt ? "#" : "",
+                          field.precision < 0 ? 6 : field.precision, static_cast<char>(conv));
             char buf[512];
             std::snprintf(buf, sizeof buf, fmt, v);
             body = QString::fromLatin1(buf);
             if (!std::isfinite(v))
-                spec.zero = false;
+                field.zero = false;
             break;
         }
         default:
@@ -615,7 +615,7 @@ QString formatPrintf(const QString& format, const FormatArg* args, std::size_t c
             i = j;
             continue;
         }
-        out += pad(body, spec, numeric);
+        out += pad(body, field, numeric);
         i = j;
     }
     return out;
