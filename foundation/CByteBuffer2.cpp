@@ -1,5 +1,7 @@
 #include "CByteBuffer2.h"
 
+#include "platform/core/MessageBox.h"
+
 #include <atomic>
 #include <cstring>
 #include <new>
@@ -32,6 +34,8 @@ BYTE* CByteBuffer2::Allocate(DWORD size, bool showError)
         m_errorText = kOutOfMemoryText;
         m_data = nullptr;
         m_size = 0;
+        if (m_showError)
+            MessageBoxEx(m_errorText, "Error", MB_OK | MB_ICONSTOP, LANG_ENGLISH);
     }
     return m_data;
 }
