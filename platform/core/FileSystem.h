@@ -83,8 +83,8 @@ BOOL CopyFileW(const CString& existingFile, const CString& newFile, BOOL failIfE
 // letter case only (a.txt -> A.TXT) renames the file.
 BOOL MoveFileW(const CString& existingFile, const CString& newFile);
 BOOL MoveFileExW(const CString& existingFile, const CString& newFile, DWORD flags);
-// Free space of the volume holding the path (a file or folder; the nearest existing folder above a
-// missing path). Any output pointer may be null.
+// Free space of the volume holding the path (an existing file or folder; a missing path fails
+// with ERROR_PATH_NOT_FOUND/ERROR_FILE_NOT_FOUND, as Windows). Any output pointer may be null.
 BOOL GetDiskFreeSpaceExW(const CString& directory, ULONGLONG* freeBytesAvailableToCaller, ULONGLONG* totalBytes,
                          ULONGLONG* totalFreeBytes);
 // The private temporary folder with a trailing "/"; returns its length, 0 when it is refused.
@@ -93,7 +93,8 @@ DWORD GetTempPathW(CString& out);
 DWORD GetModuleFileNameW(HMODULE module, CString& out);
 DWORD GetCurrentDirectoryW(CString& out);
 BOOL SetCurrentDirectoryW(const CString& path);
-// The value with the fixed places mapped (FixedPlaces.h); 0 when not set (ERROR_ENVVAR_NOT_FOUND).
+// The value with the fixed places mapped (FixedPlaces.h); its length, 0 when not set (last error
+// ERROR_ENVVAR_NOT_FOUND) and also for a set but empty value (last error ERROR_SUCCESS; HOMEDRIVE).
 DWORD GetEnvironmentVariableW(const CString& name, CString& value);
 // mode 0 exists, 2 writable, 4 readable, 6 both: 0 on success, -1 on failure (as _waccess).
 // Writable consults the fault injector's OpenWrite and Write rules.

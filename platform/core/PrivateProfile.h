@@ -87,6 +87,9 @@ inline DWORD GetPrivateProfileSectionNames(CStringArray& names, const CString& f
 
 namespace zumo::profile {
 
+// The value of a key; false (and `value` empty) when the file, section or key is missing.
+bool GetValue(const CString& section, const CString& key, CString& value, const CString& fileName);
+
 // The key names of a section, in file order (lines without "=" count as keys with empty values).
 DWORD GetKeyNames(const CString& section, CStringArray& keys, const CString& fileName);
 // True when the file holds the section.
