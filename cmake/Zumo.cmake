@@ -1,5 +1,92 @@
 # Helpers that give every module the same shape.
 
+# The resource table appended to every linked program (buildtools/restable): RT_VERSION 1, language 0,
+# and any further entries. Nothing strips the programs afterwards, so the table stays at their end.
+if(PROJECT_VERSION_TWEAK)
+  set(ZUMO_VERSION "${PROJECT_VERSION}")
+else()
+  set(ZUMO_VERSION "${PROJECT_VERSION_MAJOR}.${PROJECT_VERSION_MINOR}.${PROJECT_VERSION_PATCH}.0")
+endif()
+set(ZUMO_COMPANY_NAME "ZU-MO" CACHE STRING "CompanyName of the programs' version blocks")
+set(ZUMO_PRODUCT_NAME "ZUMO-Vandora" CACHE STRING "ProductName of the programs' version blocks")
+set(ZUMO_COPYRIGHT "Copyright (C) ZU-MO" CACHE STRING "LegalCopyright of the programs' version blocks")
+
+# What others rely on in a program's block, by file name: the compile run overwrites four texts of the
+# menu player's block in place (room for 60 characters each); the help viewer reads a German table.
+set(ZUMO_TEXT_ROOM_MENU.EXE 60)
+set(ZUMO_STRING_TABLE_Ostrel.exe 040704b0)
+
+set(ZUMO_RESOURCE_OPTIONS VERSION DESCRIPTION STRING_TABLE TEXT_ROOM)
+
+# zumo_resources(<target> OUTPUT <file name> [VERSION <a.b.c.d>] [DESCRIPTION <text>]
+#                [STRING_TABLE <8 hex digits>] [TEXT_ROOM <characters>]
+#                [RESOURCES <type> <name> <language> <file> ...])
+# FileVersion defaults to the project's version, the string table to "040904b0" (US English, Unicode);
+# InternalName is the file name without extension, which is also the default FileDescription.
+# TEXT_ROOM pads CompanyName, FileDescription, LegalCopyright and InternalName with spaces. Each
+# RESOURCES group adds an entry from a file (a type or name of digits is a number: 3 is RT_ICON).
+function(zumo_resources target)
+  cmake_parse_arguments(Z "" "OUTPUT;${ZUMO_RESOURCE_OPTIONS}" "RESOURCES" ${ARGN})
+  get_filename_component(internal ${Z_OUTPUT} NAME_WE)
+  if(NOT Z_VERSION)
+    set(Z_VERSION ${ZUMO_VERSION})
+  endif()
+  if(NOT Z_DESCRIPTION)
+    set(Z_DESCRIPTION ${internal})
+  endif()
+  if(NOT Z_STRING_TABLE)
+    if(DEFINED ZUMO_STRING_TABLE_${Z_OUTPUT})
+      set(Z_STRING_TABLE ${ZUMO_STRING_TABLE_${Z_OUTPUT}})
+    else()
+      set(Z_STRING_TABLE 040904b0)
+    endif()
+  endif()
+  if(NOT Z_TEXT_ROOM AND DEFINED ZUMO_TEXT_ROOM_${Z_OUTPUT})
+    set(Z_TEXT_ROOM ${ZUMO_TEXT_ROOM_${Z_OUTPUT}})
+  endif()
+  set(args
+    --file-version ${Z_VERSION}
+    --product-version ${ZUMO_VERSION}
+    --string-table ${Z_STRING_TABLE}
+    --string "CompanyName=${ZUMO_COMPANY_NAME}"
+    --string "FileDescription=${Z_DESCRIPTION}"
+    --string "FileVersion=${Z_VERSION}"
+    --string "InternalName=${internal}"
+    --string "LegalCopyright=${ZUMO_COPYRIGHT}"
+    --string "OriginalFilename=${Z_OUTPUT}"
+    --string "ProductName=${ZUMO_PRODUCT_NAME}"
+    --string "ProductVersion=${ZUMO_VERSION}")
+  if(Z_TEXT_ROOM)
+    list(APPEND args --text-room ${Z_TEXT_ROOM})
+  endif()
+  list(LENGTH Z_RESOURCES count)
+  math(EXPR rest "${count} % 4")
+  if(rest)
+    message(FATAL_ERROR "${target}: RESOURCES takes groups of type, name, language and file")
+  endif()
+  while(Z_RESOURCES)
+    list(POP_FRONT Z_RESOURCES type name language file)
+    get_filename_component(file ${file} ABSOLUTE)
+    list(APPEND args --resource ${type} ${name} ${language} ${file})
+    # A changed resource file links the program again, which runs this step again.
+    set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${file})
+  endwhile()
+  add_custom_command(TARGET ${target} POST_BUILD COMMAND restable $<TARGET_FILE:${target}> ${args} VERBATIM)
+endfunction()
+
+# Forwards the resource options parsed into Z_* by the caller's cmake_parse_arguments.
+macro(zumo_forward_resource_options out)
+  set(${out})
+  foreach(option ${ZUMO_RESOURCE_OPTIONS})
+    if(DEFINED Z_${option})
+      list(APPEND ${out} ${option} "${Z_${option}}")
+    endif()
+  endforeach()
+  if(Z_RESOURCES)
+    list(APPEND ${out} RESOURCES ${Z_RESOURCES})
+  endif()
+endmacro()
+
 # zumo_library(<target> [DIR <dir>] [DEPS <libs...>])
 # A static library of all sources in DIR (default: the current folder), main.cpp excepted.
 function(zumo_library target)
@@ -19,11 +106,11 @@ function(zumo_library target)
   target_link_libraries(${target} PUBLIC ${Z_DEPS})
 endfunction()
 
-# zumo_program(<target> OUTPUT <file name> [DEPS <libs...>])
+# zumo_program(<target> OUTPUT <file name> [DEPS <libs...>] [resource options of zumo_resources])
 # The program's own code becomes <target>_lib (so tests can link it); main.cpp makes the program,
-# which lands in the program folder under the file name its users expect.
+# which lands in the program folder under the file name its users expect, with its resource table.
 function(zumo_program target)
-  cmake_parse_arguments(Z "" "OUTPUT" "DEPS" ${ARGN})
+  cmake_parse_arguments(Z "" "OUTPUT;${ZUMO_RESOURCE_OPTIONS}" "DEPS;RESOURCES" ${ARGN})
   zumo_library(${target}_lib DEPS ${Z_DEPS})
   add_executable(${target} ${CMAKE_CURRENT_SOURCE_DIR}/main.cpp)
   target_link_libraries(${target} PRIVATE ${target}_lib)
@@ -31,10 +118,12 @@ function(zumo_program target)
     OUTPUT_NAME ${Z_OUTPUT}
     SUFFIX ""
     RUNTIME_OUTPUT_DIRECTORY ${ZUMO_BIN_DIR})
+  zumo_forward_resource_options(forward)
+  zumo_resources(${target} OUTPUT ${Z_OUTPUT} ${forward})
 endfunction()
 
 # zumo_test(<name> DIR <dir> DEPS <libs...>)
-# One GoogleTest program per module, built from every *.cpp in DIR.
+# One GoogleTest program per module, built from every *.cpp in DIR, with a resource table of its own.
 function(zumo_test name)
   cmake_parse_arguments(Z "" "DIR" "DEPS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${Z_DIR}/*.cpp ${Z_DIR}/*.h)
@@ -44,8 +133,10 @@ function(zumo_test name)
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE zumo_test_support ${Z_DEPS})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/tests)
+  # Test programs read their own version block: always 2.1.15.0, whatever the project's version.
+  zumo_resources(${name} OUTPUT ${name} VERSION 2.1.15.0)
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ZUMO_TEST_DATA=${PROJECT_SOURCE_DIR}/tests/data;ZUMO_BIN_DIR=${ZUMO_BIN_DIR}"
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ZUMO_TEST_DATA=${PROJECT_SOURCE_DIR}/tests/data;ZUMO_BIN_DIR=${ZUMO_BIN_DIR};ZUMO_RESTABLE=$<TARGET_FILE:restable>"
     TIMEOUT 600)
 endfunction()

@@ -1,0 +1,104 @@
+// Resources of program files: the Windows-named functions over the resource table that the build
+// and the resource-update functions append to a program file (ResourceTable.h).
+//
+// Modules: null (or any value that is not a data module) is the running program itself, whose table
+// is read once from its own file; LoadLibraryExW with LOAD_LIBRARY_AS_DATAFILE opens another file's
+// table until FreeLibrary. Types and names are numbers (MAKEINTRESOURCE, RT_*) or texts, which match
+// without regard to case. Pointers from LockResource stay valid while their module is loaded; the
+// running program's are valid for the whole run.
+//
+// Updates: BeginUpdateResourceW takes the file's table (or none, when asked to delete the existing
+// resources), UpdateResourceW adds, replaces or (null data, size 0) deletes entries, and
+// EndUpdateResourceW either discards the changes or writes the file's image with the new table beside
+// the file and renames it over the file; the file keeps its permissions.
+//
+// Windows names (each also without its W suffix where Windows has one): GetModuleHandleW,
+// LoadLibraryExW, FreeLibrary, FindResourceW, FindResourceExW, LoadResource, LockResource,
+// SizeofResource, BeginUpdateResourceW, UpdateResourceW, EndUpdateResourceW.
+#pragma once
+
+#include "CString.h"
+#include "ResourceTable.h"
+#include "WinTypes.h"
+
+struct HRSRC__;
+using HRSRC = HRSRC__*;
+using HGLOBAL = HANDLE;
+using LPVOID = void*;
+using LPCVOID = const void*;
+
+using zumo::ResourceId;
+
+inline ResourceId MAKEINTRESOURCEW(int id)
+{
+    return ResourceId(id);
+}
+inline ResourceId MAKEINTRESOURCE(int id)
+{
+    return ResourceId(id);
+}
+
+constexpr DWORD LOAD_LIBRARY_AS_DATAFILE = 0x00000002;
+constexpr DWORD LOAD_LIBRARY_AS_IMAGE_RESOURCE = 0x00000020;
+constexpr DWORD LOAD_LIBRARY_AS_DATAFILE_EXCLUSIVE = 0x00000040;
+
+// Null name: the running program. Other module names: null (there are no libraries to find).
+HMODULE GetModuleHandleW(LPCWSTR moduleName);
+// Only as a data file (one of the LOAD_LIBRARY_AS_* flags above); null when the file cannot be
+// read or its resource table is truncated or malformed. A file without a table has no resources.
+HMODULE LoadLibraryExW(const CString& path, HANDLE file, DWORD flags);
+// Releases a data module; the running program stays.
+BOOL FreeLibrary(HMODULE module);
+
+// The language-neutral entry, else the first of that type and name in any language.
+HRSRC FindResourceW(HMODULE module, const ResourceId& name, const ResourceId& type);
+// Language 0 finds as FindResourceW does; any other language only that language.
+HRSRC FindResourceExW(HMODULE module, const ResourceId& type, const ResourceId& name, WORD language);
+HGLOBAL LoadResource(HMODULE module, HRSRC resource);
+LPVOID LockResource(HGLOBAL loaded);
+DWORD SizeofResource(HMODULE module, HRSRC resource);
+
+// Null when the file does not exist, cannot be read or written, or holds a malformed table.
+HANDLE BeginUpdateResourceW(const CString& file, BOOL deleteExistingResources);
+BOOL UpdateResourceW(HANDLE update, const ResourceId& type, const ResourceId& name, WORD language, LPCVOID data,
+                     DWORD size);
+// Ends the update either way; false when the changes could not be written (the file is then unchanged).
+BOOL EndUpdateResourceW(HANDLE update, BOOL discard);
+
+inline HMODULE GetModuleHandle(LPCWSTR moduleName)
+{
+    return GetModuleHandleW(moduleName);
+}
+inline HMODULE LoadLibraryEx(const CString& path, HANDLE file, DWORD flags)
+{
+    return LoadLibraryExW(path, file, flags);
+}
+inline HRSRC FindResource(HMODULE module, const ResourceId& name, const ResourceId& type)
+{
+    return FindResourceW(module, name, type);
+}
+inline HRSRC FindResourceEx(HMODULE module, const ResourceId& type, const ResourceId& name, WORD language)
+{
+    return FindResourceExW(module, type, name, language);
+}
+inline HANDLE BeginUpdateResource(const CString& file, BOOL deleteExisting)
+{
+    return BeginUpdateResourceW(file, deleteExisting);
+}
+inline BOOL UpdateResource(HANDLE update, const ResourceId& type, const ResourceId& name, WORD language, LPCVOID data,
+                           DWORD size)
+{
+    return UpdateResourceW(update, type, name, language, data, size);
+}
+inline BOOL EndUpdateResource(HANDLE update, BOOL discard)
+{
+    return EndUpdateResourceW(update, discard);
+}
+
+namespace zumo {
+
+// The resource table of a program file given by its program path (separators, fixed places and letter
+// case as every file function of the layer); false as ResourceTable::ReadFromFile.
+bool ReadProgramResources(const CString& path, ResourceTable& table);
+
+} // namespace zumo

@@ -1,0 +1,401 @@
+#include "ResourceTable.h"
+
+#include <QCryptographicHash>
+#include <QFile>
+#include <QSaveFile>
+#include <QtEndian>
+
+#include <algorithm>
+#include <limits>
+
+namespace zumo {
+
+namespace {
+
+constexpr char kTableMagic[4] = {'Z', 'R', 'T', 'B'};
+constexpr char kTrailerMagic[8] = {'Z', 'U', 'R', 'E', 'S', 'T', 'B', 'L'};
+constexpr quint32 kFormatVersion = 1;
+constexpr qint64 kTrailerSize = 32;
+constexpr quint32 kHeaderSize = 8;
+constexpr quint32 kDataAlignment = 8;
+
+quint32 TableChecksum(const char* data, qint64 size)
+{
+    const QByteArray digest = QCryptographicHash::hash(QByteArrayView(data, size), QCryptographicHash::Sha1);
+    return qFromLittleEndian<quint32>(digest.constData());
+}
+
+quint32 AlignUp(quint32 value, quint32 alignment)
+{
+    return (value + alignment - 1) / alignment * alignment;
+}
+
+void SetError(QString* error, const QString& text)
+{
+    if (error)
+        *error = text;
+}
+
+class Writer {
+public:
+    void U16(quint16 v)
+    {
+        char b[2];
+        qToLittleEndian(v, b);
+        m_bytes.append(b, 2);
+    }
+    void U32(quint32 v)
+    {
+        char b[4];
+        qToLittleEndian(v, b);
+        m_bytes.append(b, 4);
+    }
+    void U64(quint64 v)
+    {
+        char b[8];
+        qToLittleEndian(v, b);
+        m_bytes.append(b, 8);
+    }
+    void Key(const ResourceId& id)
+    {
+        U16(id.IsNumber() ? 0 : 1);
+        if (id.IsNumber()) {
+            U16(id.Number());
+            return;
+        }
+        U16(static_cast<quint16>(id.Text().size()));
+        for (QChar c : id.Text())
+            U16(c.unicode());
+        PadTo(4);
+    }
+    void PadTo(qsizetype alignment)
+    {
+        while (m_bytes.size() % alignment)
+            m_bytes.append('\0');
+    }
+    void PatchU32(qsizetype at, quint32 v) { qToLittleEndian(v, m_bytes.data() + at); }
+    QByteArray& Bytes() { return m_bytes; }
+
+private:
+    QByteArray m_bytes;
+};
+
+// Reads little-endian fields and fails once anything would pass the end.
+class Reader {
+public:
+    Reader(const QByteArray& bytes, quint32 pos) : m_bytes(bytes), m_pos(pos) {}
+    bool U16(quint16& v)
+    {
+        if (!Has(2))
+            return false;
+        v = qFromLittleEndian<quint16>(m_bytes.constData() + m_pos);
+        m_pos += 2;
+        return true;
+    }
+    bool U32(quint32& v)
+    {
+        if (!Has(4))
+            return false;
+        v = qFromLittleEndian<quint32>(m_bytes.constData() + m_pos);
+        m_pos += 4;
+        return true;
+    }
+    bool Key(ResourceId& id)
+    {
+        quint16 kind = 0;
+        quint16 value = 0;
+        if (!U16(kind) || !U16(value) || kind > 1)
+            return false;
+        if (kind == 0) {
+            id = ResourceId(static_cast<int>(value));
+            return true;
+        }
+        if (value == 0 || !Has(quint64(value) * 2))
+            return false;
+        QString text(value, Qt::Uninitialized);
+        for (quint16 i = 0; i < value; ++i) {
+            quint16 unit = 0;
+            U16(unit);
+            text[i] = QChar(unit);
+        }
+        id = ResourceId(text);
+        const quint32 padded = AlignUp(m_pos, 4);
+        if (padded > quint64(m_bytes.size()))
+            return false;
+        m_pos = padded;
+        return true;
+    }
+    quint32 Pos() const { return m_pos; }
+
+private:
+    bool Has(quint64 n) const { return quint64(m_pos) + n <= quint64(m_bytes.size()); }
+
+    const QByteArray& m_bytes;
+    quint32 m_pos;
+};
+
+struct Trailer {
+    bool present = false;
+    quint64 tableOffset = 0;
+    quint64 tableSize = 0;
+    quint32 checksum = 0;
+};
+
+// Reads and checks the trailer against the file size; a file without the trailer magic has none.
+bool ReadTrailer(QFile& file, Trailer& trailer, QString* error)
+{
+    trailer = Trailer();
+    const qint64 fileSize = file.size();
+    if (fileSize < kTrailerSize)
+        return true;
+    if (!file.seek(fileSize - kTrailerSize)) {
+        SetError(error, QStringLiteral("cannot read the resource trailer"));
+        return false;
+    }
+    const QByteArray raw = file.read(kTrailerSize);
+    if (raw.size() != kTrailerSize) {
+        SetError(error, QStringLiteral("cannot read the resource trailer"));
+        return false;
+    }
+    if (!std::equal(kTrailerMagic, kTrailerMagic + 8, raw.constData()))
+        return true;
+    trailer.present = true;
+    const char* p = raw.constData();
+    const quint32 version = qFromLittleEndian<quint32>(p + 8);
+    trailer.checksum = qFromLittleEndian<quint32>(p + 12);
+    trailer.tableOffset = qFromLittleEndian<quint64>(p + 16);
+    trailer.tableSize = qFromLittleEndian<quint64>(p + 24);
+    if (version != kFormatVersion) {
+        SetError(error, QStringLiteral("unknown resource table version %1").arg(version));
+        return false;
+    }
+    const quint64 room = quint64(fileSize - kTrailerSize);
+    if (trailer.tableSize < kHeaderSize || trailer.tableSize > room ||
+        trailer.tableSize > std::numeric_limits<quint32>::max() || trailer.tableOffset != room - trailer.tableSize) {
+        SetError(error, QStringLiteral("resource table does not fit the file"));
+        return false;
+    }
+    return true;
+}
+
+QString NativePathError(const QString& what, const QFileDevice& file)
+{
+    return QStringLiteral("%1 %2: %3").arg(what, file.fileName(), file.errorString());
+}
+
+} // namespace
+
+const ResourceEntry* ResourceTable::Find(const ResourceId& type, const ResourceId& name, WORD language) const
+{
+    for (const ResourceEntry& e : m_entries)
+        if (e.type == type && e.name == name && e.language == language)
+            return &e;
+    return nullptr;
+}
+
+const ResourceEntry* ResourceTable::FindAnyLanguage(const ResourceId& type, const ResourceId& name) const
+{
+    if (const ResourceEntry* neutral = Find(type, name, 0))
+        return neutral;
+    for (const ResourceEntry& e : m_entries)
+        if (e.type == type && e.name == name)
+            return &e;
+    return nullptr;
+}
+
+bool ResourceTable::Set(const ResourceId& type, const ResourceId& name, WORD language, const QByteArray& data)
+{
+    constexpr qsizetype kMaxText = std::numeric_limits<quint16>::max();
+    if (type.Text().size() > kMaxText || name.Text().size() > kMaxText || (!type.IsNumber() && type.Text().isEmpty()) ||
+        (!name.IsNumber() && name.Text().isEmpty()))
+        return false;
+    for (ResourceEntry& e : m_entries)
+        if (e.type == type && e.name == name && e.language == language) {
+            e.data = data;
+            return true;
+        }
+    m_entries.push_back({type, name, language, data});
+    return true;
+}
+
+bool ResourceTable::Remove(const ResourceId& type, const ResourceId& name, WORD language)
+{
+    const auto it = std::find_if(m_entries.begin(), m_entries.end(), [&](const ResourceEntry& e) {
+        return e.type == type && e.name == name && e.language == language;
+    });
+    if (it == m_entries.end())
+        return false;
+    m_entries.erase(it);
+    return true;
+}
+
+QByteArray ResourceTable::Serialize(quint64 tableOffset) const
+{
+    Writer w;
+    w.Bytes().append(kTableMagic, 4);
+    w.U32(static_cast<quint32>(m_entries.size()));
+    std::vector<qsizetype> offsetFields;
+    for (const ResourceEntry& e : m_entries) {
+        w.Key(e.type);
+        w.Key(e.name);
+        w.U16(e.language);
+        w.U16(0);
+        offsetFields.push_back(w.Bytes().size());
+        w.U32(0);
+        w.U32(static_cast<quint32>(e.data.size()));
+    }
+    for (std::size_t i = 0; i < m_entries.size(); ++i) {
+        w.PadTo(kDataAlignment);
+        w.PatchU32(offsetFields[i], static_cast<quint32>(w.Bytes().size()));
+        w.Bytes().append(m_entries[i].data);
+    }
+    const quint64 tableSize = quint64(w.Bytes().size());
+    const quint32 checksum = TableChecksum(w.Bytes().constData(), w.Bytes().size());
+    w.Bytes().append(kTrailerMagic, 8);
+    w.U32(kFormatVersion);
+    w.U32(checksum);
+    w.U64(tableOffset);
+    w.U64(tableSize);
+    return w.Bytes();
+}
+
+bool ResourceTable::Parse(const QByteArray& bytes, ResourceTable& table, QString* error)
+{
+    table.m_entries.clear();
+    const auto fail = [&](const char* what) {
+        table.m_entries.clear();
+        SetError(error, QStringLiteral("malformed resource table: %1").arg(QLatin1String(what)));
+        return false;
+    };
+    if (bytes.size() < qsizetype(kHeaderSize) || !std::equal(kTableMagic, kTableMagic + 4, bytes.constData()))
+        return fail("no table header");
+    if (quint64(bytes.size()) > std::numeric_limits<quint32>::max())
+        return fail("table too large");
+    Reader r(bytes, 4);
+    quint32 count = 0;
+    r.U32(count);
+    // The smallest directory entry: two number keys and the four fields behind them.
+    constexpr quint32 kMinEntrySize = 4 + 4 + 12;
+    if (count > (quint32(bytes.size()) - kHeaderSize) / kMinEntrySize)
+        return fail("entry count beyond the table");
+    struct Span {
+        quint32 offset;
+        quint32 size;
+    };
+    std::vector<Span> spans;
+    spans.reserve(count);
+    for (quint32 i = 0; i < count; ++i) {
+        ResourceEntry e;
+        quint16 language = 0;
+        quint16 reserved = 0;
+        Span span{};
+        if (!r.Key(e.type) || !r.Key(e.name) || !r.U16(language) || !r.U16(reserved) || !r.U32(span.offset) ||
+            !r.U32(span.size))
+            return fail("directory entry beyond the table");
+        e.language = language;
+        if (table.Find(e.type, e.name, e.language))
+            return fail("duplicate entry");
+        table.m_entries.push_back(std::move(e));
+        spans.push_back(span);
+    }
+    const quint32 directoryEnd = r.Pos();
+    for (quint32 i = 0; i < count; ++i) {
+        const Span& s = spans[i];
+        if (s.offset < directoryEnd || quint64(s.offset) + s.size > quint64(bytes.size()))
+            return fail("entry data beyond the table");
+        table.m_entries[i].data = QByteArray(bytes.constData() + s.offset, s.size);
+    }
+    return true;
+}
+
+bool ResourceTable::ReadFromFile(const QString& path, ResourceTable& table, qint64* imageSize, QString* error)
+{
+    table.m_entries.clear();
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        SetError(error, NativePathError(QStringLiteral("cannot open"), file));
+        return false;
+    }
+    Trailer trailer;
+    if (!ReadTrailer(file, trailer, error))
+        return false;
+    if (!trailer.present) {
+        if (imageSize)
+            *imageSize = file.size();
+        return true;
+    }
+    QByteArray bytes;
+    if (file.seek(qint64(trailer.tableOffset)))
+        bytes = file.read(qint64(trailer.tableSize));
+    if (bytes.size() != qint64(trailer.tableSize)) {
+        SetError(error, NativePathError(QStringLiteral("cannot read the resource table of"), file));
+        return false;
+    }
+    if (TableChecksum(bytes.constData(), bytes.size()) != trailer.checksum) {
+        SetError(error, QStringLiteral("resource table checksum mismatch"));
+        return false;
+    }
+    if (!Parse(bytes, table, error))
+        return false;
+    if (imageSize)
+        *imageSize = qint64(trailer.tableOffset);
+    return true;
+}
+
+bool ResourceTable::WriteToFile(const QString& path, QString* error) const
+{
+    QFile source(path);
+    if (!source.open(QIODevice::ReadOnly)) {
+        SetError(error, NativePathError(QStringLiteral("cannot open"), source));
+        return false;
+    }
+    Trailer trailer;
+    if (!ReadTrailer(source, trailer, error))
+        return false;
+    const qint64 imageSize = trailer.present ? qint64(trailer.tableOffset) : source.size();
+
+    QSaveFile target(path);
+    if (!target.open(QIODevice::WriteOnly)) {
+        SetError(error, NativePathError(QStringLiteral("cannot write beside"), target));
+        return false;
+    }
+    if (!source.seek(0)) {
+        SetError(error, NativePathError(QStringLiteral("cannot read"), source));
+        return false;
+    }
+    constexpr qint64 kChunk = 1 << 20;
+    for (qint64 left = imageSize; left > 0;) {
+        const QByteArray chunk = source.read(std::min(left, kChunk));
+        if (chunk.isEmpty()) {
+            SetError(error, NativePathError(QStringLiteral("cannot read"), source));
+            return false;
+        }
+        if (target.write(chunk) != chunk.size()) {
+            SetError(error, NativePathError(QStringLiteral("cannot write"), target));
+            return false;
+        }
+        left -= chunk.size();
+    }
+    if (!m_entries.empty()) {
+        quint64 dataSize = 0;
+        for (const ResourceEntry& e : m_entries)
+            dataSize += quint64(e.data.size()) + kDataAlignment;
+        if (dataSize > std::numeric_limits<quint32>::max() / 2) {
+            SetError(error, QStringLiteral("resource table too large"));
+            return false;
+        }
+        const QByteArray table = Serialize(quint64(imageSize));
+        if (target.write(table) != table.size()) {
+            SetError(error, NativePathError(QStringLiteral("cannot write"), target));
+            return false;
+        }
+    }
+    source.close();
+    if (!target.commit()) {
+        SetError(error, NativePathError(QStringLiteral("cannot replace"), target));
+        return false;
+    }
+    return true;
+}
+
+} // namespace zumo

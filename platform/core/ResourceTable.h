@@ -1,0 +1,96 @@
+// The resource table that the build and the resource-update functions append to a program file.
+//
+// A program file is its image (what the loader maps) followed, optionally, by one table and a trailer:
+//
+//   table   "ZRTB", entry count (u32), the directory, then each entry's bytes (8-byte aligned)
+//           directory entry: type key, name key, language (u16), 0 (u16), data offset from the
+//           table start (u32), data size (u32); a key is kind (u16: 0 number, 1 text), the number
+//           or the text length in UTF-16 units (u16), the text's UTF-16LE units, zero padding to 4
+//   trailer "ZURESTBL", format version 1 (u32), checksum of the table bytes (u32),
+//           table offset (u64), table size (u64): 32 bytes, the last of the file
+//
+// All numbers are little-endian. The loader ignores bytes behind the image, so the table travels
+// with every copy of the file.
+#pragma once
+
+#include "CString.h"
+#include "WinTypes.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <vector>
+
+// Resource types and the name of the version block.
+constexpr WORD RT_ICON = 3;
+constexpr WORD RT_RCDATA = 10;
+constexpr WORD RT_GROUP_ICON = 14;
+constexpr WORD RT_VERSION = 16;
+constexpr WORD VS_VERSION_INFO = 1;
+
+namespace zumo {
+
+// A resource type or name: a number or a text. Texts are kept upper-case, so they match without
+// regard to case.
+class ResourceId {
+public:
+    ResourceId() = default;
+    ResourceId(int number) : m_number(static_cast<WORD>(number)) {}
+    ResourceId(const QString& text) : m_text(text.toUpper()), m_isText(true) {}
+    ResourceId(const CString& text) : ResourceId(text.toQString()) {}
+    ResourceId(const char16_t* text) : ResourceId(QString::fromUtf16(text)) {}
+    ResourceId(const char* text) : ResourceId(QString::fromUtf8(text)) {}
+
+    bool IsNumber() const { return !m_isText; }
+    WORD Number() const { return m_number; }
+    const QString& Text() const { return m_text; }
+    // "16" or "PROJECTFILE", for messages.
+    QString ToString() const { return m_isText ? m_text : QString::number(m_number); }
+
+    friend bool operator==(const ResourceId&, const ResourceId&) = default;
+
+private:
+    WORD m_number = 0;
+    QString m_text;
+    bool m_isText = false;
+};
+
+struct ResourceEntry {
+    ResourceId type;
+    ResourceId name;
+    WORD language = 0;
+    QByteArray data;
+};
+
+class ResourceTable {
+public:
+    const std::vector<ResourceEntry>& Entries() const { return m_entries; }
+    bool IsEmpty() const { return m_entries.empty(); }
+
+    const ResourceEntry* Find(const ResourceId& type, const ResourceId& name, WORD language) const;
+    // The language-neutral entry of this type and name, else the first one in any language.
+    const ResourceEntry* FindAnyLanguage(const ResourceId& type, const ResourceId& name) const;
+    // Adds the entry, or replaces the data of the entry with the same type, name and language.
+    // False for an empty text or one longer than 65535 characters.
+    bool Set(const ResourceId& type, const ResourceId& name, WORD language, const QByteArray& data);
+    // False when there was no such entry.
+    bool Remove(const ResourceId& type, const ResourceId& name, WORD language);
+
+    // The table bytes followed by the trailer, for a table that starts at tableOffset.
+    QByteArray Serialize(quint64 tableOffset) const;
+    // Parses table bytes (without the trailer); false for anything malformed.
+    static bool Parse(const QByteArray& tableBytes, ResourceTable& table, QString* error = nullptr);
+
+    // Reads the table at the end of a file. A file without a trailer has an empty table and an image
+    // as long as the file. False when the file cannot be read or its table is truncated or malformed.
+    static bool ReadFromFile(const QString& path, ResourceTable& table, qint64* imageSize = nullptr,
+                             QString* error = nullptr);
+    // Writes the file's image followed by this table (none when the table is empty) beside the file
+    // and renames it over the file; the file's permissions stay. An existing table is replaced.
+    bool WriteToFile(const QString& path, QString* error = nullptr) const;
+
+private:
+    std::vector<ResourceEntry> m_entries;
+};
+
+} // namespace zumo
