@@ -33,6 +33,20 @@ constexpr int MaxTwips = 31680;        // 22 inches
 constexpr double MaxPicturePixels = 16384.0;
 constexpr int MaxUnicodeSkip = 16;
 
+struct CharProps {
+    int font = -1; // -1: the default font (\deffN)
+    int halfPoints = DefaultHalfPoints;
+    int foreground = -1; // colour table index, -1: automatic
+    int background = -1;
+    int vertical = 0; // 1 superscript, -1 subscript
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+    bool strike = false;
+    bool hidden = false;
+    bool operator==(const CharProps&) const = default;
+};
+
 enum class Kw {
     FontTable,
     ColorTable,
@@ -52,12 +66,8 @@ enum class Kw {
     Green,
     Blue,
     Plain,
-    Bold,
-    Italic,
-    Underline,
+    Toggle,
     UnderlineNone,
-    Strike,
-    Hidden,
     FontSize,
     Foreground,
     Background,
@@ -91,7 +101,8 @@ enum class Kw {
 
 struct Keyword {
     Kw kind;
-    char16_t ch = 0; // the character of Kw::Character
+    char16_t ch = 0;                 // the character of Kw::Character
+    bool CharProps::*flag = nullptr; // the property of Kw::Toggle
 };
 
 // Destinations whose content is not part of the shown text, separated by blanks.
@@ -122,12 +133,12 @@ const std::unordered_map<std::string_view, Keyword>& Keywords()
             {"green", {Kw::Green}},
             {"blue", {Kw::Blue}},
             {"plain", {Kw::Plain}},
-            {"b", {Kw::Bold}},
-            {"i", {Kw::Italic}},
+            {"b", {Kw::Toggle, 0, &CharProps::bold}},
+            {"i", {Kw::Toggle, 0, &CharProps::italic}},
             {"ulnone", {Kw::UnderlineNone}},
-            {"strike", {Kw::Strike}},
-            {"striked", {Kw::Strike}},
-            {"v", {Kw::Hidden}},
+            {"strike", {Kw::Toggle, 0, &CharProps::strike}},
+            {"striked", {Kw::Toggle, 0, &CharProps::strike}},
+            {"v", {Kw::Toggle, 0, &CharProps::hidden}},
             {"fs", {Kw::FontSize}},
             {"cf", {Kw::Foreground}},
             {"cb", {Kw::Background}},
@@ -161,7 +172,7 @@ const std::unordered_map<std::string_view, Keyword>& Keywords()
         for (std::string_view w :
              {"ul", "uld", "uldash", "uldashd", "uldashdd", "uldb", "ulhwave", "ulldash", "ulth", "ulthd", "ulthdash",
               "ulthdashd", "ulthdashdd", "ulthldash", "ululdbwave", "ulw", "ulwave"})
-            t.emplace(w, Keyword{Kw::Underline});
+            t.emplace(w, Keyword{Kw::Toggle, 0, &CharProps::underline});
         for (std::string_view rest = SkippedDestinations; !rest.empty();) {
             const size_t blank = std::min(rest.find(' '), rest.size());
             t.emplace(rest.substr(0, blank), Keyword{Kw::SkipDestination});
@@ -294,20 +305,6 @@ void ReplaceLoneSurrogates(QString& text)
             text[i] = QChar::ReplacementCharacter;
     }
 }
-
-struct CharProps {
-    int font = -1; // -1: the default font (\deffN)
-    int halfPoints = DefaultHalfPoints;
-    int foreground = -1; // colour table index, -1: automatic
-    int background = -1;
-    int vertical = 0; // 1 superscript, -1 subscript
-    bool bold = false;
-    bool italic = false;
-    bool underline = false;
-    bool strike = false;
-    bool hidden = false;
-    bool operator==(const CharProps&) const = default;
-};
 
 struct ParaProps {
     Qt::Alignment align = Qt::AlignLeft;
@@ -618,23 +615,11 @@ private:
         case Kw::Plain:
             g.chars = CharProps();
             break;
-        case Kw::Bold:
-            g.chars.bold = on;
-            break;
-        case Kw::Italic:
-            g.chars.italic = on;
-            break;
-        case Kw::Underline:
-            g.chars.underline = on;
+        case Kw::Toggle:
+            g.chars.*found->second.flag = on;
             break;
         case Kw::UnderlineNone:
             g.chars.underline = false;
-            break;
-        case Kw::Strike:
-            g.chars.strike = on;
-            break;
-        case Kw::Hidden:
-            g.chars.hidden = on;
             break;
         case Kw::FontSize:
             g.chars.halfPoints = param > 0 ? std::min(param, MaxHalfPoints) : DefaultHalfPoints;
