@@ -3,6 +3,7 @@
 #include "platform/core/FaultInjector.h"
 #include "platform/core/FileSystem.h"
 #include "platform/core/PathRules.h"
+#include "platform/core/PrivateProfile.h"
 
 #include <cerrno>
 #include <fcntl.h>
@@ -202,6 +203,8 @@ BOOL CFile::Open(const CString& path, UINT openFlags, CFileException* error)
         if (::stat(m_osPath.c_str(), &st) == 0 && S_ISDIR(st.st_mode))
             return failWith(EACCES);
     }
+    if (writing)
+        zumo::profile::Invalidate(m_osPath);
     const int fd = ::open(m_osPath.c_str(), oflags, 0666);
     if (fd < 0)
         return failWith(errno);
@@ -211,6 +214,7 @@ BOOL CFile::Open(const CString& path, UINT openFlags, CFileException* error)
         return failWith(EACCES);
     }
     m_fd = fd;
+    m_writing = writing;
     SetLastError(ERROR_SUCCESS);
     return TRUE;
 }
@@ -242,6 +246,7 @@ void CFile::Write(const void* buffer, UINT count)
     int err = 0;
     if (zumo::FaultInjector::Check(zumo::FaultOp::Write, m_strFileName, m_osPath, &err))
         CFileException::ThrowOsError(err, m_strFileName);
+    zumo::profile::Invalidate(m_osPath);
     const char* p = static_cast<const char*>(buffer);
     UINT done = 0;
     while (done < count) {
@@ -283,6 +288,7 @@ void CFile::SetLength(ULONGLONG length)
     int err = 0;
     if (zumo::FaultInjector::Check(zumo::FaultOp::Write, m_strFileName, m_osPath, &err))
         CFileException::ThrowOsError(err, m_strFileName);
+    zumo::profile::Invalidate(m_osPath);
     if (::ftruncate(m_fd, static_cast<off_t>(length)) != 0)
         CFileException::ThrowOsError(errno, m_strFileName);
 }
@@ -308,6 +314,8 @@ void CFile::Close()
 {
     if (m_fd < 0)
         return;
+    if (m_writing)
+        zumo::profile::Invalidate(m_osPath);
     const int fd = m_fd;
     m_fd = -1;
     if (::close(fd) != 0 && errno != EINTR)
@@ -317,6 +325,8 @@ void CFile::Close()
 void CFile::Abort()
 {
     if (m_fd >= 0) {
+        if (m_writing)
+            zumo::profile::Invalidate(m_osPath);
         ::close(m_fd);
         m_fd = -1;
     }

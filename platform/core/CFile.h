@@ -137,4 +137,5 @@ public:
 protected:
     CString m_strFileName;
     std::string m_osPath;
+    bool m_writing = false;
 };

@@ -3,6 +3,7 @@
 #include "platform/core/FaultInjector.h"
 #include "platform/core/FixedPlaces.h"
 #include "platform/core/PathRules.h"
+#include "platform/core/PrivateProfile.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -125,6 +126,7 @@ bool CopyOs(const CString& givenSrc, const std::string& src, const CString& give
         ::close(in);
         return false;
     }
+    zumo::profile::Invalidate(dst);
     const int out = ::open(dst.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     if (out < 0) {
         err = errno;
@@ -322,6 +324,7 @@ BOOL DeleteFileW(const CString& path)
         return Fail(errno, p);
     if (S_ISDIR(st.st_mode))
         return Fail(EACCES, p);
+    zumo::profile::Invalidate(p);
     if (::unlink(p.c_str()) != 0)
         return Fail(errno, p);
     return Succeed();
@@ -371,6 +374,8 @@ BOOL MoveFileExW(const CString& existingFile, const CString& newFile, DWORD flag
     if (zumo::FaultInjector::Check(zumo::FaultOp::Rename, existingFile, src, &err) ||
         zumo::FaultInjector::Check(zumo::FaultOp::Rename, newFile, dst, &err))
         return Fail(err, dst);
+    zumo::profile::Invalidate(src);
+    zumo::profile::Invalidate(dst);
     if (dstExists && SameEntry(src, dst)) {
         // The same entry: only the letter case of the name changes.
         const std::size_t slash = dst.find_last_of('/');
@@ -622,6 +627,7 @@ bool WriteFileBytes(const CString& path, const QByteArray& bytes)
         Fail(err, p);
         return false;
     }
+    zumo::profile::Invalidate(p);
     const int fd = ::open(p.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
     if (fd < 0) {
         Fail(errno, p);

@@ -169,6 +169,8 @@ bool MatchesWildcard(const CString& name, const CString& pattern)
     if (p.endsWith(QLatin1Char('.'))) {
         while (p.endsWith(QLatin1Char('.')))
             p.chop(1);
+        if (n == QLatin1String(".") || n == QLatin1String(".."))
+            return !p.isEmpty() && p.count(QLatin1Char('*')) == p.size(); // "*." lists the dots too
         if (n.contains(QLatin1Char('.')))
             return false;
         return GlobMatch(nd, static_cast<int>(n.size()), reinterpret_cast<const char16_t*>(p.utf16()),

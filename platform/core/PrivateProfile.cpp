@@ -50,6 +50,8 @@ struct Doc {
     qint64 size = -1;
     qint64 mtimeSec = 0;
     long mtimeNs = 0;
+    qint64 ctimeSec = 0;
+    long ctimeNs = 0;
     quint64 inode = 0;
     quint64 device = 0;
     bool reparse = false; // the last write put text on disk that reads back differently
@@ -438,7 +440,7 @@ zumo::profile::WriteStats g_stats;
 bool StatMatches(const Doc& d, const struct stat& st)
 {
     return !d.reparse && d.size == st.st_size && d.mtimeSec == st.st_mtim.tv_sec && d.mtimeNs == st.st_mtim.tv_nsec &&
-           d.inode == static_cast<quint64>(st.st_ino) && d.device == static_cast<quint64>(st.st_dev);
+           d.ctimeSec == st.st_ctim.tv_sec && d.ctimeNs == st.st_ctim.tv_nsec && d.inode == static_cast<quint64>(st.st_ino) && d.device == static_cast<quint64>(st.st_dev);
 }
 
 void Remember(Doc& d, const struct stat& st)
@@ -446,6 +448,8 @@ void Remember(Doc& d, const struct stat& st)
     d.size = st.st_size;
     d.mtimeSec = st.st_mtim.tv_sec;
     d.mtimeNs = st.st_mtim.tv_nsec;
+    d.ctimeSec = st.st_ctim.tv_sec;
+    d.ctimeNs = st.st_ctim.tv_nsec;
     d.inode = static_cast<quint64>(st.st_ino);
     d.device = static_cast<quint64>(st.st_dev);
 }
@@ -1024,6 +1028,12 @@ void ClearCache()
 {
     std::lock_guard<std::mutex> lock(g_mutex);
     g_cache.clear();
+}
+
+void Invalidate(const std::string& osPath)
+{
+    std::lock_guard<std::mutex> lock(g_mutex);
+    Forget(osPath);
 }
 
 WriteStats GetWriteStats()

@@ -30,6 +30,7 @@
 #include "WinTypes.h"
 
 #include <cstddef>
+#include <string>
 
 // The value, or the default when the file, section or key is missing; returns the length of `out`.
 DWORD GetPrivateProfileStringW(const CString& section, const CString& key, const CString& defaultValue, CString& out,
@@ -97,6 +98,10 @@ bool HasSection(const CString& section, const CString& fileName);
 
 // Drops the parsed copies (they are re-validated on every call anyway).
 void ClearCache();
+// Drops the parsed copy of one file. The layer's own file functions (CFile opened for writing,
+// WriteFileBytes, CopyFileW, MoveFileExW, DeleteFileW) call it for the files they change, so a
+// change within one clock tick that keeps size and inode is never missed inside the process.
+void Invalidate(const std::string& osPath);
 
 // Counters for tests and benchmarks: how writes reached the disk.
 struct WriteStats {

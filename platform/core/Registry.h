@@ -21,6 +21,7 @@
 #pragma once
 
 #include "CString.h"
+#include "FileSystem.h" // ERROR_SUCCESS and the other error codes
 #include "WinTypes.h"
 
 #include <cstddef>
