@@ -178,7 +178,7 @@ bool ReadTrailer(QFile& file, Trailer& trailer, QString* error)
     return true;
 }
 
-QString NativePathError(const QString& what, const QFileDevice& file)
+QString FileError(const QString& what, const QFileDevice& file)
 {
     return QStringLiteral("%1 %2: %3").arg(what, file.fileName(), file.errorString());
 }
@@ -313,7 +313,7 @@ bool ResourceTable::ReadFromFile(const QString& path, ResourceTable& table, qint
     table.m_entries.clear();
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        SetError(error, NativePathError(QStringLiteral("cannot open"), file));
+        SetError(error, FileError(QStringLiteral("cannot open"), file));
         return false;
     }
     Trailer trailer;
@@ -328,7 +328,7 @@ bool ResourceTable::ReadFromFile(const QString& path, ResourceTable& table, qint
     if (file.seek(qint64(trailer.tableOffset)))
         bytes = file.read(qint64(trailer.tableSize));
     if (bytes.size() != qint64(trailer.tableSize)) {
-        SetError(error, NativePathError(QStringLiteral("cannot read the resource table of"), file));
+        SetError(error, FileError(QStringLiteral("cannot read the resource table of"), file));
         return false;
     }
     if (TableChecksum(bytes.constData(), bytes.size()) != trailer.checksum) {
@@ -346,7 +346,7 @@ bool ResourceTable::WriteToFile(const QString& path, QString* error) const
 {
     QFile source(path);
     if (!source.open(QIODevice::ReadOnly)) {
-        SetError(error, NativePathError(QStringLiteral("cannot open"), source));
+        SetError(error, FileError(QStringLiteral("cannot open"), source));
         return false;
     }
     Trailer trailer;
@@ -356,22 +356,22 @@ bool ResourceTable::WriteToFile(const QString& path, QString* error) const
 
     QSaveFile target(path);
     if (!target.open(QIODevice::WriteOnly)) {
-        SetError(error, NativePathError(QStringLiteral("cannot write beside"), target));
+        SetError(error, FileError(QStringLiteral("cannot write beside"), target));
         return false;
     }
     if (!source.seek(0)) {
-        SetError(error, NativePathError(QStringLiteral("cannot read"), source));
+        SetError(error, FileError(QStringLiteral("cannot read"), source));
         return false;
     }
     constexpr qint64 kChunk = 1 << 20;
     for (qint64 left = imageSize; left > 0;) {
         const QByteArray chunk = source.read(std::min(left, kChunk));
         if (chunk.isEmpty()) {
-            SetError(error, NativePathError(QStringLiteral("cannot read"), source));
+            SetError(error, FileError(QStringLiteral("cannot read"), source));
             return false;
         }
         if (target.write(chunk) != chunk.size()) {
-            SetError(error, NativePathError(QStringLiteral("cannot write"), target));
+            SetError(error, FileError(QStringLiteral("cannot write"), target));
             return false;
         }
         left -= chunk.size();
@@ -386,13 +386,13 @@ bool ResourceTable::WriteToFile(const QString& path, QString* error) const
         }
         const QByteArray table = Serialize(quint64(imageSize));
         if (target.write(table) != table.size()) {
-            SetError(error, NativePathError(QStringLiteral("cannot write"), target));
+            SetError(error, FileError(QStringLiteral("cannot write"), target));
             return false;
         }
     }
     source.close();
     if (!target.commit()) {
-        SetError(error, NativePathError(QStringLiteral("cannot replace"), target));
+        SetError(error, FileError(QStringLiteral("cannot replace"), target));
         return false;
     }
     return true;
