@@ -804,7 +804,7 @@ BOOL WritePrivateProfileStringW(const CString& section, const CString& key, cons
     const qint64 oldTotal = d->total;
     const QString v = AsStored(d->enc, value.toQString());
     const QString k = AsStored(d->enc, TrimBlanks(key.toQString()));
-    const bool reparse = NeedsReparse(v) || NeedsReparse(k) || NeedsReparse(section.toQString()) ||
+    const bool reparse = k.isEmpty() || NeedsReparse(v) || NeedsReparse(k) || NeedsReparse(section.toQString()) ||
                          k.contains(QLatin1Char('=')) || k.startsWith(QLatin1Char('[')) || k.startsWith(QLatin1Char(';')) ||
                          section.toQString().contains(QLatin1Char(']'));
     const QString folded = FoldName(key.toQString());
@@ -854,7 +854,7 @@ BOOL WritePrivateProfileStringW(const CString& section, const CString& key, cons
             line.text = k + QLatin1Char('=') + v;
             s.lines.insert(s.lines.begin() + at, std::move(line));
             if (at == static_cast<int>(s.lines.size()) - 1) {
-                if (!s.keys.contains(folded))
+                if (IsIndexedKey(folded) && !s.keys.contains(folded))
                     s.keys.insert(folded, at);
             } else {
                 RebuildKeys(s);
