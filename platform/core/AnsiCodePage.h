@@ -20,7 +20,10 @@ WCHAR ToUnicode(BYTE b);
 bool FromUnicode(WCHAR c, BYTE& out);
 
 CString Decode(const char* bytes, int length);
-inline CString Decode(const QByteArray& bytes) { return Decode(bytes.constData(), static_cast<int>(bytes.size())); }
+inline CString Decode(const QByteArray& bytes)
+{
+    return Decode(bytes.constData(), static_cast<int>(bytes.size()));
+}
 QByteArray Encode(const CString& text);
 
 } // namespace zumo::cp1252

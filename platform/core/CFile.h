@@ -65,8 +65,8 @@ struct CFileStatus {
     std::time_t m_mtime = 0; // last modification
     std::time_t m_atime = 0; // last access
     ULONGLONG m_size = 0;
-    BYTE m_attribute = 0;    // CFile::Attribute bits
-    CString m_szFullName;    // the resolved path
+    BYTE m_attribute = 0; // CFile::Attribute bits
+    CString m_szFullName; // the resolved path
 };
 
 class CFile : public CObject {

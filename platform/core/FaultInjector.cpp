@@ -89,9 +89,9 @@ bool ParseOp(const QString& name, FaultOp& op)
     static const struct {
         const char* name;
         FaultOp op;
-    } kOps[] = {{"open", FaultOp::Open},         {"openread", FaultOp::OpenRead}, {"openwrite", FaultOp::OpenWrite},
-                {"write", FaultOp::Write},       {"rename", FaultOp::Rename},     {"mkdir", FaultOp::Mkdir},
-                {"delete", FaultOp::Delete},     {"freespace", FaultOp::FreeSpace}};
+    } kOps[] = {{"open", FaultOp::Open},     {"openread", FaultOp::OpenRead},  {"openwrite", FaultOp::OpenWrite},
+                {"write", FaultOp::Write},   {"rename", FaultOp::Rename},      {"mkdir", FaultOp::Mkdir},
+                {"delete", FaultOp::Delete}, {"freespace", FaultOp::FreeSpace}};
     for (const auto& k : kOps) {
         if (name.compare(QLatin1String(k.name), Qt::CaseInsensitive) == 0) {
             op = k.op;
@@ -185,8 +185,8 @@ bool FaultInjector::Check(FaultOp op, const CString& given, const std::string& o
     if (!g_any)
         return false;
     const QString a = given.IsEmpty() ? QString() : NormaliseGiven(given);
-    const QString b = osPath.empty() ? QString()
-                                     : Normalise(QString::fromUtf8(osPath.data(), static_cast<qsizetype>(osPath.size())));
+    const QString b =
+        osPath.empty() ? QString() : Normalise(QString::fromUtf8(osPath.data(), static_cast<qsizetype>(osPath.size())));
     std::lock_guard<std::mutex> lock(g_mutex);
     for (const Rule& r : g_rules) {
         if (r.fakeFree || !OpMatches(r.op, op))
@@ -211,8 +211,8 @@ bool FaultInjector::FakedFreeSpace(const CString& given, const std::string& osPa
     if (!g_any)
         return false;
     const QString a = given.IsEmpty() ? QString() : NormaliseGiven(given);
-    const QString b = osPath.empty() ? QString()
-                                     : Normalise(QString::fromUtf8(osPath.data(), static_cast<qsizetype>(osPath.size())));
+    const QString b =
+        osPath.empty() ? QString() : Normalise(QString::fromUtf8(osPath.data(), static_cast<qsizetype>(osPath.size())));
     std::lock_guard<std::mutex> lock(g_mutex);
     for (const Rule& r : g_rules) {
         if (r.fakeFree && (Inside(a, r.path) || Inside(b, r.path))) {

@@ -100,23 +100,62 @@ DWORD GetEnvironmentVariableW(const CString& name, CString& value);
 // Writable consults the fault injector's OpenWrite and Write rules.
 int _waccess(const CString& path, int mode);
 
-inline DWORD GetFileAttributes(const CString& path) { return GetFileAttributesW(path); }
-inline BOOL SetFileAttributes(const CString& path, DWORD a) { return SetFileAttributesW(path, a); }
-inline BOOL CreateDirectory(const CString& path, void* sa = nullptr) { return CreateDirectoryW(path, sa); }
-inline BOOL RemoveDirectory(const CString& path) { return RemoveDirectoryW(path); }
-inline BOOL DeleteFile(const CString& path) { return DeleteFileW(path); }
-inline BOOL CopyFile(const CString& a, const CString& b, BOOL failIfExists) { return CopyFileW(a, b, failIfExists); }
-inline BOOL MoveFile(const CString& a, const CString& b) { return MoveFileW(a, b); }
-inline BOOL MoveFileEx(const CString& a, const CString& b, DWORD f) { return MoveFileExW(a, b, f); }
+inline DWORD GetFileAttributes(const CString& path)
+{
+    return GetFileAttributesW(path);
+}
+inline BOOL SetFileAttributes(const CString& path, DWORD a)
+{
+    return SetFileAttributesW(path, a);
+}
+inline BOOL CreateDirectory(const CString& path, void* sa = nullptr)
+{
+    return CreateDirectoryW(path, sa);
+}
+inline BOOL RemoveDirectory(const CString& path)
+{
+    return RemoveDirectoryW(path);
+}
+inline BOOL DeleteFile(const CString& path)
+{
+    return DeleteFileW(path);
+}
+inline BOOL CopyFile(const CString& a, const CString& b, BOOL failIfExists)
+{
+    return CopyFileW(a, b, failIfExists);
+}
+inline BOOL MoveFile(const CString& a, const CString& b)
+{
+    return MoveFileW(a, b);
+}
+inline BOOL MoveFileEx(const CString& a, const CString& b, DWORD f)
+{
+    return MoveFileExW(a, b, f);
+}
 inline BOOL GetDiskFreeSpaceEx(const CString& d, ULONGLONG* a, ULONGLONG* t, ULONGLONG* f)
 {
     return GetDiskFreeSpaceExW(d, a, t, f);
 }
-inline DWORD GetTempPath(CString& out) { return GetTempPathW(out); }
-inline DWORD GetModuleFileName(HMODULE m, CString& out) { return GetModuleFileNameW(m, out); }
-inline DWORD GetCurrentDirectory(CString& out) { return GetCurrentDirectoryW(out); }
-inline BOOL SetCurrentDirectory(const CString& path) { return SetCurrentDirectoryW(path); }
-inline DWORD GetEnvironmentVariable(const CString& name, CString& value) { return GetEnvironmentVariableW(name, value); }
+inline DWORD GetTempPath(CString& out)
+{
+    return GetTempPathW(out);
+}
+inline DWORD GetModuleFileName(HMODULE m, CString& out)
+{
+    return GetModuleFileNameW(m, out);
+}
+inline DWORD GetCurrentDirectory(CString& out)
+{
+    return GetCurrentDirectoryW(out);
+}
+inline BOOL SetCurrentDirectory(const CString& path)
+{
+    return SetCurrentDirectoryW(path);
+}
+inline DWORD GetEnvironmentVariable(const CString& name, CString& value)
+{
+    return GetEnvironmentVariableW(name, value);
+}
 
 constexpr DWORD ERROR_ENVVAR_NOT_FOUND = 203;
 
@@ -126,16 +165,16 @@ struct FileInfo {
     bool exists = false;
     bool isDirectory = false;
     bool isRegular = false;
-    bool isSymlink = false;   // the path itself is a symbolic link (its target was followed)
-    bool executable = false;  // owner execute bit
-    bool writable = false;    // owner write bit
+    bool isSymlink = false;  // the path itself is a symbolic link (its target was followed)
+    bool executable = false; // owner execute bit
+    bool writable = false;   // owner write bit
     std::uint64_t size = 0;
     std::time_t modified = 0; // seconds since 1970 (UTC)
     long modifiedNs = 0;      // nanoseconds within that second
     std::time_t created = 0;  // birth time where the file system keeps one, else the modification time
     unsigned mode = 0;        // permission bits
     std::uint64_t inode = 0;
-    CString osPath;           // the resolved OS path
+    CString osPath; // the resolved OS path
 };
 
 // The resolved OS path of a program path (see zumo::path::ResolveOsPath).
@@ -154,8 +193,8 @@ bool ReadFileBytes(const CString& path, QByteArray& bytes);
 bool WriteFileBytes(const CString& path, const QByteArray& bytes);
 
 struct DirEntry {
-    CString name;    // as on disk
-    FileInfo info;   // the entry's status (links followed)
+    CString name;  // as on disk
+    FileInfo info; // the entry's status (links followed)
 };
 // Entries of a folder except "." and "..", sorted without regard to case (then by code unit).
 // False when the folder cannot be listed.

@@ -177,7 +177,8 @@ std::vector<CString> RemovableVolumes()
             const std::string name = e->d_name;
             if (name == "." || name == "..")
                 continue;
-            const CString full = root + "/" + CString(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
+            const CString full =
+                root + "/" + CString(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
             if (IsDirectoryPath(full))
                 here.push_back(full);
         }

@@ -20,7 +20,10 @@
 
 namespace zumo::path {
 
-constexpr bool IsSeparator(WCHAR c) { return c == u'\\' || c == u'/'; }
+constexpr bool IsSeparator(WCHAR c)
+{
+    return c == u'\\' || c == u'/';
+}
 
 // Every "\" becomes "/" (the form shown to a person and handed to the OS).
 CString ToSlashes(const CString& path);
@@ -29,7 +32,10 @@ CString ToBackslashes(const CString& path);
 
 // Upper-case fold per code unit, the same fold as CString::CompareNoCase (for hash keys).
 QString FoldCase(const QString& text);
-inline CString FoldCase(const CString& text) { return CString(FoldCase(text.toQString())); }
+inline CString FoldCase(const CString& text)
+{
+    return CString(FoldCase(text.toQString()));
+}
 
 // Equal without regard to case, "\" equal to "/", trailing separators ignored.
 bool SamePath(const CString& a, const CString& b);
@@ -43,7 +49,10 @@ bool IsFullPathText(const CString& path);
 // (a root "/" or "C:\" stays whole). The folder matches only where its text ends at a separator
 // of `path` or at its end. -1 when `path` is not inside `folder`, and for an empty folder.
 int FolderPrefixLength(const CString& path, const CString& folder);
-inline bool IsInsideFolder(const CString& path, const CString& folder) { return FolderPrefixLength(path, folder) >= 0; }
+inline bool IsInsideFolder(const CString& path, const CString& folder)
+{
+    return FolderPrefixLength(path, folder) >= 0;
+}
 
 // True when a name has a ".." component (either separator).
 bool HasDotDotComponent(const CString& name);

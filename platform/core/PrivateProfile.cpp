@@ -34,7 +34,7 @@ struct Line {
 struct Section {
     bool hasHeader = false; // false for the lines before the first section
     Line header;
-    QString folded;         // the folded, trimmed name
+    QString folded; // the folded, trimmed name
     std::vector<Line> lines;
     QHash<QString, int> keys; // folded key -> index of its first line
     qint64 bytes = 0;         // encoded size of header and lines
@@ -42,7 +42,7 @@ struct Section {
 
 struct Doc {
     Enc enc = Enc::Utf16LE;
-    bool bomOnDisk = false; // the file already starts with its byte-order mark
+    bool bomOnDisk = false;        // the file already starts with its byte-order mark
     std::vector<Section> sections; // [0]: the lines before the first section
     QHash<QString, int> sectionIndex;
     qint64 total = 0; // encoded size of everything, byte-order mark included
@@ -440,7 +440,8 @@ zumo::profile::WriteStats g_stats;
 bool StatMatches(const Doc& d, const struct stat& st)
 {
     return !d.reparse && d.size == st.st_size && d.mtimeSec == st.st_mtim.tv_sec && d.mtimeNs == st.st_mtim.tv_nsec &&
-           d.ctimeSec == st.st_ctim.tv_sec && d.ctimeNs == st.st_ctim.tv_nsec && d.inode == static_cast<quint64>(st.st_ino) && d.device == static_cast<quint64>(st.st_dev);
+           d.ctimeSec == st.st_ctim.tv_sec && d.ctimeNs == st.st_ctim.tv_nsec &&
+           d.inode == static_cast<quint64>(st.st_ino) && d.device == static_cast<quint64>(st.st_dev);
 }
 
 void Remember(Doc& d, const struct stat& st)
@@ -805,8 +806,8 @@ BOOL WritePrivateProfileStringW(const CString& section, const CString& key, cons
     const QString v = AsStored(d->enc, value.toQString());
     const QString k = AsStored(d->enc, TrimBlanks(key.toQString()));
     const bool reparse = k.isEmpty() || NeedsReparse(v) || NeedsReparse(k) || NeedsReparse(section.toQString()) ||
-                         k.contains(QLatin1Char('=')) || k.startsWith(QLatin1Char('[')) || k.startsWith(QLatin1Char(';')) ||
-                         section.toQString().contains(QLatin1Char(']'));
+                         k.contains(QLatin1Char('=')) || k.startsWith(QLatin1Char('[')) ||
+                         k.startsWith(QLatin1Char(';')) || section.toQString().contains(QLatin1Char(']'));
     const QString folded = FoldName(key.toQString());
     const auto sit = d->sectionIndex.constFind(FoldName(section.toQString()));
     Pos pos;
@@ -836,7 +837,8 @@ BOOL WritePrivateProfileStringW(const CString& section, const CString& key, cons
             while (at > 0 && TrimBlanks(s.lines[static_cast<std::size_t>(at - 1)].text).isEmpty())
                 --at;
             Line& before = at > 0 ? s.lines[static_cast<std::size_t>(at - 1)] : s.header;
-            const bool lastOfDoc = at == static_cast<int>(s.lines.size()) && si == static_cast<int>(d->sections.size()) - 1;
+            const bool lastOfDoc =
+                at == static_cast<int>(s.lines.size()) && si == static_cast<int>(d->sections.size()) - 1;
             if (before.term == TermNone) {
                 before.term = TermCRLF;
                 pos.s = si;

@@ -17,9 +17,9 @@ struct HKEY__ {
 
 namespace {
 
-constexpr LSTATUS kNotFound = 2;       // ERROR_FILE_NOT_FOUND
-constexpr LSTATUS kAccessDenied = 5;   // ERROR_ACCESS_DENIED
-constexpr LSTATUS kInvalidHandle = 6;  // ERROR_INVALID_HANDLE
+constexpr LSTATUS kNotFound = 2;      // ERROR_FILE_NOT_FOUND
+constexpr LSTATUS kAccessDenied = 5;  // ERROR_ACCESS_DENIED
+constexpr LSTATUS kInvalidHandle = 6; // ERROR_INVALID_HANDLE
 
 bool IsPredefined(HKEY key)
 {
@@ -96,7 +96,7 @@ CString StoreFileForKey(HKEY root, const CString& subKey, CString& section)
         return places::RegistryFolder() + "/" + SafeFileName(CString(parts[2])) + ".ini";
     }
     section = CString(key);
-    const char* rootName = root == HKEY_LOCAL_MACHINE ? "HKEY_LOCAL_MACHINE"
+    const char* rootName = root == HKEY_LOCAL_MACHINE  ? "HKEY_LOCAL_MACHINE"
                            : root == HKEY_CLASSES_ROOT ? "HKEY_CLASSES_ROOT"
                                                        : "HKEY_CURRENT_USER";
     return places::RegistryFolder() + "/" + rootName + ".ini";

@@ -57,7 +57,8 @@ public:
     // The store file of the profile ($XDG_CONFIG_HOME/ZU-MO/registry/<name>.ini); empty without a name.
     CString GetFilePath() const;
 
-    CString GetProfileStringW(const CString& section, const CString& entry, const CString& defaultValue = CString()) const;
+    CString GetProfileStringW(const CString& section, const CString& entry,
+                              const CString& defaultValue = CString()) const;
     UINT GetProfileIntW(const CString& section, const CString& entry, int defaultValue) const;
     BOOL WriteProfileStringW(const CString& section, const CString& entry, const CString& value);
     BOOL WriteProfileStringW(const CString& section, const CString& entry, std::nullptr_t);

@@ -36,7 +36,8 @@ TEST(AnsiCodePage, UnmappableCharactersBecomeQuestionMarks)
     EXPECT_FALSE(zumo::cp1252::FromUnicode(0x0141, b)); // Ł
     EXPECT_EQ(b, '?');
     EXPECT_FALSE(zumo::cp1252::FromUnicode(0x0080, b)); // U+0080 has no byte in 1252
-    EXPECT_EQ(zumo::cp1252::Encode(CString(u"a\u20ACb\u0141")), QByteArray("a\x80" "b?"));
+    EXPECT_EQ(zumo::cp1252::Encode(CString(u"a\u20ACb\u0141")), QByteArray("a\x80"
+                                                                           "b?"));
 }
 
 TEST(AnsiCodePage, DiffersFromTheExactByteMapping)

@@ -55,7 +55,8 @@ TEST_F(CFileFindTest, FindWithWildcards)
     Touch("Res/README");
     QDir().mkpath(Q("Res/Sub.d"));
 
-    EXPECT_EQ(FindAll(P("res\\*.*")), (std::vector<CString>{"./", "../", "A.png", "b.PNG", "c.txt", "README", "Sub.d/"}));
+    EXPECT_EQ(FindAll(P("res\\*.*")),
+              (std::vector<CString>{"./", "../", "A.png", "b.PNG", "c.txt", "README", "Sub.d/"}));
     EXPECT_EQ(FindAll(P("RES/*.png")), (std::vector<CString>{"A.png", "b.PNG"}));
     EXPECT_EQ(FindAll(P("res/?.txt")), (std::vector<CString>{"c.txt"}));
     EXPECT_EQ(FindAll(P("res/*.")), (std::vector<CString>{"./", "../", "README"}));

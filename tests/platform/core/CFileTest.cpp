@@ -7,7 +7,6 @@
 #include <QDir>
 #include <QFileInfo>
 
-
 using namespace zumo;
 
 namespace {

@@ -1,5 +1,5 @@
-#include "platform/core/FaultInjector.h"
 #include "platform/core/FileSystem.h"
+#include "platform/core/FaultInjector.h"
 #include "platform/core/FixedPlaces.h"
 #include "support/TestSupport.h"
 
@@ -118,9 +118,13 @@ TEST_F(FileSystemTest, DeleteFiles)
 
 TEST_F(FileSystemTest, CopyKeepsExecuteBitAndTime)
 {
-    Touch("src/Tool.exe", QByteArray("\x7f" "ELF rest", 9));
+    Touch("src/Tool.exe", QByteArray("\x7f"
+                                     "ELF rest",
+                                     9));
     ::chmod(Q("src/Tool.exe").toUtf8().constData(), 0755);
-    struct utimbuf times {1000000000, 1000000000};
+    struct utimbuf times {
+        1000000000, 1000000000
+    };
     ::utime(Q("src/Tool.exe").toUtf8().constData(), &times);
     QDir().mkpath(Q("dst"));
     ASSERT_TRUE(CopyFileW(P("SRC\\tool.EXE"), P("dst\\Tool.exe"), TRUE));
@@ -128,7 +132,9 @@ TEST_F(FileSystemTest, CopyKeepsExecuteBitAndTime)
     ASSERT_EQ(::stat(Q("dst/Tool.exe").toUtf8().constData(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0755u);
     EXPECT_EQ(st.st_mtime, 1000000000);
-    EXPECT_EQ(test::ReadAll(Q("dst/Tool.exe")), QByteArray("\x7f" "ELF rest", 9));
+    EXPECT_EQ(test::ReadAll(Q("dst/Tool.exe")), QByteArray("\x7f"
+                                                           "ELF rest",
+                                                           9));
 
     // failIfExists finds the target in any letter case.
     EXPECT_FALSE(CopyFileW(P("src/Tool.exe"), P("DST/TOOL.EXE"), TRUE));
@@ -230,7 +236,8 @@ TEST_F(FileSystemTest, FaultInjectorEnvironmentForm)
 {
     Touch("envdir/a.txt");
     {
-        ScopedEnv env("ZUMO_FAULTS", "mkdir=" + Q("envdir") + ";freespace:777=" + root + "\nopenread=" + Q("envdir/a.txt"));
+        ScopedEnv env("ZUMO_FAULTS",
+                      "mkdir=" + Q("envdir") + ";freespace:777=" + root + "\nopenread=" + Q("envdir/a.txt"));
         FaultInjector::ReloadEnvironment();
         EXPECT_FALSE(CreateDirectoryW(P("envdir/x")));
         ULONGLONG avail = 0;

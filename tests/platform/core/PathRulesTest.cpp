@@ -1,5 +1,5 @@
-#include "platform/core/FixedPlaces.h"
 #include "platform/core/PathRules.h"
+#include "platform/core/FixedPlaces.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -18,7 +18,8 @@ TEST(PathRules, SeparatorConversion)
     EXPECT_EQ(path::ToSlashes("C:\\a\\b/c"), CString("C:/a/b/c"));
     EXPECT_EQ(path::ToBackslashes("sub/dir\\x.png"), CString("sub\\dir\\x.png"));
     EXPECT_EQ(path::ToOsPath("\\home\\u\\a.txt"), std::string("/home/u/a.txt"));
-    EXPECT_EQ(path::ToOsPath("/home/u/Größe.txt"), std::string("/home/u/Gr\xc3\xb6\xc3\x9f" "e.txt"));
+    EXPECT_EQ(path::ToOsPath("/home/u/Größe.txt"), std::string("/home/u/Gr\xc3\xb6\xc3\x9f"
+                                                               "e.txt"));
 }
 
 TEST(PathRules, FullPathText)
@@ -27,8 +28,10 @@ TEST(PathRules, FullPathText)
         const char* path;
         bool full;
     } cases[] = {
-        {"/home/u/a", true}, {"\\\\server\\share", true}, {"C:\\x", true}, {"c:/x", true},
-        {"C:x", false},      {"a\\b", false},             {"", false},     {"%CURRENTDIR%\\a", false},
+        {"/home/u/a", true}, {"\\\\server\\share", true},
+        {"C:\\x", true},     {"c:/x", true},
+        {"C:x", false},      {"a\\b", false},
+        {"", false},         {"%CURRENTDIR%\\a", false},
     };
     for (const auto& c : cases)
         EXPECT_EQ(path::IsFullPathText(c.path), c.full) << c.path;
@@ -75,10 +78,9 @@ TEST(PathRules, SafeRelativeNames)
         const char* name;
         bool safe;
     } cases[] = {
-        {"a.txt", true},          {"sub\\a.txt", true},   {"sub/a.txt", true},     {"a..b.txt", true},
-        {"..\\evil", false},      {"sub/../evil", false}, {"sub\\..", false},      {"\\abs", false},
-        {"/abs", false},          {"C:\\x", false},       {"C:x", false},          {"", false},
-        {"...\\x", true},         {"x\\..y", true},
+        {"a.txt", true},        {"sub\\a.txt", true}, {"sub/a.txt", true}, {"a..b.txt", true}, {"..\\evil", false},
+        {"sub/../evil", false}, {"sub\\..", false},   {"\\abs", false},    {"/abs", false},    {"C:\\x", false},
+        {"C:x", false},         {"", false},          {"...\\x", true},    {"x\\..y", true},
     };
     for (const auto& c : cases)
         EXPECT_EQ(path::IsSafeRelativeName(c.name), c.safe) << c.name;
@@ -91,14 +93,30 @@ TEST(PathRules, WindowsWildcards)
         const char* pattern;
         bool match;
     } cases[] = {
-        {"a.txt", "*.*", true},        {"README", "*.*", true},       {".", "*.*", true},
-        {"a.txt", "*", true},          {"a.TXT", "*.txt", true},      {"A.txt", "a.*", true},
-        {"a.txt", "*.jpg", false},     {"abc", "a?c", true},          {"ac", "a?c", false},
-        {"abc.def", "*.d?f", true},    {"Menu.exe", "MENU.EXE", true}, {"README", "*.", true},
-        {".", "*.", true},             {"..", "*.", true},            {".", "*.txt", false},
-        {"a.txt", "*.", false},        {"abc", "abc*.*", true},       {"abcd.x", "abc*.*", true},
-        {"x.tar.gz", "*.gz", true},    {"x.tar.gz", "*.tar", false},  {"", "*", true},
-        {"photo.JPG", "*.jpg", true},  {"Übung.txt", "übung.*", true}, {"ab", "a", false},
+        {"a.txt", "*.*", true},
+        {"README", "*.*", true},
+        {".", "*.*", true},
+        {"a.txt", "*", true},
+        {"a.TXT", "*.txt", true},
+        {"A.txt", "a.*", true},
+        {"a.txt", "*.jpg", false},
+        {"abc", "a?c", true},
+        {"ac", "a?c", false},
+        {"abc.def", "*.d?f", true},
+        {"Menu.exe", "MENU.EXE", true},
+        {"README", "*.", true},
+        {".", "*.", true},
+        {"..", "*.", true},
+        {".", "*.txt", false},
+        {"a.txt", "*.", false},
+        {"abc", "abc*.*", true},
+        {"abcd.x", "abc*.*", true},
+        {"x.tar.gz", "*.gz", true},
+        {"x.tar.gz", "*.tar", false},
+        {"", "*", true},
+        {"photo.JPG", "*.jpg", true},
+        {"Übung.txt", "übung.*", true},
+        {"ab", "a", false},
     };
     for (const auto& c : cases)
         EXPECT_EQ(path::MatchesWildcard(c.name, c.pattern), c.match) << c.name << " ~ " << c.pattern;

@@ -1,6 +1,6 @@
+#include "platform/core/PrivateProfile.h"
 #include "platform/core/FaultInjector.h"
 #include "platform/core/FileSystem.h"
-#include "platform/core/PrivateProfile.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>

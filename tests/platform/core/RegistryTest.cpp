@@ -1,7 +1,7 @@
+#include "platform/core/Registry.h"
 #include "platform/core/FaultInjector.h"
 #include "platform/core/FixedPlaces.h"
 #include "platform/core/PrivateProfile.h"
-#include "platform/core/Registry.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
