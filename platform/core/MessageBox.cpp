@@ -14,16 +14,18 @@ namespace {
 MessageBoxPresenter g_presenter = nullptr;
 MessageBoxInterceptor* g_interceptor = nullptr;
 
-// The answers of ZUMO_MESSAGEBOX_ANSWERS, read once.
+// The answers of ZUMO_MESSAGEBOX_ANSWERS, read again whenever the variables change.
 struct EnvironmentScript {
     bool active = false;
     std::deque<int> answers;
     QString logPath;
+    QByteArray source;
 
-    EnvironmentScript()
+    void Read(const QByteArray& answerText, const QByteArray& logText)
     {
-        const QByteArray answerText = qgetenv("ZUMO_MESSAGEBOX_ANSWERS");
-        logPath = QString::fromLocal8Bit(qgetenv("ZUMO_MESSAGEBOX_LOG"));
+        source = answerText + '\0' + logText;
+        answers.clear();
+        logPath = QString::fromLocal8Bit(logText);
         active = !answerText.isEmpty() || !logPath.isEmpty();
         static const struct {
             const char* name;
@@ -48,6 +50,10 @@ struct EnvironmentScript {
 EnvironmentScript& Environment()
 {
     static EnvironmentScript script;
+    const QByteArray answerText = qgetenv("ZUMO_MESSAGEBOX_ANSWERS");
+    const QByteArray logText = qgetenv("ZUMO_MESSAGEBOX_LOG");
+    if (script.source != answerText + '\0' + logText)
+        script.Read(answerText, logText);
     return script;
 }
 

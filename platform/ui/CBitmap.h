@@ -44,6 +44,5 @@ private:
     friend class CDC;
     QImage m_image;
     bool m_monochrome = false;
-    bool m_alphaBits = false; // 32-bit bits given: the alpha byte is the premultiplied per-pixel alpha
     CDC* m_selectedInto = nullptr;
 };

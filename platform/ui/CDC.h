@@ -142,6 +142,8 @@ protected:
     // (the context then measures text and draws into nothing). Reading pixels needs an image.
     void AttachDevice(QPaintDevice* device, QImage* readable = nullptr);
     void DetachDevice();
+    // The area a paint event paints (device coordinates), for GetClipBox.
+    void SetPaintBounds(const RECT& bounds);
 
 private:
     struct Impl;

@@ -141,6 +141,12 @@ private:
     friend class CWndEventFilter;
     struct Impl;
 
+    // For the window's device contexts: the widget to paint on during the paint event (null elsewhere or
+    // while another context paints it), the bounds of the area being painted and whether the paint handler
+    // still has to erase the background.
+    QWidget* AcquirePaintSurface(RECT* paintBounds, BOOL* eraseNeeded);
+    void ReleasePaintSurface();
+
     QWidget* m_widget = nullptr;
     UINT m_id = 0;
     DWORD m_exStyle = 0;

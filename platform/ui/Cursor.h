@@ -24,3 +24,12 @@ HCURSOR LoadCursor(HINSTANCE instance, LPCWSTR name);
 // Gives the cursor set before.
 HCURSOR SetCursor(HCURSOR cursor);
 HCURSOR GetCursor();
+
+class QWidget;
+
+namespace zumo::detail {
+
+// Layer use: the window that received the last mouse message (CWnd reports it).
+void NoteMouseWidget(QWidget* widget);
+
+} // namespace zumo::detail

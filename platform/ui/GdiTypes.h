@@ -36,6 +36,12 @@ constexpr int OPAQUE = 2;
 // Mapping modes; only MM_TEXT (one logical unit is one pixel) is used.
 constexpr int MM_TEXT = 1;
 
+// Region kinds that the clipping functions give.
+constexpr int RGN_ERROR = 0;
+constexpr int NULLREGION = 1;
+constexpr int SIMPLEREGION = 2;
+constexpr int COMPLEXREGION = 3;
+
 // Stretch modes.
 constexpr int BLACKONWHITE = 1;
 constexpr int WHITEONBLACK = 2;
