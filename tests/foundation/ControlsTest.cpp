@@ -1,0 +1,182 @@
+#include "foundation/CZUMO_TooltipWnd.h"
+
+#include "platform/ui/CWnd.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QPixmap>
+#include <QWidget>
+
+#include <functional>
+
+namespace {
+
+bool PumpUntil(const std::function<bool()>& done, int milliseconds = 3000)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!done()) {
+        if (clock.elapsed() > milliseconds)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    return true;
+}
+
+void Pump(int milliseconds)
+{
+    PumpUntil([] { return false; }, milliseconds);
+}
+
+QImage Grab(CWnd& wnd)
+{
+    return wnd.GetWidget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// The tip's rectangle in its parent's client coordinates.
+CRect PlaceOf(CWnd& tip, CWnd& parent)
+{
+    CRect rect;
+    tip.GetWindowRect(&rect);
+    parent.ScreenToClient(&rect);
+    return rect;
+}
+
+constexpr QRgb kPaleYellow = qRgb(0xFF, 0xFF, 0xE1);
+
+struct TipFixture {
+    TipFixture()
+    {
+        EXPECT_TRUE(parent.Create(CString(), CString(), WS_OVERLAPPED | WS_VISIBLE, CRect(0, 0, 300, 200), nullptr, 0));
+        parent.GetClientRect(&area);
+        EXPECT_TRUE(tip.Create(&parent, area));
+    }
+    ~TipFixture() { parent.DestroyWindow(); }
+
+    // Shows a tip the way a caller does: text, anchor, then a show timer of the window.
+    void Show(const char* text, const CRect& anchor)
+    {
+        tip.SetTipText(CString(text));
+        tip.SetAnchorRect(anchor);
+        tip.SetActive(true);
+        tip.SetShowTimer(tip.SetTimer(1, 10));
+        EXPECT_TRUE(PumpUntil([this] { return tip.IsWindowVisible() != FALSE; }));
+        Pump(100);
+    }
+
+    CWnd parent;
+    CZUMO_TooltipWnd tip;
+    CRect area;
+};
+
+} // namespace
+
+TEST(CZUMO_TooltipWnd, CreatedHiddenWithItsIdColoursAndFont)
+{
+    TipFixture f;
+    EXPECT_EQ(f.tip.GetDlgCtrlID(), 4901);
+    EXPECT_FALSE(f.tip.IsWindowVisible());
+    EXPECT_EQ(f.tip.GetStyle() & WS_CHILD, WS_CHILD);
+    EXPECT_EQ(f.tip.GetParent(), &f.parent);
+    EXPECT_EQ(PlaceOf(f.tip, f.parent), CRect(0, 0, 20, 100));
+    EXPECT_EQ(f.tip.GetBackgroundColor(), COLORREF(0xE1FFFF));
+    EXPECT_EQ(f.tip.GetTextColor(), COLORREF(0));
+    EXPECT_EQ(f.tip.GetShowTimer(), -1);
+    EXPECT_EQ(f.tip.GetHideTimer(), -1);
+}
+
+TEST(CZUMO_TooltipWnd, ShowsBelowItsAnchorWithFrameBackgroundAndText)
+{
+    TipFixture f;
+    const CRect anchor(50, 40, 120, 70);
+    f.Show("Open the manual", anchor);
+    EXPECT_EQ(f.tip.GetShowTimer(), -1);
+    EXPECT_EQ(f.tip.GetHideTimer(), 2);
+    EXPECT_TRUE(f.tip.IsActive());
+
+    const CRect place = PlaceOf(f.tip, f.parent);
+    EXPECT_EQ(place.left, 50);
+    EXPECT_EQ(place.top, 70);
+    EXPECT_GT(place.Width(), 30);
+    EXPECT_LT(place.Width(), 150);
+    EXPECT_GT(place.Height(), 6 + 8);
+    EXPECT_LT(place.Height(), 6 + 20);
+
+    const QImage shot = Grab(f.parent);
+    // A 1-pixel black frame around a pale yellow area, white outside.
+    EXPECT_EQ(shot.pixel(place.left, place.top), qRgb(0, 0, 0));
+    EXPECT_EQ(shot.pixel(place.right - 1, place.bottom - 1), qRgb(0, 0, 0));
+    EXPECT_EQ(shot.pixel(place.left + 20, place.top), qRgb(0, 0, 0));
+    EXPECT_EQ(shot.pixel(place.left, place.top + 5), qRgb(0, 0, 0));
+    EXPECT_EQ(shot.pixel(place.left + 1, place.top + 1), kPaleYellow);
+    EXPECT_EQ(shot.pixel(place.right - 2, place.bottom - 2), kPaleYellow);
+    EXPECT_EQ(shot.pixel(place.left - 1, place.top), qRgb(255, 255, 255));
+    EXPECT_EQ(shot.pixel(place.right, place.bottom), qRgb(255, 255, 255));
+    // Dark text pixels inside, from (2, 2) on; none outside the tip.
+    int dark = 0;
+    for (int y = place.top + 2; y < place.bottom - 1; ++y)
+        for (int x = place.left + 2; x < place.right - 1; ++x)
+            if (qGray(shot.pixel(x, y)) < 100)
+                ++dark;
+    EXPECT_GT(dark, 20);
+
+    // The hide timer hides the tip and clears it.
+    f.tip.SendMessage(WM_TIMER, 2);
+    EXPECT_FALSE(f.tip.IsWindowVisible());
+    EXPECT_FALSE(f.tip.IsActive());
+    EXPECT_EQ(f.tip.GetHideTimer(), -1);
+    // Killing the timers of a hidden tip does not fail.
+    EXPECT_FALSE(f.tip.KillTimer(2));
+}
+
+TEST(CZUMO_TooltipWnd, KeepsInsideTheArea)
+{
+    TipFixture f;
+    // Wider than the area: cut to the area width - 8 plus the margin, moved to start at x = 1.
+    f.Show("A very long tip text that cannot fit into the width of the page area at all, not even close",
+           CRect(200, 20, 260, 40));
+    CRect place = PlaceOf(f.tip, f.parent);
+    EXPECT_EQ(place.Width(), f.area.Width() - 8 + 6);
+    EXPECT_EQ(place.left, 1);
+    EXPECT_EQ(place.right, f.area.Width() - 1);
+    EXPECT_EQ(place.top, 40);
+
+    // Near the right edge: moved left to end at the area width - 1.
+    f.tip.SendMessage(WM_TIMER, 2);
+    f.Show("Right", CRect(280, 20, 300, 40));
+    place = PlaceOf(f.tip, f.parent);
+    EXPECT_EQ(place.right, f.area.Width() - 1);
+    EXPECT_LT(place.left, 280);
+
+    // Near the bottom: above the anchor instead of below it.
+    f.tip.SendMessage(WM_TIMER, 2);
+    const CRect low(40, f.area.Height() - 30, 90, f.area.Height() - 10);
+    f.Show("Bottom", low);
+    place = PlaceOf(f.tip, f.parent);
+    const int textHeight = place.Height() - 6;
+    EXPECT_EQ(place.left, 40);
+    EXPECT_EQ(place.top, low.top - textHeight);
+    EXPECT_LT(place.top, low.top);
+    const QImage shot = Grab(f.parent);
+    EXPECT_EQ(shot.pixel(place.left, place.top), qRgb(0, 0, 0));
+    EXPECT_EQ(shot.pixel(place.left + 1, place.top + 1), kPaleYellow);
+}
+
+TEST(CZUMO_TooltipWnd, TimersAreKilledWhenTheTipGoesAway)
+{
+    CWnd parent;
+    ASSERT_TRUE(parent.Create(CString(), CString(), WS_OVERLAPPED, CRect(0, 0, 100, 100), nullptr, 0));
+    {
+        CZUMO_TooltipWnd tip;
+        ASSERT_TRUE(tip.Create(&parent, CRect(0, 0, 100, 100)));
+        tip.SetShowTimer(tip.SetTimer(1, 5000));
+    }
+    {
+        CZUMO_TooltipWnd never; // never created
+    }
+    Pump(20);
+    parent.DestroyWindow();
+}
