@@ -1,0 +1,212 @@
+#include "CUIBasisObj.h"
+
+#include "IPageWindow.h"
+#include "RecordText.h"
+#include "foundation/Record.h"
+#include "foundation/StringHelpers.h"
+#include "platform/ui/CDC.h"
+
+IMPLEMENT_DYNAMIC(CUIBasisObj, CObject)
+
+namespace {
+
+const char* const kTypeList = "STATIC,BUTTON,IMAGE,LISTBOX,GROUPBOX,TEXTVIEWER,TOOLTIP,|STATIC";
+
+} // namespace
+
+bool IsButtonType(const CString& type)
+{
+    return type == "BUTTON";
+}
+
+bool IsStaticType(const CString& type)
+{
+    return type == "STATIC";
+}
+
+bool IsImageType(const CString& type)
+{
+    return type == "IMAGE";
+}
+
+bool IsGroupBoxType(const CString& type)
+{
+    return type == "GROUPBOX";
+}
+
+bool IsTooltipType(const CString& type)
+{
+    return type == "TOOLTIP";
+}
+
+bool IsTextViewerType(const CString& type)
+{
+    return type == "TEXTVIEWER";
+}
+
+CUIBasisObj::CUIBasisObj()
+{
+    m_Type.Parse(kTypeList);
+}
+
+void CUIBasisObj::Create(const CString& typeName, const RECT& bounds, IPageWindow* pWnd, int id, const RECT& rect)
+{
+    if (m_pWnd)
+        return;
+    m_Type.SetName(typeName);
+    m_rect = rect;
+    m_rectBounds = bounds;
+    m_pWnd = pWnd;
+    m_nID = id;
+}
+
+void CUIBasisObj::UpdateText(const CString& record)
+{
+    SetText(GetRecordString(record, "TEXT", "-"));
+}
+
+void CUIBasisObj::Enable(bool enable)
+{
+    m_bEnabled = enable;
+    if (enable)
+        m_dwStyle &= ~UIOBJ_STYLE_DISABLED;
+    else
+        m_dwStyle |= UIOBJ_STYLE_DISABLED;
+}
+
+void CUIBasisObj::Select(bool select)
+{
+    const bool changed = m_bSelected != select;
+    m_bSelected = select;
+    if (select) {
+        m_dwStyle |= UIOBJ_STYLE_SELECTED;
+        CRect frame(m_rect);
+        frame.InflateRect(FRAME_MARGIN, FRAME_MARGIN);
+        m_SelectFrame.m_pWnd = m_pWnd;
+        m_SelectFrame.SetFrame(frame);
+        m_SelectFrame.m_rectBounds = m_rectBounds;
+        m_SelectFrame.m_bVisible = true;
+    } else {
+        m_dwStyle &= ~UIOBJ_STYLE_SELECTED;
+        m_SelectFrame.Reset();
+    }
+    if (changed)
+        InvalidateArea();
+}
+
+void CUIBasisObj::Draw(CDC* pDC)
+{
+    if (!pDC || !m_pWnd || !m_bSelected || !m_bEditMode)
+        return;
+    const int saved = pDC->SaveDC();
+    m_SelectFrame.Draw(pDC);
+    pDC->RestoreDC(saved);
+}
+
+void CUIBasisObj::SetPosition(int left, int top, int right, int bottom, bool updateNow)
+{
+    if (!m_pWnd)
+        return;
+    InvalidateArea();
+    m_rect.SetRect(left, top, right, bottom);
+    InvalidateArea();
+    if (updateNow)
+        m_pWnd->UpdatePage();
+}
+
+void CUIBasisObj::MoveBy(int dx, int dy)
+{
+    if (!m_pWnd)
+        return;
+    InvalidateArea();
+    m_rect.OffsetRect(dx, dy);
+    InvalidateArea();
+    m_pWnd->UpdatePage();
+}
+
+void CUIBasisObj::OnLButtonDown(UINT flags, int x, int y)
+{
+    if (!m_pWnd || !m_bEditMode)
+        return;
+    const CPoint pt(x, y);
+    if (!m_bSelected || !m_SelectFrame.HitTest(pt)) {
+        if (!m_rect.PtInRect(pt)) {
+            Select(false);
+            return;
+        }
+        Select(true);
+    }
+    m_SelectFrame.OnLButtonDown(flags, pt);
+}
+
+void CUIBasisObj::OnLButtonUp(UINT /*flags*/, int /*x*/, int /*y*/)
+{
+    if (!m_pWnd || !m_bEditMode)
+        return;
+    if (m_bSelected && !m_SelectFrame.m_rectFrame.IsRectEmpty()) {
+        CRect r(m_SelectFrame.m_rectFrame);
+        r.DeflateRect(FRAME_MARGIN, FRAME_MARGIN);
+        SetPosition(r.left, r.top, r.right, r.bottom, true);
+    }
+    m_SelectFrame.EndDrag();
+}
+
+void CUIBasisObj::OnMouseMove(UINT flags, int x, int y)
+{
+    if (!m_pWnd || !m_bSelected)
+        return;
+    m_SelectFrame.OnMouseMove(flags, CPoint(x, y));
+}
+
+void CUIBasisObj::WriteRecord(CString& record) const
+{
+    AddRecordString(record, "TEXT", GetRecordText());
+    AddRecordString(record, "OBJECT", GetTypeName());
+    AddRecordString(record, "OPTION", m_strOption);
+    AddRecordBool(record, "POSLOCK", m_bPosLock);
+}
+
+void CUIBasisObj::ReadRecord(const CString& record)
+{
+    SetText(GetRecordString(record, "TEXT", CString()));
+    m_strOption = GetRecordString(record, "OPTION", CString());
+    m_bPosLock = GetRecordBool(record, "POSLOCK", false);
+}
+
+bool CUIBasisObj::HasListbox() const
+{
+    return m_strOption.Find(CString("LISTBOX")) >= 0;
+}
+
+bool CUIBasisObj::HasPopupMenu() const
+{
+    return m_strOption.Find(CString("POPUPMENU")) >= 0;
+}
+
+void CUIBasisObj::SetText(const CString& text)
+{
+    m_strText = text;
+    RemoveRecordSeparators(m_strText);
+    m_strText.Replace(CString("<BR>"), CString("\r\n"));
+}
+
+CString CUIBasisObj::GetRecordText() const
+{
+    CString stored(m_strText);
+    LineBreaksToBR(stored);
+    return stored;
+}
+
+void CUIBasisObj::InvalidateArea() const
+{
+    InvalidateArea(m_rect);
+}
+
+void CUIBasisObj::InvalidateArea(const CRect& rect) const
+{
+    if (!m_pWnd)
+        return;
+    CRect area(rect);
+    area.InflateRect(REPAINT_MARGIN, REPAINT_MARGIN);
+    m_pWnd->InvalidatePageRect(area, true);
+}

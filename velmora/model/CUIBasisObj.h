@@ -1,0 +1,93 @@
+// CUIBasisObj: the base of every page object. It knows its rectangle in the page window, paints into a
+// device context the window hands it, and takes the window's mouse input through its object manager.
+#pragma once
+
+#include "CSelectFrame.h"
+#include "foundation/OptionList.h"
+#include "platform/core/CObject.h"
+#include "platform/core/CRect.h"
+#include "platform/core/CString.h"
+
+class CDC;
+class CGrid;
+class IPageWindow;
+
+// Style flags.
+constexpr DWORD UIOBJ_STYLE_SELECTED = 0x04;
+constexpr DWORD UIOBJ_STYLE_HOVER = 0x08;
+constexpr DWORD UIOBJ_STYLE_PRESSED = 0x10;
+constexpr DWORD UIOBJ_STYLE_DISABLED = 0x20;
+
+// Type tests on the OBJECT value of a record (exact, case-sensitive).
+bool IsButtonType(const CString& type);
+bool IsStaticType(const CString& type);
+bool IsImageType(const CString& type);
+bool IsGroupBoxType(const CString& type);
+bool IsTooltipType(const CString& type);
+bool IsTextViewerType(const CString& type);
+
+class CUIBasisObj : public CObject {
+    DECLARE_DYNAMIC(CUIBasisObj)
+
+public:
+    CUIBasisObj();
+
+    // Sets up a new object once; an object that already has a page window stays as it is.
+    void Create(const CString& typeName, const RECT& bounds, IPageWindow* pWnd, int id, const RECT& rect);
+
+    // Text = TEXT of the record, "-" when missing; "<BR>" becomes a line break.
+    virtual void UpdateText(const CString& record);
+    virtual void Enable(bool enable);
+    virtual void Select(bool select);
+    // The selection frame, when selected in edit mode.
+    virtual void Draw(CDC* pDC);
+    virtual void SetPosition(int left, int top, int right, int bottom, bool updateNow);
+    virtual void MoveBy(int dx, int dy);
+    // Edit mode: selects or deselects by the point, then starts a move or resize of the frame.
+    virtual void OnLButtonDown(UINT flags, int x, int y);
+    // Edit mode: a dragged frame, less its margin, becomes the object's rectangle.
+    virtual void OnLButtonUp(UINT flags, int x, int y);
+    virtual void OnMouseMove(UINT flags, int x, int y);
+    // Appends TEXT, OBJECT, OPTION and POSLOCK.
+    virtual void WriteRecord(CString& record) const;
+    // TEXT (default empty), OPTION, POSLOCK.
+    virtual void ReadRecord(const CString& record);
+
+    const CString& GetTypeName() const { return m_Type.GetCurrentName(); }
+    bool IsButton() const { return IsButtonType(GetTypeName()); }
+    bool IsImage() const { return IsImageType(GetTypeName()); }
+    bool IsGroupBox() const { return IsGroupBoxType(GetTypeName()); }
+    bool IsTextViewer() const { return IsTextViewerType(GetTypeName()); }
+    bool IsTooltip() const { return IsTooltipType(GetTypeName()); }
+    bool HasListbox() const;
+    bool HasPopupMenu() const;
+
+    // Text = the given text with "<BR>" as line breaks; the record separators are removed.
+    void SetText(const CString& text);
+    // The text with its line breaks as "<BR>".
+    CString GetRecordText() const;
+
+    // Marks the rectangle inflated by the repaint margin for repainting, with the background erased.
+    void InvalidateArea() const;
+    void InvalidateArea(const CRect& rect) const;
+
+    // Area repainted around an object: it holds the frame, its handles and shadows.
+    static constexpr int REPAINT_MARGIN = 20;
+    // Distance of the selection frame from the object's rectangle.
+    static constexpr int FRAME_MARGIN = 5;
+
+    OptionList m_Type;
+    CRect m_rect;
+    CRect m_rectBounds;
+    IPageWindow* m_pWnd = nullptr; // not owned
+    int m_nID = 0;
+    CString m_strText; // line breaks as "\r\n"
+    bool m_bSelected = false;
+    bool m_bEditMode = false;
+    bool m_bEnabled = true;
+    CString m_strOption;
+    bool m_bPosLock = false;
+    DWORD m_dwStyle = 0;
+    CSelectFrame m_SelectFrame;
+    CGrid* m_pGrid = nullptr; // not owned
+};
