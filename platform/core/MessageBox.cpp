@@ -30,7 +30,7 @@ struct EnvironmentScript {
         static const struct {
             const char* name;
             int id;
-        } names[] = {{"IDOK", IDOK},       {"IDCANCEL", IDCANCEL}, {"IDABORT", IDABORT}, {"IDRETRY", IDRETRY},
+        } names[] = {{"IDOK", IDOK},         {"IDCANCEL", IDCANCEL}, {"IDABORT", IDABORT}, {"IDRETRY", IDRETRY},
                      {"IDIGNORE", IDIGNORE}, {"IDYES", IDYES},       {"IDNO", IDNO}};
         for (const QString& item : QString::fromLatin1(answerText).split(u',', Qt::SkipEmptyParts)) {
             const QString token = item.trimmed().toUpper();
@@ -107,9 +107,15 @@ int MessageBoxDefaultAnswer(UINT type)
     return index < buttons.size() ? buttons[index] : buttons.front();
 }
 
-void SetMessageBoxPresenter(MessageBoxPresenter presenter) { g_presenter = presenter; }
+void SetMessageBoxPresenter(MessageBoxPresenter presenter)
+{
+    g_presenter = presenter;
+}
 
-MessageBoxPresenter GetMessageBoxPresenter() { return g_presenter; }
+MessageBoxPresenter GetMessageBoxPresenter()
+{
+    return g_presenter;
+}
 
 int ShowMessageBox(const MessageBoxRequest& request)
 {
@@ -125,7 +131,10 @@ int ShowMessageBox(const MessageBoxRequest& request)
     return MessageBoxDefaultAnswer(request.type);
 }
 
-MessageBoxInterceptor::MessageBoxInterceptor() : m_outer(g_interceptor) { g_interceptor = this; }
+MessageBoxInterceptor::MessageBoxInterceptor() : m_outer(g_interceptor)
+{
+    g_interceptor = this;
+}
 
 MessageBoxInterceptor::~MessageBoxInterceptor()
 {

@@ -77,8 +77,8 @@ BOOL CBitmap::CreateFromImage(const QImage& image)
 {
     if (m_hObject || image.isNull())
         return FALSE;
-    m_image = image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
-                                                            : QImage::Format_RGB32);
+    m_image =
+        image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
     if (m_image.isNull())
         return FALSE;
     m_monochrome = false;
@@ -100,7 +100,10 @@ int CBitmap::GetBitmap(BITMAP* info) const
     return static_cast<int>(sizeof(BITMAP));
 }
 
-CSize CBitmap::GetSize() const { return m_hObject ? CSize(m_image.width(), m_image.height()) : CSize(); }
+CSize CBitmap::GetSize() const
+{
+    return m_hObject ? CSize(m_image.width(), m_image.height()) : CSize();
+}
 
 BOOL CBitmap::DeleteObject()
 {
@@ -111,4 +114,7 @@ BOOL CBitmap::DeleteObject()
     return CGdiObject::DeleteObject();
 }
 
-void CBitmap::SetResourceLoader(ResourceLoader loader) { g_resourceLoader = loader; }
+void CBitmap::SetResourceLoader(ResourceLoader loader)
+{
+    g_resourceLoader = loader;
+}

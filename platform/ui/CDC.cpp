@@ -16,13 +16,25 @@
 
 namespace {
 
-QColor ToQColor(COLORREF c) { return QColor(GetRValue(c), GetGValue(c), GetBValue(c)); }
+QColor ToQColor(COLORREF c)
+{
+    return QColor(GetRValue(c), GetGValue(c), GetBValue(c));
+}
 
-QRgb ToQRgb(COLORREF c) { return qRgb(GetRValue(c), GetGValue(c), GetBValue(c)); }
+QRgb ToQRgb(COLORREF c)
+{
+    return qRgb(GetRValue(c), GetGValue(c), GetBValue(c));
+}
 
-COLORREF FromQRgb(QRgb c) { return RGB(qRed(c), qGreen(c), qBlue(c)); }
+COLORREF FromQRgb(QRgb c)
+{
+    return RGB(qRed(c), qGreen(c), qBlue(c));
+}
 
-bool IsWhiteBit(QRgb c) { return qGray(c) >= 128; }
+bool IsWhiteBit(QRgb c)
+{
+    return qGray(c) >= 128;
+}
 
 // The objects every context starts with, and the stock objects.
 struct StockObjects {
@@ -240,9 +252,15 @@ struct CDC::Impl {
     CDC* owner = nullptr;
 };
 
-CDC::CDC() : d(std::make_unique<Impl>()) { d->owner = this; }
+CDC::CDC() : d(std::make_unique<Impl>())
+{
+    d->owner = this;
+}
 
-CDC::~CDC() { DeleteDC(); }
+CDC::~CDC()
+{
+    DeleteDC();
+}
 
 BOOL CDC::CreateCompatibleDC(CDC* /*dc*/)
 {
@@ -270,7 +288,10 @@ BOOL CDC::DeleteDC()
     return TRUE;
 }
 
-bool CDC::IsMemoryDC() const { return d->memory; }
+bool CDC::IsMemoryDC() const
+{
+    return d->memory;
+}
 
 void CDC::AttachDevice(QPaintDevice* device, QImage* readable)
 {
@@ -302,7 +323,10 @@ void CDC::BitmapDeleted(CBitmap* bitmap)
         d->SwitchBitmap(&d->defaultBitmap);
 }
 
-QPainter* CDC::GetPainter() { return d->Begin(); }
+QPainter* CDC::GetPainter()
+{
+    return d->Begin();
+}
 
 // Selection
 
@@ -376,10 +400,22 @@ CGdiObject* CDC::SelectStockObject(int index)
     }
 }
 
-CPen* CDC::GetCurrentPen() const { return d->state.pen; }
-CBrush* CDC::GetCurrentBrush() const { return d->state.brush; }
-CFont* CDC::GetCurrentFont() const { return d->state.font; }
-CBitmap* CDC::GetCurrentBitmap() const { return d->memory ? d->state.bitmap : nullptr; }
+CPen* CDC::GetCurrentPen() const
+{
+    return d->state.pen;
+}
+CBrush* CDC::GetCurrentBrush() const
+{
+    return d->state.brush;
+}
+CFont* CDC::GetCurrentFont() const
+{
+    return d->state.font;
+}
+CBitmap* CDC::GetCurrentBitmap() const
+{
+    return d->memory ? d->state.bitmap : nullptr;
+}
 
 // Attributes
 
@@ -387,9 +423,18 @@ COLORREF CDC::SetTextColor(COLORREF color)
 {
     return std::exchange(d->state.textColor, color & 0xFFFFFF);
 }
-COLORREF CDC::GetTextColor() const { return d->state.textColor; }
-COLORREF CDC::SetBkColor(COLORREF color) { return std::exchange(d->state.bkColor, color & 0xFFFFFF); }
-COLORREF CDC::GetBkColor() const { return d->state.bkColor; }
+COLORREF CDC::GetTextColor() const
+{
+    return d->state.textColor;
+}
+COLORREF CDC::SetBkColor(COLORREF color)
+{
+    return std::exchange(d->state.bkColor, color & 0xFFFFFF);
+}
+COLORREF CDC::GetBkColor() const
+{
+    return d->state.bkColor;
+}
 
 int CDC::SetBkMode(int mode)
 {
@@ -397,7 +442,10 @@ int CDC::SetBkMode(int mode)
         return 0;
     return std::exchange(d->state.bkMode, mode);
 }
-int CDC::GetBkMode() const { return d->state.bkMode; }
+int CDC::GetBkMode() const
+{
+    return d->state.bkMode;
+}
 
 int CDC::SetMapMode(int mode)
 {
@@ -405,7 +453,10 @@ int CDC::SetMapMode(int mode)
         return 0;
     return std::exchange(d->state.mapMode, mode);
 }
-int CDC::GetMapMode() const { return d->state.mapMode; }
+int CDC::GetMapMode() const
+{
+    return d->state.mapMode;
+}
 
 int CDC::SetStretchBltMode(int mode)
 {
@@ -413,7 +464,10 @@ int CDC::SetStretchBltMode(int mode)
         return 0;
     return std::exchange(d->state.stretchMode, mode);
 }
-int CDC::GetStretchBltMode() const { return d->state.stretchMode; }
+int CDC::GetStretchBltMode() const
+{
+    return d->state.stretchMode;
+}
 
 CPoint CDC::SetViewportOrg(int x, int y)
 {
@@ -428,34 +482,41 @@ CPoint CDC::OffsetViewportOrg(int dx, int dy)
     return CPoint(old.x(), old.y());
 }
 
-CPoint CDC::GetViewportOrg() const { return CPoint(d->state.origin.x(), d->state.origin.y()); }
+CPoint CDC::GetViewportOrg() const
+{
+    return CPoint(d->state.origin.x(), d->state.origin.y());
+}
+
+namespace {
+
+void ShiftPoints(POINT* points, int count, const QPoint& by)
+{
+    for (int i = 0; points && i < count; ++i) {
+        points[i].x += by.x();
+        points[i].y += by.y();
+    }
+}
+
+} // namespace
 
 void CDC::DPtoLP(POINT* points, int count) const
 {
-    for (int i = 0; points && i < count; ++i) {
-        points[i].x -= d->state.origin.x();
-        points[i].y -= d->state.origin.y();
-    }
+    ShiftPoints(points, count, -d->state.origin);
 }
 
 void CDC::DPtoLP(RECT* rect) const
 {
-    if (rect)
-        DPtoLP(reinterpret_cast<POINT*>(rect), 2);
+    ShiftPoints(reinterpret_cast<POINT*>(rect), 2, -d->state.origin);
 }
 
 void CDC::LPtoDP(POINT* points, int count) const
 {
-    for (int i = 0; points && i < count; ++i) {
-        points[i].x += d->state.origin.x();
-        points[i].y += d->state.origin.y();
-    }
+    ShiftPoints(points, count, d->state.origin);
 }
 
 void CDC::LPtoDP(RECT* rect) const
 {
-    if (rect)
-        LPtoDP(reinterpret_cast<POINT*>(rect), 2);
+    ShiftPoints(reinterpret_cast<POINT*>(rect), 2, d->state.origin);
 }
 
 int CDC::SaveDC()
@@ -550,7 +611,10 @@ CPoint CDC::MoveTo(int x, int y)
     return CPoint(old.x(), old.y());
 }
 
-CPoint CDC::GetCurrentPosition() const { return CPoint(d->state.position.x(), d->state.position.y()); }
+CPoint CDC::GetCurrentPosition() const
+{
+    return CPoint(d->state.position.x(), d->state.position.y());
+}
 
 BOOL CDC::LineTo(int x, int y)
 {
@@ -713,7 +777,10 @@ BOOL CDC::Ellipse(int left, int top, int right, int bottom)
     return TRUE;
 }
 
-BOOL CDC::Ellipse(const RECT* rect) { return rect ? Ellipse(rect->left, rect->top, rect->right, rect->bottom) : FALSE; }
+BOOL CDC::Ellipse(const RECT* rect)
+{
+    return rect ? Ellipse(rect->left, rect->top, rect->right, rect->bottom) : FALSE;
+}
 
 COLORREF CDC::SetPixel(int x, int y, COLORREF color)
 {
@@ -828,8 +895,7 @@ int CDC::DrawText(const CString& text, RECT* rect, UINT format)
 
     std::vector<TextLine> lines;
     for (const QString& paragraph : paragraphs) {
-        const TextLine stripped =
-            (format & DT_NOPREFIX) ? TextLine{paragraph, -1} : StripPrefix(paragraph);
+        const TextLine stripped = (format & DT_NOPREFIX) ? TextLine{paragraph, -1} : StripPrefix(paragraph);
         if ((format & DT_WORDBREAK) && !(format & DT_SINGLELINE)) {
             int offset = 0;
             for (const QString& piece : WrapParagraph(stripped.text, fm, width)) {
@@ -866,8 +932,8 @@ int CDC::DrawText(const CString& text, RECT* rect, UINT format)
         else if (format & DT_BOTTOM)
             top = rect->bottom - textHeight;
     }
-    const int result = (format & DT_SINGLELINE) && (format & (DT_VCENTER | DT_BOTTOM)) ? top - rect->top + textHeight
-                                                                                       : textHeight;
+    const int result =
+        (format & DT_SINGLELINE) && (format & (DT_VCENTER | DT_BOTTOM)) ? top - rect->top + textHeight : textHeight;
 
     if (format & DT_CALCRECT) {
         rect->right = rect->left + widest;
@@ -1024,8 +1090,8 @@ BOOL CDC::StretchBlt(int x, int y, int width, int height, CDC* src, int xSrc, in
     return TRUE;
 }
 
-BOOL CDC::TransparentBlt(int x, int y, int width, int height, CDC* src, int xSrc, int ySrc, int srcWidth,
-                         int srcHeight, UINT transparent)
+BOOL CDC::TransparentBlt(int x, int y, int width, int height, CDC* src, int xSrc, int ySrc, int srcWidth, int srcHeight,
+                         UINT transparent)
 {
     if (!src || width <= 0 || height <= 0 || srcWidth <= 0 || srcHeight <= 0)
         return FALSE;
@@ -1033,8 +1099,8 @@ BOOL CDC::TransparentBlt(int x, int y, int width, int height, CDC* src, int xSrc
     if (!source)
         return FALSE;
     const QRect area = QRect(xSrc, ySrc, srcWidth, srcHeight).translated(src->d->state.origin);
-    QImage part = TakeSource(*source, area, false, false, area.size(), false, false)
-                      .convertToFormat(QImage::Format_ARGB32);
+    QImage part =
+        TakeSource(*source, area, false, false, area.size(), false, false).convertToFormat(QImage::Format_ARGB32);
     const QRgb key = ToQRgb(transparent) | 0xFF000000;
     for (int row = 0; row < part.height(); ++row) {
         QRgb* px = reinterpret_cast<QRgb*>(part.scanLine(row));

@@ -128,8 +128,8 @@ public:
     BOOL StretchBlt(int x, int y, int width, int height, CDC* src, int xSrc, int ySrc, int srcWidth, int srcHeight,
                     DWORD rop);
     // Copies, leaving out the source pixels of the transparent colour.
-    BOOL TransparentBlt(int x, int y, int width, int height, CDC* src, int xSrc, int ySrc, int srcWidth,
-                        int srcHeight, UINT transparent);
+    BOOL TransparentBlt(int x, int y, int width, int height, CDC* src, int xSrc, int ySrc, int srcWidth, int srcHeight,
+                        UINT transparent);
     // Source over with the constant alpha, and with the source's premultiplied alpha when AC_SRC_ALPHA.
     BOOL AlphaBlend(int x, int y, int width, int height, CDC* src, int xSrc, int ySrc, int srcWidth, int srcHeight,
                     BLENDFUNCTION blend);

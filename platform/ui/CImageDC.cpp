@@ -2,6 +2,12 @@
 
 #include <QImage>
 
-CImageDC::CImageDC(QImage& image) { AttachDevice(&image, &image); }
+CImageDC::CImageDC(QImage& image)
+{
+    AttachDevice(&image, &image);
+}
 
-CImageDC::~CImageDC() { DetachDevice(); }
+CImageDC::~CImageDC()
+{
+    DetachDevice();
+}

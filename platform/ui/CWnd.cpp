@@ -12,8 +12,8 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPointer>
-#include <QResizeEvent>
 #include <QRegion>
+#include <QResizeEvent>
 #include <QThread>
 #include <QTimerEvent>
 #include <QWidget>
@@ -327,7 +327,10 @@ BOOL CWnd::Create(const CString& className, const CString& windowName, DWORD sty
     return CreateEx(0, className, windowName, style, rect, parent, id);
 }
 
-BOOL CWnd::PreCreateWindow(CREATESTRUCT&) { return TRUE; }
+BOOL CWnd::PreCreateWindow(CREATESTRUCT&)
+{
+    return TRUE;
+}
 
 QWidget* CWnd::CreateWidget(QWidget* parent)
 {
@@ -338,8 +341,8 @@ QWidget* CWnd::CreateWidget(QWidget* parent)
     return widget;
 }
 
-BOOL CWnd::CreateEx(DWORD exStyle, const CString& className, const CString& windowName, DWORD style,
-                    const RECT& rect, CWnd* parent, UINT id, void* param)
+BOOL CWnd::CreateEx(DWORD exStyle, const CString& className, const CString& windowName, DWORD style, const RECT& rect,
+                    CWnd* parent, UINT id, void* param)
 {
     if (m_widget)
         return FALSE;
@@ -361,8 +364,8 @@ BOOL CWnd::CreateEx(DWORD exStyle, const CString& className, const CString& wind
     if (child && (!parent || !parent->m_widget))
         return FALSE;
 
-    QWidget* parentWidget = parent && parent->m_widget ? (child ? parent->d->client.data() : parent->m_widget)
-                                                       : nullptr;
+    QWidget* parentWidget =
+        parent && parent->m_widget ? (child ? parent->d->client.data() : parent->m_widget) : nullptr;
     QWidget* widget = CreateWidget(child ? parentWidget : nullptr);
     if (!widget)
         return FALSE;
@@ -465,7 +468,10 @@ CWnd* CWnd::GetDlgItem(int id) const
     return nullptr;
 }
 
-int CWnd::SetDlgCtrlID(int id) { return static_cast<int>(std::exchange(m_id, static_cast<UINT>(id))); }
+int CWnd::SetDlgCtrlID(int id)
+{
+    return static_cast<int>(std::exchange(m_id, static_cast<UINT>(id)));
+}
 
 DWORD CWnd::GetStyle() const
 {
@@ -570,7 +576,10 @@ BOOL CWnd::ShowWindow(int showCommand)
     return wasVisible;
 }
 
-BOOL CWnd::IsWindowVisible() const { return m_widget && m_widget->isVisible(); }
+BOOL CWnd::IsWindowVisible() const
+{
+    return m_widget && m_widget->isVisible();
+}
 
 BOOL CWnd::EnableWindow(BOOL enable)
 {
@@ -581,17 +590,23 @@ BOOL CWnd::EnableWindow(BOOL enable)
     return wasDisabled;
 }
 
-BOOL CWnd::IsWindowEnabled() const { return m_widget && m_widget->isEnabled(); }
+BOOL CWnd::IsWindowEnabled() const
+{
+    return m_widget && m_widget->isEnabled();
+}
 
-void CWnd::SetWindowText(const CString& text) { SendMessage(WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.GetString())); }
+void CWnd::SetWindowText(const CString& text)
+{
+    SendMessage(WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.GetString()));
+}
 
 void CWnd::GetWindowText(CString& text) const
 {
     auto* self = const_cast<CWnd*>(this);
     const int length = static_cast<int>(self->SendMessage(WM_GETTEXTLENGTH));
     std::vector<char16_t> buffer(static_cast<std::size_t>(length) + 1, u'\0');
-    const int copied = static_cast<int>(
-        self->SendMessage(WM_GETTEXT, buffer.size(), reinterpret_cast<LPARAM>(buffer.data())));
+    const int copied =
+        static_cast<int>(self->SendMessage(WM_GETTEXT, buffer.size(), reinterpret_cast<LPARAM>(buffer.data())));
     text = CString(buffer.data(), std::clamp(copied, 0, length));
 }
 
@@ -602,7 +617,10 @@ int CWnd::GetWindowTextLength() const
 
 // Painting
 
-void CWnd::Invalidate(BOOL erase) { InvalidateRect(nullptr, erase); }
+void CWnd::Invalidate(BOOL erase)
+{
+    InvalidateRect(nullptr, erase);
+}
 
 void CWnd::InvalidateRect(const RECT* rect, BOOL erase)
 {
@@ -664,7 +682,10 @@ CWnd* CWnd::SetCapture()
     return previous;
 }
 
-CWnd* CWnd::GetCapture() { return g_capture; }
+CWnd* CWnd::GetCapture()
+{
+    return g_capture;
+}
 
 BOOL ReleaseCapture()
 {
@@ -882,21 +903,75 @@ LRESULT CWnd::Default()
 
 // Default handlers
 
-int CWnd::OnCreate(LPCREATESTRUCT) { return static_cast<int>(Default()); }
-void CWnd::OnDestroy() { Default(); }
-void CWnd::OnClose() { Default(); }
-void CWnd::OnSize(UINT, int, int) { Default(); }
-void CWnd::OnShowWindow(BOOL, UINT) { Default(); }
-void CWnd::OnSetFocus(CWnd*) { Default(); }
-void CWnd::OnKillFocus(CWnd*) { Default(); }
-void CWnd::OnPaint() { Default(); }
-BOOL CWnd::OnEraseBkgnd(CDC*) { return static_cast<BOOL>(Default()); }
-void CWnd::OnLButtonDown(UINT, CPoint) { Default(); }
-void CWnd::OnLButtonUp(UINT, CPoint) { Default(); }
-void CWnd::OnLButtonDblClk(UINT, CPoint) { Default(); }
-void CWnd::OnRButtonDown(UINT, CPoint) { Default(); }
-void CWnd::OnRButtonUp(UINT, CPoint) { Default(); }
-void CWnd::OnMouseMove(UINT, CPoint) { Default(); }
-void CWnd::OnTimer(UINT_PTR) { Default(); }
-BOOL CWnd::OnCommand(WPARAM, LPARAM) { return FALSE; }
-BOOL CWnd::OnNotify(WPARAM, LPARAM, LRESULT*) { return FALSE; }
+int CWnd::OnCreate(LPCREATESTRUCT)
+{
+    return static_cast<int>(Default());
+}
+void CWnd::OnDestroy()
+{
+    Default();
+}
+void CWnd::OnClose()
+{
+    Default();
+}
+void CWnd::OnSize(UINT, int, int)
+{
+    Default();
+}
+void CWnd::OnShowWindow(BOOL, UINT)
+{
+    Default();
+}
+void CWnd::OnSetFocus(CWnd*)
+{
+    Default();
+}
+void CWnd::OnKillFocus(CWnd*)
+{
+    Default();
+}
+void CWnd::OnPaint()
+{
+    Default();
+}
+BOOL CWnd::OnEraseBkgnd(CDC*)
+{
+    return static_cast<BOOL>(Default());
+}
+void CWnd::OnLButtonDown(UINT, CPoint)
+{
+    Default();
+}
+void CWnd::OnLButtonUp(UINT, CPoint)
+{
+    Default();
+}
+void CWnd::OnLButtonDblClk(UINT, CPoint)
+{
+    Default();
+}
+void CWnd::OnRButtonDown(UINT, CPoint)
+{
+    Default();
+}
+void CWnd::OnRButtonUp(UINT, CPoint)
+{
+    Default();
+}
+void CWnd::OnMouseMove(UINT, CPoint)
+{
+    Default();
+}
+void CWnd::OnTimer(UINT_PTR)
+{
+    Default();
+}
+BOOL CWnd::OnCommand(WPARAM, LPARAM)
+{
+    return FALSE;
+}
+BOOL CWnd::OnNotify(WPARAM, LPARAM, LRESULT*)
+{
+    return FALSE;
+}

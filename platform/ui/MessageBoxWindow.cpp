@@ -68,8 +68,8 @@ QMessageBox::Icon BoxIcon(UINT type)
 
 int ShowBox(const zumo::MessageBoxRequest& request)
 {
-    QMessageBox box(BoxIcon(request.type), request.caption.toQString(), request.text.toQString(),
-                    QMessageBox::NoButton, QApplication::activeWindow());
+    QMessageBox box(BoxIcon(request.type), request.caption.toQString(), request.text.toQString(), QMessageBox::NoButton,
+                    QApplication::activeWindow());
     if (request.type & (MB_SYSTEMMODAL | MB_TOPMOST))
         box.setWindowFlag(Qt::WindowStaysOnTopHint);
     const bool german = UseGerman(request.languageId);

@@ -60,7 +60,7 @@ TEST(CRectTest, IntersectionAndUnion)
     } cases[] = {
         {CRect(0, 0, 10, 10), CRect(5, 5, 20, 20), true, CRect(5, 5, 10, 10), CRect(0, 0, 20, 20)},
         {CRect(0, 0, 10, 10), CRect(10, 0, 20, 10), false, CRect(), CRect(0, 0, 20, 10)}, // touching edges
-        {CRect(0, 0, 10, 10), CRect(), false, CRect(), CRect(0, 0, 10, 10)},               // empty counts not
+        {CRect(0, 0, 10, 10), CRect(), false, CRect(), CRect(0, 0, 10, 10)},              // empty counts not
         {CRect(3, 3, 3, 3), CRect(), false, CRect(), CRect()},
     };
     for (const Case& c : cases) {

@@ -1,7 +1,7 @@
 // Drawing into offscreen images, checked at the pixels the graphics interface's rules fix.
+#include "platform/ui/CDC.h"
 #include "platform/ui/CBitmap.h"
 #include "platform/ui/CBrush.h"
-#include "platform/ui/CDC.h"
 #include "platform/ui/CFont.h"
 #include "platform/ui/CImageDC.h"
 #include "platform/ui/CPen.h"
@@ -263,14 +263,16 @@ TEST_F(CDCTest, OpaqueTextFillsItsCellWithTheBackgroundColour)
             EXPECT_NE(At(image, x, y), kBlue);
 }
 
-// A memory context over a bitmap of one pixel of the given colour.
-struct OnePixel {
-    explicit OnePixel(COLORREF color)
+// A memory context over a bitmap of the given pixels (one row).
+struct SourceDC {
+    explicit SourceDC(std::initializer_list<COLORREF> pixels)
     {
         dc.CreateCompatibleDC(nullptr);
-        QImage pixel(1, 1, QImage::Format_RGB32);
-        pixel.fill(QColor(GetRValue(color), GetGValue(color), GetBValue(color)));
-        bitmap.CreateFromImage(pixel);
+        QImage row(static_cast<int>(pixels.size()), 1, QImage::Format_RGB32);
+        int x = 0;
+        for (COLORREF c : pixels)
+            row.setPixel(x++, 0, qRgb(GetRValue(c), GetGValue(c), GetBValue(c)));
+        bitmap.CreateFromImage(row);
         dc.SelectObject(&bitmap);
     }
     CDC dc;
@@ -290,7 +292,7 @@ TEST_F(CDCTest, BitBltCombinesSourceAndDestinationByTheRasterOperation)
         {SRCPAINT, RGB(0xFC, 0xFF, 0xFF)},
         {SRCINVERT, RGB(0xCC, 0xFF, 0xF0)},
     };
-    OnePixel source(src);
+    SourceDC source{src};
     for (const Case& c : cases) {
         CImageDC dc(image);
         dc.FillSolidRect(0, 0, 1, 1, dst);
@@ -305,16 +307,8 @@ TEST_F(CDCTest, BitBltCombinesSourceAndDestinationByTheRasterOperation)
 TEST_F(CDCTest, MonochromeBitmapsFollowTheTextAndBackgroundColours)
 {
     // A colour picture: two red pixels (the transparent colour) and two blue ones.
-    CDC colour;
-    colour.CreateCompatibleDC(nullptr);
-    QImage picture(4, 1, QImage::Format_RGB32);
-    picture.setPixel(0, 0, qRgb(255, 0, 0));
-    picture.setPixel(1, 0, qRgb(0, 0, 255));
-    picture.setPixel(2, 0, qRgb(255, 0, 0));
-    picture.setPixel(3, 0, qRgb(0, 0, 255));
-    CBitmap pictureBitmap;
-    pictureBitmap.CreateFromImage(picture);
-    colour.SelectObject(&pictureBitmap);
+    SourceDC picture{kRed, kBlue, kRed, kBlue};
+    CDC& colour = picture.dc;
 
     // A fresh memory context holds a monochrome bitmap, so its compatible bitmaps are monochrome too.
     CDC maskDC;
@@ -373,17 +367,10 @@ TEST_F(CDCTest, CompatibleBitmapOfAColourContextIsColourAndBlack)
 
 TEST_F(CDCTest, StretchBltScalesAndMirrors)
 {
-    CDC src;
-    src.CreateCompatibleDC(nullptr);
-    QImage two(2, 1, QImage::Format_RGB32);
-    two.setPixel(0, 0, qRgb(255, 0, 0));
-    two.setPixel(1, 0, qRgb(0, 0, 255));
-    CBitmap bitmap;
-    bitmap.CreateFromImage(two);
-    src.SelectObject(&bitmap);
-
+    SourceDC redBlue{kRed, kBlue};
+    CDC* src = &redBlue.dc;
     CImageDC dc(image);
-    ASSERT_TRUE(dc.StretchBlt(0, 0, 4, 2, &src, 0, 0, 2, 1, SRCCOPY));
+    ASSERT_TRUE(dc.StretchBlt(0, 0, 4, 2, src, 0, 0, 2, 1, SRCCOPY));
     EXPECT_EQ(At(image, 0, 0), kRed);
     EXPECT_EQ(At(image, 1, 1), kRed);
     EXPECT_EQ(At(image, 2, 0), kBlue);
@@ -391,7 +378,7 @@ TEST_F(CDCTest, StretchBltScalesAndMirrors)
     EXPECT_EQ(At(image, 4, 0), kWhite);
 
     // A negative target width mirrors; the target then ends at x.
-    ASSERT_TRUE(dc.StretchBlt(12, 5, -2, 1, &src, 0, 0, 2, 1, SRCCOPY));
+    ASSERT_TRUE(dc.StretchBlt(12, 5, -2, 1, src, 0, 0, 2, 1, SRCCOPY));
     EXPECT_EQ(At(image, 10, 5), kBlue);
     EXPECT_EQ(At(image, 11, 5), kRed);
     EXPECT_EQ(At(image, 12, 5), kWhite);
@@ -399,17 +386,10 @@ TEST_F(CDCTest, StretchBltScalesAndMirrors)
 
 TEST_F(CDCTest, TransparentBltLeavesTheTransparentColourOut)
 {
-    CDC src;
-    src.CreateCompatibleDC(nullptr);
-    QImage two(2, 1, QImage::Format_RGB32);
-    two.setPixel(0, 0, qRgb(255, 0, 0));
-    two.setPixel(1, 0, qRgb(0, 0, 255));
-    CBitmap bitmap;
-    bitmap.CreateFromImage(two);
-    src.SelectObject(&bitmap);
-
+    SourceDC redBlue{kRed, kBlue};
+    CDC* src = &redBlue.dc;
     CImageDC dc(image);
-    ASSERT_TRUE(dc.TransparentBlt(0, 0, 4, 1, &src, 0, 0, 2, 1, kRed));
+    ASSERT_TRUE(dc.TransparentBlt(0, 0, 4, 1, src, 0, 0, 2, 1, kRed));
     EXPECT_EQ(At(image, 0, 0), kWhite);
     EXPECT_EQ(At(image, 1, 0), kWhite);
     EXPECT_EQ(At(image, 2, 0), kBlue);
@@ -502,7 +482,7 @@ TEST_F(CDCTest, RestoreDCReturnsToTheSavedState)
     EXPECT_EQ(dc.GetTextColor(), kBlack);
     EXPECT_EQ(dc.GetBkMode(), OPAQUE);
     EXPECT_EQ(dc.GetViewportOrg(), CPoint(0, 0));
-    EXPECT_FALSE(dc.RestoreDC(-1)); // both levels are gone
+    EXPECT_FALSE(dc.RestoreDC(-1));        // both levels are gone
     dc.FillSolidRect(50, 30, 2, 2, kBlue); // no clipping any more
     EXPECT_EQ(At(image, 51, 31), kBlue);
 }

@@ -1,6 +1,6 @@
 // Windows: creation, message dispatch, painting, mouse, timers, capture and destruction.
-#include "platform/ui/CPaintDC.h"
 #include "platform/ui/CWnd.h"
+#include "platform/ui/CPaintDC.h"
 #include "platform/ui/Cursor.h"
 
 #include <QApplication>
@@ -53,10 +53,7 @@ public:
         return Create(CString(), CString(), WS_CHILD | extra, rect, parent, id);
     }
 
-    BOOL CreateTop(const CRect& rect)
-    {
-        return CreateEx(0, CString(), "Top", WS_POPUP | WS_VISIBLE, rect, nullptr, 0);
-    }
+    BOOL CreateTop(const CRect& rect) { return CreateEx(0, CString(), "Top", WS_POPUP | WS_VISIBLE, rect, nullptr, 0); }
 
 protected:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override

@@ -88,8 +88,7 @@ TEST(MessageBoxTest, EnvironmentScriptAnswersAndLogsWithoutAWindow)
     EXPECT_EQ(MessageBox("third", "Cap", MB_YESNO | MB_DEFBUTTON2), IDNO);
     unsetenv("ZUMO_MESSAGEBOX_ANSWERS");
     unsetenv("ZUMO_MESSAGEBOX_LOG");
-    EXPECT_EQ(zumo::test::ReadAll(log),
-              QByteArray("Cap\tfirst\\nline\t4\t7\nCap\tsecond\t1\t2\nCap\tthird\t104\t7\n"));
+    EXPECT_EQ(zumo::test::ReadAll(log), QByteArray("Cap\tfirst\\nline\t4\t7\nCap\tsecond\t1\t2\nCap\tthird\t104\t7\n"));
 }
 
 // Clicks the button with the label in the next modal box, and notes the labels it shows.
