@@ -1,5 +1,7 @@
 #include "Record.h"
 
+#include "StringHelpers.h"
+
 #include <climits>
 
 namespace {
@@ -175,30 +177,34 @@ COLORREF GetRecordColor(const CString& record, const CString& key, COLORREF defa
 
 bool TakeRecordEntry(CString& record, CString& key, CString& value)
 {
+    int position = 0;
+    const bool hasKey = NextRecordEntry(record, position, key, value);
+    if (position > 0)
+        record = record.Mid(position);
+    return hasKey;
+}
+
+bool NextRecordEntry(const CString& record, int& position, CString& key, CString& value)
+{
     key.Empty();
     value.Empty();
-    const int end = record.Find(RECORD_SEPARATOR);
+    const int end = record.Find(RECORD_SEPARATOR, position);
     if (end < 0)
         return false;
-    const CString entry = record.Left(end);
-    record = record.Mid(end + 1);
-    const int equals = entry.Find(u'=');
-    if (equals > 0) {
-        key = entry.Left(equals);
-        value = entry.Mid(equals + 1);
+    const int equals = record.Find(u'=', position);
+    if (equals > position && equals < end) {
+        key = record.Mid(position, equals - position);
+        value = record.Mid(equals + 1, end - equals - 1);
     }
+    position = end + 1;
     return !key.IsEmpty();
 }
 
 bool TakeListToken(CString& text, CString& token)
 {
     token.Empty();
-    const int comma = text.Find(u',');
-    if (comma >= 0) {
-        token = text.Left(comma);
-        text = text.Mid(comma + 1);
+    if (SplitAtFirst(token, text, ","))
         return true;
-    }
     const int close = text.Find(u')');
     if (close >= 0) {
         token = text.Left(close);

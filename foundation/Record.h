@@ -40,6 +40,9 @@ COLORREF GetRecordColor(const CString& record, const CString& key, COLORREF defa
 
 // Removes the first entry from the record; true when it had a key.
 bool TakeRecordEntry(CString& record, CString& key, CString& value);
+// The same walk without changing the record: reads the entry at `position` and moves `position`
+// behind its separator (it stays when no separator follows).
+bool NextRecordEntry(const CString& record, int& position, CString& key, CString& value);
 
 // The next item of a parenthesised, comma-separated number list.
 bool TakeListToken(CString& text, CString& token);

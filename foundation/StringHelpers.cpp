@@ -1,5 +1,7 @@
 #include "StringHelpers.h"
 
+#include "platform/core/FileSystem.h"
+
 #include <QChar>
 #include <QString>
 
@@ -126,13 +128,7 @@ void RemoveQuotes(CString& text)
 void SplitAtSemicolon(CString& item, CString& list)
 {
     item.Empty();
-    const int semicolon = list.Find(u';');
-    if (semicolon >= 0) {
-        item = list.Left(semicolon);
-        list = list.Mid(semicolon + 1);
-        return;
-    }
-    if (list.IsEmpty())
+    if (SplitAtFirst(item, list, ";") || list.IsEmpty())
         return;
     const int cr = list.Find(u'\r');
     item = cr >= 1 ? list.Left(cr) : list;
@@ -142,14 +138,20 @@ void SplitAtSemicolon(CString& item, CString& list)
 void SplitAtSeparator(CString& head, CString& text, const CString& separator)
 {
     head.Empty();
-    const int at = text.Find(separator);
-    if (at < 0) {
-        head = text;
-        text.Empty();
+    if (SplitAtFirst(head, text, separator))
         return;
-    }
+    head = text;
+    text.Empty();
+}
+
+bool SplitAtFirst(CString& head, CString& text, const CString& separator)
+{
+    const int at = text.Find(separator);
+    if (at < 0)
+        return false;
     head = text.Left(at);
     text = text.Mid(at + separator.GetLength());
+    return true;
 }
 
 void RemoveControlChars(CString& text)
@@ -184,6 +186,18 @@ void EncodeUmlautsForUrl(CString& text)
                  {u'\u00D6', "%D6"}, {u'\u00DC', "%DC"}, {u'\u00DF', "%DF"}, {u':', "%3A"}};
     for (const auto& code : codes)
         text.Replace(CString(code.ch), CString(code.code));
+}
+
+bool GetEnvironmentVar(CString& value, const CString& name)
+{
+    value.Empty();
+    SetLastError(ERROR_SUCCESS);
+    if (GetEnvironmentVariableW(name, value) > 0)
+        return true;
+    // A value that is set but empty reads as true.
+    const bool set = GetLastError() != ERROR_ENVVAR_NOT_FOUND;
+    value.Empty();
+    return set;
 }
 
 void LineBreaksToBR(CString& text)

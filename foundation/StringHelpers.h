@@ -21,11 +21,16 @@ void RemoveQuotes(CString& text);
 void SplitAtSemicolon(CString& item, CString& list);
 // head = the text before the first separator; the text keeps what follows it (or becomes empty).
 void SplitAtSeparator(CString& head, CString& text, const CString& separator);
+// When the text holds the separator: head = the text before it, the text keeps what follows; true.
+// Otherwise both stay as they were.
+bool SplitAtFirst(CString& head, CString& text, const CString& separator);
 void RemoveControlChars(CString& text);
 // The trimmed text between <tag> and </tag>; empty when either is missing or they are out of order.
 void GetTagText(const CString& text, const CString& tag, CString& value);
 // Encodes the German umlauts, sharp s and ":" as %XX for web addresses.
 void EncodeUmlautsForUrl(CString& text);
+// The value of an environment variable (fixed places mapped); false and empty when it is not set.
+bool GetEnvironmentVar(CString& value, const CString& name);
 // Stored form of a multi-line text: outer line breaks dropped, CR removed, LF written as "<BR>".
 void LineBreaksToBR(CString& text);
 

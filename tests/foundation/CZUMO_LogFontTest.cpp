@@ -42,20 +42,9 @@ TEST(CZUMO_LogFont, ReadRecordRoundTripsEveryField)
 
     CZUMO_LogFont back;
     back.ReadRecord(record);
-    EXPECT_EQ(back.GetFaceName(), CString("Liberation Serif"));
-    EXPECT_EQ(back.m_lf.lfHeight, -16);
-    EXPECT_EQ(back.m_lf.lfWidth, 3);
-    EXPECT_EQ(back.m_lf.lfEscapement, 900);
-    EXPECT_EQ(back.m_lf.lfOrientation, 450);
-    EXPECT_EQ(back.m_lf.lfWeight, 700);
-    EXPECT_EQ(back.m_lf.lfItalic, 1);
-    EXPECT_EQ(back.m_lf.lfUnderline, 1);
-    EXPECT_EQ(back.m_lf.lfStrikeOut, 1);
-    EXPECT_EQ(back.m_lf.lfCharSet, 238);
-    EXPECT_EQ(back.m_lf.lfOutPrecision, 3);
-    EXPECT_EQ(back.m_lf.lfClipPrecision, 2);
-    EXPECT_EQ(back.m_lf.lfQuality, 5);
-    EXPECT_EQ(back.m_lf.lfPitchAndFamily, 34);
+    CString written;
+    back.WriteRecord(written);
+    EXPECT_EQ(written, CString("FONT=(Liberation Serif,-16,3,900,450,700,1,1,1,238,3,2,5,34)¶"));
 }
 
 TEST(CZUMO_LogFont, ShortOrMalformedValuesKeepTheDefaults)

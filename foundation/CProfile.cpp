@@ -1,0 +1,335 @@
+#include "CProfile.h"
+
+#include "FileHelpers.h"
+#include "PathHelpers.h"
+#include "Record.h"
+#include "StringHelpers.h"
+#include "TextFiles.h"
+
+#include "platform/core/FileSystem.h"
+#include "platform/core/PathRules.h"
+#include "platform/core/PrivateProfile.h"
+
+#include <mutex>
+
+namespace {
+
+const char* const kHeaderSection = "APPLICATION";
+const char* const kDefaultInternet = "https://www.zu-mo.example";
+const char* const kDefaultCopyright = "Copyright (C) ZU-MO";
+// 45 characters: the maker's name and web address.
+const char* const kDefaultPwsMarker = "ZU-MO Software Development, www.zu-mo.example";
+
+std::mutex g_markerLock;
+CString g_pwsMarker;
+
+int HexDigit(WCHAR ch)
+{
+    if (ch >= u'0' && ch <= u'9')
+        return ch - u'0';
+    if (ch >= u'A' && ch <= u'F')
+        return ch - u'A' + 10;
+    return 0;
+}
+
+int LastSeparator(const CString& path)
+{
+    for (int i = path.GetLength() - 1; i >= 0; --i)
+        if (zumo::path::IsSeparator(path[i]))
+            return i;
+    return -1;
+}
+
+void RemoveIfPresent(const CString& path)
+{
+    if (FileExists(path))
+        DeleteFileW(path);
+}
+
+} // namespace
+
+CProfile::CProfile() : m_internet(kDefaultInternet), m_copyright(kDefaultCopyright) {}
+
+CString CProfile::GetPwsMarker()
+{
+    std::lock_guard<std::mutex> lock(g_markerLock);
+    return g_pwsMarker.IsEmpty() ? CString(kDefaultPwsMarker) : g_pwsMarker;
+}
+
+void CProfile::SetPwsMarker(const CString& marker)
+{
+    std::lock_guard<std::mutex> lock(g_markerLock);
+    g_pwsMarker = marker;
+}
+
+bool CProfile::Create(const CString& path, const CString& name)
+{
+    m_open = false;
+    m_path.Empty();
+    m_name = name;
+    const int separator = LastSeparator(path);
+    if (separator < 1 || !FileExists(path.Left(separator)))
+        return false;
+    m_path = path;
+    m_open = true;
+    m_memFile.SetMemoryMode(false);
+    bool started = true;
+    if (!FileExists(path))
+        started = WriteEncodingLine();
+    if (started && m_pwMode)
+        started = WritePwFlag(kHeaderSection, true) && WriteString(kHeaderSection, "PWS", GetPwsMarker());
+    if (!started) {
+        m_open = false;
+        m_path.Empty();
+    }
+    return m_open;
+}
+
+bool CProfile::Open(const CString& path)
+{
+    m_open = false;
+    m_path.Empty();
+    if (!FileExists(path) || zumo::fs::IsDirectory(path))
+        return false;
+    m_path = path;
+    m_open = true;
+    m_memFile.SetMemoryMode(false);
+    ReadHeader();
+    return m_open;
+}
+
+bool CProfile::OpenMemory(const CString& text)
+{
+    m_open = false;
+    m_path.Empty();
+    if (!m_memFile.SetText(text))
+        return false;
+    m_open = true;
+    m_memFile.SetMemoryMode(true);
+    ReadHeader();
+    return m_open;
+}
+
+void CProfile::SetHeader(const CString& version, const CString& internet, const CString& copyright)
+{
+    m_version = version;
+    m_internet = internet;
+    m_copyright = copyright;
+}
+
+bool CProfile::WriteHeader()
+{
+    if (!m_open)
+        return false;
+    const bool pwMode = m_pwMode;
+    m_pwMode = false;
+    bool ok = true;
+    const struct {
+        const char* key;
+        const CString& value;
+    } entries[] = {{"NAME", m_name}, {"VERSION", m_version}, {"INTERNET", m_internet}, {"COPYRIGHT", m_copyright}};
+    for (const auto& entry : entries)
+        if (ok && !entry.value.IsEmpty())
+            ok = WriteString(kHeaderSection, entry.key, entry.value);
+    if (pwMode) {
+        ok = ok && WritePwFlag(kHeaderSection, true);
+        m_pwMode = true;
+        ok = ok && WriteString(kHeaderSection, "PWS", GetPwsMarker());
+    }
+    return ok;
+}
+
+void CProfile::ReadHeader()
+{
+    m_pwMode = false;
+    m_pwMarkerValid = false;
+    GetString(kHeaderSection, "NAME", m_name, CString());
+    GetString(kHeaderSection, "VERSION", m_version, CString());
+    GetString(kHeaderSection, "INTERNET", m_internet, CString());
+    GetString(kHeaderSection, "COPYRIGHT", m_copyright, CString());
+    const int pw = IsMemoryMode() ? m_memFile.GetInt(kHeaderSection, "PW", 0)
+                                  : static_cast<int>(GetPrivateProfileIntW(kHeaderSection, "PW", 0, m_path));
+    m_pwMode = pw != 0;
+    if (m_pwMode) {
+        CString marker;
+        GetString(kHeaderSection, "PWS", marker, CString());
+        m_pwMarkerValid = marker == GetPwsMarker();
+    } else {
+        m_pwKey.Empty();
+    }
+}
+
+CString CProfile::BackupPath() const
+{
+    const int separator = LastSeparator(m_path);
+    const int dot = m_path.ReverseFind(u'.');
+    CString backup = dot > separator + 1 ? m_path.Left(dot + 1) + "bak" : m_path + ".bak";
+    if (zumo::path::SamePath(backup, m_path))
+        backup = m_path + ".bak";
+    return backup;
+}
+
+bool CProfile::RenewFile()
+{
+    if (!m_open || m_path.IsEmpty())
+        return false;
+    const CString current = m_path;
+    const CString fresh = MakeTempPathBeside(current);
+    bool ok = StartFile(fresh);
+    if (ok) {
+        m_path = fresh;
+        ok = WriteHeader();
+        m_path = current;
+    }
+    if (ok && FileExists(current)) {
+        const CString backup = BackupPath();
+        const CString backupPart = MakeTempPathBeside(backup);
+        ok = CopyFileW(current, backupPart, FALSE) && MoveFileExW(backupPart, backup, MOVEFILE_REPLACE_EXISTING);
+        if (!ok)
+            RemoveIfPresent(backupPart);
+    }
+    ok = ok && MoveFileExW(fresh, current, MOVEFILE_REPLACE_EXISTING);
+    if (!ok)
+        RemoveIfPresent(fresh);
+    return ok;
+}
+
+int CProfile::GetString(const CString& section, const CString& key, CString& out, const CString& defaultValue)
+{
+    // In PW mode a missing key gives the default as it is; only stored values are unscrambled.
+    const CString& readDefault = m_pwMode ? CString() : defaultValue;
+    if (IsMemoryMode())
+        m_memFile.GetString(out, readDefault, section, key);
+    else if (m_path.IsEmpty())
+        out = readDefault;
+    else
+        GetPrivateProfileStringW(section, key, readDefault, out, m_path);
+    if (m_pwMode) {
+        if (out.IsEmpty())
+            out = defaultValue;
+        else
+            UnscrambleValue(out);
+    }
+    if (m_placeholder && IsPlaceholderKey(key))
+        ReplaceFirst(out, m_placeholderText, m_placeholderFolder);
+    return out.GetLength();
+}
+
+int CProfile::GetLink(const CString& section, CString& out)
+{
+    GetString(section, "LINK", out, CString());
+    const int comment = out.Find(CString("/*"));
+    if (comment >= 0)
+        out = out.Left(comment);
+    out.TrimRight();
+    return out.GetLength();
+}
+
+bool CProfile::WriteString(const CString& section, const CString& key, const CString& value)
+{
+    if (m_path.IsEmpty())
+        return false;
+    CString stored = value;
+    if (m_placeholder && IsPlaceholderKey(key)) {
+        int length = 0;
+        const int at = FindFolderInText(stored, m_placeholderFolder, &length);
+        if (at >= 0) {
+            const int end = FindPathEnd(stored, at + length);
+            stored = stored.Left(at) + m_placeholderText +
+                     zumo::path::ToBackslashes(stored.Mid(at + length, end - at - length)) + stored.Mid(end);
+        }
+    }
+    if (m_pwMode && !ScrambleValue(stored))
+        return false;
+    return WritePrivateProfileStringW(section, key, stored, m_path) != FALSE;
+}
+
+bool CProfile::WritePwFlag(const CString& section, bool flag)
+{
+    const bool pwMode = m_pwMode;
+    m_pwMode = false;
+    const bool ok = WriteString(section, "PW", flag ? CString("1") : CString("0"));
+    m_pwMode = pwMode;
+    return ok;
+}
+
+bool CProfile::WriteSection(const CString& section, const CString& record)
+{
+    bool result = false;
+    int position = 0;
+    CString key;
+    CString value;
+    while (NextRecordEntry(record, position, key, value)) {
+        result = WriteString(section, key, value);
+        if (!result)
+            break;
+    }
+    return result;
+}
+
+void CProfile::ReadSection(const CString& section, const CString& keyList, CString& record)
+{
+    record.Empty();
+    CString value;
+    int position = 0;
+    for (;;) {
+        const int end = keyList.Find(RECORD_SEPARATOR, position);
+        if (end <= position)
+            break;
+        const CString key = keyList.Mid(position, end - position);
+        position = end + 1;
+        GetString(section, key, value, CString());
+        AddRecordString(record, key, value);
+    }
+}
+
+void CProfile::SetPathPlaceholder(const CString& folder, const CString& placeholder)
+{
+    m_placeholder = true;
+    m_placeholderFolder = folder;
+    m_placeholderText = placeholder;
+}
+
+bool CProfile::WriteEncodingLine()
+{
+    return !m_path.IsEmpty() && StartFile(m_path);
+}
+
+bool CProfile::StartFile(const CString& path)
+{
+    if (!WriteUnicodeTextFile(path, m_unicode ? CString("ENCODING=UNICODE") : CString("ENCODING=ANSI")))
+        return false;
+    m_unicode = true;
+    return true;
+}
+
+bool CProfile::ScrambleValue(CString& value) const
+{
+    if (value.GetLength() > m_pwKey.GetLength())
+        return false;
+    CString scrambled;
+    for (int i = 0; i < value.GetLength(); ++i) {
+        const unsigned unit = static_cast<unsigned>(value[i] ^ m_pwKey[i]);
+        if (unit > 0xFF)
+            return false;
+        scrambled.AppendFormat("%02X", unit);
+    }
+    value = scrambled;
+    return true;
+}
+
+void CProfile::UnscrambleValue(CString& value) const
+{
+    CString decoded;
+    for (int i = 0; i + 1 < value.GetLength(); i += 2)
+        decoded += static_cast<WCHAR>(HexDigit(value[i]) * 16 + HexDigit(value[i + 1]));
+    if (m_pwKey.GetLength() >= decoded.GetLength())
+        for (int i = 0; i < decoded.GetLength(); ++i)
+            decoded.SetAt(i, static_cast<WCHAR>(decoded[i] ^ m_pwKey[i]));
+    value = decoded;
+}
+
+bool CProfile::IsPlaceholderKey(const CString& key) const
+{
+    return key.Find(CString("FILE")) > 0;
+}

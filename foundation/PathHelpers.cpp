@@ -1,0 +1,164 @@
+#include "PathHelpers.h"
+
+#include "platform/core/PathRules.h"
+
+namespace {
+
+using zumo::path::IsSeparator;
+
+int LastSeparator(const CString& path)
+{
+    for (int i = path.GetLength() - 1; i >= 0; --i)
+        if (IsSeparator(path[i]))
+            return i;
+    return -1;
+}
+
+// Characters that may stand inside a path part directly before a folder's text ("x/p" is not "/p").
+bool BelongsToPathPart(WCHAR ch)
+{
+    return (ch >= u'0' && ch <= u'9') || (ch >= u'a' && ch <= u'z') || (ch >= u'A' && ch <= u'Z') || ch >= 0x80 ||
+           IsSeparator(ch) || ch == u'.' || ch == u'_' || ch == u'-' || ch == u'~' || ch == u':' || ch == u'%';
+}
+
+bool EndsAtPathBoundary(const CString& text, int end)
+{
+    return end >= text.GetLength() || IsSeparator(text[end]) || FindPathEnd(text, end) == end;
+}
+
+} // namespace
+
+void BuildPath(const CString& folder, const CString& name, CString& path)
+{
+    path = folder + u'\\' + name;
+}
+
+bool IsFullPath(const CString& path)
+{
+    return zumo::path::IsFullPathText(path);
+}
+
+void GetFolderPart(const CString& path, CString& folder)
+{
+    const int separator = LastSeparator(path);
+    if (separator >= 1)
+        folder = path.Left(separator);
+}
+
+void GetFileNamePart(const CString& path, CString& name)
+{
+    const int separator = LastSeparator(path);
+    name = separator >= 1 ? path.Mid(separator + 1) : path;
+}
+
+void GetFileTitlePart(const CString& path, CString& title)
+{
+    GetFileNamePart(path, title);
+    const int dot = title.ReverseFind(u'.');
+    if (dot >= 0)
+        title = title.Left(dot);
+}
+
+void GetFileExtension(const CString& path, CString& extension)
+{
+    const int dot = path.ReverseFind(u'.');
+    extension = dot >= 1 ? path.Mid(dot + 1) : CString();
+}
+
+bool HasFileExtension(const CString& path, const CString& extension)
+{
+    CString name;
+    GetFileNamePart(path, name);
+    CString wanted = extension;
+    if (wanted.IsEmpty() || wanted[0] != u'.')
+        wanted = u'.' + wanted;
+    const int start = name.GetLength() - wanted.GetLength();
+    return start >= 1 && name.Mid(start).CompareNoCase(wanted) == 0;
+}
+
+void GetUrlFileName(const CString& text, CString& name)
+{
+    const int slash = text.ReverseFind(u'/');
+    name = slash >= 0 ? text.Mid(slash + 1) : text;
+}
+
+void GetUrlFileTitle(const CString& text, CString& title)
+{
+    CString cut = text;
+    const int dot = cut.ReverseFind(u'.');
+    if (dot >= 0)
+        cut = cut.Left(dot);
+    GetUrlFileName(cut, title);
+}
+
+bool IsHttpUrl(const CString& text)
+{
+    CString lower = text;
+    lower.MakeLower();
+    return lower.Find(CString("http")) >= 0 &&
+           (lower.Left(7) == CString("http://") || lower.Left(8) == CString("https://"));
+}
+
+bool StartsWithNoCase(const CString& text, const CString& start)
+{
+    return text.GetLength() >= start.GetLength() && text.Left(start.GetLength()).CompareNoCase(start) == 0;
+}
+
+bool MakeRelativePath(CString& path, const CString& folder)
+{
+    const int length = zumo::path::FolderPrefixLength(path, folder);
+    if (length < 0)
+        return false;
+    CString rest = path.Mid(length);
+    if (!rest.IsEmpty() && IsSeparator(rest[0]))
+        rest = rest.Mid(1);
+    path = zumo::path::ToBackslashes(rest);
+    return true;
+}
+
+void MakeValidFileName(CString& text)
+{
+    text.Replace(u' ', u'_');
+    for (WCHAR ch : {u'\\', u'/', u':', u'*', u'?', u'"', u'<', u'>', u'|'})
+        text.Replace(ch, u'~');
+}
+
+int FindFolderInText(const CString& text, const CString& folder, int* matchLength)
+{
+    int length = folder.GetLength();
+    while (length > 1 && IsSeparator(folder[length - 1]))
+        --length;
+    if (length == 0)
+        return -1;
+    const bool folderEndsWithSeparator = IsSeparator(folder[length - 1]);
+    for (int at = 0; at + length <= text.GetLength(); ++at) {
+        bool same = true;
+        for (int i = 0; i < length && same; ++i) {
+            const WCHAR a = text[at + i];
+            const WCHAR b = folder[i];
+            same = a == b || (IsSeparator(a) && IsSeparator(b));
+        }
+        if (!same)
+            continue;
+        if (at > 0 && BelongsToPathPart(text[at - 1]))
+            continue;
+        if (!folderEndsWithSeparator && !EndsAtPathBoundary(text, at + length))
+            continue;
+        if (matchLength)
+            *matchLength = length;
+        return at;
+    }
+    return -1;
+}
+
+int FindPathEnd(const CString& text, int start)
+{
+    for (int i = start; i < text.GetLength(); ++i) {
+        const WCHAR ch = text[i];
+        if (ch == u'>' || ch == u'"' || ch == u'<' || ch == u'|' || ch == u';')
+            return i;
+        if (ch == u' ' && i + 1 < text.GetLength() && text[i + 1] == u'/')
+            return i;
+    }
+    return text.GetLength();
+}

@@ -1,0 +1,374 @@
+#include "foundation/CProfile.h"
+#include "foundation/Record.h"
+
+#include "platform/core/FaultInjector.h"
+#include "platform/core/PrivateProfile.h"
+
+#include "TempFolderCase.h"
+#include "support/TestSupport.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+using zumo::FaultInjector;
+using zumo::FaultOp;
+
+namespace {
+
+class CProfileTest : public TempFolderCase {
+protected:
+    static QByteArray Utf16File(const char16_t* text)
+    {
+        const CString s = text;
+        QByteArray bytes("\xff\xfe");
+        bytes.append(reinterpret_cast<const char*>(s.GetString()), s.GetLength() * 2);
+        return bytes;
+    }
+};
+
+TEST_F(CProfileTest, PageLikeFileMatchesTheFixtureByteForByte)
+{
+    const CString project = P("Project");
+    QDir(m_root).mkpath("Project/RESOURCE");
+    const CString path = project + "/RESOURCE/START.MENU";
+
+    CProfile profile;
+    profile.SetUnicode(true);
+    profile.SetPathPlaceholder(project, "%CURRENTDIR%");
+    ASSERT_TRUE(profile.Create(path, "ZUMO-Vandora-V1"));
+    profile.SetHeader("020115", "https://www.zu-mo.example", "");
+    ASSERT_TRUE(profile.WriteHeader());
+    EXPECT_TRUE(profile.WriteString("APPLICATION", "NOTE_DE", ">>>>> Do not manually edit this file! <<<<<"));
+    EXPECT_TRUE(
+        profile.WriteString("APPLICATION", "NOTE_EN", ">>>>> Achtung: diese Datei nicht manuell bearbeiten! <<<<<"));
+    EXPECT_TRUE(profile.WriteString("APPLICATION", "LANGUAGE", "GERMAN"));
+
+    CString menu;
+    AddRecordString(menu, "NAME", "START");
+    AddRecordString(menu, "PAGETYPE", "MAINPAGE");
+    EXPECT_TRUE(profile.WriteSection("MENU", menu));
+
+    CString window;
+    AddRecordInt(window, "WIDTH", 620);
+    AddRecordInt(window, "HEIGHT", 450);
+    AddRecordString(window, "TITLE", u"Men\u00fc");
+    AddRecordBool(window, "BGIMAGE", true);
+    AddRecordString(window, "BGIMAGEFILE", project + "/RESOURCE/bg.png");
+    AddRecordBool(window, "BFRAMELESS", false);
+    AddRecordColor(window, "BGCOLOR", RGB(192, 192, 192));
+    EXPECT_TRUE(profile.WriteSection("WINDOW", window));
+
+    CString link;
+    AddRecordString(link, "FUNC", "OPENDOC");
+    AddRecordString(link, "DOC_FILE", "%CURRENTDIR%\\docs\\a.pdf");
+    ReplaceChar(link, RECORD_SEPARATOR, NESTED_RECORD_SEPARATOR);
+    CString button;
+    AddRecordRect(button, "POSITION", RECT{10, 20, 110, 50});
+    AddRecordString(button, "TEXT", "Start<BR>here");
+    AddRecordString(button, "FONT", "(ARIAL,-13,0,0,0,400,0,0,0,1,0,0,0,0)");
+    AddRecordString(button, "LINK", link);
+    EXPECT_TRUE(profile.WriteSection("BUTTON-001", button));
+    EXPECT_TRUE(profile.WriteString("ACCESS", "ENABLE", "0"));
+    EXPECT_TRUE(profile.WriteString("MENU", "OPTION1", "1234567890")); // into the earlier section
+
+    EXPECT_EQ(zumo::test::ReadAll(path.toQString()), zumo::test::ReadAll(zumo::test::DataPath("foundation/page.menu")));
+
+    // And back: the header, a record with the placeholder resolved, the nested link.
+    CProfile reader;
+    reader.SetPathPlaceholder(project, "%CURRENTDIR%");
+    ASSERT_TRUE(reader.Open(zumo::test::DataPath("foundation/page.menu")));
+    EXPECT_EQ(reader.GetName(), CString("ZUMO-Vandora-V1"));
+    EXPECT_EQ(reader.GetVersion(), CString("020115"));
+    EXPECT_EQ(reader.GetCopyright(), CString());
+    CString keys;
+    for (const char* key : {"WIDTH", "HEIGHT", "TITLE", "BGIMAGE", "BGIMAGEFILE", "BFRAMELESS", "BGCOLOR"})
+        AddRecordKey(keys, key);
+    CString record;
+    reader.ReadSection("WINDOW", keys, record);
+    EXPECT_EQ(record, window.Left(window.Find(CString("BGIMAGEFILE="))) + "BGIMAGEFILE=" + project +
+                          "\\RESOURCE\\bg.png¶BFRAMELESS=0¶BGCOLOR=(192,192,192)¶");
+    CString nested;
+    reader.GetLink("BUTTON-001", nested);
+    EXPECT_EQ(nested, link);
+}
+
+TEST_F(CProfileTest, CreateNeedsTheFolderAndKeepsAnExistingFile)
+{
+    CProfile profile;
+    EXPECT_FALSE(profile.Create(P("missing/x.ini"), "N"));
+    EXPECT_FALSE(profile.IsOpen());
+    EXPECT_FALSE(QFile::exists(m_root + "/missing"));
+    EXPECT_FALSE(profile.Create("x.ini", "N"));
+
+    Write("have.ini", Utf16File(u"ENCODING=UNICODE\r\n[A]\r\nK=v\r\n"));
+    ASSERT_TRUE(profile.Create(P("have.ini"), "N"));
+    EXPECT_EQ(Read("have.ini"), Utf16File(u"ENCODING=UNICODE\r\n[A]\r\nK=v\r\n"));
+
+    // Without the Unicode flag the file still is UTF-16 and says ANSI.
+    CProfile ansi;
+    ASSERT_TRUE(ansi.Create(P("ansi.ini"), "N"));
+    EXPECT_EQ(Read("ansi.ini"), Utf16File(u"ENCODING=ANSI"));
+    EXPECT_TRUE(ansi.IsUnicode());
+
+    FaultInjector::Fail(FaultOp::OpenWrite, CString(m_root));
+    CProfile blocked;
+    EXPECT_FALSE(blocked.Create(P("blocked.ini"), "N"));
+    EXPECT_FALSE(blocked.IsOpen());
+}
+
+TEST_F(CProfileTest, PathPlaceholderOnlyForFileKeysAndWholeFolders)
+{
+    const CString folder = P("P");
+    CProfile profile;
+    profile.SetUnicode(true);
+    profile.SetPathPlaceholder(folder, "%CURRENTDIR%");
+    ASSERT_TRUE(profile.Create(P("page.menu"), "N"));
+    struct Case {
+        const char* key;
+        CString value;
+        CString stored;
+        CString readBack;
+    } cases[] = {
+        {"IMAGEFILE", folder + "\\a.png", "%CURRENTDIR%\\a.png", folder + "\\a.png"},
+        {"IMAGEFILE", folder + "/sub/a.png", "%CURRENTDIR%\\sub\\a.png", folder + "\\sub\\a.png"},
+        {"PARAM_FILE", "<" + folder + "/a b.txt> /x", "<%CURRENTDIR%\\a b.txt> /x", "<" + folder + "\\a b.txt> /x"},
+        {"IMAGEFILE", folder + "2/a.png", folder + "2/a.png", folder + "2/a.png"}, // another folder
+        {"FILECNT", folder + "\\a.png", folder + "\\a.png", folder + "\\a.png"},
+        {"TEXT", folder + "\\a.png", folder + "\\a.png", folder + "\\a.png"},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(profile.WriteString("S", c.key, c.value));
+        CString raw;
+        GetPrivateProfileStringW("S", c.key, "", raw, P("page.menu"));
+        EXPECT_EQ(raw, c.stored) << c.key;
+        CString back;
+        profile.GetString("S", c.key, back, "");
+        EXPECT_EQ(back, c.readBack) << c.key;
+    }
+}
+
+TEST_F(CProfileTest, ReadingValuesSectionsAndLinks)
+{
+    const CString longValue(u'v', 5000);
+    Write("r.ini", Utf16File((u"ENCODING=UNICODE\r\n[APPLICATION]\r\nNAME=Tamblo\r\n[S]\r\nA=1\r\nB=\r\n"
+                              u"LINK=x.exe /* note */\r\nD=x=y\r\nLONG=" +
+                              longValue + u"\r\n")
+                                 .GetString()));
+    CProfile profile;
+    ASSERT_TRUE(profile.Open(P("R.INI")));
+    EXPECT_EQ(profile.GetName(), CString("Tamblo"));
+
+    CString value;
+    EXPECT_EQ(profile.GetString("s", "a", value, "d"), 1); // names without regard to case in a file
+    EXPECT_EQ(value, CString("1"));
+    profile.GetString("S", "B", value, "d");
+    EXPECT_EQ(value, CString());
+    profile.GetString("S", "MISSING", value, "d");
+    EXPECT_EQ(value, CString("d"));
+    EXPECT_EQ(profile.GetString("S", "LONG", value, ""), 5000); // long values are read whole
+    EXPECT_EQ(profile.GetLink("S", value), 5);
+    EXPECT_EQ(value, CString("x.exe"));
+
+    const struct {
+        const char* keys;
+        const char* record;
+    } sections[] = {
+        {"A¶B¶¶D¶", "A=1¶B=¶"},      // an empty key ends the list
+        {"D¶NONE¶", "D=x=y¶NONE=¶"}, // a missing key stands with an empty value
+        {"A¶D", "A=1¶"},             // text without separator at the end is no key
+        {"", ""},
+    };
+    for (const auto& c : sections) {
+        CString record = "old";
+        profile.ReadSection("S", c.keys, record);
+        EXPECT_EQ(record, CString(c.record)) << c.keys;
+    }
+    CString record;
+    profile.ReadSection("NO-SECTION", "A¶B¶", record);
+    EXPECT_EQ(record, CString("A=¶B=¶"));
+
+    CProfile none;
+    EXPECT_FALSE(none.Open(P("missing.ini")));
+    EXPECT_FALSE(none.Open(CString(m_root)));
+    EXPECT_FALSE(none.IsOpen());
+}
+
+TEST_F(CProfileTest, FilesInOtherEncodingsAndDamagedFilesStillRead)
+{
+    struct Case {
+        QByteArray bytes;
+        const char16_t* value;
+    } cases[] = {
+        {"[S]\r\nK=Gr\xfc\xdf"
+         "e\r\n",
+         u"Gr\u00fc\u00dfe"},                                // 8-bit file
+        {"\xef\xbb\xbf[S]\r\nK=\xc3\xa4\r\n", u"\u00e4"},    // UTF-8 with mark
+        {Utf16File(u"[S]\r\nK=abc").append('\x41'), u"abc"}, // odd trailing byte
+        {Utf16File(u"[S]\r\nK=ab"), u"ab"},                  // no line end at the end
+        {QByteArray("\xff\xfe\x00", 3), u"dflt"},
+    };
+    for (const Case& c : cases) {
+        Write("e.ini", c.bytes);
+        CProfile profile;
+        ASSERT_TRUE(profile.Open(P("e.ini")));
+        CString value;
+        profile.GetString("S", "K", value, "dflt");
+        EXPECT_EQ(value, CString(c.value));
+    }
+}
+
+TEST_F(CProfileTest, WriteSectionStopsAtTheFirstEntryWithoutKeyOrFailedWrite)
+{
+    CProfile profile;
+    profile.SetUnicode(true);
+    ASSERT_TRUE(profile.Create(P("w.ini"), "N"));
+    EXPECT_FALSE(profile.WriteSection("S", "NOEQUAL¶A=1¶"));
+    EXPECT_FALSE(profile.WriteSection("S", ""));
+    EXPECT_TRUE(profile.WriteSection("S", "A=1¶B=2¶=x¶C=3¶"));
+    EXPECT_EQ(Read("w.ini"), Utf16File(u"ENCODING=UNICODE\r\n[S]\r\nA=1\r\nB=2\r\n"));
+
+    FaultInjector::Fail(FaultOp::Write, P("w.ini"));
+    EXPECT_FALSE(profile.WriteSection("T", "A=1¶B=2¶"));
+    EXPECT_FALSE(profile.WriteString("S", "A", "9"));
+    FaultInjector::Clear();
+    EXPECT_EQ(Read("w.ini"), Utf16File(u"ENCODING=UNICODE\r\n[S]\r\nA=1\r\nB=2\r\n"));
+
+    CProfile memory;
+    ASSERT_TRUE(memory.OpenMemory("[S]\r\nA=1\r\n"));
+    EXPECT_FALSE(memory.WriteString("S", "A", "2"));
+}
+
+TEST_F(CProfileTest, RenewFileReplacesTheBackupWithTheCurrentFile)
+{
+    CProfile profile;
+    profile.SetUnicode(true);
+    ASSERT_TRUE(profile.Create(P("START.MENU"), "ZUMO-Vandora-V1"));
+    profile.SetHeader("020115", "", "");
+    profile.WriteHeader();
+    profile.WriteString("MENU", "NAME", "START");
+    const QByteArray current = Read("START.MENU");
+    Write("START.bak", "older backup");
+
+    ASSERT_TRUE(profile.RenewFile());
+    EXPECT_EQ(Read("START.bak"), current);
+    EXPECT_EQ(Read("START.MENU"),
+              Utf16File(u"ENCODING=UNICODE\r\n[APPLICATION]\r\nNAME=ZUMO-Vandora-V1\r\nVERSION=020115\r\n"));
+    EXPECT_EQ(Entries(), (QStringList{"START.bak", "START.MENU"}));
+
+    // Writing goes on into the fresh file.
+    EXPECT_TRUE(profile.WriteString("MENU", "NAME", "START"));
+    CString value;
+    profile.GetString("MENU", "NAME", value, "");
+    EXPECT_EQ(value, CString("START"));
+}
+
+TEST_F(CProfileTest, RenewFileFailsWithoutLosingTheCurrentFile)
+{
+    CProfile profile;
+    profile.SetUnicode(true);
+    ASSERT_TRUE(profile.Create(P("page.menu"), "N"));
+    profile.WriteString("MENU", "NAME", "P1");
+    const QByteArray current = Read("page.menu");
+    Write("page.bak", "older backup");
+
+    const struct {
+        FaultOp op;
+        const char* path; // inside the test folder; empty: the folder itself
+        QByteArray backup;
+    } faults[] = {
+        {FaultOp::Rename, "page.bak", "older backup"},    // the backup cannot replace the older one
+        {FaultOp::OpenRead, "page.menu", "older backup"}, // the current file cannot be copied
+        {FaultOp::OpenWrite, "", "older backup"},         // the fresh file cannot be started
+        {FaultOp::Rename, "page.menu", current},          // the fresh file cannot take the current one's place
+    };
+    for (const auto& fault : faults) {
+        FaultInjector::Fail(fault.op, *fault.path ? P(fault.path) : CString(m_root));
+        EXPECT_FALSE(profile.RenewFile()) << fault.path;
+        FaultInjector::Clear();
+        EXPECT_EQ(Read("page.menu"), current) << fault.path;
+        EXPECT_EQ(Read("page.bak"), fault.backup) << fault.path;
+        EXPECT_EQ(Entries(), (QStringList{"page.bak", "page.menu"})) << fault.path;
+    }
+
+    CProfile closed;
+    EXPECT_FALSE(closed.RenewFile());
+    CProfile memory;
+    ASSERT_TRUE(memory.OpenMemory("[S]\r\nA=1"));
+    EXPECT_FALSE(memory.RenewFile());
+}
+
+TEST_F(CProfileTest, MemoryModeComparesNamesCaseSensitively)
+{
+    CProfile profile;
+    EXPECT_FALSE(profile.OpenMemory(""));
+    ASSERT_TRUE(
+        profile.OpenMemory(u"ENCODING=UNICODE\r\n[APPLICATION]\r\nNAME=Page\r\nVERSION=7\r\n[S]\r\nA=1\r\nE=\r\n"
+                           u"LINK=go.exe   /* c */\r\n[T]\r\nA=2"));
+    EXPECT_TRUE(profile.IsMemoryMode());
+    EXPECT_EQ(profile.GetName(), CString("Page"));
+    EXPECT_EQ(profile.GetVersion(), CString("7"));
+    const struct {
+        const char* section;
+        const char* key;
+        const char* value;
+    } cases[] = {
+        {"S", "A", "1"},    {"T", "A", "2"},
+        {"S", "E", "dflt"}, // an empty value gives the default
+        {"s", "A", "dflt"}, {"APPLICATION", "Name", "dflt"},
+        {"X", "A", "dflt"},
+    };
+    for (const auto& c : cases) {
+        CString value;
+        profile.GetString(c.section, c.key, value, "dflt");
+        EXPECT_EQ(value, CString(c.value)) << c.section << "/" << c.key;
+    }
+    CString link;
+    profile.GetLink("S", link);
+    EXPECT_EQ(link, CString("go.exe"));
+}
+
+TEST_F(CProfileTest, PwModeScramblesValuesAndTheHeaderMarksIt)
+{
+    const CString key = CString(u'k', 30) + CString(u'Q', 30);
+    CProfile profile;
+    profile.SetUnicode(true);
+    profile.SetPwMode(true);
+    profile.SetPwKey(key);
+    ASSERT_TRUE(profile.Create(P("pw.ini"), "N"));
+    ASSERT_TRUE(profile.WriteHeader());
+    EXPECT_TRUE(profile.WriteString("S", "A", u"Hallo \u00e4"));
+    EXPECT_FALSE(profile.WriteString("S", "B", CString(u'x', 61))); // longer than the key
+    EXPECT_FALSE(profile.WriteString("S", "C", u"\u20ac"));         // needs more than two digits
+
+    CString raw;
+    GetPrivateProfileStringW("S", "A", "", raw, P("pw.ini"));
+    CString expected;
+    const CString plain = u"Hallo \u00e4";
+    for (int i = 0; i < plain.GetLength(); ++i)
+        expected.AppendFormat("%02X", unsigned(plain[i] ^ key[i]));
+    EXPECT_EQ(raw, expected);
+    GetPrivateProfileStringW("APPLICATION", "PW", "", raw, P("pw.ini"));
+    EXPECT_EQ(raw, CString("1"));
+
+    CProfile reader;
+    ASSERT_TRUE(reader.Open(P("pw.ini")));
+    EXPECT_TRUE(reader.IsPwMode());
+    EXPECT_FALSE(reader.IsPwMarkerValid()); // without the key PWS does not read as the marker
+    reader.SetPwKey(key);
+    reader.ReadHeader();
+    EXPECT_TRUE(reader.IsPwMarkerValid());
+    CString value;
+    reader.GetString("S", "A", value, "d");
+    EXPECT_EQ(value, plain);
+    reader.GetString("S", "MISSING", value, "d");
+    EXPECT_EQ(value, CString("d"));
+
+    CString text = "00FF4A";
+    CProfile shortKey;
+    shortKey.UnscrambleValue(text); // the key is shorter than the text: decoded only
+    EXPECT_EQ(text, CString(u"\u0000\u00ffJ", 3));
+}
+
+} // namespace
