@@ -1,6 +1,16 @@
 #include "foundation/ColorShades.h"
+#include "foundation/DrawingHelpers.h"
+
+#include "platform/ui/CBitmap.h"
+#include "platform/ui/CImageDC.h"
 
 #include <gtest/gtest.h>
+
+#include <QImage>
+
+#include <map>
+#include <string>
+#include <vector>
 
 TEST(ColorShades, DarkenByTheShareOfTheAverage)
 {
@@ -45,4 +55,138 @@ TEST(ColorShades, LightenByTheShareOfTheRoomToWhite)
     };
     for (const Case& c : cases)
         EXPECT_EQ(LightenColor(c.color, c.amount), c.expected) << std::hex << c.color << " by " << std::dec << c.amount;
+}
+
+namespace {
+
+QImage Canvas(int width, int height, QRgb fill = qRgb(255, 255, 255))
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(fill);
+    return image;
+}
+
+// The picture as rows of characters, one per pixel, from a legend of colours.
+std::vector<std::string> Rows(const QImage& image, const std::map<QRgb, char>& legend)
+{
+    std::vector<std::string> rows;
+    for (int y = 0; y < image.height(); ++y) {
+        std::string row;
+        for (int x = 0; x < image.width(); ++x) {
+            const auto it = legend.find(image.pixel(x, y));
+            row += it == legend.end() ? '?' : it->second;
+        }
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+} // namespace
+
+TEST(DrawingHelpers, SharedPensAndBrushesHaveTheirColours)
+{
+    CreateSharedGdiObjects();
+    CreateSharedGdiObjects();
+    const std::pair<CPen*, CBrush*> objects[] = {{&g_penWhite, &g_brushWhite},
+                                                 {&g_penBlack, &g_brushBlack},
+                                                 {&g_penDarkGrey, &g_brushDarkGrey},
+                                                 {&g_penGrey, &g_brushGrey},
+                                                 {&g_penLightGrey, &g_brushLightGrey}};
+    const COLORREF colours[] = {0xFFFFFF, 0x000000, 0x404040, 0x808080, 0xC0C0C0};
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_NE(objects[i].first->GetSafeHandle(), nullptr);
+        EXPECT_EQ(objects[i].first->GetColor(), colours[i]);
+        EXPECT_EQ(objects[i].first->GetWidth(), 1);
+        EXPECT_EQ(objects[i].first->GetStyle(), PS_SOLID);
+        EXPECT_NE(objects[i].second->GetSafeHandle(), nullptr);
+        EXPECT_EQ(objects[i].second->GetColor(), colours[i]);
+    }
+}
+
+TEST(DrawingHelpers, VerticalGradientSteps)
+{
+    QImage canvas = Canvas(3, 4, qRgb(1, 2, 3));
+    CImageDC dc(canvas);
+    DrawVerticalGradient(RGB(0, 0, 0), CRect(0, 1, 3, 3), &dc, RGB(255, 255, 255));
+    EXPECT_EQ(canvas.pixel(0, 0), qRgb(1, 2, 3));
+    EXPECT_EQ(canvas.pixel(0, 1), qRgb(0, 0, 0));
+    EXPECT_EQ(canvas.pixel(2, 1), qRgb(0, 0, 0));
+    EXPECT_EQ(canvas.pixel(1, 2), qRgb(127, 127, 127));
+    EXPECT_EQ(canvas.pixel(0, 3), qRgb(1, 2, 3));
+
+    QImage tall = Canvas(1, 3);
+    CImageDC tallDC(tall);
+    DrawVerticalGradient(RGB(200, 10, 90), CRect(0, 0, 1, 3), &tallDC, RGB(20, 100, 0));
+    EXPECT_EQ(tall.pixel(0, 0), qRgb(200, 10, 90));
+    EXPECT_EQ(tall.pixel(0, 1), qRgb(140, 40, 60));
+    EXPECT_EQ(tall.pixel(0, 2), qRgb(80, 70, 30));
+
+    // No lines, no division by zero: nothing is drawn.
+    DrawVerticalGradient(RGB(0, 0, 0), CRect(0, 2, 1, 2), &tallDC, RGB(9, 9, 9));
+    DrawVerticalGradient(RGB(0, 0, 0), CRect(0, 2, 1, 1), &tallDC, RGB(9, 9, 9));
+    EXPECT_EQ(tall.pixel(0, 1), qRgb(140, 40, 60));
+}
+
+TEST(DrawingHelpers, FillRectAlphaBlendsWithConstantOpacity)
+{
+    QImage canvas = Canvas(6, 2, qRgb(200, 100, 0));
+    CImageDC dc(canvas);
+    FillRectAlpha(RGB(0, 0, 255), 0, 0, 2, 1, &dc, 255);
+    FillRectAlpha(RGB(0, 0, 255), 2, 0, 4, 1, &dc, 0);
+    FillRectAlpha(RGB(0, 100, 200), 4, 0, 6, 1, &dc, 128);
+    FillRectAlpha(RGB(0, 0, 0), 0, 1, 0, 2, &dc, 255); // no width
+    FillRectAlpha(RGB(0, 0, 0), 3, 1, 1, 2, &dc, 255); // reversed
+    EXPECT_EQ(canvas.pixel(1, 0), qRgb(0, 0, 255));
+    EXPECT_EQ(canvas.pixel(2, 0), qRgb(200, 100, 0));
+    const QRgb half = canvas.pixel(5, 0);
+    EXPECT_NEAR(qRed(half), 100, 1);
+    EXPECT_NEAR(qGreen(half), 100, 1);
+    EXPECT_NEAR(qBlue(half), 100, 1);
+    for (int x = 0; x < 6; ++x)
+        EXPECT_EQ(canvas.pixel(x, 1), qRgb(200, 100, 0)) << x;
+}
+
+TEST(DrawingHelpers, TransparentBitmapLeavesItsTransparentColourUnpainted)
+{
+    // Rows 0-1 grey, rows 2-3 a red cross on magenta.
+    const QRgb m = qRgb(255, 0, 255), r = qRgb(255, 0, 0), g = qRgb(0x80, 0x80, 0x80);
+    QImage source(3, 4, QImage::Format_RGB32);
+    const QRgb pixels[4][3] = {{g, g, g}, {g, g, g}, {m, r, m}, {r, r, r}};
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 3; ++x)
+            source.setPixel(x, y, pixels[y][x]);
+    CBitmap bitmap;
+    ASSERT_TRUE(bitmap.CreateFromImage(source));
+
+    QImage canvas = Canvas(5, 4, qRgb(0, 90, 0));
+    CImageDC dc(canvas);
+    COLORREF transparent = 0x123456;
+    GetBitmapTransparentColor(&bitmap, &dc, transparent);
+    EXPECT_EQ(transparent, RGB(255, 0, 0)); // bottom-left pixel
+    DrawTransparentBitmap(2, 3, &dc, 1, 1, &bitmap, 2, RGB(255, 0, 255));
+    const std::map<QRgb, char> legend = {{qRgb(0, 90, 0), '-'}, {r, 'R'}, {m, 'M'}, {g, 'G'}};
+    const std::vector<std::string> expected = {"-----", "--R--", "-RRR-", "-----"};
+    EXPECT_EQ(Rows(canvas, legend), expected);
+    EXPECT_EQ(dc.GetBkColor(), RGB(255, 255, 255));
+    EXPECT_EQ(dc.GetTextColor(), RGB(0, 0, 0));
+}
+
+TEST(DrawingHelpers, BitmapResourceAtNaturalSize)
+{
+    CBitmap::SetResourceLoader([](UINT id) {
+        QImage image;
+        if (id == 310) {
+            image = QImage(2, 3, QImage::Format_RGB32);
+            image.fill(qRgb(0, 0, 200));
+        }
+        return image;
+    });
+    QImage canvas = Canvas(5, 5);
+    CImageDC dc(canvas);
+    DrawBitmapResource(&dc, 2, 1, 310);
+    DrawBitmapResource(&dc, 0, 0, 311);
+    CBitmap::SetResourceLoader(nullptr);
+    const std::map<QRgb, char> legend = {{qRgb(255, 255, 255), '.'}, {qRgb(0, 0, 200), 'B'}};
+    const std::vector<std::string> expected = {".....", "..BB.", "..BB.", "..BB.", "....."};
+    EXPECT_EQ(Rows(canvas, legend), expected);
 }
