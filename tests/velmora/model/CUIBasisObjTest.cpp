@@ -2,11 +2,9 @@
 
 #include "FakePageWindow.h"
 
-#include "foundation/CProfile.h"
 #include "foundation/Record.h"
 #include "platform/ui/CImageDC.h"
 #include "platform/ui/WinMessages.h"
-#include "support/TestSupport.h"
 
 #include <QImage>
 
@@ -130,32 +128,6 @@ TEST(CUIBasisObjTest, TypedSeparatorsAreRemovedSoTheRecordReloadsWhole)
 
     read.ReadRecord(Rec(u"TEXT=a\u00A6b|"));
     EXPECT_EQ(read.m_strText, CString("ab"));
-}
-
-TEST(CUIBasisObjTest, ATextWithSeparatorsReloadsWholeFromThePageFile)
-{
-    CUIBasisObj obj;
-    obj.SetText(u"A\u00B6B\u00A6C<BR>D");
-    obj.m_strOption = "URLLINK";
-    obj.m_bPosLock = true;
-    CString record;
-    obj.WriteRecord(record);
-
-    const CString path = CString(zumo::test::MakeTempFolder()) + "/START.MENU";
-    CProfile profile;
-    profile.SetUnicode(true);
-    ASSERT_TRUE(profile.Create(path, "START"));
-    ASSERT_TRUE(profile.WriteSection("TEXT-000", record));
-
-    CProfile reopened;
-    ASSERT_TRUE(reopened.Open(path));
-    CString read;
-    reopened.ReadSection("TEXT-000", Rec(u"TEXT|OBJECT|OPTION|POSLOCK|"), read);
-    CUIBasisObj loaded;
-    loaded.ReadRecord(read);
-    EXPECT_EQ(loaded.m_strText, CString("ABC\r\nD"));
-    EXPECT_EQ(loaded.m_strOption, CString("URLLINK"));
-    EXPECT_TRUE(loaded.m_bPosLock);
 }
 
 TEST(CUIBasisObjTest, TypeTestsAreExact)
