@@ -19,6 +19,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <future>
 #include <mutex>
 #include <set>
 #include <vector>
@@ -35,16 +36,38 @@ CWnd* g_capture = nullptr;
 int g_dispatchDepth = 0; // toolkit events and posted messages being handled
 
 const QEvent::Type kPostedMessage = static_cast<QEvent::Type>(QEvent::registerEventType());
+const QEvent::Type kSentMessage = static_cast<QEvent::Type>(QEvent::registerEventType());
 
 class PostedMessageEvent : public QEvent {
 public:
-    PostedMessageEvent(UINT message, WPARAM wParam, LPARAM lParam)
-        : QEvent(kPostedMessage), message(message), wParam(wParam), lParam(lParam)
+    PostedMessageEvent(UINT message, WPARAM wParam, LPARAM lParam, QEvent::Type type = kPostedMessage)
+        : QEvent(type), message(message), wParam(wParam), lParam(lParam)
     {
     }
     UINT message;
     WPARAM wParam;
     LPARAM lParam;
+};
+
+// A message sent from another thread; its sender waits for the answer.
+class SentMessageEvent : public PostedMessageEvent {
+public:
+    SentMessageEvent(UINT message, WPARAM wParam, LPARAM lParam)
+        : PostedMessageEvent(message, wParam, lParam, kSentMessage)
+    {
+    }
+    ~SentMessageEvent() override
+    {
+        if (!answered)
+            answer.set_value(0);
+    }
+    void Answer(LRESULT result)
+    {
+        answer.set_value(result);
+        answered = true;
+    }
+    std::promise<LRESULT> answer;
+    bool answered = false;
 };
 
 // The window whose widget (or client widget) this is.
@@ -212,6 +235,12 @@ bool CWndEventFilter::event(QEvent* event)
         auto* posted = static_cast<PostedMessageEvent*>(event);
         DispatchScope scope;
         m_wnd->WindowProc(posted->message, posted->wParam, posted->lParam);
+        return true;
+    }
+    if (event->type() == kSentMessage) {
+        auto* sent = static_cast<SentMessageEvent*>(event);
+        DispatchScope scope;
+        sent->Answer(m_wnd->SendMessage(sent->message, sent->wParam, sent->lParam));
         return true;
     }
     if (event->type() == QEvent::Timer) {
@@ -742,20 +771,19 @@ BOOL CWnd::KillTimer(UINT_PTR id)
 
 LRESULT CWnd::SendMessage(UINT message, WPARAM wParam, LPARAM lParam)
 {
-    if (QThread::currentThread() != qApp->thread()) {
-        // A message sent from another thread runs on the user-interface thread; the sender waits.
-        LRESULT result = 0;
-        QObject* target = nullptr;
+    if (QCoreApplication::instance() && QThread::currentThread() != QCoreApplication::instance()->thread()) {
+        // A message sent from another thread runs on the user-interface thread; the sender waits. A window
+        // destroyed before it runs answers 0.
+        std::future<LRESULT> answer;
         {
             std::lock_guard<std::mutex> lock(g_liveMutex);
-            if (g_live.count(this))
-                target = d->filter;
+            if (!g_live.count(this) || !d->filter)
+                return 0;
+            auto* event = new SentMessageEvent(message, wParam, lParam);
+            answer = event->answer.get_future();
+            QCoreApplication::postEvent(d->filter, event);
         }
-        if (!target)
-            return 0;
-        QMetaObject::invokeMethod(
-            target, [&] { result = SendMessage(message, wParam, lParam); }, Qt::BlockingQueuedConnection);
-        return result;
+        return answer.get();
     }
     const std::shared_ptr<bool> alive = d->alive;
     d->frames.push_back({message, wParam, lParam});

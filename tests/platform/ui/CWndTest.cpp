@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
 #include <thread>
 #include <vector>
@@ -246,6 +247,20 @@ TEST(CWndTest, SendMessageFromAWorkerThreadRunsOnTheUserInterfaceThread)
     ASSERT_TRUE(ProcessUntil([&] { return done; }));
     worker.join();
     EXPECT_EQ(result, 8);
+}
+
+TEST(CWndTest, MessageSentFromAWorkerToAWindowDestroyedMeanwhileAnswersZero)
+{
+    RecordingWnd wnd;
+    ASSERT_TRUE(wnd.CreateTop(CRect(0, 0, 10, 10)));
+    LRESULT result = -1;
+    std::thread worker([&] { result = wnd.SendMessage(WM_PRIVATE_NOTIFY, 4, 0); });
+    // Whether the message was queued before the window went or found it gone, the sender is released.
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    wnd.DestroyWindow();
+    worker.join();
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(wnd.Count(WM_PRIVATE_NOTIFY), 0);
 }
 
 TEST(CWndTest, TimersFireUntilKilledAndRestartWithTheSameId)
