@@ -1,10 +1,12 @@
 #include "CCompress.h"
 
 #include "foundation/CCrc32.h"
+#include "foundation/FileHelpers.h"
 #include "foundation/Record.h"
 #include "platform/core/AnsiCodePage.h"
 #include "platform/core/CFile.h"
-#include "platform/core/FileSystem.h"
+
+#include <QByteArray>
 
 #include <cstring>
 
@@ -156,25 +158,9 @@ int CCompress::Unpack(const CString& sourcePath, const CString& targetPath)
     return errNone;
 }
 
-// Writes the result beside the target and moves it over the target, so that a failed write never
-// leaves a partial file in its place.
 bool CCompress::WriteTarget(const CString& targetPath, DWORD size)
 {
-    const CString partPath = targetPath + ".part";
-    CFile target;
-    if (!target.Open(partPath, CFile::modeCreate | CFile::modeWrite))
-        return false;
-    try {
-        target.Write(m_unpacked.GetData(), size);
-        target.Close();
-    } catch (const CFileException&) {
-        target.Abort();
-        DeleteFileW(partPath);
-        return false;
-    }
-    if (!MoveFileExW(partPath, targetPath, MOVEFILE_REPLACE_EXISTING)) {
-        DeleteFileW(partPath);
-        return false;
-    }
-    return true;
+    const QByteArray bytes =
+        QByteArray::fromRawData(reinterpret_cast<const char*>(m_unpacked.GetData()), static_cast<qsizetype>(size));
+    return WriteFileReplacing(targetPath, bytes);
 }

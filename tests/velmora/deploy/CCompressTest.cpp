@@ -5,6 +5,7 @@
 #include "support/TestSupport.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 
 #include <gtest/gtest.h>
@@ -70,6 +71,7 @@ protected:
 
     CString Target() const { return CString(m_folder + "/MENU.EXE"); }
     bool TargetExists() const { return QFile::exists(m_folder + "/MENU.EXE"); }
+    QStringList Files() const { return QDir(m_folder).entryList(QDir::Files, QDir::Name); }
 
     QString m_folder = zumo::test::MakeTempFolder();
 };
@@ -103,7 +105,7 @@ TEST_F(CCompressTest, UnpacksWhatThePackerWroteWithAndWithoutKey)
         EXPECT_EQ(compress.GetUnpackedSize(), static_cast<DWORD>(c.data.size()));
         EXPECT_EQ(compress.GetPackedSize(), static_cast<DWORD>(packed.size() - 64));
         EXPECT_DOUBLE_EQ(compress.GetRatio(), double(packed.size() - 64) / double(c.data.size()));
-        EXPECT_FALSE(QFile::exists(Target().toQString() + ".part"));
+        EXPECT_EQ(Files(), QStringList({"MENU", "MENU.EXE"}));
     }
 }
 
@@ -220,7 +222,7 @@ TEST_F(CCompressTest, FailedDecodingLeavesNoTargetAndKeepsAnOldOne)
     EXPECT_EQ(compress.GetErrorCode(), 5);
     EXPECT_EQ(compress.GetZipper().GetErrorCode(), 2);
     EXPECT_EQ(ReadAll(Target().toQString()), QByteArray("old player"));
-    EXPECT_FALSE(QFile::exists(Target().toQString() + ".part"));
+    EXPECT_EQ(Files(), QStringList({"MENU", "MENU.EXE"}));
 }
 
 TEST_F(CCompressTest, ReportsSourceAndTargetFailures)
@@ -236,16 +238,20 @@ TEST_F(CCompressTest, ReportsSourceAndTargetFailures)
     EXPECT_EQ(compress.UnpackFile(source, CString(m_folder + "/no-such-folder/MENU.EXE")), 0);
     EXPECT_EQ(compress.GetErrorCode(), 6);
 
-    // A write that fails half-way leaves the old target as it was.
-    WriteAll(Target().toQString(), "old player");
-    zumo::FaultInjector::Fail(zumo::FaultOp::Write, CString(m_folder + "/MENU.EXE.part"));
-    EXPECT_EQ(compress.UnpackFile(source, Target()), 0);
+    // A write that fails leaves the old target as it was.
+    const QString writeFolder = m_folder + "/write";
+    QDir().mkpath(writeFolder);
+    const CString writeTarget = CString(writeFolder + "/MENU.EXE");
+    WriteAll(writeTarget.toQString(), "old player");
+    zumo::FaultInjector::Fail(zumo::FaultOp::Write, CString(writeFolder));
+    EXPECT_EQ(compress.UnpackFile(source, writeTarget), 0);
     EXPECT_EQ(compress.GetErrorCode(), 6);
-    EXPECT_EQ(ReadAll(Target().toQString()), QByteArray("old player"));
-    EXPECT_FALSE(QFile::exists(Target().toQString() + ".part"));
     zumo::FaultInjector::Clear();
+    EXPECT_EQ(ReadAll(writeTarget.toQString()), QByteArray("old player"));
+    EXPECT_EQ(QDir(writeFolder).entryList(QDir::Files), QStringList{"MENU.EXE"});
 
     // An existing target is replaced.
+    WriteAll(Target().toQString(), "old player");
     EXPECT_EQ(compress.UnpackFile(source, Target()), 1);
     EXPECT_EQ(ReadAll(Target().toQString()), data);
 }
