@@ -4,6 +4,7 @@
 #include "platform/ui/CBrush.h"
 #include "platform/ui/CFont.h"
 #include "platform/ui/CImageDC.h"
+#include "platform/ui/CMemDC.h"
 #include "platform/ui/CPen.h"
 
 #include <QFontMetrics>
@@ -503,6 +504,22 @@ TEST_F(CDCTest, DrawFocusRectInvertsDotsAndUndoesItself)
     EXPECT_EQ(At(image, 10, 8), kBlack);
     dc.DrawFocusRect(&rect);
     EXPECT_EQ(image, before);
+}
+
+TEST_F(CDCTest, MemDCPaintsOffscreenAndCopiesOnceAtTheEnd)
+{
+    CImageDC dc(image);
+    dc.SetViewportOrg(5, 5);
+    {
+        CMemDC mem(dc, CRect(0, 0, 10, 10));
+        ASSERT_TRUE(mem.IsMemDC());
+        mem.GetDC().FillSolidRect(2, 2, 3, 3, kRed); // logical coordinates of the target
+        EXPECT_EQ(Ink(image), QRect());
+    }
+    EXPECT_EQ(Ink(image), QRect(5, 5, 10, 10)); // the whole area, the fresh bitmap black around the red
+    EXPECT_EQ(At(image, 7, 7), kRed);
+    EXPECT_EQ(At(image, 5, 5), kBlack);
+    EXPECT_EQ(dc.GetViewportOrg(), CPoint(5, 5));
 }
 
 TEST_F(CDCTest, DeletedBitmapLeavesTheMemoryContextUsable)
