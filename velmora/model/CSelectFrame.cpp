@@ -71,32 +71,28 @@ bool CSelectFrame::MoveBy(int dx, int dy)
 
 void CSelectFrame::SetTop(int value)
 {
-    Invalidate();
-    m_rectFrame.top = value;
-    PlaceHandles();
-    Invalidate();
+    SetEdge(&RECT::top, value);
 }
 
 void CSelectFrame::SetBottom(int value)
 {
-    Invalidate();
-    m_rectFrame.bottom = value;
-    PlaceHandles();
-    Invalidate();
+    SetEdge(&RECT::bottom, value);
 }
 
 void CSelectFrame::SetLeft(int value)
 {
-    Invalidate();
-    m_rectFrame.left = value;
-    PlaceHandles();
-    Invalidate();
+    SetEdge(&RECT::left, value);
 }
 
 void CSelectFrame::SetRight(int value)
 {
+    SetEdge(&RECT::right, value);
+}
+
+void CSelectFrame::SetEdge(LONG RECT::*edge, int value)
+{
     Invalidate();
-    m_rectFrame.right = value;
+    m_rectFrame.*edge = value;
     PlaceHandles();
     Invalidate();
 }

@@ -64,5 +64,6 @@ public:
 
 private:
     void SetCursor(LPCWSTR cursor) const;
+    void SetEdge(LONG RECT::*edge, int value);
     void PullEdges(const POINT& pt);
 };

@@ -2,6 +2,8 @@
 
 #include "FakePageWindow.h"
 
+#include "RecordLiteral.h"
+
 #include "foundation/Record.h"
 #include "platform/ui/CImageDC.h"
 #include "platform/ui/WinMessages.h"
@@ -11,13 +13,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-CString Rec(const char16_t* text)
-{
-    CString record(text);
-    ReplaceChar(record, u'|', RECORD_SEPARATOR);
-    return record;
-}
 
 TEST(CUIBasisObjTest, ConstructionDefaults)
 {
