@@ -218,9 +218,14 @@ int CProfile::GetString(const CString& section, const CString& key, CString& out
 int CProfile::GetLink(const CString& section, CString& out)
 {
     GetString(section, "LINK", out, CString());
-    const int comment = out.Find(CString("/*"));
-    if (comment >= 0)
-        out = out.Left(comment);
+    // A comment starts the value or follows white space; "/*" inside a word is part of the link.
+    for (int at = out.Find(CString("/*")); at >= 0; at = out.Find(CString("/*"), at + 1)) {
+        const WCHAR before = at > 0 ? out.GetAt(at - 1) : WCHAR(' ');
+        if (before == ' ' || before == '\t') {
+            out = out.Left(at);
+            break;
+        }
+    }
     out.TrimRight();
     return out.GetLength();
 }

@@ -329,6 +329,29 @@ TEST_F(CProfileTest, MemoryModeComparesNamesCaseSensitively)
     EXPECT_EQ(link, CString("go.exe"));
 }
 
+TEST_F(CProfileTest, LinkCommentStartsOnlyAtTheValueStartOrAfterWhiteSpace)
+{
+    const struct {
+        const char16_t* stored;
+        const char* link;
+    } cases[] = {
+        {u"x.exe /* note", "x.exe"},
+        {u"x.exe\t/*note*/", "x.exe"},
+        {u"/* only a comment", ""},
+        {u"%CURRENTDIR%\\a/*b.exe /P", "%CURRENTDIR%\\a/*b.exe /P"},
+        {u"http://host/*x /* tail", "http://host/*x"},
+        {u"go.exe   ", "go.exe"},
+    };
+    for (const auto& c : cases) {
+        Write("link.ini", Utf16File((CString(u"[S]\r\nLINK=") + c.stored + u"\r\n").GetString()));
+        CProfile profile;
+        ASSERT_TRUE(profile.Open(P("link.ini")));
+        CString link;
+        EXPECT_EQ(profile.GetLink("S", link), CString(c.link).GetLength());
+        EXPECT_EQ(link, CString(c.link)) << CString(c.stored).toStdString();
+    }
+}
+
 TEST_F(CProfileTest, PwModeScramblesValuesAndTheHeaderMarksIt)
 {
     const CString key = CString(u'k', 30) + CString(u'Q', 30);
