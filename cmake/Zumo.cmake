@@ -11,11 +11,6 @@ set(ZUMO_COMPANY_NAME "ZU-MO" CACHE STRING "CompanyName of the programs' version
 set(ZUMO_PRODUCT_NAME "ZUMO-Vandora" CACHE STRING "ProductName of the programs' version blocks")
 set(ZUMO_COPYRIGHT "Copyright (C) ZU-MO" CACHE STRING "LegalCopyright of the programs' version blocks")
 
-# What others rely on in a program's block, by file name: the compile run overwrites four texts of the
-# menu player's block in place (room for 60 characters each); the help viewer reads a German table.
-set(ZUMO_TEXT_ROOM_MENU.EXE 60)
-set(ZUMO_STRING_TABLE_Ostrel.exe 040704b0)
-
 set(ZUMO_RESOURCE_OPTIONS VERSION DESCRIPTION STRING_TABLE TEXT_ROOM)
 
 # zumo_resources(<target> OUTPUT <file name> [VERSION <a.b.c.d>] [DESCRIPTION <text>]
@@ -35,14 +30,7 @@ function(zumo_resources target)
     set(Z_DESCRIPTION ${internal})
   endif()
   if(NOT Z_STRING_TABLE)
-    if(DEFINED ZUMO_STRING_TABLE_${Z_OUTPUT})
-      set(Z_STRING_TABLE ${ZUMO_STRING_TABLE_${Z_OUTPUT}})
-    else()
-      set(Z_STRING_TABLE 040904b0)
-    endif()
-  endif()
-  if(NOT Z_TEXT_ROOM AND DEFINED ZUMO_TEXT_ROOM_${Z_OUTPUT})
-    set(Z_TEXT_ROOM ${ZUMO_TEXT_ROOM_${Z_OUTPUT}})
+    set(Z_STRING_TABLE 040904b0)
   endif()
   set(args
     --file-version ${Z_VERSION}
