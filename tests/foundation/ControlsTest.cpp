@@ -1,9 +1,14 @@
+#include "foundation/CColorStatic.h"
+#include "foundation/CImageStatic.h"
 #include "foundation/CZUMO_TooltipWnd.h"
 
 #include "platform/ui/CWnd.h"
 
+#include "support/TestSupport.h"
+
 #include <gtest/gtest.h>
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QImage>
@@ -179,4 +184,84 @@ TEST(CZUMO_TooltipWnd, TimersAreKilledWhenTheTipGoesAway)
     }
     Pump(20);
     parent.DestroyWindow();
+}
+
+namespace {
+
+struct ControlFixture {
+    ControlFixture()
+    {
+        EXPECT_TRUE(parent.Create(CString(), CString(), WS_OVERLAPPED | WS_VISIBLE, CRect(0, 0, 200, 100), nullptr, 0));
+    }
+    ~ControlFixture() { parent.DestroyWindow(); }
+
+    void Place(CWnd& control, const CRect& rect, UINT id)
+    {
+        EXPECT_TRUE(control.Create(CString(), CString(), WS_CHILD | WS_VISIBLE, rect, &parent, id));
+        Pump(50);
+    }
+
+    CWnd parent;
+};
+
+QString WritePng(int width, int height, QRgb color)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(color);
+    const QString path = zumo::test::MakeTempFolder() + "/picture.png";
+    image.save(path, "PNG");
+    return path;
+}
+
+} // namespace
+
+TEST(CColorStatic, PaintsItsClientAreaInItsColour)
+{
+    ControlFixture f;
+    CColorStatic preview;
+    f.Place(preview, CRect(10, 10, 40, 30), 1511);
+    EXPECT_EQ(preview.GetColor(), COLORREF(0xCCCCCC));
+    QImage shot = Grab(preview);
+    ASSERT_EQ(shot.size(), QSize(30, 20));
+    EXPECT_EQ(shot.pixel(0, 0), qRgb(0xCC, 0xCC, 0xCC));
+    EXPECT_EQ(shot.pixel(29, 19), qRgb(0xCC, 0xCC, 0xCC));
+
+    preview.SetColor(RGB(128, 192, 255));
+    Pump(50);
+    shot = Grab(preview);
+    EXPECT_EQ(shot.pixel(0, 0), qRgb(128, 192, 255));
+    EXPECT_EQ(shot.pixel(15, 10), qRgb(128, 192, 255));
+    EXPECT_EQ(shot.pixel(29, 19), qRgb(128, 192, 255));
+}
+
+TEST(CImageStatic, EmptyPaintsLightGreyAndAPictureFitsInsideAOnePixelMargin)
+{
+    ControlFixture f;
+    CImageStatic preview;
+    f.Place(preview, CRect(0, 0, 50, 30), 1512);
+    QImage shot = Grab(preview);
+    ASSERT_EQ(shot.size(), QSize(50, 30));
+    for (const QPoint p : {QPoint(0, 0), QPoint(49, 29), QPoint(25, 15)})
+        EXPECT_EQ(shot.pixel(p), qRgb(0xC0, 0xC0, 0xC0));
+
+    EXPECT_FALSE(preview.LoadImage(CString(zumo::test::MakeTempFolder() + "/missing.png")));
+    EXPECT_FALSE(preview.GetPicture().IsValid());
+
+    // 96 x 28 in the box (1,1,49,29): fitted to (2,9,50,23).
+    ASSERT_TRUE(preview.LoadImage(CString(WritePng(96, 28, qRgb(200, 0, 0)))));
+    Pump(50);
+    shot = Grab(preview);
+    EXPECT_EQ(shot.pixel(2, 9), qRgb(200, 0, 0));
+    EXPECT_EQ(shot.pixel(49, 22), qRgb(200, 0, 0));
+    EXPECT_NE(shot.pixel(2, 8), qRgb(200, 0, 0));
+    EXPECT_NE(shot.pixel(1, 9), qRgb(200, 0, 0));
+    EXPECT_NE(shot.pixel(2, 23), qRgb(200, 0, 0));
+
+    // A missing file and a file that is no picture keep the picture shown.
+    EXPECT_FALSE(preview.LoadImage(CString(zumo::test::MakeTempFolder() + "/missing.png")));
+    EXPECT_FALSE(preview.LoadImage(CString(zumo::test::DataPath("pictures/not-a-picture.png"))));
+    EXPECT_TRUE(preview.GetPicture().IsValid());
+    EXPECT_EQ(preview.GetPicture().GetWidth(), 96);
+    Pump(50);
+    EXPECT_EQ(Grab(preview).pixel(25, 15), qRgb(200, 0, 0));
 }
