@@ -16,6 +16,81 @@ inline BYTE NextInputByte(RangeDecoderState& state)
     return *state.input++;
 }
 
+// The steps of the decode loop, inlined into DecodeBlock; the named functions below give them one by one.
+
+// Halves every count, rounding up, so that no count drops to 0.
+void Rescale(FrequencyModel& model)
+{
+    DWORD total = 0;
+    for (int g = 0; g < FrequencyModel::kGroups; ++g) {
+        DWORD sum = 0;
+        for (int i = 0; i < FrequencyModel::kGroupSize; ++i) {
+            DWORD& count = model.counts[(g << FrequencyModel::kGroupShift) + i];
+            count -= count / 2;
+            sum += count;
+        }
+        model.groupSums[g] = sum;
+        total += sum;
+    }
+    model.total = total;
+}
+
+[[gnu::always_inline]] inline void Update(FrequencyModel& model, int symbol)
+{
+    if (!model.adaptive)
+        return;
+    model.counts[symbol] += model.increment;
+    model.groupSums[symbol >> FrequencyModel::kGroupShift] += model.increment;
+    model.total += model.increment;
+    if (model.total > model.limit)
+        Rescale(model);
+}
+
+[[gnu::always_inline]] inline int Search(const FrequencyModel& model, DWORD value, DWORD& start)
+{
+    DWORD below = 0;
+    int group = 0;
+    while (below + model.groupSums[group] <= value)
+        below += model.groupSums[group++];
+    int symbol = group << FrequencyModel::kGroupShift;
+    while (below + model.counts[symbol] <= value)
+        below += model.counts[symbol++];
+    start = below;
+    return symbol;
+}
+
+[[gnu::always_inline]] inline void Narrow(const FrequencyModel& model, RangeDecoderState& state, DWORD start,
+                                          int symbol)
+{
+    state.low += state.range * start;
+    state.range *= model.counts[symbol];
+    for (;;) {
+        if ((state.low ^ (state.low + state.range)) >= kTop) {
+            if (state.range >= kBottom)
+                break;
+            state.range = (0 - state.low) & (kBottom - 1);
+        }
+        state.code = (state.code << 8) | NextInputByte(state);
+        state.range <<= 8;
+        state.low <<= 8;
+    }
+}
+
+[[gnu::always_inline]] inline int DecodeSymbol(FrequencyModel& model, RangeDecoderState& state)
+{
+    state.range /= model.total;
+    const DWORD value = (state.code - state.low) / state.range;
+    if (value >= model.total) {
+        state.error = CZipper::errSymbolOutsideRange;
+        return -1;
+    }
+    DWORD start = 0;
+    const int symbol = Search(model, value, start);
+    Narrow(model, state, start, symbol);
+    Update(model, symbol);
+    return symbol;
+}
+
 } // namespace
 
 void InitFrequencyModel(FrequencyModel& model)
@@ -43,38 +118,12 @@ DWORD CumulativeStart(const FrequencyModel& model, int symbol)
 
 int FindSymbol(const FrequencyModel& model, DWORD value, DWORD& start)
 {
-    DWORD below = 0;
-    int group = 0;
-    while (below + model.groupSums[group] <= value)
-        below += model.groupSums[group++];
-    int symbol = group << FrequencyModel::kGroupShift;
-    while (below + model.counts[symbol] <= value)
-        below += model.counts[symbol++];
-    start = below;
-    return symbol;
+    return Search(model, value, start);
 }
 
 void UpdateFrequencyModel(FrequencyModel& model, int symbol)
 {
-    if (!model.adaptive)
-        return;
-    model.counts[symbol] += model.increment;
-    model.groupSums[symbol >> FrequencyModel::kGroupShift] += model.increment;
-    model.total += model.increment;
-    if (model.total <= model.limit)
-        return;
-    DWORD total = 0;
-    for (int g = 0; g < FrequencyModel::kGroups; ++g) {
-        DWORD sum = 0;
-        for (int i = 0; i < FrequencyModel::kGroupSize; ++i) {
-            DWORD& count = model.counts[(g << FrequencyModel::kGroupShift) + i];
-            count -= count / 2;
-            sum += count;
-        }
-        model.groupSums[g] = sum;
-        total += sum;
-    }
-    model.total = total;
+    Update(model, symbol);
 }
 
 void InitRangeDecoder(RangeDecoderState& state, const BYTE* input, DWORD inputSize)
@@ -91,33 +140,12 @@ void InitRangeDecoder(RangeDecoderState& state, const BYTE* input, DWORD inputSi
 
 void NarrowAndNormalize(const FrequencyModel& model, RangeDecoderState& state, DWORD start, int symbol)
 {
-    state.low += state.range * start;
-    state.range *= model.counts[symbol];
-    for (;;) {
-        if ((state.low ^ (state.low + state.range)) >= kTop) {
-            if (state.range >= kBottom)
-                break;
-            state.range = (0 - state.low) & (kBottom - 1);
-        }
-        state.code = (state.code << 8) | NextInputByte(state);
-        state.range <<= 8;
-        state.low <<= 8;
-    }
+    Narrow(model, state, start, symbol);
 }
 
 int RangeDecodeSymbol(FrequencyModel& model, RangeDecoderState& state)
 {
-    state.range /= model.total;
-    const DWORD value = (state.code - state.low) / state.range;
-    if (value >= model.total) {
-        state.error = CZipper::errSymbolOutsideRange;
-        return -1;
-    }
-    DWORD start = 0;
-    const int symbol = FindSymbol(model, value, start);
-    NarrowAndNormalize(model, state, start, symbol);
-    UpdateFrequencyModel(model, symbol);
-    return symbol;
+    return DecodeSymbol(model, state);
 }
 
 int CZipper::DecodeBlock(const BYTE* input, DWORD inputSize, BYTE* output, DWORD length)
@@ -126,10 +154,11 @@ int CZipper::DecodeBlock(const BYTE* input, DWORD inputSize, BYTE* output, DWORD
     m_errorCode = errNone;
     FrequencyModel model;
     InitFrequencyModel(model);
-    RangeDecoderState state;
-    InitRangeDecoder(state, input, inputSize);
+    RangeDecoderState initial;
+    InitRangeDecoder(initial, input, inputSize);
+    RangeDecoderState state = initial; // a copy whose address is not taken stays in registers
     for (DWORD i = 0; i < length; ++i) {
-        const int symbol = RangeDecodeSymbol(model, state);
+        const int symbol = DecodeSymbol(model, state);
         if (state.error != 0) {
             m_errorCode = state.error;
             m_errorText = m_errorCode == errSymbolOutsideRange ? "Decode error: Symbol outside range"

@@ -1,0 +1,51 @@
+// Scratch files of a fuzz target: the input written to disk for the file-based readers, and an
+// output folder, in a private folder that lives as long as the process.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+
+class FuzzFiles {
+public:
+    explicit FuzzFiles(const char* name)
+    {
+        folder = std::filesystem::temp_directory_path() /
+                 (std::string("zumo-fuzz-") + name + "-" + std::to_string(static_cast<long>(::getpid())));
+        std::filesystem::create_directories(folder);
+        input = (folder / "input").string();
+        output = (folder / "output").string();
+    }
+    ~FuzzFiles()
+    {
+        std::error_code ignored;
+        std::filesystem::remove_all(folder, ignored);
+    }
+
+    void WriteInput(const std::uint8_t* data, std::size_t size) const
+    {
+        std::FILE* f = std::fopen(input.c_str(), "wb");
+        if (!f)
+            std::abort();
+        if (size > 0 && std::fwrite(data, 1, size, f) != size)
+            std::abort();
+        std::fclose(f);
+    }
+
+    std::filesystem::path folder;
+    std::string input;
+    std::string output;
+};
+
+// A broken promise of the code under test: report it as a crash so the fuzzer keeps the input.
+#define FUZZ_CHECK(condition)                                                                                          \
+    do {                                                                                                               \
+        if (!(condition)) {                                                                                            \
+            std::fprintf(stderr, "check failed: %s (%s:%d)\n", #condition, __FILE__, __LINE__);                        \
+            std::abort();                                                                                              \
+        }                                                                                                              \
+    } while (0)
