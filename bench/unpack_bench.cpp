@@ -99,7 +99,7 @@ bool Run(const QString& program, const QStringList& arguments, const QString& ou
 
 void Row(const char* what, double seconds, double bytes)
 {
-    std::printf("%-34s %9.3f s %10.1f MB/s\n", what, seconds, bytes / seconds / 1e6);
+    std::printf("%-38s %9.3f s %10.1f MB/s\n", what, seconds, bytes / seconds / 1e6);
 }
 
 } // namespace
@@ -150,7 +150,7 @@ int main(int argc, char** argv)
 
     std::printf("input: %lld bytes of Qt 6 library code; packed body %u bytes (ratio %.3f)\n",
                 static_cast<long long>(input.size()), bodySize, double(bodySize) / double(length));
-    std::printf("%-34s %11s %15s\n", "decoder", "best of 3", "output speed");
+    std::printf("%-38s %11s %15s\n", "decoder", "best of 3", "output speed");
     CZipper zipper;
     const double fast = Best([&] { check(zipper.DecodeBlock(bodyData, bodySize, output.data(), length)); });
     Row("CZipper::DecodeBlock", fast, length);
