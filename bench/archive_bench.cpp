@@ -3,6 +3,8 @@
 // step ends with the same flush of its output (sync -f), so both sides pay for their writes alike.
 #include "foundation/CFileArchive.h"
 
+#include "BenchTiming.h"
+
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QDir>
@@ -11,7 +13,6 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <functional>
 #include <vector>
@@ -22,18 +23,9 @@ constexpr int kFiles = 200;
 constexpr qint64 kTotalBytes = 60LL * 1024 * 1024;
 constexpr int kRuns = 3;
 
-// The fastest of a few runs, in seconds; `prepare` runs untimed before each.
 double Best(const std::function<void()>& prepare, const std::function<void()>& run)
 {
-    double best = 1e30;
-    for (int i = 0; i < kRuns; ++i) {
-        prepare();
-        const auto start = std::chrono::steady_clock::now();
-        run();
-        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-        best = std::min(best, took.count());
-    }
-    return best;
+    return BestOf(kRuns, run, prepare);
 }
 
 bool Run(const QString& program, const QStringList& arguments)

@@ -8,6 +8,8 @@
 #include "velmora/deploy/CCompress.h"
 #include "velmora/deploy/CZipper.h"
 
+#include "BenchTiming.h"
+
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QFile>
@@ -15,7 +17,6 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <functional>
@@ -28,14 +29,7 @@ constexpr int kRuns = 3;
 
 double Best(const std::function<void()>& run)
 {
-    double best = 1e30;
-    for (int i = 0; i < kRuns; ++i) {
-        const auto start = std::chrono::steady_clock::now();
-        run();
-        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-        best = std::min(best, took.count());
-    }
-    return best;
+    return BestOf(kRuns, run);
 }
 
 QByteArray QtLibraries()
