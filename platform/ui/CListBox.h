@@ -1,0 +1,56 @@
+// CListBox: the standard list box control (one column of texts, optionally sorted), and the directory
+// listing that fills one.
+#pragma once
+
+#include "CWnd.h"
+
+// List box styles.
+constexpr DWORD LBS_NOTIFY = 0x0001;
+constexpr DWORD LBS_SORT = 0x0002;
+
+// Results of the list box operations.
+constexpr int LB_ERR = -1;
+
+// List box messages (also answered by the member functions).
+constexpr UINT LB_ADDSTRING = 0x0180;
+constexpr UINT LB_RESETCONTENT = 0x0184;
+constexpr UINT LB_SETCURSEL = 0x0186;
+constexpr UINT LB_GETCURSEL = 0x0188;
+constexpr UINT LB_GETCOUNT = 0x018B;
+
+// File kinds of DlgDirList. Plain files are always listed; the flags add hidden files and folders.
+constexpr UINT DDL_READWRITE = 0x0000;
+constexpr UINT DDL_READONLY = 0x0001;
+constexpr UINT DDL_HIDDEN = 0x0002;
+constexpr UINT DDL_SYSTEM = 0x0004;
+constexpr UINT DDL_DIRECTORY = 0x0010;
+constexpr UINT DDL_ARCHIVE = 0x0020;
+
+class CListBox : public CWnd {
+public:
+    CListBox() = default;
+
+    // A child list box; WS_VSCROLL and WS_HSCROLL show scroll bars when the texts need them.
+    BOOL Create(DWORD style, const RECT& rect, CWnd* parent, UINT id);
+
+    // Gives the index of the new text (its sorted place with LBS_SORT), LB_ERR without a window.
+    int AddString(const CString& text);
+    void ResetContent();
+    int GetCount() const;
+    // -1 clears the selection; LB_ERR for an index outside the list (and for -1).
+    int SetCurSel(int index);
+    int GetCurSel() const;
+    // The text at the index and its length, LB_ERR outside the list.
+    int GetText(int index, CString& text) const;
+
+protected:
+    QWidget* CreateWidget(QWidget* parent) override;
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+};
+
+// Fills the list box with the dialog's control id with the names matching the pattern ("folder\mask",
+// folders and masks without regard to case): plain files, hidden files (a leading dot) with DDL_HIDDEN,
+// folders as "[name]" with DDL_DIRECTORY. The list is emptied first; a missing folder lists nothing.
+// Gives FALSE when the dialog has no list box of that id or the folder cannot be searched. No path
+// control is supported (staticPathId must be 0).
+BOOL DlgDirList(CWnd* dialog, const CString& pathSpec, int listBoxId, int staticPathId, UINT fileType);
