@@ -1,5 +1,6 @@
 #include "foundation/CColorStatic.h"
 #include "foundation/CImageStatic.h"
+#include "foundation/CZUMO_RichEditCtrl.h"
 #include "foundation/CZUMO_TooltipWnd.h"
 
 #include "platform/ui/CWnd.h"
@@ -12,7 +13,9 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QImage>
+#include <QMouseEvent>
 #include <QPixmap>
+#include <QTextEdit>
 #include <QWidget>
 
 #include <functional>
@@ -264,4 +267,99 @@ TEST(CImageStatic, EmptyPaintsLightGreyAndAPictureFitsInsideAOnePixelMargin)
     EXPECT_EQ(preview.GetPicture().GetWidth(), 96);
     Pump(50);
     EXPECT_EQ(Grab(preview).pixel(25, 15), qRgb(200, 0, 0));
+}
+
+namespace {
+
+struct RichEditFixture : ControlFixture {
+    RichEditFixture()
+    {
+        EXPECT_TRUE(edit.Create(WS_CHILD | WS_VISIBLE | ES_MULTILINE | ES_READONLY | WS_VSCROLL, CRect(0, 0, 200, 100),
+                                &parent, 5100));
+        Pump(20);
+    }
+    long Stream(const QByteArray& bytes, UINT format)
+    {
+        return edit.StreamInData(reinterpret_cast<const BYTE*>(bytes.constData()), DWORD(bytes.size()), format);
+    }
+    CZUMO_RichEditCtrl edit;
+};
+
+QByteArray Utf16WithMark(const QString& text)
+{
+    QByteArray bytes("\xFF\xFE", 2);
+    bytes.append(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
+    return bytes;
+}
+
+void Click(QWidget* target, QEvent::Type type, const QPoint& at)
+{
+    QMouseEvent event(type, QPointF(at), QPointF(target->mapToGlobal(at)), Qt::LeftButton,
+                      type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &event);
+}
+
+} // namespace
+
+TEST(CZUMO_RichEditCtrl, StreamsTextWithAndWithoutByteOrderMark)
+{
+    RichEditFixture f;
+    EXPECT_EQ(f.Stream(Utf16WithMark(QString::fromUtf8("Grüße\r\nzwei €")), SF_TEXT), 2 * 13);
+    EXPECT_EQ(f.edit.GetText(), CString("Grüße\r\nzwei €"));
+
+    // Without the mark the bytes are 8-bit text of the ANSI code page; the content is replaced.
+    EXPECT_EQ(f.Stream(QByteArray("Caf\xE9 \x80"), SF_TEXT), 6);
+    EXPECT_EQ(f.edit.GetText(), CString("Café €"));
+
+    f.Stream(QByteArray(), SF_TEXT);
+    EXPECT_EQ(f.edit.GetText(), CString());
+    EXPECT_EQ(f.edit.StreamInData(nullptr, 10, SF_TEXT), 0);
+}
+
+TEST(CZUMO_RichEditCtrl, StreamsLargeRichTextExactlyOnce)
+{
+    RichEditFixture f;
+    QByteArray rtf("{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}\n");
+    int lines = 0;
+    while (rtf.size() < 100000)
+        rtf += QByteArray("Line ") + QByteArray::number(lines++).rightJustified(5, '0') + "\\par\n";
+    rtf += "}";
+    ASSERT_GE(rtf.size(), 100000);
+    EXPECT_EQ(f.Stream(rtf, SF_RTF), rtf.size());
+
+    const QString text = f.edit.GetText().toQString();
+    EXPECT_EQ(text.count(QStringLiteral("Line ")), lines);
+    EXPECT_EQ(text.count(QStringLiteral("Line 00000")), 1);
+    const QString last = QStringLiteral("Line ") + QString::number(lines - 1).rightJustified(5, '0');
+    EXPECT_EQ(text.count(last), 1);
+    EXPECT_FALSE(text.contains(QStringLiteral("rtf1")));
+}
+
+TEST(CZUMO_RichEditCtrl, ClicksNeitherMoveTheCaretNorSelect)
+{
+    RichEditFixture f;
+    f.Stream(QByteArray("Some text to click into\r\nand a second line"), SF_TEXT);
+    auto* textEdit = qobject_cast<QTextEdit*>(f.edit.GetWidget());
+    ASSERT_NE(textEdit, nullptr);
+    QWidget* viewport = textEdit->viewport();
+    const QPoint inText = textEdit->cursorRect(textEdit->document()->find(QStringLiteral("click"))).center();
+    ASSERT_EQ(textEdit->textCursor().position(), 0);
+
+    Click(viewport, QEvent::MouseButtonPress, inText);
+    Click(viewport, QEvent::MouseButtonRelease, inText);
+    Click(viewport, QEvent::MouseButtonDblClick, inText);
+    Click(viewport, QEvent::MouseButtonRelease, inText);
+    EXPECT_EQ(textEdit->textCursor().position(), 0);
+    EXPECT_FALSE(textEdit->textCursor().hasSelection());
+
+    // The plain control does move its caret on the same click.
+    CRichEditCtrl plain;
+    ASSERT_TRUE(
+        plain.Create(WS_CHILD | WS_VISIBLE | ES_MULTILINE | ES_READONLY, CRect(0, 0, 200, 100), &f.parent, 5101));
+    auto* plainEdit = qobject_cast<QTextEdit*>(plain.GetWidget());
+    plainEdit->setPlainText(textEdit->toPlainText());
+    Pump(20);
+    Click(plainEdit->viewport(), QEvent::MouseButtonPress, inText);
+    Click(plainEdit->viewport(), QEvent::MouseButtonRelease, inText);
+    EXPECT_NE(plainEdit->textCursor().position(), 0);
 }
