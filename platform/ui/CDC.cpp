@@ -11,6 +11,7 @@
 #include <QRegion>
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -82,6 +83,53 @@ QList<qreal> DashPattern(int style)
     default:
         return {};
     }
+}
+
+// A 1-pixel line as the graphics interface draws it: from its start pixel towards its end, the end
+// pixel left out, whatever the direction; dashes step pixel by pixel, gaps take the background colour
+// when one is given.
+void DrawThinLine(QPainter* p, QPoint from, QPoint to, const QColor& ink, const QList<qreal>& dashes,
+                  const std::optional<QColor>& gap)
+{
+    const int dx = std::abs(to.x() - from.x());
+    const int dy = std::abs(to.y() - from.y());
+    const int sx = from.x() < to.x() ? 1 : -1;
+    const int sy = from.y() < to.y() ? 1 : -1;
+    const int steps = std::max(dx, dy);
+    QList<QPoint> inked;
+    QList<QPoint> gaps;
+    inked.reserve(steps);
+    int err = (dx > dy ? dx : -dy) / 2;
+    int x = from.x();
+    int y = from.y();
+    int dash = 0;
+    int dashLeft = dashes.isEmpty() ? 0 : static_cast<int>(dashes[0]);
+    for (int i = 0; i < steps; ++i) {
+        const bool on = dashes.isEmpty() || dash % 2 == 0;
+        (on ? inked : gaps).append(QPoint(x, y));
+        if (!dashes.isEmpty() && --dashLeft <= 0) {
+            dash = (dash + 1) % static_cast<int>(dashes.size());
+            dashLeft = static_cast<int>(dashes[dash]);
+        }
+        const int e = err;
+        if (e > -dx) {
+            err -= dy;
+            x += sx;
+        }
+        if (e < dy) {
+            err += dx;
+            y += sy;
+        }
+    }
+    p->save();
+    p->setRenderHint(QPainter::Antialiasing, false);
+    p->setPen(QPen(ink, 1));
+    p->drawPoints(inked.constData(), static_cast<int>(inked.size()));
+    if (gap && !gaps.isEmpty()) {
+        p->setPen(QPen(*gap, 1));
+        p->drawPoints(gaps.constData(), static_cast<int>(gaps.size()));
+    }
+    p->restore();
 }
 
 QRect NormalRect(int left, int top, int right, int bottom)
@@ -624,7 +672,12 @@ BOOL CDC::LineTo(int x, int y)
     QPainter* p = d->Begin();
     if (!p)
         return FALSE;
-    d->SetupStyledBackground(p);
+    if (d->state.penWidth <= 1) {
+        const bool opaque = d->state.bkMode == OPAQUE && !DashPattern(d->state.penStyle).isEmpty();
+        DrawThinLine(p, from, QPoint(x, y), ToQColor(d->state.penColor), DashPattern(d->state.penStyle),
+                     opaque ? std::optional<QColor>(ToQColor(d->state.bkColor)) : std::nullopt);
+        return TRUE;
+    }
     p->setPen(d->PainterPen());
     p->drawLine(from, QPoint(x, y));
     return TRUE;

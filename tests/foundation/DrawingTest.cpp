@@ -81,6 +81,12 @@ std::vector<std::string> Rows(const QImage& image, const std::map<QRgb, char>& l
     return rows;
 }
 
+const std::map<QRgb, char> kFrameLegend = {{qRgb(255, 255, 255), 'W'},
+                                           {qRgb(0, 0, 0), 'B'},
+                                           {qRgb(0x40, 0x40, 0x40), 'D'},
+                                           {qRgb(0x80, 0x80, 0x80), 'G'},
+                                           {qRgb(0xC0, 0xC0, 0xC0), '.'}};
+
 } // namespace
 
 TEST(DrawingHelpers, SharedPensAndBrushesHaveTheirColours)
@@ -100,6 +106,52 @@ TEST(DrawingHelpers, SharedPensAndBrushesHaveTheirColours)
         EXPECT_EQ(objects[i].first->GetStyle(), PS_SOLID);
         EXPECT_NE(objects[i].second->GetSafeHandle(), nullptr);
         EXPECT_EQ(objects[i].second->GetColor(), colours[i]);
+    }
+}
+
+TEST(DrawingHelpers, FrameEdgesAndThreeDFrames)
+{
+    CreateSharedGdiObjects();
+    {
+        QImage canvas = Canvas(6, 5, qRgb(0xC0, 0xC0, 0xC0));
+        CImageDC dc(canvas);
+        CRect rect(0, 0, 6, 5);
+        DrawFrameEdges(rect, &dc, &g_penWhite, &g_penBlack);
+        EXPECT_EQ(rect, CRect(1, 1, 5, 4));
+        const std::vector<std::string> expected = {"WWWWWB", "W....B", "W....B", "W....B", "WBBBBB"};
+        EXPECT_EQ(Rows(canvas, kFrameLegend), expected);
+    }
+    {
+        QImage canvas = Canvas(7, 6, qRgb(0xC0, 0xC0, 0xC0));
+        CImageDC dc(canvas);
+        CRect rect(0, 0, 7, 6);
+        Draw3DFrame(&dc, rect, true);
+        EXPECT_EQ(rect, CRect(2, 2, 6, 5));
+        const std::vector<std::string> expected = {"BBBBBBW", "BGGGGGW", "BG....W", "BG....W", "BG....W", "BGWWWWW"};
+        EXPECT_EQ(Rows(canvas, kFrameLegend), expected);
+    }
+    {
+        QImage canvas = Canvas(8, 7, qRgb(0xC0, 0xC0, 0xC0));
+        CImageDC dc(canvas);
+        CRect rect(0, 0, 8, 7);
+        Draw3DFrame(&dc, rect, false);
+        EXPECT_EQ(rect, CRect(1, 1, 6, 5));
+        // The white edge starts at the bottom-left corner; the dark shadow stops before (right - 1, top + 3).
+        const std::vector<std::string> expected = {"WWWWWWB.", "W.....B.", "W.....B.", "W.....B.",
+                                                   "W.....BD", "WBBBBBBD", "....DDDD"};
+        EXPECT_EQ(Rows(canvas, kFrameLegend), expected);
+    }
+    {
+        // Twice on one rectangle: nested frames.
+        QImage canvas = Canvas(9, 9, qRgb(0xC0, 0xC0, 0xC0));
+        CImageDC dc(canvas);
+        CRect rect(0, 0, 9, 9);
+        Draw3DFrame(&dc, rect, true);
+        Draw3DFrame(&dc, rect, true);
+        EXPECT_EQ(rect, CRect(4, 4, 7, 7));
+        EXPECT_EQ(canvas.pixel(2, 2), qRgb(0, 0, 0));
+        EXPECT_EQ(canvas.pixel(3, 3), qRgb(0x80, 0x80, 0x80));
+        EXPECT_EQ(canvas.pixel(5, 5), qRgb(0xC0, 0xC0, 0xC0));
     }
 }
 

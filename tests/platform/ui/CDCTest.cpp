@@ -70,6 +70,30 @@ TEST_F(CDCTest, LineToStopsBeforeItsEndPointAndMovesThePosition)
     EXPECT_EQ(dc.SelectObject(old), &red);
 }
 
+TEST_F(CDCTest, LinesInEveryDirectionDrawTheirStartAndLeaveOutTheirEnd)
+{
+    const struct {
+        QPoint from, to;
+    } lines[] = {
+        {{30, 20}, {35, 20}}, {{30, 20}, {25, 20}}, {{30, 20}, {30, 25}}, {{30, 20}, {30, 15}},
+        {{30, 20}, {34, 24}}, {{30, 20}, {26, 16}}, {{30, 20}, {34, 16}}, {{30, 20}, {26, 24}},
+    };
+    for (const auto& line : lines) {
+        image.fill(Qt::white);
+        CImageDC dc(image);
+        dc.MoveTo(line.from.x(), line.from.y());
+        dc.LineTo(line.to.x(), line.to.y());
+        const QPoint step((line.to.x() > line.from.x()) - (line.to.x() < line.from.x()),
+                          (line.to.y() > line.from.y()) - (line.to.y() < line.from.y()));
+        for (QPoint at = line.from; at != line.to; at += step)
+            EXPECT_EQ(At(image, at.x(), at.y()), kBlack) << line.to.x() << "," << line.to.y();
+        EXPECT_EQ(At(image, line.to.x(), line.to.y()), kWhite) << line.to.x() << "," << line.to.y();
+        const QPoint last = line.to - step;
+        EXPECT_EQ(Ink(image), QRect(QPoint(std::min(line.from.x(), last.x()), std::min(line.from.y(), last.y())),
+                                    QPoint(std::max(line.from.x(), last.x()), std::max(line.from.y(), last.y()))));
+    }
+}
+
 TEST_F(CDCTest, DashedPenFillsItsGapsWithTheBackgroundOnlyWhenOpaque)
 {
     CImageDC dc(image);
