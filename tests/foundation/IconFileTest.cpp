@@ -28,25 +28,25 @@ struct ImageSpec {
 };
 
 // Bitmap header, colour table, colour bits and mask bits of one icon image.
-std::vector<BYTE> MakeImage(const ImageSpec& spec)
+std::vector<BYTE> MakeImage(const ImageSpec& shape)
 {
-    const std::size_t table = spec.colorsUsed      ? spec.colorsUsed * 4
-                              : spec.bitCount == 1 ? 8
-                              : spec.bitCount == 4 ? 64
-                              : spec.bitCount == 8 ? 1024
+    const std::size_t table = shape.colorsUsed      ? shape.colorsUsed * 4
+                              : shape.bitCount == 1 ? 8
+                              : shape.bitCount == 4 ? 64
+                              : shape.bitCount == 8 ? 1024
                                                    : 0;
-    const std::size_t colorRow = ((spec.bitCount * spec.width + 31) / 32) * 4;
-    const std::size_t maskRow = ((spec.width + 31) / 32) * 4;
-    std::vector<BYTE> image(40 + table + (colorRow + maskRow) * spec.height, 0);
+    const std::size_t colorRow = ((shape.bitCount * shape.width + 31) / 32) * 4;
+    const std::size_t maskRow = ((shape.width + 31) / 32) * 4;
+    std::vector<BYTE> image(40 + table + (colorRow + maskRow) * shape.height, 0);
     PutU32(image, 0, 40);
-    PutU32(image, 4, spec.width);
-    PutU32(image, 8, spec.height * 2);
+    PutU32(image, 4, shape.width);
+    PutU32(image, 8, shape.height * 2);
     PutU16(image, 12, 1);
-    PutU16(image, 14, spec.bitCount);
-    PutU32(image, 32, spec.colorsUsed);
+    PutU16(image, 14, shape.bitCount);
+    PutU32(image, 32, shape.colorsUsed);
     // Mark the first colour byte and the first mask byte so the pointers can be checked.
     image[40 + table] = 0xC1;
-    image[40 + table + colorRow * spec.height] = 0x3A;
+    image[40 + table + colorRow * shape.height] = 0x3A;
     return image;
 }
 
