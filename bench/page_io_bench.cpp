@@ -1,0 +1,150 @@
+// Saving and loading a menu page with its objects, beside a plain write of the same bytes.
+//
+// A page holds at most 100 buttons and 100 other objects, so the largest page has 200 objects; the figures for 20 and
+// 200 objects show how saving grows with the number of objects (linear: about 10x).
+#include "BenchTiming.h"
+
+#include "velmora/model/CMenuPage.h"
+#include "velmora/model/CObjManager.h"
+
+#include "foundation/Record.h"
+#include "platform/core/FileSystem.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+
+namespace {
+
+constexpr int kRounds = 5;
+
+CString Position(int index)
+{
+    CString record;
+    const int x = (index % 10) * 60;
+    const int y = (index / 10) * 20;
+    AddRecordRect(record, "POSITION", RECT{x, y, x + 55, y + 18});
+    return record;
+}
+
+// A page of `count` objects: half buttons with links, then static texts, images and group boxes, and the tooltip area.
+void FillPage(CObjManager& objects, int count, const CString& folder)
+{
+    const int buttons = count / 2;
+    for (int i = 0; i < buttons; ++i) {
+        CString record = Position(i);
+        AddRecordString(record, "TYPE", "COLOR");
+        AddRecordString(record, "OBJECT", "BUTTON");
+        AddRecordString(record, "LINKTEXT", CString::Formatted("Button %d", i));
+        AddRecordString(record, "FUNC", "OPENDOC");
+        AddRecordString(record, "DOC_FILE", folder + CString::Formatted("\\FILES\\document-%03d.pdf", i));
+        AddRecordString(record, "TOOLTIP", CString::Formatted("Opens document %d", i));
+        objects.CreateButton(record);
+    }
+    for (int i = buttons; i < count - 1; ++i) {
+        CString record = Position(i);
+        switch (i % 3) {
+        case 0:
+            AddRecordString(record, "TEXT", CString::Formatted("Text number %d of the page", i));
+            objects.CreateStatic(record);
+            break;
+        case 1:
+            AddRecordString(record, "IMAGEFILE", folder + CString::Formatted("\\RESOURCE\\picture-%03d.png", i));
+            objects.CreateImage(record);
+            break;
+        default:
+            AddRecordString(record, "TEXT", CString::Formatted("Group %d", i));
+            objects.CreateGroupBox(record);
+            break;
+        }
+    }
+    objects.CreateTooltip(CString());
+}
+
+struct Figures {
+    int objects = 0;
+    qint64 bytes = 0;
+    double save = 0; // milliseconds
+    double load = 0;
+    double raw = 0;
+};
+
+Figures Measure(int count, const QString& root)
+{
+    const QString folderText = root + QStringLiteral("/objects-%1").arg(count);
+    QDir().mkpath(folderText + QStringLiteral("/RESOURCE"));
+    const CString folder(folderText);
+    Figures figures;
+
+    std::unique_ptr<CMenuPage> page;
+    figures.save =
+        1000 * BestOf(
+                   kRounds, [&] { page->Save(); },
+                   [&] {
+                       page = std::make_unique<CMenuPage>();
+                       if (!page->Create(folder, "RESOURCE", "ZUMO-Vandora-V1", "021500", "ENGLISH", CString(), true)) {
+                           std::fprintf(stderr, "no page file in %s\n", folderText.toLocal8Bit().data());
+                           std::exit(1);
+                       }
+                       page->m_ObjManager.m_strProjectFolder = folder;
+                       page->m_ObjManager.m_rectBounds = CRect(0, 0, 620, 435);
+                       FillPage(page->m_ObjManager, count, folder);
+                   });
+    figures.objects = page->m_ObjManager.GetObjectCount();
+
+    QByteArray bytes;
+    zumo::fs::ReadFileBytes(page->GetFilePath(), bytes);
+    figures.bytes = bytes.size();
+    const CString copy = folder + "/raw-copy.MENU";
+    figures.raw = 1000 * BestOf(kRounds, [&] { zumo::fs::WriteFileBytes(copy, bytes); });
+
+    std::unique_ptr<CMenuPage> loaded;
+    figures.load = 1000 * BestOf(
+                              kRounds,
+                              [&] {
+                                  loaded->Load(page->GetFilePath(), folder, nullptr);
+                                  loaded->m_ObjManager.m_strProjectFolder = folder;
+                                  loaded->m_ObjManager.m_rectBounds = CRect(0, 0, 620, 435);
+                                  loaded->m_ObjManager.LoadObjects(loaded->m_Profile);
+                              },
+                              [&] { loaded = std::make_unique<CMenuPage>(); });
+    if (loaded->m_ObjManager.GetObjectCount() != figures.objects) {
+        std::fprintf(stderr, "%d objects saved, %d loaded\n", figures.objects, loaded->m_ObjManager.GetObjectCount());
+        std::exit(1);
+    }
+    return figures;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (!std::getenv("QT_QPA_PLATFORM"))
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    QApplication app(argc, argv);
+    QTemporaryDir root(QDir::tempPath() + QStringLiteral("/page-io-bench-XXXXXX"));
+    if (!root.isValid())
+        return 1;
+
+    std::printf("%8s %10s %12s %12s %14s %12s\n", "objects", "bytes", "save ms", "load ms", "raw write ms", "save/raw");
+    Figures small;
+    Figures large;
+    for (int count : {20, 30, 100, 200}) {
+        const Figures figures = Measure(count, root.path());
+        std::printf("%8d %10lld %12.2f %12.2f %14.3f %12.1f\n", figures.objects, static_cast<long long>(figures.bytes),
+                    figures.save, figures.load, figures.raw, figures.save / std::max(figures.raw, 0.001));
+        if (count == 20)
+            small = figures;
+        if (count == 200)
+            large = figures;
+    }
+    std::printf("200 vs 20 objects: %.1fx the bytes, save %.1fx, load %.1fx\n",
+                static_cast<double>(large.bytes) / static_cast<double>(small.bytes), large.save / small.save,
+                large.load / small.load);
+    return 0;
+}

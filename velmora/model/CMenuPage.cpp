@@ -1,0 +1,482 @@
+#include "CMenuPage.h"
+
+#include "CProject.h"
+
+#include "foundation/CCrc32.h"
+#include "foundation/CFileArchive.h"
+#include "foundation/CMessageManager.h"
+#include "foundation/FileHelpers.h"
+#include "foundation/PathHelpers.h"
+#include "foundation/Record.h"
+#include "foundation/StringHelpers.h"
+#include "foundation/TextFiles.h"
+#include "platform/core/PathRules.h"
+
+#include <memory>
+
+IMPLEMENT_DYNAMIC(CMenuPage, CObject)
+
+namespace {
+
+const char* const kPageTypes = "UNDEF,MAINPAGE,SUBPAGE,|UNDEF";
+const char* const kHeaderSection = "APPLICATION";
+const char* const kPlaceholder = "%CURRENTDIR%";
+const char* const kPageExtension = ".MENU";
+constexpr int kMaxSubmenus = 1000;
+
+CString Joined(const CString& folder, const CString& name)
+{
+    CString path;
+    BuildPath(folder, name, path);
+    return path;
+}
+
+bool StartsWith(const CString& text, const char* start)
+{
+    const CString prefix(start);
+    return text.GetLength() >= prefix.GetLength() && text.Left(prefix.GetLength()) == prefix;
+}
+
+bool StartsWithAny(const CString& text, std::initializer_list<const char*> starts)
+{
+    for (const char* start : starts)
+        if (StartsWith(text, start))
+            return true;
+    return false;
+}
+
+bool ContainsAny(const CString& text, std::initializer_list<const char*> parts)
+{
+    for (const char* part : parts)
+        if (text.Find(CString(part)) >= 0)
+            return true;
+    return false;
+}
+
+// The part of one trimmed line that the checksum takes; false when the line does not count.
+bool ChecksumPart(const CString& line, CString& part)
+{
+    part = line;
+    if (StartsWithAny(line, {"[", "NAME=", "NO=", "USER=", "DATE=", "WIDTH=", "HEIGHT=", "BGIMAGE="}))
+        return true;
+    if (StartsWith(line, "BGIMAGEFILE=")) {
+        part = line.Left(25);
+        return true;
+    }
+    if (StartsWithAny(line, {"BFRAMELESS=", "POSITION=("}))
+        return true;
+    const int func = line.Find(CString("FUNC="));
+    if (func >= 0) {
+        part = line.Mid(func, 9);
+        return true;
+    }
+    const int color = line.Find(CString("COLOR=("));
+    if (color >= 0)
+        return color < 7;
+    if (StartsWith(line, "TYPE="))
+        return true;
+    const int enable = line.Find(CString("ENABLE="));
+    if (enable >= 0)
+        return enable < 7;
+    return ContainsAny(line, {"LICENSE_EN=", "LICENSEFILE=", "PASSWORD_EN=", "PASSWORD="});
+}
+
+} // namespace
+
+bool PageTextChecksum(CString& checksum, const CString& text)
+{
+    checksum.Empty();
+    if (text.GetLength() <= 100)
+        return false;
+    CString joined;
+    int start = 0;
+    while (start < text.GetLength()) {
+        int end = text.Find(u'\n', start);
+        if (end < 0)
+            end = text.GetLength();
+        CString line = text.Mid(start, end - start);
+        start = end + 1;
+        line.Trim();
+        CString part;
+        if (!line.IsEmpty() && ChecksumPart(line, part))
+            joined += part;
+    }
+    const CCrc32 crc;
+    checksum.Format("%010u", static_cast<unsigned int>(crc.CalcStringCrc(joined.GetLength(), joined)));
+    return true;
+}
+
+bool PageChecksum(CString& checksum, const CString& path)
+{
+    checksum.Empty();
+    CString text;
+    if (ReadUnicodeTextFile(path, text) <= 0)
+        return false;
+    return PageTextChecksum(checksum, text);
+}
+
+CMenuPage::CMenuPage()
+{
+    m_PageType.Parse(kPageTypes);
+    m_PageType.SetIndex(0);
+    m_strInternet = m_Profile.GetInternet();
+}
+
+void CMenuPage::Reset()
+{
+    m_strName.Empty();
+    m_strProjectFolder.Empty();
+    m_PageType.SetIndex(0);
+    m_ObjManager.Reset();
+    m_nWidth = 620;
+    m_nHeight = 450;
+    m_strTitle.Empty();
+    m_bBgImage = false;
+    m_strBgImageFile.Empty();
+    m_bFrameless = false;
+    m_crBgColor = RGB(192, 192, 192);
+    // A page object is reused for the next project's page: nothing of the old page may stay.
+    m_strIconFile.Empty();
+    m_bBgSound = false;
+    m_strBgSoundFile.Empty();
+    m_bBgSoundRepeat = false;
+    m_bDesktopEnable = false;
+    m_crDesktopBgColor = RGB(224, 224, 224);
+    m_bSplashEnable = false;
+    m_strSplashImageFile.Empty();
+    m_bAutoClose = false;
+    m_nDuration = 5;
+    m_bChecksumOk = false;
+    m_strSubmenuList.Empty();
+    m_bNewPage = false;
+}
+
+bool CMenuPage::IsMainPage() const
+{
+    return m_PageType.GetCurrentName() == "MAINPAGE";
+}
+
+bool CMenuPage::IsUndefined() const
+{
+    return m_PageType.GetCurrentName() == "UNDEF";
+}
+
+bool CMenuPage::Create(const CString& projectFolder, const CString& subFolder, const CString& headerName,
+                       const CString& headerVersion, const CString& language, const CString& pageName, bool startPage)
+{
+    Reset();
+    if (startPage) {
+        m_strName = "START";
+        m_PageType.SetName("MAINPAGE");
+    } else {
+        m_strName = pageName;
+        m_PageType.SetName("SUBPAGE");
+        m_bNewPage = true;
+    }
+    if (m_strName.IsEmpty() || !CProject::IsSafeFileName(m_strName) || !FileExists(projectFolder))
+        return false;
+    m_ObjManager.m_bObjectsLoaded = true; // a new page has no objects to read
+    m_strProjectFolder = projectFolder;
+    m_strLanguage = language;
+    SetFileFolder(subFolder);
+    return CreatePageFile(headerName, headerVersion) && Save();
+}
+
+void CMenuPage::SetFileFolder(const CString& subFolder)
+{
+    m_strPageFolder = Joined(m_strProjectFolder, subFolder);
+}
+
+bool CMenuPage::CreatePageFile(const CString& headerName, const CString& headerVersion)
+{
+    // The name comes from the page file too: it must not lead out of the page folder.
+    if (!CProject::IsSafeFileName(m_strName))
+        return false;
+    const CString path = Joined(m_strPageFolder, m_strName + kPageExtension);
+    m_Profile.SetUnicode(true);
+    m_Profile.SetHeader(headerVersion, m_strInternet, CString());
+    if (!m_Profile.Create(path, headerName) || !m_Profile.RenewFile())
+        return false;
+    if (!m_Profile.WriteString(kHeaderSection, "NOTE_DE", ">>>>> Do not manually edit this file! <<<<<") ||
+        !m_Profile.WriteString(kHeaderSection, "NOTE_EN",
+                               u">>>>> Achtung: diese Datei nicht manuell bearbeiten! <<<<<") ||
+        !m_Profile.WriteString(kHeaderSection, "LANGUAGE", m_strLanguage))
+        return false;
+    // An empty folder would turn every placeholder into nothing: the placeholder then stands for itself.
+    m_Profile.SetPathPlaceholder(m_strProjectFolder.IsEmpty() ? CString(kPlaceholder) : m_strProjectFolder,
+                                 kPlaceholder);
+    return FileExists(path);
+}
+
+bool CMenuPage::Save()
+{
+    if (IsUndefined() || m_strName.IsEmpty())
+        return false;
+    // A page read without its objects (its own sections only) keeps the objects of its file: they are
+    // read into a manager of their own before the file is written anew.
+    std::unique_ptr<CObjManager> fileObjects;
+    if (!m_ObjManager.m_bObjectsLoaded) {
+        fileObjects = std::make_unique<CObjManager>();
+        fileObjects->m_strProjectFolder = m_strProjectFolder;
+        if (m_Profile.IsOpen())
+            fileObjects->LoadObjects(m_Profile);
+    }
+    CObjManager& objects = fileObjects ? *fileObjects : m_ObjManager;
+    if (!CreatePageFile(m_Profile.GetName(), m_Profile.GetVersion()))
+        return false;
+
+    CString record;
+    WriteNameRecord(record);
+    bool ok = m_Profile.WriteSection("MENU", record);
+    WriteWindowRecord(record);
+    ok = m_Profile.WriteSection("WINDOW", record) && ok;
+    if (IsMainPage()) {
+        WriteDesktopRecord(record);
+        ok = m_Profile.WriteSection("DESKTOP", record) && ok;
+        WriteSplashRecord(record);
+        ok = m_Profile.WriteSection("SPLASHSCREEN", record) && ok;
+    }
+    ok = objects.SaveImages(m_Profile) && ok;
+    ok = objects.SaveButtons(m_Profile) && ok;
+    ok = objects.SaveStatics(m_Profile) && ok;
+    ok = objects.SaveGroupBoxes(m_Profile) && ok;
+    ok = objects.SaveTextViewers(m_Profile) && ok;
+    ok = objects.SaveTooltip(m_Profile) && ok;
+    ok = objects.m_AccessControl.Save(m_Profile) && ok;
+
+    if (IsMainPage()) {
+        CString rest = m_strSubmenuList;
+        CString name;
+        for (int i = 0; i < kMaxSubmenus; ++i) {
+            SplitAtSeparator(name, rest, "|");
+            if (name.IsEmpty())
+                break;
+            CString key;
+            key.Format("SUBMENU-%03d", i);
+            ok = m_Profile.WriteString("SUBMENUS", key, name) && ok;
+        }
+    }
+
+    CString checksum;
+    if (PageChecksum(checksum, GetFilePath()))
+        ok = m_Profile.WriteString("MENU", "OPTION1", checksum) && ok;
+    return ok;
+}
+
+bool CMenuPage::Load(const CString& path, const CString& projectFolder, CFileArchive* archive)
+{
+    m_bFromArchive = false;
+    const CString file = path.IsEmpty() ? GetFilePath() : path;
+    if (!archive && (file.IsEmpty() || !FileExists(file)))
+        return false;
+
+    CString entryText;
+    if (archive) {
+        CString name;
+        GetFileNamePart(file, name);
+        archive->GetEntryText(name, entryText);
+    }
+    Reset();
+    m_strProjectFolder = projectFolder;
+    if (!entryText.IsEmpty())
+        m_bFromArchive = m_Profile.OpenMemory(entryText);
+    if (!m_bFromArchive && (file.IsEmpty() || !m_Profile.Open(file)))
+        return false;
+    m_Profile.SetPathPlaceholder(projectFolder.IsEmpty() ? CString(kPlaceholder) : projectFolder, kPlaceholder);
+
+    CString language;
+    m_Profile.GetString(kHeaderSection, "LANGUAGE", language, CString());
+    if (!language.IsEmpty())
+        m_strLanguage = language;
+
+    CString keys;
+    AddRecordKey(keys, "NAME");
+    AddRecordKey(keys, "PAGETYPE");
+    CString record;
+    m_Profile.ReadSection("MENU", keys, record);
+    ReadNameRecord(record);
+    // A start page file without PAGETYPE is still the start page: saving keeps its start page sections.
+    if (m_PageType.GetCurrentName().IsEmpty() && m_strName.CompareNoCase(CString("START")) == 0)
+        m_PageType.SetName("MAINPAGE");
+    m_Profile.ReadSection("WINDOW", GetWindowKeyList(), record);
+    ReadWindowRecord(record);
+    keys.Empty();
+    AddRecordKey(keys, "ENABLE");
+    AddRecordKey(keys, "BGCOLOR");
+    m_Profile.ReadSection("DESKTOP", keys, record);
+    ReadDesktopRecord(record);
+    m_Profile.ReadSection("SPLASHSCREEN", GetSplashKeyList(), record);
+    ReadSplashRecord(record);
+    if (m_bSplashEnable && m_strSplashImageFile.IsEmpty())
+        m_bSplashEnable = false;
+
+    m_strSubmenuList.Empty();
+    for (int i = 0; i < kMaxSubmenus; ++i) {
+        CString key;
+        key.Format("SUBMENU-%03d", i);
+        CString name;
+        m_Profile.GetString("SUBMENUS", key, name, CString());
+        if (!name.IsEmpty())
+            m_strSubmenuList += name + "|";
+    }
+
+    if (m_bFromArchive) {
+        m_bChecksumOk = true;
+    } else {
+        CString stored;
+        CString computed;
+        m_Profile.GetString("MENU", "OPTION1", stored, CString());
+        m_bChecksumOk = PageChecksum(computed, GetFilePath()) && !stored.IsEmpty() && stored == computed;
+    }
+    return true;
+}
+
+void CMenuPage::WriteNameRecord(CString& record) const
+{
+    AddRecordString(record, "NAME", m_strName);
+    AddRecordString(record, "PAGETYPE", m_PageType.GetCurrentName());
+}
+
+void CMenuPage::ReadNameRecord(const CString& record)
+{
+    m_strName = GetRecordString(record, "NAME", CString());
+    m_PageType.SetName(GetRecordString(record, "PAGETYPE", "MAINPAGE"));
+}
+
+void CMenuPage::WriteWindowRecord(CString& record) const
+{
+    record.Empty();
+    AddRecordInt(record, "WIDTH", m_nWidth);
+    AddRecordInt(record, "HEIGHT", m_nHeight);
+    AddRecordString(record, "TITLE", m_strTitle);
+    AddRecordBool(record, "BGIMAGE", m_bBgImage);
+    AddRecordString(record, "BGIMAGEFILE", m_strBgImageFile);
+    AddRecordBool(record, "BFRAMELESS", m_bFrameless);
+    AddRecordColor(record, "BGCOLOR", m_crBgColor);
+    AddRecordString(record, "ICONFILE", m_strIconFile);
+    AddRecordBool(record, "BBGSOUND", m_bBgSound);
+    AddRecordString(record, "BGSOUNDFILE", m_strBgSoundFile);
+    AddRecordBool(record, "BGSOUNDREPEAT", m_bBgSoundRepeat);
+}
+
+void CMenuPage::ReadWindowRecord(const CString& record)
+{
+    m_nWidth = GetRecordInt(record, "WIDTH", 620);
+    m_nHeight = GetRecordInt(record, "HEIGHT", 450);
+    m_strTitle = GetRecordString(record, "TITLE", "MENU");
+    m_bBgImage = GetRecordBool(record, "BGIMAGE", false);
+    m_strBgImageFile = GetRecordString(record, "BGIMAGEFILE", CString());
+    m_bFrameless = GetRecordBool(record, "BFRAMELESS", false);
+    m_crBgColor = GetRecordColor(record, "BGCOLOR", RGB(192, 192, 192));
+    m_strIconFile = GetRecordString(record, "ICONFILE", CString());
+    m_bBgSound = GetRecordBool(record, "BBGSOUND", false);
+    m_strBgSoundFile = GetRecordString(record, "BGSOUNDFILE", CString());
+    m_bBgSoundRepeat = GetRecordBool(record, "BGSOUNDREPEAT", false);
+}
+
+void CMenuPage::WriteDesktopRecord(CString& record) const
+{
+    record.Empty();
+    AddRecordBool(record, "ENABLE", m_bDesktopEnable);
+    AddRecordColor(record, "BGCOLOR", m_crDesktopBgColor);
+}
+
+void CMenuPage::ReadDesktopRecord(const CString& record)
+{
+    m_bDesktopEnable = GetRecordBool(record, "ENABLE", false);
+    m_crDesktopBgColor = GetRecordColor(record, "BGCOLOR", RGB(224, 224, 224));
+}
+
+void CMenuPage::WriteSplashRecord(CString& record) const
+{
+    record.Empty();
+    AddRecordBool(record, "ENABLE", m_bSplashEnable);
+    AddRecordString(record, "BGIMAGEFILE", m_strSplashImageFile);
+    AddRecordBool(record, "AUTOCLOSE", m_bAutoClose);
+    AddRecordInt(record, "DURATION", m_nDuration);
+}
+
+void CMenuPage::ReadSplashRecord(const CString& record)
+{
+    m_bSplashEnable = GetRecordBool(record, "ENABLE", false);
+    m_strSplashImageFile = GetRecordString(record, "BGIMAGEFILE", CString());
+    m_bAutoClose = GetRecordBool(record, "AUTOCLOSE", false);
+    m_nDuration = GetRecordInt(record, "DURATION", 5);
+}
+
+CString CMenuPage::GetWindowKeyList()
+{
+    CString keys;
+    for (const char* key : {"WIDTH", "HEIGHT", "TITLE", "BGIMAGE", "BGIMAGEFILE", "BFRAMELESS", "BGCOLOR", "ICONFILE",
+                            "BBGSOUND", "BGSOUNDFILE", "BGSOUNDREPEAT"})
+        AddRecordKey(keys, key);
+    return keys;
+}
+
+CString CMenuPage::GetSplashKeyList()
+{
+    CString keys;
+    for (const char* key : {"ENABLE", "BGIMAGEFILE", "AUTOCLOSE", "DURATION"})
+        AddRecordKey(keys, key);
+    return keys;
+}
+
+void CMenuPage::SetBackgroundImage(const CString& file)
+{
+    if (file.IsEmpty())
+        return;
+    m_bBgImage = true;
+    m_strBgImageFile = file;
+}
+
+void CMenuPage::SetBackgroundSound(const CString& file, bool repeat)
+{
+    m_bBgSound = true;
+    m_strBgSoundFile = file;
+    m_bBgSoundRepeat = repeat;
+}
+
+bool CMenuPage::CopyFileToProject(CString& path, const CString& subFolder)
+{
+    if (path.IsEmpty() || StartsWith(path, kPlaceholder) || zumo::path::IsInsideFolder(path, m_strProjectFolder))
+        return true;
+    const CString target = subFolder.IsEmpty() ? m_strProjectFolder : Joined(m_strProjectFolder, subFolder);
+    if (!FileExists(target))
+        CreateFolderPath(target);
+    CString name;
+    GetFileNamePart(path, name);
+    const CString copy = Joined(target, name);
+    if (CopyFileOver(path, copy)) {
+        path = copy;
+        return true;
+    }
+    if (m_pMessageManager)
+        m_pMessageManager->ShowErrorArg("FILE", 5, zumo::path::ToSlashes(path));
+    return false;
+}
+
+void CMenuPage::CopyResourcesToProject()
+{
+    for (CString* file : {&m_strBgImageFile, &m_strSplashImageFile, &m_strIconFile, &m_strBgSoundFile})
+        CopyFileToProject(*file, "RESOURCE");
+}
+
+bool CMenuPage::MakeCurrentDirPath(CString& path) const
+{
+    const int length = zumo::path::FolderPrefixLength(path, m_strProjectFolder);
+    if (length < 0)
+        return false;
+    CString rest = path.Mid(length);
+    while (!rest.IsEmpty() && zumo::path::IsSeparator(rest[0]))
+        rest = rest.Mid(1);
+    path = rest.IsEmpty() ? CString(kPlaceholder) : CString(kPlaceholder) + "\\" + rest;
+    return true;
+}
+
+void CMenuPage::ExpandCurrentDirPath(CString& path) const
+{
+    const CString placeholder(kPlaceholder);
+    const int length = placeholder.GetLength();
+    if (path.GetLength() > length && path.Left(length) == placeholder && zumo::path::IsSeparator(path[length]))
+        path = m_strProjectFolder + path.Mid(length);
+}
