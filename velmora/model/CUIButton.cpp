@@ -1,6 +1,7 @@
 #include "CUIButton.h"
 
 #include "CGrid.h"
+#include "CMenuDoc.h"
 #include "CUIListbox.h"
 #include "CUIPopupMenu.h"
 #include "IPageWindow.h"
@@ -209,7 +210,7 @@ void CUIButton::PrepareImage()
     const bool bitmap = m_ButtonType.IsName("BITMAP");
     if (!bitmap && !m_ButtonType.IsName("IMAGE"))
         return;
-    if (m_strImageFile.IsEmpty() || !m_Picture.Load(m_strImageFile) || m_Picture.GetHeight() == 0) {
+    if (m_strImageFile.IsEmpty() || !LoadPagePicture(m_strImageFile, m_Picture) || m_Picture.GetHeight() == 0) {
         m_ButtonType.SetName("WINDOWS");
         return;
     }

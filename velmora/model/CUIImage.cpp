@@ -1,5 +1,6 @@
 #include "CUIImage.h"
 
+#include "CMenuDoc.h"
 #include "foundation/Record.h"
 #include "platform/ui/CBrush.h"
 #include "platform/ui/CDC.h"
@@ -37,7 +38,7 @@ void CUIImage::LoadPicture()
     if (m_strImageFile.IsEmpty())
         m_Picture.Release();
     else
-        m_Picture.Load(m_strImageFile);
+        LoadPagePicture(m_strImageFile, m_Picture);
 }
 
 void CUIImage::ReadRecord(const CString& record)

@@ -1,13 +1,12 @@
 #include "CUITextViewer.h"
 
+#include "CMenuDoc.h"
 #include "IPageWindow.h"
 #include "ObjectPosition.h"
+#include "foundation/CByteBuffer2.h"
 #include "foundation/CZUMO_RichEditCtrl.h"
 #include "foundation/PathHelpers.h"
 #include "foundation/Record.h"
-#include "platform/core/FileSystem.h"
-
-#include <QByteArray>
 
 IMPLEMENT_DYNAMIC(CUITextViewer, CUIBasisObj)
 
@@ -90,11 +89,12 @@ void CUITextViewer::ApplyRecord(const CString& record, const RECT& rect)
 
 bool CUITextViewer::LoadText(const CString& file)
 {
-    QByteArray bytes;
-    if (!m_pTextWnd || !zumo::fs::ReadFileBytes(file, bytes) || bytes.isEmpty())
+    CByteBuffer2 buffer;
+    if (!m_pTextWnd || !LoadPageFile(buffer, file))
         return false;
-    m_pTextWnd->StreamInData(reinterpret_cast<const BYTE*>(bytes.constData()), DWORD(bytes.size()),
-                             HasFileExtension(file, "rtf") ? SF_RTF : SF_TEXT);
+    // The reader ends the text with two zero bytes that are not part of it.
+    const DWORD size = buffer.GetSize() - 2;
+    m_pTextWnd->StreamInData(buffer.GetData(), size, HasFileExtension(file, "rtf") ? SF_RTF : SF_TEXT);
     return true;
 }
 
