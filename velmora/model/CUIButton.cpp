@@ -288,9 +288,7 @@ void CUIButton::Draw(CDC* pDC)
         DrawImageType(pDC, r);
     else
         DrawTransparentType(pDC, r);
-    if (m_pFont->GetOldFont())
-        pDC->SelectObject(m_pFont->GetOldFont());
-    pDC->RestoreDC(saved);
+    pDC->RestoreDC(saved); // the font it replaced comes back too
 
     if (m_bShowTabNumber)
         DrawTabNumber(pDC);

@@ -144,9 +144,7 @@ void CUIGroupBox::Draw(CDC* pDC)
         title.left += 2;
         pDC->DrawText(m_strText, &title, DT_WORDBREAK);
     }
-    if (m_pFont->GetOldFont())
-        pDC->SelectObject(m_pFont->GetOldFont());
-    pDC->RestoreDC(saved);
+    pDC->RestoreDC(saved); // the font it replaced comes back too
 }
 
 void CUIGroupBox::WriteRecord(CString& record) const

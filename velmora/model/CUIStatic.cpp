@@ -58,9 +58,7 @@ void CUIStatic::Draw(CDC* pDC)
     CRect textRect(m_rect);
     textRect.DeflateRect(2, 2);
     pDC->DrawText(m_strText, &textRect, DT_WORDBREAK);
-    if (m_pFont->GetOldFont())
-        pDC->SelectObject(m_pFont->GetOldFont());
-    pDC->RestoreDC(saved);
+    pDC->RestoreDC(saved); // the font it replaced comes back too
 }
 
 void CUIStatic::WriteRecord(CString& record) const

@@ -81,9 +81,7 @@ void CUITooltip::Draw(CDC* pDC)
     CRect textRect(m_rect);
     textRect.DeflateRect(2, 2);
     pDC->DrawText(m_strShownText, &textRect, DT_WORDBREAK);
-    if (m_pFont->GetOldFont())
-        pDC->SelectObject(m_pFont->GetOldFont());
-    pDC->RestoreDC(saved);
+    pDC->RestoreDC(saved); // the font it replaced comes back too
 }
 
 void CUITooltip::OnLButtonDown(UINT flags, int x, int y)

@@ -446,3 +446,28 @@ TEST(CUIButtonDrawTest, SelectionFrameSurroundsASelectedButtonInTheEditor)
 }
 
 } // namespace
+
+namespace {
+
+TEST(CUIButtonDrawTest, DrawingLeavesTheContextAsItWas)
+{
+    for (const char* type : {"WINDOWS", "COLOR", "HYPERTEXT", "TRANSPARENT"}) {
+        SCOPED_TRACE(type);
+        ButtonCanvas canvas(type, "FRAMECOLOR", Rec(u"LINKTEXT=Mm|"));
+        QImage image = MakeCanvas(200, 100, kPage);
+        CImageDC dc(image);
+        dc.SetBkMode(TRANSPARENT);
+        dc.SetTextColor(RGB(1, 2, 3));
+        CFont* font = dc.GetCurrentFont();
+        CPen* pen = dc.GetCurrentPen();
+        CBrush* brush = dc.GetCurrentBrush();
+        canvas.button.Draw(&dc);
+        EXPECT_EQ(dc.GetCurrentFont(), font);
+        EXPECT_EQ(dc.GetCurrentPen(), pen);
+        EXPECT_EQ(dc.GetCurrentBrush(), brush);
+        EXPECT_EQ(dc.GetTextColor(), RGB(1, 2, 3));
+        EXPECT_EQ(dc.GetBkMode(), TRANSPARENT);
+    }
+}
+
+} // namespace
