@@ -25,7 +25,8 @@
 namespace {
 
 constexpr qsizetype kInputSize = 32 * 1024 * 1024;
-constexpr int kRuns = 3;
+// Best of five: the figures are read on shared machines, where single runs vary much.
+constexpr int kRuns = 5;
 
 double Best(const std::function<void()>& run)
 {
@@ -144,7 +145,7 @@ int main(int argc, char** argv)
 
     std::printf("input: %lld bytes of Qt 6 library code; packed body %u bytes (ratio %.3f)\n",
                 static_cast<long long>(input.size()), bodySize, double(bodySize) / double(length));
-    std::printf("%-38s %11s %15s\n", "decoder", "best of 3", "output speed");
+    std::printf("%-38s %11s %15s\n", "decoder", "best of 5", "output speed");
     CZipper zipper;
     const double fast = Best([&] { check(zipper.DecodeBlock(bodyData, bodySize, output.data(), length)); });
     Row("CZipper::DecodeBlock", fast, length);
