@@ -256,6 +256,17 @@ TEST_F(CCompressTest, ReportsSourceAndTargetFailures)
     EXPECT_EQ(ReadAll(Target().toQString()), data);
 }
 
+TEST_F(CCompressTest, ThePackedPlayerOfTheProgramFolderUnpacksWithThePlayerKey)
+{
+    const QString bin = qEnvironmentVariable("ZUMO_BIN_DIR");
+    if (bin.isEmpty() || !QFile::exists(bin + "/MENU"))
+        GTEST_SKIP() << "the program folder has no packed player (build the target MenuPlayerPacked)";
+    CCompress compress;
+    compress.SetKey(packed_format::kDefaultPlayerKey);
+    ASSERT_EQ(compress.UnpackFile(CString(bin + "/MENU"), Target()), 1) << compress.GetErrorCode();
+    EXPECT_EQ(ReadAll(Target().toQString()), ReadAll(bin + "/MENU.EXE"));
+}
+
 TEST(CCompressKey, RepeatsTheKeyTextTo256CharactersAndChecksItsCrc)
 {
     CString keyString;
