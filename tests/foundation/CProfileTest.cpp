@@ -4,7 +4,7 @@
 #include "platform/core/FaultInjector.h"
 #include "platform/core/PrivateProfile.h"
 
-#include "TempFolderCase.h"
+#include "support/TempFolderFixture.h"
 #include "support/TestSupport.h"
 
 #include <QDir>
@@ -17,16 +17,8 @@ using zumo::FaultOp;
 
 namespace {
 
-class CProfileTest : public TempFolderCase {
-protected:
-    static QByteArray Utf16File(const char16_t* text)
-    {
-        const CString s = text;
-        QByteArray bytes("\xff\xfe");
-        bytes.append(reinterpret_cast<const char*>(s.GetString()), s.GetLength() * 2);
-        return bytes;
-    }
-};
+using zumo::test::Utf16File;
+using CProfileTest = zumo::test::TempFolderFixture;
 
 TEST_F(CProfileTest, PageLikeFileMatchesTheFixtureByteForByte)
 {

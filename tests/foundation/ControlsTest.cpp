@@ -285,13 +285,6 @@ struct RichEditFixture : ControlFixture {
     CZUMO_RichEditCtrl edit;
 };
 
-QByteArray Utf16WithMark(const QString& text)
-{
-    QByteArray bytes("\xFF\xFE", 2);
-    bytes.append(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
-    return bytes;
-}
-
 void Click(QWidget* target, QEvent::Type type, const QPoint& at)
 {
     QMouseEvent event(type, QPointF(at), QPointF(target->mapToGlobal(at)), Qt::LeftButton,
@@ -304,7 +297,7 @@ void Click(QWidget* target, QEvent::Type type, const QPoint& at)
 TEST(CZUMO_RichEditCtrl, StreamsTextWithAndWithoutByteOrderMark)
 {
     RichEditFixture f;
-    EXPECT_EQ(f.Stream(Utf16WithMark(QString::fromUtf8("Grüße\r\nzwei €")), SF_TEXT), 2 * 13);
+    EXPECT_EQ(f.Stream(zumo::test::Utf16File(QString::fromUtf8("Grüße\r\nzwei €")), SF_TEXT), 2 * 13);
     EXPECT_EQ(f.edit.GetText(), CString("Grüße\r\nzwei €"));
 
     // Without the mark the bytes are 8-bit text of the ANSI code page; the content is replaced.

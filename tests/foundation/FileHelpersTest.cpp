@@ -5,7 +5,7 @@
 #include "platform/core/FileSystem.h"
 #include "platform/core/PathRules.h"
 
-#include "TempFolderCase.h"
+#include "support/TempFolderFixture.h"
 #include "support/TestSupport.h"
 
 #include <QDir>
@@ -18,7 +18,7 @@ using zumo::FaultOp;
 
 namespace {
 
-using FileHelpersTest = TempFolderCase;
+using FileHelpersTest = zumo::test::TempFolderFixture;
 
 TEST_F(FileHelpersTest, FileExistsForFilesAndFoldersInAnyLetterCase)
 {

@@ -2,7 +2,7 @@
 
 #include "platform/core/FaultInjector.h"
 
-#include "TempFolderCase.h"
+#include "support/TempFolderFixture.h"
 #include "support/TestSupport.h"
 
 #include <QDir>
@@ -14,7 +14,7 @@ using zumo::FaultOp;
 
 namespace {
 
-using TextFilesTest = TempFolderCase;
+using TextFilesTest = zumo::test::TempFolderFixture;
 
 TEST_F(TextFilesTest, ReadTextFileJoinsLinesWithCrLf)
 {

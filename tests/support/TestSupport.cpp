@@ -39,4 +39,14 @@ void WriteAll(const QString& path, const QByteArray& bytes)
         f.write(bytes);
 }
 
+QByteArray Utf16File(QStringView text)
+{
+    QByteArray out("\xFF\xFE", 2);
+    for (QChar c : text) {
+        out.append(static_cast<char>(c.unicode() & 0xFF));
+        out.append(static_cast<char>(c.unicode() >> 8));
+    }
+    return out;
+}
+
 } // namespace zumo::test

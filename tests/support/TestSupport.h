@@ -3,6 +3,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringView>
 
 namespace zumo::test {
 
@@ -12,5 +13,7 @@ QString DataPath(const QString& relative = QString());
 QString MakeTempFolder();
 QByteArray ReadAll(const QString& path);
 void WriteAll(const QString& path, const QByteArray& bytes);
+// The bytes of a UTF-16LE text file: byte-order mark, then the text.
+QByteArray Utf16File(QStringView text);
 
 } // namespace zumo::test

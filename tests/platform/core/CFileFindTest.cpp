@@ -1,5 +1,6 @@
 #include "platform/core/CFileFind.h"
 #include "platform/core/FaultInjector.h"
+#include "support/TempFolderFixture.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -13,23 +14,7 @@ using namespace zumo;
 
 namespace {
 
-class CFileFindTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        FaultInjector::Clear();
-        root = test::MakeTempFolder();
-    }
-    void TearDown() override { FaultInjector::Clear(); }
-    CString P(const QString& rel) const { return CString(root + "/" + rel); }
-    QString Q(const QString& rel) const { return root + "/" + rel; }
-    void Touch(const QString& rel, const QByteArray& bytes = "x")
-    {
-        QDir().mkpath(QFileInfo(Q(rel)).path());
-        test::WriteAll(Q(rel), bytes);
-    }
-    QString root;
-};
+using CFileFindTest = test::TempFolderFixture;
 
 std::vector<CString> FindAll(const CString& pattern, CString* firstPath = nullptr)
 {
@@ -65,8 +50,8 @@ TEST_F(CFileFindTest, FindWithWildcards)
     EXPECT_TRUE(FindAll(P("nothere/*.*")).empty());
 
     CString path;
-    FindAll(CString(root) + "\\Res\\*.png", &path);
-    EXPECT_EQ(path, CString(root) + "\\Res\\A.png");
+    FindAll(CString(m_root) + "\\Res\\*.png", &path);
+    EXPECT_EQ(path, CString(m_root) + "\\Res\\A.png");
 }
 
 TEST_F(CFileFindTest, FindEntryDetails)

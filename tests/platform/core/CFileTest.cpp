@@ -1,5 +1,6 @@
 #include "platform/core/CFile.h"
 #include "platform/core/FaultInjector.h"
+#include "support/TempFolderFixture.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -11,23 +12,7 @@ using namespace zumo;
 
 namespace {
 
-class CFileTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        FaultInjector::Clear();
-        root = test::MakeTempFolder();
-    }
-    void TearDown() override { FaultInjector::Clear(); }
-    CString P(const QString& rel) const { return CString(root + "/" + rel); }
-    QString Q(const QString& rel) const { return root + "/" + rel; }
-    void Touch(const QString& rel, const QByteArray& bytes = "x")
-    {
-        QDir().mkpath(QFileInfo(Q(rel)).path());
-        test::WriteAll(Q(rel), bytes);
-    }
-    QString root;
-};
+using CFileTest = test::TempFolderFixture;
 
 TEST_F(CFileTest, CreateWriteSeekRead)
 {

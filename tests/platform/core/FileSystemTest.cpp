@@ -1,6 +1,8 @@
 #include "platform/core/FileSystem.h"
 #include "platform/core/FaultInjector.h"
 #include "platform/core/FixedPlaces.h"
+#include "support/ScopedEnv.h"
+#include "support/TempFolderFixture.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -10,9 +12,6 @@
 #include <QFileInfo>
 
 #include <cerrno>
-#include <cstdlib>
-#include <optional>
-#include <string>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utime.h>
@@ -21,44 +20,8 @@ using namespace zumo;
 
 namespace {
 
-class ScopedEnv {
-public:
-    ScopedEnv(const char* name, const QString& value) : m_name(name)
-    {
-        if (const char* old = std::getenv(name))
-            m_old = std::string(old);
-        setenv(name, value.toUtf8().constData(), 1);
-    }
-    ~ScopedEnv()
-    {
-        if (m_old)
-            setenv(m_name, m_old->c_str(), 1);
-        else
-            unsetenv(m_name);
-    }
-
-private:
-    const char* m_name;
-    std::optional<std::string> m_old;
-};
-
-class FileSystemTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        FaultInjector::Clear();
-        root = test::MakeTempFolder();
-    }
-    void TearDown() override { FaultInjector::Clear(); }
-    CString P(const QString& rel) const { return CString(root + "/" + rel); }
-    QString Q(const QString& rel) const { return root + "/" + rel; }
-    void Touch(const QString& rel, const QByteArray& bytes = "x")
-    {
-        QDir().mkpath(QFileInfo(Q(rel)).path());
-        test::WriteAll(Q(rel), bytes);
-    }
-    QString root;
-};
+using test::ScopedEnv;
+using FileSystemTest = test::TempFolderFixture;
 
 TEST_F(FileSystemTest, AttributesOfFilesAndFolders)
 {
@@ -165,7 +128,7 @@ TEST_F(FileSystemTest, MoveNeverReplaces)
     // Only the letter case changes.
     EXPECT_TRUE(MoveFileW(P("c.txt"), P("C.TXT")));
     EXPECT_TRUE(QFileInfo::exists(Q("C.TXT")));
-    EXPECT_FALSE(QDir(root).entryList(QDir::Files).contains("c.txt"));
+    EXPECT_FALSE(QDir(m_root).entryList(QDir::Files).contains("c.txt"));
     // Folders move too.
     QDir().mkpath(Q("Folder/inner"));
     EXPECT_TRUE(MoveFileW(P("folder"), P("Renamed")));
@@ -175,17 +138,17 @@ TEST_F(FileSystemTest, MoveNeverReplaces)
 TEST_F(FileSystemTest, FreeSpace)
 {
     ULONGLONG avail = 0, total = 0, free = 0;
-    ASSERT_TRUE(GetDiskFreeSpaceExW(CString(root), &avail, &total, &free));
+    ASSERT_TRUE(GetDiskFreeSpaceExW(CString(m_root), &avail, &total, &free));
     EXPECT_GT(total, 0u);
     EXPECT_LE(avail, total);
     EXPECT_FALSE(GetDiskFreeSpaceExW(P("missing/dir"), &avail, nullptr, nullptr));
 
-    FaultInjector::SetFreeSpace(CString(root), 12345);
-    ASSERT_TRUE(GetDiskFreeSpaceExW(CString(root), &avail, nullptr, &free));
+    FaultInjector::SetFreeSpace(CString(m_root), 12345);
+    ASSERT_TRUE(GetDiskFreeSpaceExW(CString(m_root), &avail, nullptr, &free));
     EXPECT_EQ(avail, 12345u);
     EXPECT_EQ(free, 12345u);
-    FaultInjector::Fail(FaultOp::FreeSpace, CString(root));
-    EXPECT_FALSE(GetDiskFreeSpaceExW(CString(root), &avail, nullptr, nullptr));
+    FaultInjector::Fail(FaultOp::FreeSpace, CString(m_root));
+    EXPECT_FALSE(GetDiskFreeSpaceExW(CString(m_root), &avail, nullptr, nullptr));
 }
 
 TEST_F(FileSystemTest, FaultInjectorMakesOperationsFail)
@@ -237,7 +200,7 @@ TEST_F(FileSystemTest, FaultInjectorEnvironmentForm)
     Touch("envdir/a.txt");
     {
         ScopedEnv env("ZUMO_FAULTS",
-                      "mkdir=" + Q("envdir") + ";freespace:777=" + root + "\nopenread=" + Q("envdir/a.txt"));
+                      "mkdir=" + Q("envdir") + ";freespace:777=" + m_root + "\nopenread=" + Q("envdir/a.txt"));
         FaultInjector::ReloadEnvironment();
         EXPECT_FALSE(CreateDirectoryW(P("envdir/x")));
         ULONGLONG avail = 0;

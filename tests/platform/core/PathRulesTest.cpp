@@ -1,5 +1,6 @@
 #include "platform/core/PathRules.h"
 #include "platform/core/FixedPlaces.h"
+#include "support/TempFolderFixture.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -122,17 +123,10 @@ TEST(PathRules, WindowsWildcards)
         EXPECT_EQ(path::MatchesWildcard(c.name, c.pattern), c.match) << c.name << " ~ " << c.pattern;
 }
 
-class PathResolution : public ::testing::Test {
+class PathResolution : public test::TempFolderFixture {
 protected:
-    void SetUp() override { root = test::MakeTempFolder(); }
-    void Touch(const QString& rel)
-    {
-        const QString full = root + "/" + rel;
-        QDir().mkpath(QFileInfo(full).path());
-        test::WriteAll(full, rel.toUtf8());
-    }
-    CString P(const QString& rel) const { return CString(root + "/" + rel); }
-    QString root;
+    // Each file holds its own relative name.
+    void Touch(const QString& rel) const { TempFolderFixture::Touch(rel, rel.toUtf8()); }
 };
 
 TEST_F(PathResolution, SingleCaseVariantIsFound)
@@ -141,7 +135,7 @@ TEST_F(PathResolution, SingleCaseVariantIsFound)
     bool exists = false;
     const CString resolved = path::ResolvePath(P("bin\\Menu.exe"), &exists);
     EXPECT_TRUE(exists);
-    EXPECT_EQ(resolved, CString(root + "/Bin/MENU.EXE"));
+    EXPECT_EQ(resolved, CString(m_root + "/Bin/MENU.EXE"));
 }
 
 TEST_F(PathResolution, ExactVariantWinsAmongSeveral)
@@ -150,11 +144,11 @@ TEST_F(PathResolution, ExactVariantWinsAmongSeveral)
     Touch("dir/MENU.EXE");
     Touch("dir/Menu.exe");
     bool exists = false;
-    EXPECT_EQ(path::ResolvePath(P("dir/Menu.exe"), &exists), CString(root + "/dir/Menu.exe"));
+    EXPECT_EQ(path::ResolvePath(P("dir/Menu.exe"), &exists), CString(m_root + "/dir/Menu.exe"));
     EXPECT_TRUE(exists);
-    EXPECT_EQ(path::ResolvePath(P("dir/MENU.EXE")), CString(root + "/dir/MENU.EXE"));
+    EXPECT_EQ(path::ResolvePath(P("dir/MENU.EXE")), CString(m_root + "/dir/MENU.EXE"));
     // No exact variant: a stable choice (the first in byte order).
-    EXPECT_EQ(path::ResolvePath(P("dir/mEnU.ExE"), &exists), CString(root + "/dir/MENU.EXE"));
+    EXPECT_EQ(path::ResolvePath(P("dir/mEnU.ExE"), &exists), CString(m_root + "/dir/MENU.EXE"));
     EXPECT_TRUE(exists);
 }
 
@@ -163,10 +157,10 @@ TEST_F(PathResolution, NewNameKeepsTheGivenCaseBelowResolvedFolders)
     Touch("Project/RESOURCE/x.txt");
     bool exists = true;
     EXPECT_EQ(path::ResolvePath(P("project\\resource\\NewFile.Txt"), &exists),
-              CString(root + "/Project/RESOURCE/NewFile.Txt"));
+              CString(m_root + "/Project/RESOURCE/NewFile.Txt"));
     EXPECT_FALSE(exists);
     // A missing folder level keeps its name and everything after it.
-    EXPECT_EQ(path::ResolvePath(P("project/NewDir/Sub/a.txt"), &exists), CString(root + "/Project/NewDir/Sub/a.txt"));
+    EXPECT_EQ(path::ResolvePath(P("project/NewDir/Sub/a.txt"), &exists), CString(m_root + "/Project/NewDir/Sub/a.txt"));
     EXPECT_FALSE(exists);
 }
 
@@ -174,9 +168,9 @@ TEST_F(PathResolution, DotComponentsAndTrailingSeparator)
 {
     Touch("A/b.txt");
     bool exists = false;
-    EXPECT_EQ(path::ResolvePath(P("a/./B.TXT"), &exists), CString(root + "/A/./b.txt"));
+    EXPECT_EQ(path::ResolvePath(P("a/./B.TXT"), &exists), CString(m_root + "/A/./b.txt"));
     EXPECT_TRUE(exists);
-    EXPECT_EQ(path::ResolvePath(P("a\\"), &exists), CString(root + "/A/"));
+    EXPECT_EQ(path::ResolvePath(P("a\\"), &exists), CString(m_root + "/A/"));
     EXPECT_TRUE(exists);
 }
 

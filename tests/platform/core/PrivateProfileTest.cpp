@@ -1,6 +1,7 @@
 #include "platform/core/PrivateProfile.h"
 #include "platform/core/FaultInjector.h"
 #include "platform/core/FileSystem.h"
+#include "support/TempFolderFixture.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -15,53 +16,39 @@ using namespace zumo;
 
 namespace {
 
-// UTF-16LE bytes with byte-order mark.
-QByteArray U16(const char16_t* text)
-{
-    QByteArray out("\xFF\xFE", 2);
-    for (const char16_t* p = text; *p; ++p) {
-        out.append(static_cast<char>(*p & 0xFF));
-        out.append(static_cast<char>(*p >> 8));
-    }
-    return out;
-}
+using test::Utf16File;
 
-class PrivateProfileTest : public ::testing::Test {
+class PrivateProfileTest : public test::TempFolderFixture {
 protected:
     void SetUp() override
     {
-        FaultInjector::Clear();
+        TempFolderFixture::SetUp();
         profile::ClearCache();
-        root = test::MakeTempFolder();
     }
-    void TearDown() override { FaultInjector::Clear(); }
-    CString P(const QString& rel) const { return CString(root + "/" + rel); }
-    QString Q(const QString& rel) const { return root + "/" + rel; }
     CString Get(const CString& s, const CString& k, const CString& file, const CString& def = "<default>")
     {
         CString out;
         GetPrivateProfileStringW(s, k, def, out, file);
         return out;
     }
-    QString root;
 };
 
 TEST_F(PrivateProfileTest, NewFileLayout)
 {
     const CString f = P("new.ini");
     ASSERT_TRUE(WritePrivateProfileStringW("Settings", "Name", "Value", f));
-    EXPECT_EQ(test::ReadAll(Q("new.ini")), U16(u"[Settings]\r\nName=Value\r\n"));
+    EXPECT_EQ(test::ReadAll(Q("new.ini")), Utf16File(u"[Settings]\r\nName=Value\r\n"));
     ASSERT_TRUE(WritePrivateProfileStringW("Settings", "Other", "1", f));
-    EXPECT_EQ(test::ReadAll(Q("new.ini")), U16(u"[Settings]\r\nName=Value\r\nOther=1\r\n"));
+    EXPECT_EQ(test::ReadAll(Q("new.ini")), Utf16File(u"[Settings]\r\nName=Value\r\nOther=1\r\n"));
     ASSERT_TRUE(WritePrivateProfileStringW("Second", "K", "", f));
-    EXPECT_EQ(test::ReadAll(Q("new.ini")), U16(u"[Settings]\r\nName=Value\r\nOther=1\r\n[Second]\r\nK=\r\n"));
+    EXPECT_EQ(test::ReadAll(Q("new.ini")), Utf16File(u"[Settings]\r\nName=Value\r\nOther=1\r\n[Second]\r\nK=\r\n"));
 }
 
 TEST_F(PrivateProfileTest, EncodingLineThenSection)
 {
-    test::WriteAll(Q("p.menu"), U16(u"ENCODING=UNICODE"));
+    test::WriteAll(Q("p.menu"), Utf16File(u"ENCODING=UNICODE"));
     ASSERT_TRUE(WritePrivateProfileStringW("SECTION", "KEY", "value", P("p.menu")));
-    EXPECT_EQ(test::ReadAll(Q("p.menu")), U16(u"ENCODING=UNICODE\r\n[SECTION]\r\nKEY=value\r\n"));
+    EXPECT_EQ(test::ReadAll(Q("p.menu")), Utf16File(u"ENCODING=UNICODE\r\n[SECTION]\r\nKEY=value\r\n"));
     EXPECT_EQ(Get("section", "key", P("p.menu")), CString("value"));
     // The encoding line is not part of any section.
     EXPECT_EQ(Get("SECTION", "ENCODING", P("p.menu")), CString("<default>"));
@@ -69,24 +56,24 @@ TEST_F(PrivateProfileTest, EncodingLineThenSection)
 
 TEST_F(PrivateProfileTest, ReplaceInPlaceAndKeyAtEndOfItsSection)
 {
-    test::WriteAll(Q("a.ini"), U16(u"[A]\r\nx=1\r\ny=2\r\n[B]\r\nz=3\r\n"));
+    test::WriteAll(Q("a.ini"), Utf16File(u"[A]\r\nx=1\r\ny=2\r\n[B]\r\nz=3\r\n"));
     ASSERT_TRUE(WritePrivateProfileStringW("a", "X", "LONGER", P("a.ini")));
-    EXPECT_EQ(test::ReadAll(Q("a.ini")), U16(u"[A]\r\nx=LONGER\r\ny=2\r\n[B]\r\nz=3\r\n"));
+    EXPECT_EQ(test::ReadAll(Q("a.ini")), Utf16File(u"[A]\r\nx=LONGER\r\ny=2\r\n[B]\r\nz=3\r\n"));
     ASSERT_TRUE(WritePrivateProfileStringW("A", "new", "n", P("a.ini")));
-    EXPECT_EQ(test::ReadAll(Q("a.ini")), U16(u"[A]\r\nx=LONGER\r\ny=2\r\nnew=n\r\n[B]\r\nz=3\r\n"));
+    EXPECT_EQ(test::ReadAll(Q("a.ini")), Utf16File(u"[A]\r\nx=LONGER\r\ny=2\r\nnew=n\r\n[B]\r\nz=3\r\n"));
     ASSERT_TRUE(WritePrivateProfileStringW("C", "c", "3", P("a.ini")));
-    EXPECT_EQ(test::ReadAll(Q("a.ini")), U16(u"[A]\r\nx=LONGER\r\ny=2\r\nnew=n\r\n[B]\r\nz=3\r\n[C]\r\nc=3\r\n"));
+    EXPECT_EQ(test::ReadAll(Q("a.ini")), Utf16File(u"[A]\r\nx=LONGER\r\ny=2\r\nnew=n\r\n[B]\r\nz=3\r\n[C]\r\nc=3\r\n"));
     ASSERT_TRUE(WritePrivateProfileStringW("B", "z", "", P("a.ini")));
-    EXPECT_EQ(test::ReadAll(Q("a.ini")), U16(u"[A]\r\nx=LONGER\r\ny=2\r\nnew=n\r\n[B]\r\nz=\r\n[C]\r\nc=3\r\n"));
+    EXPECT_EQ(test::ReadAll(Q("a.ini")), Utf16File(u"[A]\r\nx=LONGER\r\ny=2\r\nnew=n\r\n[B]\r\nz=\r\n[C]\r\nc=3\r\n"));
 }
 
 TEST_F(PrivateProfileTest, BlankLinesAndCommentsStay)
 {
-    test::WriteAll(Q("c.ini"), U16(u"; comment\r\n[A]\r\nx=1\r\n\r\n[B]\r\ny=2"));
+    test::WriteAll(Q("c.ini"), Utf16File(u"; comment\r\n[A]\r\nx=1\r\n\r\n[B]\r\ny=2"));
     ASSERT_TRUE(WritePrivateProfileStringW("A", "k", "v", P("c.ini")));
-    EXPECT_EQ(test::ReadAll(Q("c.ini")), U16(u"; comment\r\n[A]\r\nx=1\r\nk=v\r\n\r\n[B]\r\ny=2"));
+    EXPECT_EQ(test::ReadAll(Q("c.ini")), Utf16File(u"; comment\r\n[A]\r\nx=1\r\nk=v\r\n\r\n[B]\r\ny=2"));
     ASSERT_TRUE(WritePrivateProfileStringW("B", "k", "v", P("c.ini")));
-    EXPECT_EQ(test::ReadAll(Q("c.ini")), U16(u"; comment\r\n[A]\r\nx=1\r\nk=v\r\n\r\n[B]\r\ny=2\r\nk=v\r\n"));
+    EXPECT_EQ(test::ReadAll(Q("c.ini")), Utf16File(u"; comment\r\n[A]\r\nx=1\r\nk=v\r\n\r\n[B]\r\ny=2\r\nk=v\r\n"));
 }
 
 TEST_F(PrivateProfileTest, LetterCaseOfSectionsAndKeys)
@@ -94,7 +81,7 @@ TEST_F(PrivateProfileTest, LetterCaseOfSectionsAndKeys)
     const CString f = P("case.ini");
     ASSERT_TRUE(WritePrivateProfileStringW("Settings", "Repository", "/a", f));
     ASSERT_TRUE(WritePrivateProfileStringW("SETTINGS", "REPOSITORY", "/b", f));
-    EXPECT_EQ(test::ReadAll(Q("case.ini")), U16(u"[Settings]\r\nRepository=/b\r\n"));
+    EXPECT_EQ(test::ReadAll(Q("case.ini")), Utf16File(u"[Settings]\r\nRepository=/b\r\n"));
     EXPECT_EQ(Get("settings", "repository", f), CString("/b"));
     EXPECT_EQ(Get("  Settings ", " Repository", f), CString("/b"));
     EXPECT_EQ(Get("Settings", "Repo", f), CString("<default>"));
@@ -105,15 +92,15 @@ TEST_F(PrivateProfileTest, LetterCaseOfSectionsAndKeys)
 
 TEST_F(PrivateProfileTest, DeletingKeysAndSections)
 {
-    test::WriteAll(Q("d.ini"), U16(u"[A]\r\nx=1\r\ny=2\r\n[B]\r\nz=3\r\n[C]\r\nw=4\r\n"));
+    test::WriteAll(Q("d.ini"), Utf16File(u"[A]\r\nx=1\r\ny=2\r\n[B]\r\nz=3\r\n[C]\r\nw=4\r\n"));
     ASSERT_TRUE(WritePrivateProfileStringW("a", "X", nullptr, P("d.ini")));
-    EXPECT_EQ(test::ReadAll(Q("d.ini")), U16(u"[A]\r\ny=2\r\n[B]\r\nz=3\r\n[C]\r\nw=4\r\n"));
+    EXPECT_EQ(test::ReadAll(Q("d.ini")), Utf16File(u"[A]\r\ny=2\r\n[B]\r\nz=3\r\n[C]\r\nw=4\r\n"));
     ASSERT_TRUE(WritePrivateProfileStringW("b", nullptr, nullptr, P("d.ini")));
-    EXPECT_EQ(test::ReadAll(Q("d.ini")), U16(u"[A]\r\ny=2\r\n[C]\r\nw=4\r\n"));
+    EXPECT_EQ(test::ReadAll(Q("d.ini")), Utf16File(u"[A]\r\ny=2\r\n[C]\r\nw=4\r\n"));
     ASSERT_TRUE(WritePrivateProfileStringW("C", nullptr, nullptr, P("d.ini")));
-    EXPECT_EQ(test::ReadAll(Q("d.ini")), U16(u"[A]\r\ny=2\r\n"));
+    EXPECT_EQ(test::ReadAll(Q("d.ini")), Utf16File(u"[A]\r\ny=2\r\n"));
     ASSERT_TRUE(WritePrivateProfileStringW("A", "y", nullptr, P("d.ini")));
-    EXPECT_EQ(test::ReadAll(Q("d.ini")), U16(u"[A]\r\n"));
+    EXPECT_EQ(test::ReadAll(Q("d.ini")), Utf16File(u"[A]\r\n"));
     // Nothing to delete: success, nothing written, no file made.
     EXPECT_TRUE(WritePrivateProfileStringW("X", "y", nullptr, P("d.ini")));
     EXPECT_TRUE(WritePrivateProfileStringW("X", nullptr, nullptr, P("missing.ini")));
@@ -147,7 +134,7 @@ TEST_F(PrivateProfileTest, HandWrittenWindowsFileReadsVerbatim)
 
 TEST_F(PrivateProfileTest, LayerWrittenFileEqualsHandWrittenOne)
 {
-    test::WriteAll(Q("w.ini"), U16(u"ENCODING=UNICODE"));
+    test::WriteAll(Q("w.ini"), Utf16File(u"ENCODING=UNICODE"));
     const CString f = P("w.ini");
     ASSERT_TRUE(WritePrivateProfileStringW("APPLICATION", "NAME", "Test Page", f));
     ASSERT_TRUE(WritePrivateProfileStringW("APPLICATION", "VERSION", "2.1", f));
@@ -197,7 +184,7 @@ TEST_F(PrivateProfileTest, MissingAndUnreadableFiles)
     EXPECT_FALSE(WritePrivateProfileStringW("S", "K", "w", P("locked.ini")));
     EXPECT_FALSE(WritePrivateProfileStringW("S", "K2", "w", P("locked.ini")));
     FaultInjector::Clear();
-    EXPECT_EQ(test::ReadAll(Q("locked.ini")), U16(u"[S]\r\nK=v\r\n"));
+    EXPECT_EQ(test::ReadAll(Q("locked.ini")), Utf16File(u"[S]\r\nK=v\r\n"));
     EXPECT_EQ(Get("S", "K", P("locked.ini")), CString("v"));
     EXPECT_EQ(Get("S", "K2", P("locked.ini")), CString("<default>"));
 }
@@ -225,21 +212,21 @@ TEST_F(PrivateProfileTest, TruncatedUtf16File)
     EXPECT_EQ(Get("Settings", "Last", f), CString("x"));
     ASSERT_TRUE(WritePrivateProfileStringW("Settings", "More", "1", f));
     // The half code unit is dropped; the last line gets its line end.
-    EXPECT_EQ(test::ReadAll(Q("t.ini")), U16(u"[Settings]\r\nName=Value\r\nLast=x\r\nMore=1\r\n"));
+    EXPECT_EQ(test::ReadAll(Q("t.ini")), Utf16File(u"[Settings]\r\nName=Value\r\nLast=x\r\nMore=1\r\n"));
     // Only the byte-order mark and one byte.
     test::WriteAll(Q("t2.ini"), QByteArray("\xFF\xFE\x41", 3));
     EXPECT_EQ(Get("S", "K", P("t2.ini")), CString("<default>"));
     ASSERT_TRUE(WritePrivateProfileStringW("S", "K", "v", P("t2.ini")));
-    EXPECT_EQ(test::ReadAll(Q("t2.ini")), U16(u"[S]\r\nK=v\r\n"));
+    EXPECT_EQ(test::ReadAll(Q("t2.ini")), Utf16File(u"[S]\r\nK=v\r\n"));
 }
 
 TEST_F(PrivateProfileTest, OtherEncodingsAndLineEnds)
 {
-    test::WriteAll(Q("lf.ini"), U16(u"[A]\nx=1\n[B]\ry=2"));
+    test::WriteAll(Q("lf.ini"), Utf16File(u"[A]\nx=1\n[B]\ry=2"));
     EXPECT_EQ(Get("A", "x", P("lf.ini")), CString("1"));
     EXPECT_EQ(Get("B", "y", P("lf.ini")), CString("2"));
     ASSERT_TRUE(WritePrivateProfileStringW("A", "k", "v", P("lf.ini")));
-    EXPECT_EQ(test::ReadAll(Q("lf.ini")), U16(u"[A]\nx=1\nk=v\r\n[B]\ry=2"));
+    EXPECT_EQ(test::ReadAll(Q("lf.ini")), Utf16File(u"[A]\nx=1\nk=v\r\n[B]\ry=2"));
 
     test::WriteAll(Q("u8.ini"), QByteArray("\xEF\xBB\xBF[A]\r\nx=\xC3\xA4\r\n"));
     EXPECT_EQ(Get("A", "x", P("u8.ini")), CString(u"ä"));
@@ -248,12 +235,12 @@ TEST_F(PrivateProfileTest, OtherEncodingsAndLineEnds)
 
     test::WriteAll(Q("empty.ini"), QByteArray());
     ASSERT_TRUE(WritePrivateProfileStringW("A", "x", "1", P("empty.ini")));
-    EXPECT_EQ(test::ReadAll(Q("empty.ini")), U16(u"[A]\r\nx=1\r\n"));
+    EXPECT_EQ(test::ReadAll(Q("empty.ini")), Utf16File(u"[A]\r\nx=1\r\n"));
 }
 
 TEST_F(PrivateProfileTest, IntegerValues)
 {
-    test::WriteAll(Q("i.ini"), U16(u"[N]\r\na=12\r\nb= -5\r\nc=0x1F\r\nd=7abc\r\ne=abc\r\nf=\r\ng=+3\r\n"));
+    test::WriteAll(Q("i.ini"), Utf16File(u"[N]\r\na=12\r\nb= -5\r\nc=0x1F\r\nd=7abc\r\ne=abc\r\nf=\r\ng=+3\r\n"));
     const CString f = P("i.ini");
     EXPECT_EQ(GetPrivateProfileIntW("N", "a", 9, f), 12u);
     EXPECT_EQ(static_cast<int>(GetPrivateProfileIntW("N", "b", 9, f)), -5);
@@ -267,14 +254,14 @@ TEST_F(PrivateProfileTest, IntegerValues)
 
 TEST_F(PrivateProfileTest, WholeSections)
 {
-    test::WriteAll(Q("s.ini"), U16(u"[A]\r\nx=1\r\n[B]\r\ny=2\r\n"));
+    test::WriteAll(Q("s.ini"), Utf16File(u"[A]\r\nx=1\r\n[B]\r\ny=2\r\n"));
     CStringArray lines;
     lines.Add("p=1");
     lines.Add("q=2");
     ASSERT_TRUE(WritePrivateProfileSectionW("a", lines, P("s.ini")));
-    EXPECT_EQ(test::ReadAll(Q("s.ini")), U16(u"[A]\r\np=1\r\nq=2\r\n[B]\r\ny=2\r\n"));
+    EXPECT_EQ(test::ReadAll(Q("s.ini")), Utf16File(u"[A]\r\np=1\r\nq=2\r\n[B]\r\ny=2\r\n"));
     ASSERT_TRUE(WritePrivateProfileSectionW("C", lines, P("s.ini")));
-    EXPECT_EQ(test::ReadAll(Q("s.ini")), U16(u"[A]\r\np=1\r\nq=2\r\n[B]\r\ny=2\r\n[C]\r\np=1\r\nq=2\r\n"));
+    EXPECT_EQ(test::ReadAll(Q("s.ini")), Utf16File(u"[A]\r\np=1\r\nq=2\r\n[B]\r\ny=2\r\n[C]\r\np=1\r\nq=2\r\n"));
     CStringArray keys;
     EXPECT_EQ(profile::GetKeyNames("c", keys, P("s.ini")), 2u);
     EXPECT_EQ(keys[1], CString("q"));
@@ -285,7 +272,7 @@ TEST_F(PrivateProfileTest, WholeSections)
 TEST_F(PrivateProfileTest, ValuesWithLineBreaksReadBackAsTheFileHolds)
 {
     ASSERT_TRUE(WritePrivateProfileStringW("A", "x", "line1\r\ny=2", P("br.ini")));
-    EXPECT_EQ(test::ReadAll(Q("br.ini")), U16(u"[A]\r\nx=line1\r\ny=2\r\n"));
+    EXPECT_EQ(test::ReadAll(Q("br.ini")), Utf16File(u"[A]\r\nx=line1\r\ny=2\r\n"));
     EXPECT_EQ(Get("A", "x", P("br.ini")), CString("line1"));
     EXPECT_EQ(Get("A", "y", P("br.ini")), CString("2"));
 }
@@ -296,41 +283,41 @@ TEST_F(PrivateProfileTest, OutsideChangesAreSeen)
     ASSERT_TRUE(WritePrivateProfileStringW("A", "x", "1", f));
     EXPECT_EQ(Get("A", "x", f), CString("1"));
     // Same size, written through the layer: seen at once.
-    ASSERT_TRUE(fs::WriteFileBytes(f, U16(u"[A]\r\nx=2\r\n")));
+    ASSERT_TRUE(fs::WriteFileBytes(f, Utf16File(u"[A]\r\nx=2\r\n")));
     EXPECT_EQ(Get("A", "x", f), CString("2"));
     // Written behind the layer's back, a moment later.
     QThread::msleep(30);
-    test::WriteAll(Q("o.ini"), U16(u"[A]\r\nx=3\r\n"));
+    test::WriteAll(Q("o.ini"), Utf16File(u"[A]\r\nx=3\r\n"));
     EXPECT_EQ(Get("A", "x", f), CString("3"));
-    test::WriteAll(Q("o.ini"), U16(u"[A]\r\nx=44\r\n"));
+    test::WriteAll(Q("o.ini"), Utf16File(u"[A]\r\nx=44\r\n"));
     EXPECT_EQ(Get("A", "x", f), CString("44"));
     // Replaced by another file (rename over it).
-    test::WriteAll(Q("o2.ini"), U16(u"[A]\r\nx=55\r\n"));
+    test::WriteAll(Q("o2.ini"), Utf16File(u"[A]\r\nx=55\r\n"));
     ASSERT_TRUE(MoveFileExW(P("o2.ini"), f, MOVEFILE_REPLACE_EXISTING));
     EXPECT_EQ(Get("A", "x", f), CString("55"));
 }
 
 TEST_F(PrivateProfileTest, WritingKeyByKeyAppends)
 {
-    test::WriteAll(Q("page.menu"), U16(u"ENCODING=UNICODE"));
+    test::WriteAll(Q("page.menu"), Utf16File(u"ENCODING=UNICODE"));
     const CString f = P("page.menu");
     profile::ResetWriteStats();
-    QByteArray expected = U16(u"ENCODING=UNICODE\r\n");
+    QByteArray expected = Utf16File(u"ENCODING=UNICODE\r\n");
     for (int s = 0; s < 20; ++s) {
         const CString section = CString::Formatted("BUTTON-%03d", s);
-        expected += U16((u"[" + section + u"]\r\n").GetString()).mid(2);
+        expected += Utf16File((u"[" + section + u"]\r\n").GetString()).mid(2);
         for (int k = 0; k < 100; ++k) {
             const CString key = CString::Formatted("KEY%d", k);
             const CString value = CString::Formatted("value %d of %d", k, s);
             ASSERT_TRUE(WritePrivateProfileStringW(section, key, value, f));
-            expected += U16((key + u"=" + value + u"\r\n").GetString()).mid(2);
+            expected += Utf16File((key + u"=" + value + u"\r\n").GetString()).mid(2);
         }
     }
     const auto stats = profile::GetWriteStats();
     EXPECT_EQ(stats.appends, 2000u);
     EXPECT_EQ(stats.tailRewrites, 0u);
     EXPECT_LE(stats.parses, 1u);
-    EXPECT_EQ(static_cast<qsizetype>(stats.bytesWritten), expected.size() - U16(u"ENCODING=UNICODE").size());
+    EXPECT_EQ(static_cast<qsizetype>(stats.bytesWritten), expected.size() - Utf16File(u"ENCODING=UNICODE").size());
     EXPECT_EQ(test::ReadAll(Q("page.menu")), expected);
 }
 
@@ -339,8 +326,8 @@ TEST_F(PrivateProfileTest, CachedCallsEqualWriteThrough)
 {
     std::mt19937 rng(12345);
     const CString a = P("cached.ini"), b = P("through.ini");
-    test::WriteAll(Q("cached.ini"), U16(u"ENCODING=UNICODE"));
-    test::WriteAll(Q("through.ini"), U16(u"ENCODING=UNICODE"));
+    test::WriteAll(Q("cached.ini"), Utf16File(u"ENCODING=UNICODE"));
+    test::WriteAll(Q("through.ini"), Utf16File(u"ENCODING=UNICODE"));
     const char* sections[] = {"A", "b", "C", "d"};
     const char* keys[] = {"x", "Y", "z", "w", "long"};
     for (int step = 0; step < 400; ++step) {

@@ -2,6 +2,7 @@
 #include "platform/core/FaultInjector.h"
 #include "platform/core/FixedPlaces.h"
 #include "platform/core/PrivateProfile.h"
+#include "support/ScopedEnv.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -11,21 +12,13 @@
 
 #include <cstdlib>
 #include <optional>
-#include <string>
 
 using namespace zumo;
 
 namespace {
 
-QByteArray U16(const char16_t* text)
-{
-    QByteArray out("\xFF\xFE", 2);
-    for (const char16_t* p = text; *p; ++p) {
-        out.append(static_cast<char>(*p & 0xFF));
-        out.append(static_cast<char>(*p >> 8));
-    }
-    return out;
-}
+using test::ScopedEnv;
+using test::Utf16File;
 
 class RegistryTest : public ::testing::Test {
 protected:
@@ -33,22 +26,17 @@ protected:
     {
         FaultInjector::Clear();
         folder = test::MakeTempFolder() + "/registry";
-        if (const char* old = std::getenv("ZUMO_REGISTRY_DIR"))
-            saved = std::string(old);
-        setenv("ZUMO_REGISTRY_DIR", folder.toUtf8().constData(), 1);
+        registryDir.emplace("ZUMO_REGISTRY_DIR", folder);
         profile.SetRegistryKey("ZU-MO");
         profile.SetProfileName("ZUMO-Vandora-V1");
     }
     void TearDown() override
     {
-        if (saved)
-            setenv("ZUMO_REGISTRY_DIR", saved->c_str(), 1);
-        else
-            unsetenv("ZUMO_REGISTRY_DIR");
+        registryDir.reset();
         FaultInjector::Clear();
     }
     QString folder;
-    std::optional<std::string> saved;
+    std::optional<ScopedEnv> registryDir;
     registry::AppProfile profile;
 };
 
@@ -63,7 +51,7 @@ TEST_F(RegistryTest, ApplicationProfileLivesInOneIniFile)
     ASSERT_TRUE(profile.WriteProfileStringW("SETTINGS", "REPOSITORY", "/home/u/Projekte"));
     ASSERT_TRUE(profile.WriteProfileIntW("settings", "GRIDSIZE", -10));
     EXPECT_EQ(test::ReadAll(folder + "/ZUMO-Vandora-V1.ini"),
-              U16(u"[Settings]\r\nINSTALL=1\r\nREPOSITORY=/home/u/Projekte\r\nGRIDSIZE=-10\r\n"));
+              Utf16File(u"[Settings]\r\nINSTALL=1\r\nREPOSITORY=/home/u/Projekte\r\nGRIDSIZE=-10\r\n"));
     EXPECT_EQ(profile.GetProfileIntW("SETTINGS", "install", 0), 1u);
     EXPECT_EQ(static_cast<int>(profile.GetProfileIntW("Settings", "GridSize", 10)), -10);
     EXPECT_EQ(profile.GetProfileStringW("settings", "repository"), CString("/home/u/Projekte"));
