@@ -38,6 +38,13 @@ int ErrnoForWindowsError(DWORD code)
     }
 }
 
+// Operations on a file that is not open throw as the invalid handle would.
+void ThrowIfClosed(int fd, const CString& fileName)
+{
+    if (fd < 0)
+        CFileException::ThrowErrno(CFileException::invalidFile, EBADF, fileName);
+}
+
 } // namespace
 
 int CFileException::OsErrorToException(int osError)
@@ -221,8 +228,7 @@ BOOL CFile::Open(const CString& path, UINT openFlags, CFileException* error)
 
 UINT CFile::Read(void* buffer, UINT count)
 {
-    if (m_fd < 0)
-        CFileException::ThrowErrno(CFileException::invalidFile, EBADF, m_strFileName);
+    ThrowIfClosed(m_fd, m_strFileName);
     char* p = static_cast<char*>(buffer);
     UINT done = 0;
     while (done < count) {
@@ -241,8 +247,7 @@ UINT CFile::Read(void* buffer, UINT count)
 
 void CFile::Write(const void* buffer, UINT count)
 {
-    if (m_fd < 0)
-        CFileException::ThrowErrno(CFileException::invalidFile, EBADF, m_strFileName);
+    ThrowIfClosed(m_fd, m_strFileName);
     int err = 0;
     if (zumo::FaultInjector::Check(zumo::FaultOp::Write, m_strFileName, m_osPath, &err))
         CFileException::ThrowOsError(err, m_strFileName);
@@ -262,8 +267,7 @@ void CFile::Write(const void* buffer, UINT count)
 
 ULONGLONG CFile::Seek(LONGLONG offset, UINT from)
 {
-    if (m_fd < 0)
-        CFileException::ThrowErrno(CFileException::invalidFile, EBADF, m_strFileName);
+    ThrowIfClosed(m_fd, m_strFileName);
     const int whence = from == end ? SEEK_END : (from == current ? SEEK_CUR : SEEK_SET);
     const off_t pos = ::lseek(m_fd, static_cast<off_t>(offset), whence);
     if (pos < 0)
@@ -273,8 +277,7 @@ ULONGLONG CFile::Seek(LONGLONG offset, UINT from)
 
 ULONGLONG CFile::GetLength() const
 {
-    if (m_fd < 0)
-        CFileException::ThrowErrno(CFileException::invalidFile, EBADF, m_strFileName);
+    ThrowIfClosed(m_fd, m_strFileName);
     struct stat st;
     if (::fstat(m_fd, &st) != 0)
         CFileException::ThrowOsError(errno, m_strFileName);
@@ -283,8 +286,7 @@ ULONGLONG CFile::GetLength() const
 
 void CFile::SetLength(ULONGLONG length)
 {
-    if (m_fd < 0)
-        CFileException::ThrowErrno(CFileException::invalidFile, EBADF, m_strFileName);
+    ThrowIfClosed(m_fd, m_strFileName);
     int err = 0;
     if (zumo::FaultInjector::Check(zumo::FaultOp::Write, m_strFileName, m_osPath, &err))
         CFileException::ThrowOsError(err, m_strFileName);
@@ -295,8 +297,7 @@ void CFile::SetLength(ULONGLONG length)
 
 ULONGLONG CFile::GetPosition() const
 {
-    if (m_fd < 0)
-        CFileException::ThrowErrno(CFileException::invalidFile, EBADF, m_strFileName);
+    ThrowIfClosed(m_fd, m_strFileName);
     const off_t pos = ::lseek(m_fd, 0, SEEK_CUR);
     if (pos < 0)
         CFileException::ThrowErrno(CFileException::badSeek, errno, m_strFileName);
@@ -306,8 +307,7 @@ ULONGLONG CFile::GetPosition() const
 void CFile::Flush()
 {
     // Nothing is buffered here: every Write reached the kernel already.
-    if (m_fd < 0)
-        CFileException::ThrowErrno(CFileException::invalidFile, EBADF, m_strFileName);
+    ThrowIfClosed(m_fd, m_strFileName);
 }
 
 void CFile::Close()

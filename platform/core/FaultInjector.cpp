@@ -49,6 +49,12 @@ QString NormaliseGiven(const CString& given)
     return Normalise(places::MapWindowsPath(given).toQString());
 }
 
+QString NormaliseOs(const std::string& osPath)
+{
+    return osPath.empty() ? QString()
+                          : Normalise(QString::fromUtf8(osPath.data(), static_cast<qsizetype>(osPath.size())));
+}
+
 bool Inside(const QString& candidate, const QString& rulePath)
 {
     if (candidate.isEmpty() || rulePath.isEmpty())
@@ -185,8 +191,7 @@ bool FaultInjector::Check(FaultOp op, const CString& given, const std::string& o
     if (!g_any)
         return false;
     const QString a = given.IsEmpty() ? QString() : NormaliseGiven(given);
-    const QString b =
-        osPath.empty() ? QString() : Normalise(QString::fromUtf8(osPath.data(), static_cast<qsizetype>(osPath.size())));
+    const QString b = NormaliseOs(osPath);
     std::lock_guard<std::mutex> lock(g_mutex);
     for (const Rule& r : g_rules) {
         if (r.fakeFree || !OpMatches(r.op, op))
@@ -211,8 +216,7 @@ bool FaultInjector::FakedFreeSpace(const CString& given, const std::string& osPa
     if (!g_any)
         return false;
     const QString a = given.IsEmpty() ? QString() : NormaliseGiven(given);
-    const QString b =
-        osPath.empty() ? QString() : Normalise(QString::fromUtf8(osPath.data(), static_cast<qsizetype>(osPath.size())));
+    const QString b = NormaliseOs(osPath);
     std::lock_guard<std::mutex> lock(g_mutex);
     for (const Rule& r : g_rules) {
         if (r.fakeFree && (Inside(a, r.path) || Inside(b, r.path))) {

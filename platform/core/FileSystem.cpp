@@ -47,6 +47,23 @@ BOOL Succeed()
     return TRUE;
 }
 
+// The place on disk for an operation on a path; empty, with the error set, where the path has none or a fault
+// rule refuses the operation.
+std::string ResolveFor(zumo::FaultOp op, const CString& path)
+{
+    std::string p = zumo::path::ResolveOsPath(path);
+    if (p.empty()) {
+        Fail(ENOENT);
+        return p;
+    }
+    int err = 0;
+    if (zumo::FaultInjector::Check(op, path, p, &err)) {
+        Fail(err, p);
+        return std::string();
+    }
+    return p;
+}
+
 bool WriteAllFd(int fd, const char* data, std::size_t size, int& err)
 {
     while (size > 0) {
@@ -287,12 +304,9 @@ BOOL SetFileAttributesW(const CString& path, DWORD attributes)
 
 BOOL CreateDirectoryW(const CString& path, void*)
 {
-    const std::string p = zumo::path::ResolveOsPath(path);
+    const std::string p = ResolveFor(zumo::FaultOp::Mkdir, path);
     if (p.empty())
-        return Fail(ENOENT);
-    int err = 0;
-    if (zumo::FaultInjector::Check(zumo::FaultOp::Mkdir, path, p, &err))
-        return Fail(err, p);
+        return FALSE;
     if (::mkdir(p.c_str(), 0777) != 0)
         return Fail(errno, p);
     return Succeed();
@@ -300,12 +314,9 @@ BOOL CreateDirectoryW(const CString& path, void*)
 
 BOOL RemoveDirectoryW(const CString& path)
 {
-    const std::string p = zumo::path::ResolveOsPath(path);
+    const std::string p = ResolveFor(zumo::FaultOp::Delete, path);
     if (p.empty())
-        return Fail(ENOENT);
-    int err = 0;
-    if (zumo::FaultInjector::Check(zumo::FaultOp::Delete, path, p, &err))
-        return Fail(err, p);
+        return FALSE;
     if (::rmdir(p.c_str()) != 0)
         return Fail(errno == ENOTDIR ? EINVAL : errno, p);
     return Succeed();
@@ -313,12 +324,9 @@ BOOL RemoveDirectoryW(const CString& path)
 
 BOOL DeleteFileW(const CString& path)
 {
-    const std::string p = zumo::path::ResolveOsPath(path);
+    const std::string p = ResolveFor(zumo::FaultOp::Delete, path);
     if (p.empty())
-        return Fail(ENOENT);
-    int err = 0;
-    if (zumo::FaultInjector::Check(zumo::FaultOp::Delete, path, p, &err))
-        return Fail(err, p);
+        return FALSE;
     struct stat st;
     if (::lstat(p.c_str(), &st) != 0)
         return Fail(errno, p);

@@ -77,6 +77,14 @@ bool Locate(HKEY key, CString& file, CString& section)
     return true;
 }
 
+// Full path of a sub key below a key handle, in backslashes, with no separator at either end.
+CString FullKey(HKEY root, const CString& subKey)
+{
+    const CString prefix = IsPredefined(root) ? CString() : root->subKey;
+    const QString sub = CleanKey(subKey);
+    return prefix.IsEmpty() ? CString(sub) : (sub.isEmpty() ? prefix : prefix + "\\" + CString(sub));
+}
+
 CString ValueKey(const CString& name)
 {
     return name.IsEmpty() ? CString("@") : name; // the key's default value
@@ -227,9 +235,7 @@ LSTATUS RegOpenKeyExW(HKEY root, const CString& subKey, DWORD, REGSAM, HKEY* res
         return kInvalidHandle;
     *result = nullptr;
     HKEY base = IsPredefined(root) ? root : root->root;
-    const CString prefix = IsPredefined(root) ? CString() : root->subKey;
-    const QString sub = CleanKey(subKey);
-    const CString full = prefix.IsEmpty() ? CString(sub) : (sub.isEmpty() ? prefix : prefix + "\\" + CString(sub));
+    const CString full = FullKey(root, subKey);
     if (full.IsEmpty() && IsPredefined(root)) {
         *result = root;
         return ERROR_SUCCESS;
@@ -247,9 +253,7 @@ LSTATUS RegCreateKeyExW(HKEY root, const CString& subKey, HKEY* result)
     if (!result || !root)
         return kInvalidHandle;
     HKEY base = IsPredefined(root) ? root : root->root;
-    const CString prefix = IsPredefined(root) ? CString() : root->subKey;
-    const QString sub = CleanKey(subKey);
-    const CString full = prefix.IsEmpty() ? CString(sub) : (sub.isEmpty() ? prefix : prefix + "\\" + CString(sub));
+    const CString full = FullKey(root, subKey);
     *result = new HKEY__{base, full};
     return ERROR_SUCCESS;
 }
