@@ -360,7 +360,8 @@ QString pad(const QString& body, const Directive& field, bool numeric)
         qsizetype signLen = 0;
         if (!body.isEmpty() && (body[0] == u'-' || body[0] == u'+' || body[0] == u' '))
             signLen = 1;
-        if (body.size() >= signLen + 2 && body[signLen] == u'0' && (body[signLen + 1] == u'x' || body[signLen + 1] == u'X'))
+        if (body.size() >= signLen + 2 && body[signLen] == u'0' &&
+            (body[signLen + 1] == u'x' || body[signLen + 1] == u'X'))
             signLen += 2;
         return body.left(signLen) + QString(fill, QChar(u'0')) + body.mid(signLen);
     }
@@ -371,11 +372,19 @@ std::int64_t asSigned(const FormatArg& a, const Directive& field)
 {
     std::int64_t v = 0;
     switch (a.kind) {
-    case FormatArg::Kind::Signed: v = a.i; break;
+    case FormatArg::Kind::Signed:
+        v = a.i;
+        break;
     case FormatArg::Kind::Unsigned:
-    case FormatArg::Kind::Pointer: v = static_cast<std::int64_t>(a.u); break;
-    case FormatArg::Kind::Floating: v = static_cast<std::int64_t>(a.d); break;
-    case FormatArg::Kind::Text: v = 0; break;
+    case FormatArg::Kind::Pointer:
+        v = static_cast<std::int64_t>(a.u);
+        break;
+    case FormatArg::Kind::Floating:
+        v = static_cast<std::int64_t>(a.d);
+        break;
+    case FormatArg::Kind::Text:
+        v = 0;
+        break;
     }
     if (field.wide64)
         return v;
@@ -390,11 +399,19 @@ std::uint64_t asUnsigned(const FormatArg& a, const Directive& field)
 {
     std::uint64_t v = 0;
     switch (a.kind) {
-    case FormatArg::Kind::Signed: v = static_cast<std::uint64_t>(a.i); break;
+    case FormatArg::Kind::Signed:
+        v = static_cast<std::uint64_t>(a.i);
+        break;
     case FormatArg::Kind::Unsigned:
-    case FormatArg::Kind::Pointer: v = a.u; break;
-    case FormatArg::Kind::Floating: v = static_cast<std::uint64_t>(a.d); break;
-    case FormatArg::Kind::Text: v = 0; break;
+    case FormatArg::Kind::Pointer:
+        v = a.u;
+        break;
+    case FormatArg::Kind::Floating:
+        v = static_cast<std::uint64_t>(a.d);
+        break;
+    case FormatArg::Kind::Text:
+        v = 0;
+        break;
     }
     if (field.wide64)
         return v;
@@ -600,8 +617,8 @@ QString formatPrintf(const QString& format, const FormatArg* args, std::size_t c
                        : a.kind == FormatArg::Kind::Signed ? static_cast<double>(a.i)
                                                            : static_cast<double>(a.u);
             char fmt[32];
-            std::snprintf(fmt, sizeof fmt, "%%%s%s%s.%d%c", field.plus ? "+" : "", field.space ? " " : "", field.alt ? "#" : "",
-                          field.precision < 0 ? 6 : field.precision, static_cast<char>(conv));
+            std::snprintf(fmt, sizeof fmt, "%%%s%s%s.%d%c", field.plus ? "+" : "", field.space ? " " : "",
+                          field.alt ? "#" : "", field.precision < 0 ? 6 : field.precision, static_cast<char>(conv));
             char buf[512];
             std::snprintf(buf, sizeof buf, fmt, v);
             body = QString::fromLatin1(buf);

@@ -68,10 +68,7 @@ public:
     CString(const char* text) : m_text(text ? QString::fromUtf8(text) : QString()) {}
     CString(const QString& text) : m_text(text) {}
     CString(QString&& text) noexcept : m_text(std::move(text)) {}
-    CString(std::u16string_view text)
-        : m_text(QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size())))
-    {
-    }
+    CString(std::u16string_view text) : m_text(QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()))) {}
     explicit CString(WCHAR ch, int repeat = 1) : m_text(repeat > 0 ? repeat : 0, QChar(ch)) {}
 
     static CString FromUtf8(std::string_view bytes);
@@ -119,21 +116,18 @@ public:
     int Insert(int index, const CString& text);
     int Delete(int index, int count = 1);
 
-    template <typename... Args>
-    void Format(const CString& format, const Args&... args)
+    template <typename... Args> void Format(const CString& format, const Args&... args)
     {
         const zumo::detail::FormatArg list[] = {zumo::detail::FormatArg(args)..., zumo::detail::FormatArg(0)};
         m_text = zumo::detail::formatPrintf(format.m_text, list, sizeof...(Args));
     }
-    template <typename... Args>
-    void AppendFormat(const CString& format, const Args&... args)
+    template <typename... Args> void AppendFormat(const CString& format, const Args&... args)
     {
         CString piece;
         piece.Format(format, args...);
         m_text += piece.m_text;
     }
-    template <typename... Args>
-    static CString Formatted(const CString& format, const Args&... args)
+    template <typename... Args> static CString Formatted(const CString& format, const Args&... args)
     {
         CString out;
         out.Format(format, args...);
@@ -203,8 +197,7 @@ private:
 
 inline zumo::detail::FormatArg::FormatArg(const CString& v) : kind(Kind::Text), s(v.toQString()) {}
 
-template <>
-struct std::hash<CString> {
+template <> struct std::hash<CString> {
     std::size_t operator()(const CString& s) const noexcept { return qHash(s.toQString()); }
 };
 

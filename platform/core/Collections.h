@@ -9,8 +9,7 @@
 #include <vector>
 
 // Growable array; indexes are int, as the callers use them.
-template <typename T>
-class CArray {
+template <typename T> class CArray {
 public:
     int GetSize() const { return static_cast<int>(m_items.size()); }
     int GetCount() const { return GetSize(); }
@@ -74,8 +73,7 @@ struct __POSITION {};
 using POSITION = __POSITION*;
 
 // Doubly linked list addressed by POSITION handles.
-template <typename T>
-class CList {
+template <typename T> class CList {
     struct Node : __POSITION {
         T value;
         Node* prev = nullptr;

@@ -41,10 +41,10 @@ TEST(ProgramFolder, HoldsEveryProgramWithItsOwnVersionBlock)
         const char* file;
         const char* table;
     } programs[] = {
-        {"Velmora.exe", "040904b0"}, {"Start.exe", "040904b0"},  {"Gaskel.exe", "040904b0"},
-        {"Cobrin.exe", "040904b0"},  {"Jostal.exe", "040904b0"}, {"Dorrik.exe", "040904b0"},
+        {"Velmora.exe", "040904b0"}, {"Start.exe", "040904b0"},    {"Gaskel.exe", "040904b0"},
+        {"Cobrin.exe", "040904b0"},  {"Jostal.exe", "040904b0"},   {"Dorrik.exe", "040904b0"},
         {"Tamblo.exe", "040904b0"},  {"Pellwick.exe", "040904b0"}, {"Nobrak.exe", "040904b0"},
-        {"Yalmer.exe", "040904b0"},  {"Ostrel.exe", "040704b0"}, {"MENU.EXE", "040904b0"},
+        {"Yalmer.exe", "040904b0"},  {"Ostrel.exe", "040704b0"},   {"MENU.EXE", "040904b0"},
     };
     for (const auto& p : programs) {
         const QFileInfo info(BinFolder() + QLatin1Char('/') + QLatin1String(p.file));
