@@ -22,17 +22,11 @@ CString Picture(const char* name)
     return CString(zumo::test::DataPath(QStringLiteral("pictures/") + QString::fromUtf8(name)));
 }
 
-QImage Canvas(int width, int height, QRgb fill = qRgb(255, 255, 255))
-{
-    QImage image(width, height, QImage::Format_RGB32);
-    image.fill(fill);
-    return image;
-}
+using zumo::test::Canvas;
 
 QByteArray Png(int width, int height, QRgb color)
 {
-    QImage image(width, height, QImage::Format_RGB32);
-    image.fill(color);
+    const QImage image = Canvas(width, height, color);
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);

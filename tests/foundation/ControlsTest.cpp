@@ -11,33 +11,16 @@
 
 #include <QBuffer>
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QImage>
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QTextEdit>
 #include <QWidget>
 
-#include <functional>
-
 namespace {
 
-bool PumpUntil(const std::function<bool()>& done, int milliseconds = 3000)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!done()) {
-        if (clock.elapsed() > milliseconds)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    }
-    return true;
-}
-
-void Pump(int milliseconds)
-{
-    PumpUntil([] { return false; }, milliseconds);
-}
+using zumo::test::ProcessEvents;
+using zumo::test::ProcessEventsUntil;
 
 QImage Grab(CWnd& wnd)
 {
@@ -71,8 +54,8 @@ struct TipFixture {
         tip.SetAnchorRect(anchor);
         tip.SetActive(true);
         tip.SetShowTimer(tip.SetTimer(1, 10));
-        EXPECT_TRUE(PumpUntil([this] { return tip.IsWindowVisible() != FALSE; }));
-        Pump(100);
+        EXPECT_TRUE(ProcessEventsUntil([this] { return tip.IsWindowVisible() != FALSE; }));
+        ProcessEvents(100);
     }
 
     CWnd parent;
@@ -185,7 +168,7 @@ TEST(CZUMO_TooltipWnd, TimersAreKilledWhenTheTipGoesAway)
     {
         CZUMO_TooltipWnd never; // never created
     }
-    Pump(20);
+    ProcessEvents(20);
     parent.DestroyWindow();
 }
 
@@ -201,7 +184,7 @@ struct ControlFixture {
     void Place(CWnd& control, const CRect& rect, UINT id)
     {
         EXPECT_TRUE(control.Create(CString(), CString(), WS_CHILD | WS_VISIBLE, rect, &parent, id));
-        Pump(50);
+        ProcessEvents(50);
     }
 
     CWnd parent;
@@ -209,8 +192,7 @@ struct ControlFixture {
 
 QString WritePng(int width, int height, QRgb color)
 {
-    QImage image(width, height, QImage::Format_RGB32);
-    image.fill(color);
+    const QImage image = zumo::test::Canvas(width, height, color);
     const QString path = zumo::test::MakeTempFolder() + "/picture.png";
     image.save(path, "PNG");
     return path;
@@ -230,7 +212,7 @@ TEST(CColorStatic, PaintsItsClientAreaInItsColour)
     EXPECT_EQ(shot.pixel(29, 19), qRgb(0xCC, 0xCC, 0xCC));
 
     preview.SetColor(RGB(128, 192, 255));
-    Pump(50);
+    ProcessEvents(50);
     shot = Grab(preview);
     EXPECT_EQ(shot.pixel(0, 0), qRgb(128, 192, 255));
     EXPECT_EQ(shot.pixel(15, 10), qRgb(128, 192, 255));
@@ -252,7 +234,7 @@ TEST(CImageStatic, EmptyPaintsLightGreyAndAPictureFitsInsideAOnePixelMargin)
 
     // 96 x 28 in the box (1,1,49,29): fitted to (2,9,50,23).
     ASSERT_TRUE(preview.LoadImage(CString(WritePng(96, 28, qRgb(200, 0, 0)))));
-    Pump(50);
+    ProcessEvents(50);
     shot = Grab(preview);
     EXPECT_EQ(shot.pixel(2, 9), qRgb(200, 0, 0));
     EXPECT_EQ(shot.pixel(49, 22), qRgb(200, 0, 0));
@@ -265,7 +247,7 @@ TEST(CImageStatic, EmptyPaintsLightGreyAndAPictureFitsInsideAOnePixelMargin)
     EXPECT_FALSE(preview.LoadImage(CString(zumo::test::DataPath("pictures/not-a-picture.png"))));
     EXPECT_TRUE(preview.GetPicture().IsValid());
     EXPECT_EQ(preview.GetPicture().GetWidth(), 96);
-    Pump(50);
+    ProcessEvents(50);
     EXPECT_EQ(Grab(preview).pixel(25, 15), qRgb(200, 0, 0));
 }
 
@@ -276,7 +258,7 @@ struct RichEditFixture : ControlFixture {
     {
         EXPECT_TRUE(edit.Create(WS_CHILD | WS_VISIBLE | ES_MULTILINE | ES_READONLY | WS_VSCROLL, CRect(0, 0, 200, 100),
                                 &parent, 5100));
-        Pump(20);
+        ProcessEvents(20);
     }
     long Stream(const QByteArray& bytes, UINT format)
     {
@@ -351,7 +333,7 @@ TEST(CZUMO_RichEditCtrl, ClicksNeitherMoveTheCaretNorSelect)
         plain.Create(WS_CHILD | WS_VISIBLE | ES_MULTILINE | ES_READONLY, CRect(0, 0, 200, 100), &f.parent, 5101));
     auto* plainEdit = qobject_cast<QTextEdit*>(plain.GetWidget());
     plainEdit->setPlainText(textEdit->toPlainText());
-    Pump(20);
+    ProcessEvents(20);
     Click(plainEdit->viewport(), QEvent::MouseButtonPress, inText);
     Click(plainEdit->viewport(), QEvent::MouseButtonRelease, inText);
     EXPECT_NE(plainEdit->textCursor().position(), 0);

@@ -4,6 +4,8 @@
 #include "platform/ui/CBitmap.h"
 #include "platform/ui/CImageDC.h"
 
+#include "support/TestSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -59,12 +61,7 @@ TEST(ColorShades, LightenByTheShareOfTheRoomToWhite)
 
 namespace {
 
-QImage Canvas(int width, int height, QRgb fill = qRgb(255, 255, 255))
-{
-    QImage image(width, height, QImage::Format_RGB32);
-    image.fill(fill);
-    return image;
-}
+using zumo::test::Canvas;
 
 // The picture as rows of characters, one per pixel, from a legend of colours.
 std::vector<std::string> Rows(const QImage& image, const std::map<QRgb, char>& legend)

@@ -1,5 +1,7 @@
 #include "TestSupport.h"
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -47,6 +49,29 @@ QByteArray Utf16File(QStringView text)
         out.append(static_cast<char>(c.unicode() >> 8));
     }
     return out;
+}
+
+QImage Canvas(int width, int height, QRgb fill)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(fill);
+    return image;
+}
+
+bool ProcessEventsUntil(const std::function<bool()>& done, int milliseconds)
+{
+    const QDeadlineTimer deadline(milliseconds);
+    while (!done()) {
+        if (deadline.hasExpired())
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    return true;
+}
+
+void ProcessEvents(int milliseconds)
+{
+    ProcessEventsUntil([] { return false; }, milliseconds);
 }
 
 } // namespace zumo::test

@@ -2,8 +2,11 @@
 #pragma once
 
 #include <QByteArray>
+#include <QImage>
 #include <QString>
 #include <QStringView>
+
+#include <functional>
 
 namespace zumo::test {
 
@@ -15,5 +18,13 @@ QByteArray ReadAll(const QString& path);
 void WriteAll(const QString& path, const QByteArray& bytes);
 // The bytes of a UTF-16LE text file: byte-order mark, then the text.
 QByteArray Utf16File(QStringView text);
+
+// A picture in 32-bit RGB of one colour.
+QImage Canvas(int width, int height, QRgb fill = qRgb(255, 255, 255));
+
+// Runs the event loop until the condition holds; false where it still does not after the given time.
+bool ProcessEventsUntil(const std::function<bool()>& done, int milliseconds = 3000);
+// Runs the event loop for the given time.
+void ProcessEvents(int milliseconds);
 
 } // namespace zumo::test

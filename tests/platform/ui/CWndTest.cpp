@@ -2,9 +2,9 @@
 #include "platform/ui/CWnd.h"
 #include "platform/ui/CPaintDC.h"
 #include "platform/ui/Cursor.h"
+#include "support/TestSupport.h"
 
 #include <QApplication>
-#include <QDeadlineTimer>
 #include <QImage>
 #include <QMouseEvent>
 #include <QWidget>
@@ -108,14 +108,8 @@ protected:
     }
 };
 
-// Runs the event loop until the condition holds or the time has passed.
-bool ProcessUntil(const std::function<bool()>& condition, int milliseconds = 2000)
-{
-    QDeadlineTimer deadline(milliseconds);
-    while (!condition() && !deadline.hasExpired())
-        QApplication::processEvents(QEventLoop::AllEvents, 20);
-    return condition();
-}
+using zumo::test::ProcessEvents;
+using zumo::test::ProcessEventsUntil;
 
 void SendMouse(CWnd& wnd, QEvent::Type type, QPoint pos, Qt::MouseButton button, Qt::MouseButtons buttons,
                Qt::KeyboardModifiers modifiers = Qt::NoModifier)
@@ -208,7 +202,7 @@ TEST(CWndTest, PostMessageIsDeliveredInOrderByTheEventLoop)
     EXPECT_EQ(wnd.Count(WM_COMMAND), 0);
     std::thread worker([&] { wnd.PostMessage(WM_COMMAND, 700, 0); });
     worker.join();
-    ASSERT_TRUE(ProcessUntil([&] { return wnd.Count(WM_COMMAND) == 2; }));
+    ASSERT_TRUE(ProcessEventsUntil([&] { return wnd.Count(WM_COMMAND) == 2; }));
 
     std::vector<Message> posted;
     for (const Message& m : wnd.messages)
@@ -244,7 +238,7 @@ TEST(CWndTest, SendMessageFromAWorkerThreadRunsOnTheUserInterfaceThread)
         result = wnd.SendMessage(WM_PRIVATE_NOTIFY, 4, 0);
         done = true;
     });
-    ASSERT_TRUE(ProcessUntil([&] { return done; }));
+    ASSERT_TRUE(ProcessEventsUntil([&] { return done; }));
     worker.join();
     EXPECT_EQ(result, 8);
 }
@@ -270,7 +264,7 @@ TEST(CWndTest, TimersFireUntilKilledAndRestartWithTheSameId)
     EXPECT_EQ(wnd.SetTimer(1, 10), 1u);
     EXPECT_EQ(wnd.SetTimer(1, 10), 1u); // replaces the first
     EXPECT_EQ(wnd.SetTimer(7, 10), 7u);
-    ASSERT_TRUE(ProcessUntil([&] {
+    ASSERT_TRUE(ProcessEventsUntil([&] {
         int ones = 0, sevens = 0;
         for (UINT_PTR id : wnd.timers)
             (id == 1 ? ones : sevens) += 1;
@@ -281,7 +275,7 @@ TEST(CWndTest, TimersFireUntilKilledAndRestartWithTheSameId)
     EXPECT_FALSE(wnd.KillTimer(7));
     QApplication::processEvents();
     wnd.timers.clear();
-    ProcessUntil([] { return false; }, 200); // a stray timer would show itself within the wait
+    ProcessEvents(200); // a stray timer would show itself within the wait
     EXPECT_TRUE(wnd.timers.empty());
 }
 
@@ -300,7 +294,7 @@ TEST(CWndTest, InvalidateRectErasesOnlyWhenAskedAndUpdateWindowPaintsAtOnce)
 {
     RecordingWnd top;
     ASSERT_TRUE(top.CreateTop(CRect(0, 0, 80, 60)));
-    ASSERT_TRUE(ProcessUntil([&] { return !top.paintAreas.empty(); }));
+    ASSERT_TRUE(ProcessEventsUntil([&] { return !top.paintAreas.empty(); }));
     QApplication::processEvents();
     top.paintAreas.clear();
     top.paintErase.clear();
@@ -325,7 +319,7 @@ TEST(CWndTest, InvalidateRectErasesOnlyWhenAskedAndUpdateWindowPaintsAtOnce)
 
     top.Invalidate(FALSE);
     EXPECT_EQ(top.paintAreas.size(), 2u);
-    ASSERT_TRUE(ProcessUntil([&] { return top.paintAreas.size() == 3; }));
+    ASSERT_TRUE(ProcessEventsUntil([&] { return top.paintAreas.size() == 3; }));
     EXPECT_EQ(top.paintAreas[2], CRect(0, 0, 80, 60));
 }
 
@@ -399,7 +393,7 @@ TEST(CWndTest, DestroyWindowTellsTheWindowThenItsChildren)
     }
     EXPECT_FALSE(top.DestroyWindow());
     EXPECT_FALSE(child.KillTimer(3));
-    ProcessUntil([] { return false; }, 200);
+    ProcessEvents(200);
     EXPECT_TRUE(child.timers.empty());
 }
 
