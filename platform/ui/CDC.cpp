@@ -96,6 +96,14 @@ void DrawThinLine(QPainter* p, QPoint from, QPoint to, const QColor& ink, const 
     const int sx = from.x() < to.x() ? 1 : -1;
     const int sy = from.y() < to.y() ? 1 : -1;
     const int steps = std::max(dx, dy);
+    if (steps > 0 && dashes.isEmpty() && (dx == 0 || dy == 0)) {
+        // A solid straight run: the same pixels as stepping, filled at once.
+        const QPoint last = from + QPoint(dx == 0 ? 0 : sx * (steps - 1), dy == 0 ? 0 : sy * (steps - 1));
+        p->fillRect(QRect(QPoint(std::min(from.x(), last.x()), std::min(from.y(), last.y())),
+                          QPoint(std::max(from.x(), last.x()), std::max(from.y(), last.y()))),
+                    ink);
+        return;
+    }
     QList<QPoint> inked;
     QList<QPoint> gaps;
     inked.reserve(steps);
@@ -1063,9 +1071,11 @@ QImage TakeSource(const QImage& source, const QRect& area, bool mirrorX, bool mi
             part.reinterpretAsFormat(QImage::Format_RGB32);
         else
             part = part.convertToFormat(QImage::Format_RGB32);
-        for (int y = 0; y < part.height(); ++y) {
+        const int width = part.width();
+        const int height = part.height();
+        for (int y = 0; y < height; ++y) {
             QRgb* row = reinterpret_cast<QRgb*>(part.scanLine(y));
-            for (int x = 0; x < part.width(); ++x)
+            for (int x = 0; x < width; ++x)
                 row[x] |= 0xFF000000;
         }
     }

@@ -94,6 +94,23 @@ TEST_F(CDCTest, LinesInEveryDirectionDrawTheirStartAndLeaveOutTheirEnd)
     }
 }
 
+TEST_F(CDCTest, StraightLinesFollowTheOriginAndTheClipping)
+{
+    CImageDC dc(image);
+    dc.SetViewportOrg(5, 0);
+    dc.ExcludeClipRect(10, 0, 12, 40); // device columns 15 and 16
+    dc.MoveTo(0, 3);
+    dc.LineTo(20, 3);
+    dc.MoveTo(20, 10);
+    dc.LineTo(20, 0);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const bool row = y == 3 && x >= 5 && x < 25 && x != 15 && x != 16;
+            const bool column = x == 25 && y >= 1 && y <= 10;
+            EXPECT_EQ(At(image, x, y), row || column ? kBlack : kWhite) << x << "," << y;
+        }
+}
+
 TEST_F(CDCTest, DashedPenFillsItsGapsWithTheBackgroundOnlyWhenOpaque)
 {
     CImageDC dc(image);
