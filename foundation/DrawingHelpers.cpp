@@ -4,6 +4,7 @@
 #include "platform/ui/CDC.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <vector>
 
 CPen g_penWhite, g_penBlack, g_penDarkGrey, g_penGrey, g_penLightGrey;
@@ -111,11 +112,14 @@ void GetBitmapTransparentColor(CBitmap* bitmap, CDC* dc, COLORREF& color)
     memDC.SelectObject(oldBitmap);
 }
 
-void DrawTransparentBitmap(int height, int width, CDC* dc, int x, int y, CBitmap* bitmap, int sourceY,
-                           COLORREF transparent)
+namespace {
+
+// Through a colour copy and a one-bit mask combined with AND and OR blits: for monochrome bitmaps and
+// targets, whose colours follow the conversion rules of BitBlt, and for targets with an alpha channel,
+// whose alpha the blits make opaque.
+void DrawTransparentBitmapMasked(int height, int width, CDC* dc, int x, int y, CBitmap* bitmap, int sourceY,
+                                 COLORREF transparent)
 {
-    if (!dc || !bitmap || width <= 0 || height <= 0)
-        return;
     CDC sourceDC, copyDC, maskDC;
     if (!sourceDC.CreateCompatibleDC(dc) || !copyDC.CreateCompatibleDC(dc) || !maskDC.CreateCompatibleDC(dc))
         return;
@@ -149,6 +153,27 @@ void DrawTransparentBitmap(int height, int width, CDC* dc, int x, int y, CBitmap
     maskDC.SelectObject(oldMask);
 }
 
+} // namespace
+
+void DrawTransparentBitmap(int height, int width, CDC* dc, int x, int y, CBitmap* bitmap, int sourceY,
+                           COLORREF transparent)
+{
+    if (!dc || !bitmap || width <= 0 || height <= 0)
+        return;
+    const CBitmap* target = dc->GetCurrentBitmap();
+    if (bitmap->IsMonochrome() || (target && (target->IsMonochrome() || target->GetImage().hasAlphaChannel()))) {
+        DrawTransparentBitmapMasked(height, width, dc, x, y, bitmap, sourceY, transparent);
+        return;
+    }
+    // The target keeps its pixels where the bitmap has the transparent colour.
+    CDC sourceDC;
+    if (!sourceDC.CreateCompatibleDC(dc))
+        return;
+    CBitmap* oldSource = sourceDC.SelectObject(bitmap);
+    dc->TransparentBlt(x, y, width, height, &sourceDC, 0, sourceY, width, height, transparent);
+    sourceDC.SelectObject(oldSource);
+}
+
 void DrawVerticalGradient(COLORREF start, const CRect& rect, CDC* dc, COLORREF end)
 {
     const int lines = rect.bottom - rect.top;
@@ -157,16 +182,18 @@ void DrawVerticalGradient(COLORREF start, const CRect& rect, CDC* dc, COLORREF e
     const double stepR = static_cast<double>(GetRValue(start) - GetRValue(end)) / lines;
     const double stepG = static_cast<double>(GetGValue(start) - GetGValue(end)) / lines;
     const double stepB = static_cast<double>(GetBValue(start) - GetBValue(end)) / lines;
+    // Each line covers the pixels a 1-pixel pen draws from left towards right, right left out.
+    const int left = rect.right < rect.left ? rect.right + 1 : rect.left;
+    const int width = std::abs(rect.right - rect.left);
+    const COLORREF oldBk = dc->GetBkColor();
     for (int k = 0; k < lines; ++k) {
         const int r = static_cast<int>(GetRValue(start) - k * stepR);
         const int g = static_cast<int>(GetGValue(start) - k * stepG);
         const int b = static_cast<int>(GetBValue(start) - k * stepB);
-        CPen pen(PS_SOLID, 1, RGB(r, g, b));
-        CPen* oldPen = dc->SelectObject(&pen);
-        dc->MoveTo(rect.left, rect.top + k);
-        dc->LineTo(rect.right, rect.top + k);
-        dc->SelectObject(oldPen);
+        dc->FillSolidRect(left, rect.top + k, width, 1, RGB(r, g, b));
     }
+    dc->SetBkColor(oldBk);
+    dc->MoveTo(rect.right, rect.bottom - 1);
 }
 
 void FillRectAlpha(COLORREF color, int left, int top, int right, int bottom, CDC* dc, int alpha)

@@ -176,6 +176,22 @@ TEST(DrawingHelpers, VerticalGradientSteps)
     EXPECT_EQ(tall.pixel(0, 1), qRgb(140, 40, 60));
 }
 
+TEST(DrawingHelpers, VerticalGradientOfAReversedRectangleKeepsTheContextsColourAndEndsAtItsCorner)
+{
+    QImage canvas = Canvas(4, 2, qRgb(1, 2, 3));
+    CImageDC dc(canvas);
+    dc.SetBkColor(RGB(7, 8, 9));
+    DrawVerticalGradient(RGB(100, 0, 0), CRect(3, 0, 0, 2), &dc, RGB(0, 0, 100));
+    // The lines run from x 3 towards x 0, which is left out.
+    EXPECT_EQ(canvas.pixel(0, 0), qRgb(1, 2, 3));
+    EXPECT_EQ(canvas.pixel(1, 0), qRgb(100, 0, 0));
+    EXPECT_EQ(canvas.pixel(3, 0), qRgb(100, 0, 0));
+    EXPECT_EQ(canvas.pixel(0, 1), qRgb(1, 2, 3));
+    EXPECT_EQ(canvas.pixel(2, 1), qRgb(50, 0, 50));
+    EXPECT_EQ(dc.GetBkColor(), RGB(7, 8, 9));
+    EXPECT_EQ(dc.GetCurrentPosition(), CPoint(0, 1));
+}
+
 TEST(DrawingHelpers, FillRectAlphaBlendsWithConstantOpacity)
 {
     QImage canvas = Canvas(6, 2, qRgb(200, 100, 0));
@@ -218,6 +234,28 @@ TEST(DrawingHelpers, TransparentBitmapLeavesItsTransparentColourUnpainted)
     EXPECT_EQ(Rows(canvas, legend), expected);
     EXPECT_EQ(dc.GetBkColor(), RGB(255, 255, 255));
     EXPECT_EQ(dc.GetTextColor(), RGB(0, 0, 0));
+}
+
+TEST(DrawingHelpers, TransparentBitmapFollowsTheOriginTheClippingAndTheBitmapsEdge)
+{
+    const QRgb m = qRgb(255, 0, 255), r = qRgb(255, 0, 0), g = qRgb(0x80, 0x80, 0x80), k = qRgb(0, 0, 0);
+    QImage source(3, 4, QImage::Format_RGB32);
+    const QRgb pixels[4][3] = {{g, g, g}, {g, g, g}, {m, r, m}, {r, r, r}};
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 3; ++x)
+            source.setPixel(x, y, pixels[y][x]);
+    CBitmap bitmap;
+    ASSERT_TRUE(bitmap.CreateFromImage(source));
+
+    QImage canvas = Canvas(6, 4, qRgb(0, 90, 0));
+    CImageDC dc(canvas);
+    dc.SetViewportOrg(1, 0);
+    dc.IntersectClipRect(0, 0, 3, 4);
+    // Rows 2-4 and columns 0-3 of the bitmap: what lies beyond it is black; column 3 is clipped.
+    DrawTransparentBitmap(3, 4, &dc, 0, 0, &bitmap, 2, RGB(255, 0, 255));
+    const std::map<QRgb, char> legend = {{qRgb(0, 90, 0), '-'}, {r, 'R'}, {m, 'M'}, {g, 'G'}, {k, 'K'}};
+    const std::vector<std::string> expected = {"--R---", "-RRR--", "-KKK--", "------"};
+    EXPECT_EQ(Rows(canvas, legend), expected);
 }
 
 TEST(DrawingHelpers, BitmapResourceAtNaturalSize)
