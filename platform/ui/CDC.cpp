@@ -1058,14 +1058,43 @@ CSize CDC::GetTextExtent(const CString& text) const
 
 namespace {
 
+// Pixels with the alpha byte set; in blocks of eight, which the compiler turns into vector operations.
+void CopyOpaque(const QRgb* __restrict from, QRgb* __restrict to, int count)
+{
+    int x = 0;
+    for (; x + 8 <= count; x += 8)
+        for (int i = 0; i < 8; ++i)
+            to[x + i] = from[x + i] | 0xFF000000;
+    for (; x < count; ++x)
+        to[x] = from[x] | 0xFF000000;
+}
+
+bool HasColourBytes(const QImage& image)
+{
+    const QImage::Format format = image.format();
+    return format == QImage::Format_RGB32 || format == QImage::Format_ARGB32 ||
+           format == QImage::Format_ARGB32_Premultiplied;
+}
+
 // The part of a source image, as 32-bit opaque pixels, mirrored as the signs ask and scaled.
 QImage TakeSource(const QImage& source, const QRect& area, bool mirrorX, bool mirrorY, const QSize& size, bool smooth,
                   bool keepAlpha)
 {
-    QImage part = source.copy(area);
+    QImage part;
     if (keepAlpha) {
-        part = part.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        part = source.copy(area).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    } else if (HasColourBytes(source) && source.rect().contains(area)) {
+        // The colour bytes as they stand, whatever the alpha byte holds, copied row by row.
+        part = QImage(area.size(), QImage::Format_RGB32);
+        if (part.isNull())
+            return part;
+        const int width = area.width();
+        const int height = area.height();
+        for (int y = 0; y < height; ++y)
+            CopyOpaque(reinterpret_cast<const QRgb*>(source.constScanLine(area.top() + y)) + area.left(),
+                       reinterpret_cast<QRgb*>(part.scanLine(y)), width);
     } else {
+        part = source.copy(area);
         // The colour bytes as they stand, whatever the alpha byte holds.
         if (part.format() == QImage::Format_ARGB32 || part.format() == QImage::Format_ARGB32_Premultiplied)
             part.reinterpretAsFormat(QImage::Format_RGB32);
@@ -1133,9 +1162,11 @@ BOOL CDC::StretchBlt(int x, int y, int width, int height, CDC* src, int xSrc, in
         const QRgb text = ToQRgb(d->state.textColor) | 0xFF000000;
         const QRgb back = ToQRgb(d->state.bkColor) | 0xFF000000;
         const QRgb srcBack = ToQRgb(src->d->state.bkColor) | 0xFF000000;
-        for (int row = 0; row < part.height(); ++row) {
+        const int partWidth = part.width();
+        const int partHeight = part.height();
+        for (int row = 0; row < partHeight; ++row) {
             QRgb* px = reinterpret_cast<QRgb*>(part.scanLine(row));
-            for (int col = 0; col < part.width(); ++col) {
+            for (int col = 0; col < partWidth; ++col) {
                 if (srcMono && dstMono)
                     px[col] = IsWhiteBit(px[col]) ? 0xFFFFFFFF : 0xFF000000;
                 else if (srcMono)
@@ -1162,12 +1193,15 @@ BOOL CDC::TransparentBlt(int x, int y, int width, int height, CDC* src, int xSrc
     if (!source)
         return FALSE;
     const QRect area = QRect(xSrc, ySrc, srcWidth, srcHeight).translated(src->d->state.origin);
-    QImage part =
-        TakeSource(*source, area, false, false, area.size(), false, false).convertToFormat(QImage::Format_ARGB32);
+    // Opaque pixels, so that the alpha channel only needs to be declared.
+    QImage part = TakeSource(*source, area, false, false, area.size(), false, false);
+    part.reinterpretAsFormat(QImage::Format_ARGB32);
     const QRgb key = ToQRgb(transparent) | 0xFF000000;
-    for (int row = 0; row < part.height(); ++row) {
+    const int partWidth = part.width();
+    const int partHeight = part.height();
+    for (int row = 0; row < partHeight; ++row) {
         QRgb* px = reinterpret_cast<QRgb*>(part.scanLine(row));
-        for (int col = 0; col < part.width(); ++col)
+        for (int col = 0; col < partWidth; ++col)
             if (px[col] == key)
                 px[col] = 0;
     }

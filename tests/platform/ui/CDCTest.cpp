@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <vector>
 
 namespace {
 
@@ -344,6 +345,28 @@ TEST_F(CDCTest, BitBltCombinesSourceAndDestinationByTheRasterOperation)
     }
     CImageDC dc(image);
     EXPECT_FALSE(dc.BitBlt(0, 0, 1, 1, nullptr, 0, 0, SRCCOPY));
+}
+
+TEST_F(CDCTest, BitBltCopiesTheColourBytesOfAPartWhateverTheAlphaBytes)
+{
+    // Ten pixels a row (more than a block of eight), blue, green, red and alpha bytes.
+    std::vector<unsigned char> bgra;
+    for (int y = 0; y < 3; ++y)
+        for (int x = 0; x < 10; ++x)
+            bgra.insert(bgra.end(), {static_cast<unsigned char>(x), static_cast<unsigned char>(y * 20),
+                                     static_cast<unsigned char>(100 + x), static_cast<unsigned char>(x * 25)});
+    CBitmap bitmap;
+    ASSERT_TRUE(bitmap.CreateBitmap(10, 3, 1, 32, bgra.data()));
+    CDC src;
+    src.CreateCompatibleDC(nullptr);
+    src.SelectObject(&bitmap);
+    src.SetViewportOrg(1, 0);
+    CImageDC dc(image);
+    ASSERT_TRUE(dc.BitBlt(3, 4, 9, 2, &src, 0, 1, SRCCOPY)); // columns 1-9, rows 1-2
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 9; ++x)
+            EXPECT_EQ(image.pixel(3 + x, 4 + y), qRgb(101 + x, (y + 1) * 20, x + 1)) << x << "," << y;
+    EXPECT_EQ(Ink(image), QRect(3, 4, 9, 2));
 }
 
 TEST_F(CDCTest, MonochromeBitmapsFollowTheTextAndBackgroundColours)
