@@ -974,16 +974,20 @@ int CDC::DrawText(const CString& text, RECT* rect, UINT format)
     if (text.IsEmpty())
         lines.clear();
 
-    if (format & DT_END_ELLIPSIS)
-        for (TextLine& line : lines)
-            if (fm.horizontalAdvance(line.text) > width) {
-                line.text = fm.elidedText(line.text, Qt::ElideRight, std::max(0, width));
-                line.mnemonic = -1;
-            }
-
+    // Each line measured once, for the ellipsis, the widest line and the alignment.
+    std::vector<int> lineWidths;
+    lineWidths.reserve(lines.size());
     int widest = 0;
-    for (const TextLine& line : lines)
-        widest = std::max(widest, fm.horizontalAdvance(line.text));
+    for (TextLine& line : lines) {
+        int lineWidth = fm.horizontalAdvance(line.text);
+        if ((format & DT_END_ELLIPSIS) && lineWidth > width) {
+            line.text = fm.elidedText(line.text, Qt::ElideRight, std::max(0, width));
+            line.mnemonic = -1;
+            lineWidth = fm.horizontalAdvance(line.text);
+        }
+        lineWidths.push_back(lineWidth);
+        widest = std::max(widest, lineWidth);
+    }
     const int textHeight = static_cast<int>(lines.size()) * lineHeight;
 
     int top = rect->top;
@@ -1011,8 +1015,9 @@ int CDC::DrawText(const CString& text, RECT* rect, UINT format)
     p->setFont(d->state.qfont);
     const QColor textColor = ToQColor(d->state.textColor);
     int y = top;
-    for (const TextLine& line : lines) {
-        const int lineWidth = fm.horizontalAdvance(line.text);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const TextLine& line = lines[i];
+        const int lineWidth = lineWidths[i];
         int x = rect->left;
         if (format & DT_CENTER)
             x = rect->left + (width - lineWidth) / 2;
