@@ -34,7 +34,7 @@ std::vector<BYTE> MakeImage(const ImageSpec& shape)
                               : shape.bitCount == 1 ? 8
                               : shape.bitCount == 4 ? 64
                               : shape.bitCount == 8 ? 1024
-                                                   : 0;
+                                                    : 0;
     const std::size_t colorRow = ((shape.bitCount * shape.width + 31) / 32) * 4;
     const std::size_t maskRow = ((shape.width + 31) / 32) * 4;
     std::vector<BYTE> image(40 + table + (colorRow + maskRow) * shape.height, 0);

@@ -20,7 +20,8 @@ int main(int argc, char** argv)
         setenv("XDG_RUNTIME_DIR", (root + "/run").constData(), 1);
         QDir().mkpath(home.path() + QStringLiteral("/config"));
         QDir().mkpath(home.path() + QStringLiteral("/run"));
-        QFile::setPermissions(home.path() + QStringLiteral("/run"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QFile::setPermissions(home.path() + QStringLiteral("/run"),
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     }
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
