@@ -368,26 +368,28 @@ QString pad(const QString& body, const Directive& field, bool numeric)
     return QString(fill, QChar(u' ')) + body;
 }
 
-std::int64_t asSigned(const FormatArg& a, const Directive& field)
+// The argument's 64 bits, whatever its kind; the conversion's length then picks how many count.
+std::uint64_t RawBits(const FormatArg& a)
 {
-    std::int64_t v = 0;
     switch (a.kind) {
     case FormatArg::Kind::Signed:
-        v = a.i;
-        break;
+        return static_cast<std::uint64_t>(a.i);
     case FormatArg::Kind::Unsigned:
     case FormatArg::Kind::Pointer:
-        v = static_cast<std::int64_t>(a.u);
-        break;
+        return a.u;
     case FormatArg::Kind::Floating:
-        v = static_cast<std::int64_t>(a.d);
-        break;
+        return static_cast<std::uint64_t>(static_cast<std::int64_t>(a.d));
     case FormatArg::Kind::Text:
-        v = 0;
         break;
     }
+    return 0;
+}
+
+std::int64_t asSigned(const FormatArg& a, const Directive& field)
+{
+    const std::uint64_t v = RawBits(a);
     if (field.wide64)
-        return v;
+        return static_cast<std::int64_t>(v);
     if (field.charInt)
         return static_cast<signed char>(v);
     if (field.shortInt)
@@ -397,22 +399,7 @@ std::int64_t asSigned(const FormatArg& a, const Directive& field)
 
 std::uint64_t asUnsigned(const FormatArg& a, const Directive& field)
 {
-    std::uint64_t v = 0;
-    switch (a.kind) {
-    case FormatArg::Kind::Signed:
-        v = static_cast<std::uint64_t>(a.i);
-        break;
-    case FormatArg::Kind::Unsigned:
-    case FormatArg::Kind::Pointer:
-        v = a.u;
-        break;
-    case FormatArg::Kind::Floating:
-        v = static_cast<std::uint64_t>(a.d);
-        break;
-    case FormatArg::Kind::Text:
-        v = 0;
-        break;
-    }
+    const std::uint64_t v = RawBits(a);
     if (field.wide64)
         return v;
     if (field.charInt)
