@@ -5,6 +5,7 @@
 #pragma once
 
 #include "CString.h"
+#include "SystemLanguage.h"
 #include "WinTypes.h"
 
 #include <deque>
@@ -49,16 +50,13 @@ constexpr int IDIGNORE = 5;
 constexpr int IDYES = 6;
 constexpr int IDNO = 7;
 
-// Language identifier of MessageBoxEx: the language of the button labels; 0 is the user's language.
-constexpr WORD LANG_ENGLISH = 0x09;
-constexpr WORD LANG_GERMAN = 0x07;
-
 // The standard application message box: the caption is the application's title
 // (QCoreApplication::applicationName, which the application object sets).
 int AfxMessageBox(const CString& text, UINT type = MB_OK, UINT helpId = 0);
 // A message box with its own caption; an empty caption shows "Error", as the system does.
 int MessageBox(const CString& text, const CString& caption, UINT type = MB_OK);
-// As MessageBox, with the button labels in the given language.
+// As MessageBox, with the button labels in the given primary language (LANG_GERMAN, LANG_ENGLISH);
+// 0 is the user's language.
 int MessageBoxEx(const CString& text, const CString& caption, UINT type, WORD languageId);
 
 namespace zumo {

@@ -7,10 +7,6 @@
 #include <QMessageBox>
 #include <QPushButton>
 
-#include <clocale>
-#include <cstdlib>
-#include <cstring>
-
 namespace {
 
 // German labels for German boxes, English otherwise.
@@ -20,12 +16,7 @@ bool UseGerman(WORD languageId)
         return true;
     if (languageId != 0)
         return false;
-    if (const char* forced = std::getenv("ZUMO_LANGUAGE"); forced && *forced)
-        return std::strcmp(forced, "GERMAN") == 0;
-    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"})
-        if (const char* value = std::getenv(name); value && *value)
-            return std::strncmp(value, "de", 2) == 0;
-    return false;
+    return zumo::IsGermanUserInterface();
 }
 
 QString ButtonLabel(int answer, bool german)
