@@ -7,13 +7,12 @@
 #include "platform/core/Resource.h"
 #include "platform/ui/CBitmap.h"
 #include "platform/ui/CDC.h"
+#include "platform/ui/Screen.h"
 
 #include <QBuffer>
 #include <QByteArray>
-#include <QGuiApplication>
 #include <QImage>
 #include <QImageReader>
-#include <QScreen>
 
 #include <algorithm>
 #include <cstdint>
@@ -45,20 +44,6 @@ int MulDiv(int a, int b, int c)
     if (result > std::numeric_limits<int>::max() || result < std::numeric_limits<int>::min())
         return -1;
     return static_cast<int>(result);
-}
-
-// Logical dots per inch of the screen; 96 when there is no screen to ask.
-CSize ScreenResolution()
-{
-    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
-        if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-            const int x = qRound(screen->logicalDotsPerInchX());
-            const int y = qRound(screen->logicalDotsPerInchY());
-            if (x > 0 && y > 0)
-                return CSize(x, y);
-        }
-    }
-    return CSize(kDefaultDpi, kDefaultDpi);
 }
 
 CSize PixelsFromExtent(const CSize& extent, const CSize& dpi)
@@ -182,7 +167,7 @@ bool CPicture::Decode(DWORD size, const BYTE* data)
     m_pPicture = std::move(bitmap);
     m_bAlpha = image.hasAlphaChannel();
     // Bitmaps get the extent of their pixels on this screen, so that they keep their pixel size here.
-    const CSize dpi = ScreenResolution();
+    const CSize dpi = zumo::ScreenPixelsPerInch();
     m_sizeExtent =
         CSize(MulDiv(image.width(), kHimetricPerInch, dpi.cx), MulDiv(image.height(), kHimetricPerInch, dpi.cy));
     return true;
@@ -190,7 +175,7 @@ bool CPicture::Decode(DWORD size, const BYTE* data)
 
 bool CPicture::CalcSize()
 {
-    const CSize pixels = m_pPicture ? PixelsFromExtent(m_sizeExtent, ScreenResolution()) : CSize();
+    const CSize pixels = m_pPicture ? PixelsFromExtent(m_sizeExtent, zumo::ScreenPixelsPerInch()) : CSize();
     m_nWidth = pixels.cx > 0 ? pixels.cx : 0;
     m_nHeight = pixels.cy > 0 ? pixels.cy : 0;
     m_bValid = m_nWidth > 0 && m_nHeight > 0;

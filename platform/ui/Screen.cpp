@@ -1,0 +1,22 @@
+#include "Screen.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+namespace zumo {
+
+CSize ScreenPixelsPerInch()
+{
+    constexpr int kDefaultDpi = 96;
+    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
+        if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+            const int x = qRound(screen->logicalDotsPerInchX());
+            const int y = qRound(screen->logicalDotsPerInchY());
+            if (x > 0 && y > 0)
+                return CSize(x, y);
+        }
+    }
+    return CSize(kDefaultDpi, kDefaultDpi);
+}
+
+} // namespace zumo
