@@ -289,8 +289,16 @@ bool GetTempFilePath(const CString& subFolder, CString& path)
     if (!GetTempFolder(plain, display))
         return false;
     CString folder = FileExists(display) ? display : plain;
-    if (!FileExists(folder) || !CreateSubFolder(folder, subFolder))
+    if (!FileExists(folder))
         return false;
+    // Every level of the sub folder is made in turn; the file lies in the last one.
+    CString rest = subFolder;
+    do {
+        if (!CreateSubFolder(folder, rest))
+            return false;
+        const int separator = FirstSeparator(rest);
+        rest = separator >= 0 ? rest.Mid(separator + 1) : CString();
+    } while (!rest.IsEmpty());
     BuildPath(folder, "zumo_.tmp", path);
     return true;
 }

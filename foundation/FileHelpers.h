@@ -40,7 +40,7 @@ bool ExpandEnvironmentPath(const CString& text, CString& path);
 // The user's private temporary folder (TEMP, else TMP) and its display form; false when it is
 // missing or not writable.
 bool GetTempFolder(CString& folder, CString& displayFolder);
-// temporary folder\subFolder\"zumo_.tmp", the sub folder created.
+// temporary folder\subFolder\"zumo_.tmp", every level of the sub folder ("a\b") created.
 bool GetTempFilePath(const CString& subFolder, CString& path);
 
 // A new, not yet existing name in the folder of `path`, for writing a file beside it.

@@ -190,9 +190,13 @@ TEST_F(FileHelpersTest, TemporaryFolderIsThePrivateOne)
     EXPECT_TRUE(zumo::path::SamePath(display, folder));
 
     CString path;
-    ASSERT_TRUE(GetTempFilePath("job\\more", path));
-    EXPECT_TRUE(zumo::path::SamePath(path, folder + "/job/zumo_.tmp"));
-    EXPECT_TRUE(zumo::fs::IsDirectory(folder + "/job"));
+    ASSERT_TRUE(GetTempFilePath("job\\more/deep", path));
+    EXPECT_TRUE(zumo::path::SamePath(path, folder + "/job/more/deep/zumo_.tmp"));
+    EXPECT_TRUE(zumo::fs::IsDirectory(folder + "/job/more/deep"));
+    // A level that cannot be made fails the whole path.
+    FaultInjector::Fail(FaultOp::Mkdir, folder + "/job/other");
+    EXPECT_FALSE(GetTempFilePath("job\\other\\deep", path));
+    EXPECT_FALSE(zumo::fs::Exists(folder + "/job/other"));
 
     FaultInjector::Fail(FaultOp::OpenWrite, folder);
     folder = "old";
