@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <functional>
 #include <thread>
@@ -233,12 +234,12 @@ TEST(CWndTest, SendMessageFromAWorkerThreadRunsOnTheUserInterfaceThread)
     RecordingWnd wnd;
     ASSERT_TRUE(wnd.CreateTop(CRect(0, 0, 10, 10)));
     LRESULT result = 0;
-    bool done = false;
+    std::atomic<bool> done = false; // set by the worker, read by this thread
     std::thread worker([&] {
         result = wnd.SendMessage(WM_PRIVATE_NOTIFY, 4, 0);
         done = true;
     });
-    ASSERT_TRUE(ProcessEventsUntil([&] { return done; }));
+    ASSERT_TRUE(ProcessEventsUntil([&] { return done.load(); }));
     worker.join();
     EXPECT_EQ(result, 8);
 }
