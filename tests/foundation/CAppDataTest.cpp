@@ -5,15 +5,17 @@
 #include "platform/core/FixedPlaces.h"
 #include "platform/core/PathRules.h"
 
-#include "support/TestSupport.h"
+#include "support/TempFolderFixture.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-TEST(CAppData, OpensItsProfileInTheMakerFolderUnderAppData)
+// No fault rule outlives a case, even one that fails half-way.
+using CAppDataTest = zumo::test::TempFolderFixture;
+
+TEST_F(CAppDataTest, OpensItsProfileInTheMakerFolderUnderAppData)
 {
-    zumo::FaultInjector::Clear();
     CAppData data;
     EXPECT_FALSE(data.GetApplicationName().IsEmpty());
     data.SetApplicationName("ZUMO-Vandora-V1");
@@ -34,7 +36,7 @@ TEST(CAppData, OpensItsProfileInTheMakerFolderUnderAppData)
     EXPECT_EQ(name, CString("ZUMO-Vandora-V1"));
 }
 
-TEST(CAppData, FailsWithoutApplicationNameOrWhenTheFolderCannotBeMade)
+TEST_F(CAppDataTest, FailsWithoutApplicationNameOrWhenTheFolderCannotBeMade)
 {
     CAppData unnamed;
     unnamed.SetApplicationName("");
@@ -48,7 +50,6 @@ TEST(CAppData, FailsWithoutApplicationNameOrWhenTheFolderCannotBeMade)
     EXPECT_FALSE(blocked.CreateFolder());
     EXPECT_TRUE(blocked.IsFolderMissing());
     EXPECT_FALSE(blocked.Open());
-    zumo::FaultInjector::Clear();
 }
 
 } // namespace
