@@ -211,51 +211,58 @@ TEST(DrawingHelpers, FillRectAlphaBlendsWithConstantOpacity)
         EXPECT_EQ(canvas.pixel(x, 1), qRgb(200, 100, 0)) << x;
 }
 
-TEST(DrawingHelpers, TransparentBitmapLeavesItsTransparentColourUnpainted)
+namespace {
+
+// The source of the transparent-bitmap cases, 3 x 4: rows 0-1 grey, rows 2-3 a red cross on magenta.
+const QRgb kMagenta = qRgb(255, 0, 255), kRed = qRgb(255, 0, 0), kGrey = qRgb(0x80, 0x80, 0x80);
+// The canvas they draw on, and the legend of both.
+const QRgb kGreen = qRgb(0, 90, 0);
+const std::map<QRgb, char> kCrossLegend = {
+    {kGreen, '-'}, {kRed, 'R'}, {kMagenta, 'M'}, {kGrey, 'G'}, {qRgb(0, 0, 0), 'K'}};
+
+QImage RedCrossOnMagenta()
 {
-    // Rows 0-1 grey, rows 2-3 a red cross on magenta.
-    const QRgb m = qRgb(255, 0, 255), r = qRgb(255, 0, 0), g = qRgb(0x80, 0x80, 0x80);
-    QImage source(3, 4, QImage::Format_RGB32);
+    const QRgb m = kMagenta, r = kRed, g = kGrey;
     const QRgb pixels[4][3] = {{g, g, g}, {g, g, g}, {m, r, m}, {r, r, r}};
+    QImage source(3, 4, QImage::Format_RGB32);
     for (int y = 0; y < 4; ++y)
         for (int x = 0; x < 3; ++x)
             source.setPixel(x, y, pixels[y][x]);
-    CBitmap bitmap;
-    ASSERT_TRUE(bitmap.CreateFromImage(source));
+    return source;
+}
 
-    QImage canvas = Canvas(5, 4, qRgb(0, 90, 0));
+} // namespace
+
+TEST(DrawingHelpers, TransparentBitmapLeavesItsTransparentColourUnpainted)
+{
+    CBitmap bitmap;
+    ASSERT_TRUE(bitmap.CreateFromImage(RedCrossOnMagenta()));
+
+    QImage canvas = Canvas(5, 4, kGreen);
     CImageDC dc(canvas);
     COLORREF transparent = 0x123456;
     GetBitmapTransparentColor(&bitmap, &dc, transparent);
     EXPECT_EQ(transparent, RGB(255, 0, 0)); // bottom-left pixel
     DrawTransparentBitmap(2, 3, &dc, 1, 1, &bitmap, 2, RGB(255, 0, 255));
-    const std::map<QRgb, char> legend = {{qRgb(0, 90, 0), '-'}, {r, 'R'}, {m, 'M'}, {g, 'G'}};
     const std::vector<std::string> expected = {"-----", "--R--", "-RRR-", "-----"};
-    EXPECT_EQ(Rows(canvas, legend), expected);
+    EXPECT_EQ(Rows(canvas, kCrossLegend), expected);
     EXPECT_EQ(dc.GetBkColor(), RGB(255, 255, 255));
     EXPECT_EQ(dc.GetTextColor(), RGB(0, 0, 0));
 }
 
 TEST(DrawingHelpers, TransparentBitmapFollowsTheOriginTheClippingAndTheBitmapsEdge)
 {
-    const QRgb m = qRgb(255, 0, 255), r = qRgb(255, 0, 0), g = qRgb(0x80, 0x80, 0x80), k = qRgb(0, 0, 0);
-    QImage source(3, 4, QImage::Format_RGB32);
-    const QRgb pixels[4][3] = {{g, g, g}, {g, g, g}, {m, r, m}, {r, r, r}};
-    for (int y = 0; y < 4; ++y)
-        for (int x = 0; x < 3; ++x)
-            source.setPixel(x, y, pixels[y][x]);
     CBitmap bitmap;
-    ASSERT_TRUE(bitmap.CreateFromImage(source));
+    ASSERT_TRUE(bitmap.CreateFromImage(RedCrossOnMagenta()));
 
-    QImage canvas = Canvas(6, 4, qRgb(0, 90, 0));
+    QImage canvas = Canvas(6, 4, kGreen);
     CImageDC dc(canvas);
     dc.SetViewportOrg(1, 0);
     dc.IntersectClipRect(0, 0, 3, 4);
     // Rows 2-4 and columns 0-3 of the bitmap: what lies beyond it is black; column 3 is clipped.
     DrawTransparentBitmap(3, 4, &dc, 0, 0, &bitmap, 2, RGB(255, 0, 255));
-    const std::map<QRgb, char> legend = {{qRgb(0, 90, 0), '-'}, {r, 'R'}, {m, 'M'}, {g, 'G'}, {k, 'K'}};
     const std::vector<std::string> expected = {"--R---", "-RRR--", "-KKK--", "------"};
-    EXPECT_EQ(Rows(canvas, legend), expected);
+    EXPECT_EQ(Rows(canvas, kCrossLegend), expected);
 }
 
 TEST(DrawingHelpers, BitmapResourceAtNaturalSize)
