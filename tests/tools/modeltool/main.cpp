@@ -111,6 +111,12 @@ struct Session {
         objects.LoadObjects(page->m_Profile);
         return page;
     }
+
+    // The project, then one of its pages; null when either cannot be used.
+    CMenuPage* OpenProjectPage(const CString& projectFile, const CString& pageName)
+    {
+        return Open(projectFile) ? OpenPage(pageName) : nullptr;
+    }
 };
 
 CString Arg(char** argv, int index)
@@ -227,9 +233,7 @@ int Add(int argc, char** argv)
         AddRecordString(listKey ? list : record, key == "LIST" ? CString("POSITION") : key, entry.Mid(equals + 1));
     }
     Session session("ENGLISH");
-    if (!session.Open(Arg(argv, 2)))
-        return 1;
-    CMenuPage* page = session.OpenPage(Arg(argv, 3));
+    CMenuPage* page = session.OpenProjectPage(Arg(argv, 2), Arg(argv, 3));
     if (!page)
         return 1;
     int refused = 0;
@@ -246,9 +250,7 @@ int Dump(int argc, char** argv)
     if (argc < 4)
         return Usage();
     Session session("ENGLISH");
-    if (!session.Open(Arg(argv, 2)))
-        return 1;
-    CMenuPage* page = session.OpenPage(Arg(argv, 3));
+    CMenuPage* page = session.OpenProjectPage(Arg(argv, 2), Arg(argv, 3));
     if (!page)
         return 1;
     CString line;
