@@ -5,6 +5,7 @@
 
 #include "support/TestSupport.h"
 
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QtEndian>
@@ -146,12 +147,17 @@ TEST_F(ResourceFile, DiscardedOrFailedUpdatesLeaveTheFileAsItWas)
     EXPECT_FALSE(UpdateResourceW(h, RT_ICON, 2, 0, "x", 1)) << "the handle is gone after the end";
     EXPECT_FALSE(EndUpdateResourceW(h, FALSE));
 
-    zumo::FaultInjector::Fail(zumo::FaultOp::Rename, CString(path));
-    h = BeginUpdateResourceW(CString(path), FALSE);
-    ASSERT_NE(h, nullptr);
-    UpdateResourceW(h, "PROJECTFILE", "FILE_1", 0, "data", 4);
-    EXPECT_FALSE(EndUpdateResourceW(h, FALSE));
-    EXPECT_EQ(ReadAll(path), before);
+    // A failed write leaves the file as it was and nothing beside it.
+    for (const zumo::FaultOp op : {zumo::FaultOp::Write, zumo::FaultOp::Rename}) {
+        zumo::FaultInjector::Clear();
+        zumo::FaultInjector::Fail(op, CString(path));
+        h = BeginUpdateResourceW(CString(path), FALSE);
+        ASSERT_NE(h, nullptr);
+        UpdateResourceW(h, "PROJECTFILE", "FILE_1", 0, "data", 4);
+        EXPECT_FALSE(EndUpdateResourceW(h, FALSE));
+        EXPECT_EQ(ReadAll(path), before);
+        EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"MENU.EXE"});
+    }
 
     EXPECT_EQ(BeginUpdateResourceW(CString(folder + "/missing.exe"), FALSE), nullptr);
     zumo::FaultInjector::Fail(zumo::FaultOp::OpenWrite, CString(path));
