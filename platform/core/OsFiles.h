@@ -60,7 +60,7 @@ public:
     const char* c_str() const { return m_os.c_str(); }
     const CString& Given() const { return m_given; }
     bool IsEmpty() const { return m_os.empty(); }
-    // Whether the whole path existed when it was resolved (an exact path: when it was made).
+    // Whether the whole path existed when it was resolved; false for an exact path (not looked up).
     bool Existed() const { return m_existed; }
     // The entry `name` (OS bytes) of this folder, exact.
     Path Child(const std::string& name) const;
