@@ -12,6 +12,7 @@
 #include "platform/core/VersionBlock.h"
 
 #include <QFile>
+#include <QSaveFile>
 #include <QStringList>
 
 #include <cstdio>
@@ -118,9 +119,18 @@ int main(int argc, char** argv)
         if (!table.Set(e.type, e.name, e.language, e.data))
             return Fail(QStringLiteral("bad resource id %1/%2").arg(e.type.ToString(), e.name.ToString()));
 
-    // Replaces whatever table the file had: the file gets exactly these entries.
+    // Replaces whatever table the file had: the file gets exactly these entries. The new file is written
+    // beside the program and renamed over it, so the program keeps its permissions.
+    QFile source(program);
+    if (!source.open(QIODevice::ReadOnly))
+        return Fail(QStringLiteral("cannot read %1: %2").arg(program, source.errorString()));
+    QByteArray bytes;
     QString error;
-    if (!table.WriteToFile(program, &error))
+    if (!table.ReplaceIn(source.readAll(), bytes, &error))
         return Fail(QStringLiteral("%1: %2").arg(program, error));
+    source.close();
+    QSaveFile target(program);
+    if (!target.open(QIODevice::WriteOnly) || target.write(bytes) != bytes.size() || !target.commit())
+        return Fail(QStringLiteral("cannot write %1: %2").arg(program, target.errorString()));
     return 0;
 }

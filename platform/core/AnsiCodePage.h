@@ -1,10 +1,10 @@
-// The Windows-1252 codec for "ANSI code page" text (DESIGN.md "8-bit text").
+// The Windows-1252 codec for "ANSI code page" text (docs/ARCHITECTURE.md, "8-bit text").
 //
 // Offers one shared table: bytes 0x80-0x9F as code page 1252 defines them (the five undefined
 // bytes 0x81, 0x8D, 0x8F, 0x90, 0x9D map to the code point of the same value, as latin1 does),
 // every other byte to the code point of the same value. Encoding maps back; a character without a
 // 1252 byte becomes "?" (what the Windows conversion does with its default character).
-// Use this only where a Part says "ANSI code page" and fixes no bytes (a text file without a
+// Use this only for "ANSI code page" text whose bytes no format fixes (a text file without a
 // byte-order mark, RTF \'hh, an 8-bit profile file). The exact one-byte-per-character mapping is
 // CString::FromLatin1 / CString::ToLatin1.
 #pragma once

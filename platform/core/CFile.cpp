@@ -1,14 +1,11 @@
 #include "platform/core/CFile.h"
 
-#include "platform/core/FaultInjector.h"
 #include "platform/core/FileSystem.h"
 #include "platform/core/PathRules.h"
 #include "platform/core/PrivateProfile.h"
 
 #include <cerrno>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include <cstdio>
 
 namespace {
 
@@ -39,9 +36,9 @@ int ErrnoForWindowsError(DWORD code)
 }
 
 // Operations on a file that is not open throw as the invalid handle would.
-void ThrowIfClosed(int fd, const CString& fileName)
+void ThrowIfClosed(const zumo::os::File& file, const CString& fileName)
 {
-    if (fd < 0)
+    if (!file.IsOpen())
         CFileException::ThrowErrno(CFileException::invalidFile, EBADF, fileName);
 }
 
@@ -181,46 +178,25 @@ BOOL CFile::Open(const CString& path, UINT openFlags, CFileException* error)
             error->m_strFileName = path;
         }
         SetLastError(ErrnoToWindowsError(err));
-        m_osPath.clear();
         return FALSE;
     };
-    m_osPath = zumo::path::ResolveOsPath(path);
-    if (m_osPath.empty())
+    const zumo::os::Path osPath(path);
+    if (osPath.IsEmpty())
         return failWith(ENOENT);
     const UINT access = openFlags & 3;
-    int oflags = O_CLOEXEC;
-    if (access == modeWrite)
-        oflags |= O_WRONLY;
-    else if (access == modeReadWrite)
-        oflags |= O_RDWR;
-    else
-        oflags |= O_RDONLY;
+    unsigned mode = access == modeWrite       ? zumo::os::ForWriting
+                    : access == modeReadWrite ? zumo::os::ForReading | zumo::os::ForWriting
+                                              : zumo::os::ForReading;
     if (openFlags & modeCreate) {
-        oflags |= O_CREAT;
+        mode |= zumo::os::Create;
         if (!(openFlags & modeNoTruncate))
-            oflags |= O_TRUNC;
+            mode |= zumo::os::Truncate;
     }
-    int err = 0;
     const bool writing = access != modeRead || (openFlags & modeCreate);
-    if (zumo::FaultInjector::Check(writing ? zumo::FaultOp::OpenWrite : zumo::FaultOp::OpenRead, path, m_osPath, &err))
-        return failWith(err);
-    if (oflags & O_CREAT) {
-        // Windows opens a directory for writing with "access denied"; Linux would report EISDIR.
-        struct stat st;
-        if (::stat(m_osPath.c_str(), &st) == 0 && S_ISDIR(st.st_mode))
-            return failWith(EACCES);
-    }
     if (writing)
-        zumo::profile::Invalidate(m_osPath);
-    const int fd = ::open(m_osPath.c_str(), oflags, 0666);
-    if (fd < 0)
-        return failWith(errno);
-    struct stat st;
-    if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
-        ::close(fd);
-        return failWith(EACCES);
-    }
-    m_fd = fd;
+        zumo::profile::Invalidate(osPath.Os());
+    if (const int err = m_file.Open(osPath, mode))
+        return failWith(err);
     m_writing = writing;
     SetLastError(ERROR_SUCCESS);
     return TRUE;
@@ -228,107 +204,79 @@ BOOL CFile::Open(const CString& path, UINT openFlags, CFileException* error)
 
 UINT CFile::Read(void* buffer, UINT count)
 {
-    ThrowIfClosed(m_fd, m_strFileName);
-    char* p = static_cast<char*>(buffer);
-    UINT done = 0;
-    while (done < count) {
-        const ssize_t n = ::read(m_fd, p + done, count - done);
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            CFileException::ThrowOsError(errno, m_strFileName);
-        }
-        if (n == 0)
-            break;
-        done += static_cast<UINT>(n);
-    }
-    return done;
+    ThrowIfClosed(m_file, m_strFileName);
+    std::size_t got = 0;
+    if (const int err = m_file.Read(buffer, count, got))
+        CFileException::ThrowOsError(err, m_strFileName);
+    return static_cast<UINT>(got);
 }
 
 void CFile::Write(const void* buffer, UINT count)
 {
-    ThrowIfClosed(m_fd, m_strFileName);
-    int err = 0;
-    if (zumo::FaultInjector::Check(zumo::FaultOp::Write, m_strFileName, m_osPath, &err))
+    ThrowIfClosed(m_file, m_strFileName);
+    zumo::profile::Invalidate(m_file.GetPath().Os());
+    if (const int err = m_file.Write(buffer, count))
         CFileException::ThrowOsError(err, m_strFileName);
-    zumo::profile::Invalidate(m_osPath);
-    const char* p = static_cast<const char*>(buffer);
-    UINT done = 0;
-    while (done < count) {
-        const ssize_t n = ::write(m_fd, p + done, count - done);
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            CFileException::ThrowOsError(errno, m_strFileName);
-        }
-        done += static_cast<UINT>(n);
-    }
 }
 
 ULONGLONG CFile::Seek(LONGLONG offset, UINT from)
 {
-    ThrowIfClosed(m_fd, m_strFileName);
+    ThrowIfClosed(m_file, m_strFileName);
     const int whence = from == end ? SEEK_END : (from == current ? SEEK_CUR : SEEK_SET);
-    const off_t pos = ::lseek(m_fd, static_cast<off_t>(offset), whence);
-    if (pos < 0)
-        CFileException::ThrowErrno(CFileException::badSeek, errno, m_strFileName);
-    return static_cast<ULONGLONG>(pos);
+    std::uint64_t pos = 0;
+    if (const int err = m_file.Seek(offset, whence, pos))
+        CFileException::ThrowErrno(CFileException::badSeek, err, m_strFileName);
+    return pos;
 }
 
 ULONGLONG CFile::GetLength() const
 {
-    ThrowIfClosed(m_fd, m_strFileName);
-    struct stat st;
-    if (::fstat(m_fd, &st) != 0)
-        CFileException::ThrowOsError(errno, m_strFileName);
-    return static_cast<ULONGLONG>(st.st_size);
+    ThrowIfClosed(m_file, m_strFileName);
+    zumo::os::FileInfo info;
+    if (const int err = m_file.Status(info))
+        CFileException::ThrowOsError(err, m_strFileName);
+    return info.size;
 }
 
 void CFile::SetLength(ULONGLONG length)
 {
-    ThrowIfClosed(m_fd, m_strFileName);
-    int err = 0;
-    if (zumo::FaultInjector::Check(zumo::FaultOp::Write, m_strFileName, m_osPath, &err))
+    ThrowIfClosed(m_file, m_strFileName);
+    zumo::profile::Invalidate(m_file.GetPath().Os());
+    if (const int err = m_file.Truncate(length))
         CFileException::ThrowOsError(err, m_strFileName);
-    zumo::profile::Invalidate(m_osPath);
-    if (::ftruncate(m_fd, static_cast<off_t>(length)) != 0)
-        CFileException::ThrowOsError(errno, m_strFileName);
 }
 
 ULONGLONG CFile::GetPosition() const
 {
-    ThrowIfClosed(m_fd, m_strFileName);
-    const off_t pos = ::lseek(m_fd, 0, SEEK_CUR);
-    if (pos < 0)
-        CFileException::ThrowErrno(CFileException::badSeek, errno, m_strFileName);
-    return static_cast<ULONGLONG>(pos);
+    ThrowIfClosed(m_file, m_strFileName);
+    std::uint64_t pos = 0;
+    if (const int err = m_file.Position(pos))
+        CFileException::ThrowErrno(CFileException::badSeek, err, m_strFileName);
+    return pos;
 }
 
 void CFile::Flush()
 {
     // Nothing is buffered here: every Write reached the kernel already.
-    ThrowIfClosed(m_fd, m_strFileName);
+    ThrowIfClosed(m_file, m_strFileName);
 }
 
 void CFile::Close()
 {
-    if (m_fd < 0)
+    if (!m_file.IsOpen())
         return;
     if (m_writing)
-        zumo::profile::Invalidate(m_osPath);
-    const int fd = m_fd;
-    m_fd = -1;
-    if (::close(fd) != 0 && errno != EINTR)
-        CFileException::ThrowOsError(errno, m_strFileName);
+        zumo::profile::Invalidate(m_file.GetPath().Os());
+    if (const int err = m_file.Close())
+        CFileException::ThrowOsError(err, m_strFileName);
 }
 
 void CFile::Abort()
 {
-    if (m_fd >= 0) {
+    if (m_file.IsOpen()) {
         if (m_writing)
-            zumo::profile::Invalidate(m_osPath);
-        ::close(m_fd);
-        m_fd = -1;
+            zumo::profile::Invalidate(m_file.GetPath().Os());
+        m_file.Close();
     }
 }
 
@@ -360,9 +308,7 @@ BOOL CFile::GetStatus(const CString& path, CFileStatus& status)
         SetLastError(ERROR_FILE_NOT_FOUND);
         return FALSE;
     }
-    struct stat st;
-    const QByteArray os = info.osPath.toQString().toUtf8();
-    status.m_atime = ::stat(os.constData(), &st) == 0 ? st.st_atim.tv_sec : info.modified;
+    status.m_atime = info.accessed;
     status.m_ctime = info.created;
     status.m_mtime = info.modified;
     status.m_size = info.size;

@@ -1,4 +1,5 @@
-// CFile, CFileException and CFileStatus: the class library's binary file, on POSIX descriptors.
+// CFile, CFileException and CFileStatus: the class library's binary file, on the operating-system
+// seam's files (OsFiles.h).
 //
 // Offers open with the MFC mode flags (modeRead/modeWrite/modeReadWrite, modeCreate,
 // modeNoTruncate; the share and type flags are accepted and have no effect: files are binary),
@@ -13,10 +14,10 @@
 
 #include "CObject.h"
 #include "CString.h"
+#include "OsFiles.h"
 #include "WinTypes.h"
 
 #include <ctime>
-#include <string>
 
 class CFileException : public CObject {
 public:
@@ -118,7 +119,7 @@ public:
     // Closes without throwing.
     virtual void Abort();
 
-    bool IsOpen() const { return m_fd >= 0; }
+    bool IsOpen() const { return m_file.IsOpen(); }
     // The path as the caller gave it; GetFileName the part after its last separator; GetFileTitle
     // that name without its extension.
     CString GetFilePath() const { return m_strFileName; }
@@ -132,10 +133,8 @@ public:
     // Files only; throws CFileException on failure.
     static void Remove(const CString& fileName);
 
-    int m_fd = -1; // the descriptor (-1 when closed)
-
 protected:
     CString m_strFileName;
-    std::string m_osPath;
+    zumo::os::File m_file;
     bool m_writing = false;
 };

@@ -1,6 +1,6 @@
 #include "platform/core/CFileFind.h"
 
-#include "platform/core/FaultInjector.h"
+#include "platform/core/OsFiles.h"
 #include "platform/core/PathRules.h"
 
 BOOL CFileFind::FindFile(const CString& pattern, DWORD)
@@ -24,8 +24,9 @@ BOOL CFileFind::FindFile(const CString& pattern, DWORD)
             SetLastError(ERROR_FILE_NOT_FOUND);
             return FALSE;
         }
-        int err = 0;
-        if (zumo::FaultInjector::Check(zumo::FaultOp::OpenRead, folder, zumo::fs::OsPath(folder), &err)) {
+        // The entry is found in its folder: the folder must open for reading.
+        zumo::os::Folder listing;
+        if (const int err = listing.Open(zumo::os::Path(folder))) {
             SetLastError(ErrnoToWindowsError(err));
             return FALSE;
         }

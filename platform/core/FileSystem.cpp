@@ -1,19 +1,12 @@
 #include "platform/core/FileSystem.h"
 
-#include "platform/core/FaultInjector.h"
 #include "platform/core/FixedPlaces.h"
+#include "platform/core/OsFiles.h"
 #include "platform/core/PathRules.h"
 #include "platform/core/PrivateProfile.h"
 
 #include <algorithm>
 #include <cerrno>
-#include <climits>
-#include <cstdio>
-#include <dirent.h>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <sys/statvfs.h>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -27,9 +20,7 @@ bool ParentExists(const std::string& osPath)
     const std::size_t slash = osPath.find_last_of('/');
     if (slash == std::string::npos)
         return true;
-    const std::string parent = slash == 0 ? std::string("/") : osPath.substr(0, slash);
-    struct stat st;
-    return ::stat(parent.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+    return zumo::os::IsDirectory(zumo::os::Path::Exact(slash == 0 ? std::string("/") : osPath.substr(0, slash)));
 }
 
 BOOL Fail(int osError, const std::string& osPath = std::string())
@@ -41,168 +32,55 @@ BOOL Fail(int osError, const std::string& osPath = std::string())
     return FALSE;
 }
 
+BOOL Fail(int osError, const zumo::os::Path& path)
+{
+    return Fail(osError, path.Os());
+}
+
 BOOL Succeed()
 {
     t_lastError = ERROR_SUCCESS;
     return TRUE;
 }
 
-// The place on disk for an operation on a path; empty, with the error set, where the path has none or a fault
-// rule refuses the operation.
-std::string ResolveFor(zumo::FaultOp op, const CString& path)
+// Copies bytes, permission bits (the execute bit) and times; a partly written target is removed.
+int CopyOs(const zumo::os::Path& src, const zumo::os::Path& dst)
 {
-    std::string p = zumo::path::ResolveOsPath(path);
-    if (p.empty()) {
-        Fail(ENOENT);
-        return p;
-    }
-    int err = 0;
-    if (zumo::FaultInjector::Check(op, path, p, &err)) {
-        Fail(err, p);
-        return std::string();
-    }
-    return p;
-}
-
-bool WriteAllFd(int fd, const char* data, std::size_t size, int& err)
-{
-    while (size > 0) {
-        const ssize_t n = ::write(fd, data, size);
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            err = errno;
-            return false;
-        }
-        data += n;
-        size -= static_cast<std::size_t>(n);
-    }
-    return true;
-}
-
-void FillInfo(const struct stat& st, zumo::fs::FileInfo& info)
-{
-    info.exists = true;
-    info.isDirectory = S_ISDIR(st.st_mode);
-    info.isRegular = S_ISREG(st.st_mode);
-    info.executable = (st.st_mode & S_IXUSR) != 0;
-    info.writable = (st.st_mode & S_IWUSR) != 0;
-    info.size = info.isRegular ? static_cast<std::uint64_t>(st.st_size) : 0;
-    info.modified = st.st_mtim.tv_sec;
-    info.modifiedNs = st.st_mtim.tv_nsec;
-    info.created = st.st_mtim.tv_sec;
-    info.mode = st.st_mode & 07777;
-    info.inode = static_cast<std::uint64_t>(st.st_ino);
-}
-
-bool StatOs(const std::string& p, zumo::fs::FileInfo& info)
-{
-    info = zumo::fs::FileInfo();
-    struct stat lst;
-    if (::lstat(p.c_str(), &lst) != 0)
-        return false;
-    struct stat st;
-    if (S_ISLNK(lst.st_mode)) {
-        info.isSymlink = true;
-        if (::stat(p.c_str(), &st) != 0)
-            st = lst; // a dangling link: report the link itself
-    } else {
-        st = lst;
-    }
-    const bool link = info.isSymlink;
-    FillInfo(st, info);
-    info.isSymlink = link;
-#ifdef STATX_BTIME
-    struct statx sx;
-    if (::statx(AT_FDCWD, p.c_str(), 0, STATX_BTIME, &sx) == 0 && (sx.stx_mask & STATX_BTIME))
-        info.created = sx.stx_btime.tv_sec;
-#endif
-    info.osPath = zumo::path::FromOsPath(p);
-    return true;
-}
-
-bool CopyOs(const CString& givenSrc, const std::string& src, const CString& givenDst, const std::string& dst, int& err)
-{
-    if (zumo::FaultInjector::Check(zumo::FaultOp::OpenRead, givenSrc, src, &err))
-        return false;
-    if (zumo::FaultInjector::Check(zumo::FaultOp::OpenWrite, givenDst, dst, &err))
-        return false;
-    const int in = ::open(src.c_str(), O_RDONLY | O_CLOEXEC);
-    if (in < 0) {
-        err = errno;
-        return false;
-    }
-    struct stat st;
-    if (::fstat(in, &st) != 0) {
-        err = errno;
-        ::close(in);
-        return false;
-    }
-    if (S_ISDIR(st.st_mode)) {
-        err = EISDIR;
-        ::close(in);
-        return false;
-    }
-    zumo::profile::Invalidate(dst);
-    const int out = ::open(dst.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    if (out < 0) {
-        err = errno;
-        ::close(in);
-        return false;
-    }
-    bool ok = true;
-    if (zumo::FaultInjector::Check(zumo::FaultOp::Write, givenDst, dst, &err))
-        ok = false;
+    zumo::os::File in;
+    if (const int err = in.Open(src, zumo::os::ForReading))
+        return err;
+    zumo::os::FileInfo status;
+    if (const int err = in.Status(status))
+        return err;
+    zumo::profile::Invalidate(dst.Os());
+    zumo::os::File out;
+    if (const int err = out.Open(dst, zumo::os::ForWriting | zumo::os::Create | zumo::os::Truncate, 0600))
+        return err;
     std::vector<char> buf(1 << 20);
-    while (ok) {
-        const ssize_t n = ::read(in, buf.data(), buf.size());
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            err = errno;
-            ok = false;
-            break;
-        }
-        if (n == 0)
-            break;
-        ok = WriteAllFd(out, buf.data(), static_cast<std::size_t>(n), err);
+    int err = 0;
+    std::size_t got = 0;
+    do {
+        err = in.Read(buf.data(), buf.size(), got);
+        if (!err)
+            err = out.Write(buf.data(), got); // also for an empty file: the write rule applies
+    } while (!err && got == buf.size());
+    if (!err) {
+        out.SetMode(status.mode & 0777); // keeps the execute bit
+        out.SetTimes(status);
     }
-    if (ok) {
-        ::fchmod(out, st.st_mode & 0777); // keeps the execute bit
-        const struct timespec times[2] = {st.st_atim, st.st_mtim};
-        ::futimens(out, times);
-    }
-    ::close(in);
-    if (::close(out) != 0 && ok) {
-        err = errno;
-        ok = false;
-    }
-    if (!ok)
-        ::unlink(dst.c_str());
-    return ok;
+    const int closeErr = out.Close();
+    if (!err)
+        err = closeErr;
+    if (err)
+        zumo::os::RemoveFile(dst);
+    return err;
 }
 
-bool SameEntry(const std::string& a, const std::string& b)
+bool SameEntry(const zumo::os::Path& a, const zumo::os::Path& b)
 {
-    struct stat sa, sb;
-    return ::lstat(a.c_str(), &sa) == 0 && ::lstat(b.c_str(), &sb) == 0 && sa.st_dev == sb.st_dev &&
-           sa.st_ino == sb.st_ino;
-}
-
-int RenameNoReplace(const std::string& from, const std::string& to)
-{
-#ifdef RENAME_NOREPLACE
-    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
-        return 0;
-    if (errno != EINVAL && errno != ENOSYS)
-        return -1;
-#endif
-    struct stat st;
-    if (::lstat(to.c_str(), &st) == 0) {
-        errno = EEXIST;
-        return -1;
-    }
-    return ::rename(from.c_str(), to.c_str());
+    zumo::os::FileInfo sa, sb;
+    return zumo::os::LinkStat(a, sa) == 0 && zumo::os::LinkStat(b, sb) == 0 && sa.device == sb.device &&
+           sa.inode == sb.inode;
 }
 
 // The last component of a program path text, either separator.
@@ -276,10 +154,10 @@ DWORD ErrnoToWindowsError(int osError)
 
 DWORD GetFileAttributesW(const CString& path)
 {
+    const zumo::os::Path p(path);
     zumo::fs::FileInfo info;
-    const std::string p = zumo::path::ResolveOsPath(path);
-    if (p.empty() || !StatOs(p, info)) {
-        Fail(p.empty() ? ENOENT : errno, p);
+    if (const int err = zumo::os::Stat(p, info)) {
+        Fail(err, p);
         return INVALID_FILE_ATTRIBUTES;
     }
     Succeed();
@@ -288,78 +166,70 @@ DWORD GetFileAttributesW(const CString& path)
 
 BOOL SetFileAttributesW(const CString& path, DWORD attributes)
 {
-    const std::string p = zumo::path::ResolveOsPath(path);
-    struct stat st;
-    if (p.empty() || ::stat(p.c_str(), &st) != 0)
-        return Fail(p.empty() ? ENOENT : errno, p);
-    mode_t mode = st.st_mode & 07777;
+    const zumo::os::Path p(path);
+    zumo::os::FileInfo info;
+    if (const int err = zumo::os::Stat(p, info))
+        return Fail(err, p);
+    unsigned mode = info.mode;
     if (attributes & FILE_ATTRIBUTE_READONLY)
-        mode &= ~static_cast<mode_t>(0222);
+        mode &= ~0222u;
     else
-        mode |= S_IWUSR;
-    if (mode != (st.st_mode & 07777) && ::chmod(p.c_str(), mode) != 0)
-        return Fail(errno, p);
+        mode |= 0200u;
+    if (mode != info.mode)
+        if (const int err = zumo::os::SetMode(p, mode))
+            return Fail(err, p);
     return Succeed();
 }
 
 BOOL CreateDirectoryW(const CString& path, void*)
 {
-    const std::string p = ResolveFor(zumo::FaultOp::Mkdir, path);
-    if (p.empty())
-        return FALSE;
-    if (::mkdir(p.c_str(), 0777) != 0)
-        return Fail(errno, p);
+    const zumo::os::Path p(path);
+    if (const int err = zumo::os::MakeFolder(p))
+        return Fail(err, p);
     return Succeed();
 }
 
 BOOL RemoveDirectoryW(const CString& path)
 {
-    const std::string p = ResolveFor(zumo::FaultOp::Delete, path);
-    if (p.empty())
-        return FALSE;
-    if (::rmdir(p.c_str()) != 0)
-        return Fail(errno == ENOTDIR ? EINVAL : errno, p);
+    const zumo::os::Path p(path);
+    if (const int err = zumo::os::RemoveFolder(p))
+        return Fail(err == ENOTDIR ? EINVAL : err, p);
     return Succeed();
 }
 
 BOOL DeleteFileW(const CString& path)
 {
-    const std::string p = ResolveFor(zumo::FaultOp::Delete, path);
-    if (p.empty())
-        return FALSE;
-    struct stat st;
-    if (::lstat(p.c_str(), &st) != 0)
-        return Fail(errno, p);
-    if (S_ISDIR(st.st_mode))
+    const zumo::os::Path p(path);
+    zumo::os::FileInfo info;
+    if (const int err = zumo::os::LinkStat(p, info))
+        return Fail(err, p);
+    if (info.isDirectory)
         return Fail(EACCES, p);
-    zumo::profile::Invalidate(p);
-    if (::unlink(p.c_str()) != 0)
-        return Fail(errno, p);
+    zumo::profile::Invalidate(p.Os());
+    if (const int err = zumo::os::RemoveFile(p))
+        return Fail(err, p);
     return Succeed();
 }
 
 BOOL CopyFileW(const CString& existingFile, const CString& newFile, BOOL failIfExists)
 {
-    bool srcExists = false, dstExists = false;
-    const std::string src = zumo::path::ResolveOsPath(existingFile, &srcExists);
-    const std::string dst = zumo::path::ResolveOsPath(newFile, &dstExists);
-    if (!srcExists)
+    const zumo::os::Path src(existingFile);
+    const zumo::os::Path dst(newFile);
+    if (!src.Existed())
         return Fail(ENOENT, src);
-    if (dst.empty())
+    if (dst.IsEmpty())
         return Fail(ENOENT);
-    if (dstExists) {
+    if (dst.Existed()) {
         if (failIfExists) {
             SetLastError(ERROR_FILE_EXISTS);
             return FALSE;
         }
         if (SameEntry(src, dst))
             return Fail(EBUSY, dst);
-        struct stat st;
-        if (::stat(dst.c_str(), &st) == 0 && S_ISDIR(st.st_mode))
+        if (zumo::os::IsDirectory(dst))
             return Fail(EACCES, dst);
     }
-    int err = 0;
-    if (!CopyOs(existingFile, src, newFile, dst, err))
+    if (const int err = CopyOs(src, dst))
         return Fail(err, dst);
     return Succeed();
 }
@@ -371,81 +241,58 @@ BOOL MoveFileW(const CString& existingFile, const CString& newFile)
 
 BOOL MoveFileExW(const CString& existingFile, const CString& newFile, DWORD flags)
 {
-    bool srcExists = false, dstExists = false;
-    const std::string src = zumo::path::ResolveOsPath(existingFile, &srcExists);
-    std::string dst = zumo::path::ResolveOsPath(newFile, &dstExists);
-    if (!srcExists)
+    const zumo::os::Path src(existingFile);
+    const zumo::os::Path dst(newFile);
+    if (!src.Existed())
         return Fail(ENOENT, src);
-    if (dst.empty())
+    if (dst.IsEmpty())
         return Fail(ENOENT);
-    int err = 0;
-    if (zumo::FaultInjector::Check(zumo::FaultOp::Rename, existingFile, src, &err) ||
-        zumo::FaultInjector::Check(zumo::FaultOp::Rename, newFile, dst, &err))
-        return Fail(err, dst);
-    zumo::profile::Invalidate(src);
-    zumo::profile::Invalidate(dst);
-    if (dstExists && SameEntry(src, dst)) {
-        // The same entry: only the letter case of the name changes.
-        const std::size_t slash = dst.find_last_of('/');
+    zumo::profile::Invalidate(src.Os());
+    zumo::profile::Invalidate(dst.Os());
+    if (dst.Existed() && SameEntry(src, dst)) {
+        // The same entry: only the letter case of the name changes (a rename onto itself does nothing).
         const QByteArray name = LastComponent(newFile).toQString().toUtf8();
-        const std::string target = (slash == std::string::npos ? std::string() : dst.substr(0, slash + 1)) +
-                                   std::string(name.constData(), static_cast<std::size_t>(name.size()));
-        if (target == src)
-            return Succeed();
-        if (::rename(src.c_str(), target.c_str()) != 0)
-            return Fail(errno, target);
+        const zumo::os::Path target = zumo::os::Path::Exact(
+            dst.Parent().Child(std::string(name.constData(), static_cast<std::size_t>(name.size()))).Os(), newFile);
+        if (const int err = zumo::os::Rename(src, target, zumo::os::Replace::Yes))
+            return Fail(err, target);
         return Succeed();
     }
-    if (dstExists && !(flags & MOVEFILE_REPLACE_EXISTING))
+    if (dst.Existed() && !(flags & MOVEFILE_REPLACE_EXISTING))
         return Fail(EEXIST, dst);
-    struct stat sst;
-    ::lstat(src.c_str(), &sst);
-    if (dstExists) {
-        struct stat dstSt;
-        if (::stat(dst.c_str(), &dstSt) == 0 && S_ISDIR(dstSt.st_mode))
-            return Fail(EACCES, dst);
-    }
-    const int rc = dstExists ? ::rename(src.c_str(), dst.c_str()) : RenameNoReplace(src, dst);
-    if (rc == 0)
+    if (dst.Existed() && zumo::os::IsDirectory(dst))
+        return Fail(EACCES, dst);
+    zumo::os::FileInfo srcInfo;
+    zumo::os::LinkStat(src, srcInfo);
+    const int err = zumo::os::Rename(src, dst, dst.Existed() ? zumo::os::Replace::Yes : zumo::os::Replace::No);
+    if (err == 0)
         return Succeed();
-    if (errno != EXDEV)
-        return Fail(errno, dst);
-    // Another volume: files only, by copy and delete.
-    if (!(flags & MOVEFILE_COPY_ALLOWED) || S_ISDIR(sst.st_mode))
-        return Fail(EXDEV, dst);
-    if (!CopyOs(existingFile, src, newFile, dst, err))
+    if (err != EXDEV)
         return Fail(err, dst);
-    ::unlink(src.c_str());
+    // Another volume: files only, by copy and delete.
+    if (!(flags & MOVEFILE_COPY_ALLOWED) || srcInfo.isDirectory)
+        return Fail(EXDEV, dst);
+    if (const int copyErr = CopyOs(src, dst))
+        return Fail(copyErr, dst);
+    zumo::os::RemoveFile(src);
     return Succeed();
 }
 
 BOOL GetDiskFreeSpaceExW(const CString& directory, ULONGLONG* freeBytesAvailableToCaller, ULONGLONG* totalBytes,
                          ULONGLONG* totalFreeBytes)
 {
-    bool exists = false;
-    const std::string p = zumo::path::ResolveOsPath(directory, &exists);
-    if (!exists)
+    const zumo::os::Path p(directory);
+    if (!p.Existed())
         return Fail(ENOENT, p);
-    int err = 0;
-    if (zumo::FaultInjector::Check(zumo::FaultOp::FreeSpace, directory, p, &err))
+    zumo::os::Space space;
+    if (const int err = zumo::os::FreeSpace(p, space))
         return Fail(err, p);
-    struct statvfs vs;
-    if (::statvfs(p.c_str(), &vs) != 0)
-        return Fail(errno, p);
-    ULONGLONG avail = static_cast<ULONGLONG>(vs.f_bavail) * vs.f_frsize;
-    ULONGLONG total = static_cast<ULONGLONG>(vs.f_blocks) * vs.f_frsize;
-    ULONGLONG free = static_cast<ULONGLONG>(vs.f_bfree) * vs.f_frsize;
-    std::uint64_t faked = 0;
-    if (zumo::FaultInjector::FakedFreeSpace(directory, p, faked)) {
-        avail = free = faked;
-        total = std::max<ULONGLONG>(total, faked);
-    }
     if (freeBytesAvailableToCaller)
-        *freeBytesAvailableToCaller = avail;
+        *freeBytesAvailableToCaller = space.available;
     if (totalBytes)
-        *totalBytes = total;
+        *totalBytes = space.total;
     if (totalFreeBytes)
-        *totalFreeBytes = free;
+        *totalFreeBytes = space.free;
     return Succeed();
 }
 
@@ -475,24 +322,22 @@ DWORD GetModuleFileNameW(HMODULE, CString& out)
 
 DWORD GetCurrentDirectoryW(CString& out)
 {
-    char buf[PATH_MAX + 1];
-    if (!::getcwd(buf, sizeof buf)) {
+    std::string folder;
+    if (const int err = zumo::os::CurrentFolder(folder)) {
         out.Empty();
-        Fail(errno);
+        Fail(err);
         return 0;
     }
-    out = CString(QString::fromUtf8(buf));
+    out = zumo::path::FromOsPath(folder);
     Succeed();
     return static_cast<DWORD>(out.GetLength());
 }
 
 BOOL SetCurrentDirectoryW(const CString& path)
 {
-    const std::string p = zumo::path::ResolveOsPath(path);
-    if (p.empty())
-        return Fail(ENOENT);
-    if (::chdir(p.c_str()) != 0)
-        return Fail(errno, p);
+    const zumo::os::Path p(path);
+    if (const int err = zumo::os::ChangeFolder(p))
+        return Fail(err, p);
     return Succeed();
 }
 
@@ -508,28 +353,9 @@ DWORD GetEnvironmentVariableW(const CString& name, CString& value)
 
 int _waccess(const CString& path, int mode)
 {
-    const std::string p = zumo::path::ResolveOsPath(path);
-    if (p.empty()) {
-        Fail(ENOENT);
-        return -1;
-    }
-    int how = F_OK;
-    if (mode & 2)
-        how |= W_OK;
-    if (mode & 4)
-        how |= R_OK;
-    if (::access(p.c_str(), how) != 0) {
-        Fail(errno, p);
-        return -1;
-    }
-    int err = 0;
-    if ((mode & 2) && (zumo::FaultInjector::Check(zumo::FaultOp::OpenWrite, path, p, &err) ||
-                       zumo::FaultInjector::Check(zumo::FaultOp::Write, path, p, &err))) {
-        Fail(EACCES, p);
-        return -1;
-    }
-    if ((mode & 4) && zumo::FaultInjector::Check(zumo::FaultOp::OpenRead, path, p, &err)) {
-        Fail(EACCES, p);
+    const zumo::os::Path p(path);
+    if (const int err = zumo::os::Access(p, (mode & 4) != 0, (mode & 2) != 0)) {
+        Fail(err, p);
         return -1;
     }
     Succeed();
@@ -545,18 +371,12 @@ std::string OsPath(const CString& path, bool* exists)
 
 bool Stat(const CString& path, FileInfo& info)
 {
-    const std::string p = zumo::path::ResolveOsPath(path);
-    if (p.empty()) {
-        info = FileInfo();
-        return false;
-    }
-    return StatOs(p, info);
+    return os::Stat(os::Path(path), info) == 0;
 }
 
 bool Exists(const CString& path)
 {
-    FileInfo info;
-    return Stat(path, info);
+    return os::Exists(os::Path(path));
 }
 
 bool IsFile(const CString& path)
@@ -567,8 +387,7 @@ bool IsFile(const CString& path)
 
 bool IsDirectory(const CString& path)
 {
-    FileInfo info;
-    return Stat(path, info) && info.isDirectory;
+    return os::IsDirectory(os::Path(path));
 }
 
 DWORD AttributesOf(const FileInfo& info, const CString& name)
@@ -583,112 +402,38 @@ DWORD AttributesOf(const FileInfo& info, const CString& name)
 
 bool ReadFileBytes(const CString& path, QByteArray& bytes)
 {
-    bytes.clear();
-    const std::string p = zumo::path::ResolveOsPath(path);
-    if (p.empty())
-        return false;
-    int err = 0;
-    if (FaultInjector::Check(FaultOp::OpenRead, path, p, &err)) {
-        Fail(err, p);
-        return false;
-    }
-    const int fd = ::open(p.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        Fail(errno, p);
-        return false;
-    }
-    struct stat st;
-    if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
-        Fail(S_ISDIR(st.st_mode) ? EACCES : errno, p);
-        ::close(fd);
-        return false;
-    }
-    if (st.st_size > 0)
-        bytes.reserve(static_cast<qsizetype>(st.st_size));
-    char buf[65536];
-    for (;;) {
-        const ssize_t n = ::read(fd, buf, sizeof buf);
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            Fail(errno, p);
-            ::close(fd);
-            bytes.clear();
-            return false;
-        }
-        if (n == 0)
-            break;
-        bytes.append(buf, static_cast<qsizetype>(n));
-    }
-    ::close(fd);
-    Succeed();
-    return true;
+    const os::Path p(path);
+    if (const int err = os::ReadAll(p, bytes))
+        return Fail(err, p);
+    return Succeed();
 }
 
 bool WriteFileBytes(const CString& path, const QByteArray& bytes)
 {
-    const std::string p = zumo::path::ResolveOsPath(path);
-    if (p.empty())
-        return false;
-    int err = 0;
-    if (FaultInjector::Check(FaultOp::OpenWrite, path, p, &err)) {
-        Fail(err, p);
-        return false;
-    }
-    zumo::profile::Invalidate(p);
-    const int fd = ::open(p.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    if (fd < 0) {
-        Fail(errno, p);
-        return false;
-    }
-    bool ok = true;
-    if (FaultInjector::Check(FaultOp::Write, path, p, &err))
-        ok = false;
-    else
-        ok = WriteAllFd(fd, bytes.constData(), static_cast<std::size_t>(bytes.size()), err);
-    if (::close(fd) != 0 && ok) {
-        err = errno;
-        ok = false;
-    }
-    if (!ok) {
-        Fail(err, p);
-        return false;
-    }
-    Succeed();
-    return true;
+    const os::Path p(path);
+    zumo::profile::Invalidate(p.Os());
+    if (const int err = os::WriteAll(p, bytes))
+        return Fail(err, p);
+    return Succeed();
 }
 
 bool ListFolder(const CString& folder, std::vector<DirEntry>& entries)
 {
     entries.clear();
-    bool exists = false;
-    const std::string p = zumo::path::ResolveOsPath(folder, &exists);
-    if (!exists) {
-        Fail(ENOENT, p);
-        return false;
-    }
-    int err = 0;
-    if (FaultInjector::Check(FaultOp::OpenRead, folder, p, &err)) {
-        Fail(err, p);
-        return false;
-    }
-    DIR* d = ::opendir(p.c_str());
-    if (!d) {
-        Fail(errno, p);
-        return false;
-    }
-    const std::string base = p.back() == '/' ? p : p + "/";
-    while (dirent* e = ::readdir(d)) {
-        const std::string name = e->d_name;
-        if (name == "." || name == "..")
-            continue;
+    const os::Path p(folder);
+    if (!p.Existed())
+        return Fail(ENOENT, p);
+    os::Folder listing;
+    if (const int err = listing.Open(p))
+        return Fail(err, p);
+    std::string name;
+    while (listing.Next(name)) {
         DirEntry entry;
         entry.name = zumo::path::FromOsPath(name);
-        if (!StatOs(base + name, entry.info))
+        if (os::Stat(p.Child(name), entry.info) != 0)
             continue;
         entries.push_back(std::move(entry));
     }
-    ::closedir(d);
     std::sort(entries.begin(), entries.end(), [](const DirEntry& a, const DirEntry& b) {
         const int c = a.name.CompareNoCase(b.name);
         return c != 0 ? c < 0 : a.name < b.name;

@@ -1,9 +1,10 @@
-// Files and folders: the Windows-named file functions the Parts call, and the primitives that
+// Files and folders: the Windows-named file functions the system calls, and the primitives that
 // foundation's helpers build on.
 //
-// Every function takes program path texts ("\" or "/"), maps fixed places, resolves existing
-// components without regard to case (PathRules.h) and consults the fault injector
-// (FaultInjector.h). Failures set the thread's last error (GetLastError, Windows codes).
+// Every function takes program path texts ("\" or "/") and works through the operating-system
+// seam (OsFiles.h): fixed places mapped, existing components resolved without regard to case
+// (PathRules.h), the fault injector consulted (FaultInjector.h). Failures set the thread's last
+// error (GetLastError, Windows codes).
 //
 // Windows names (each also without its W suffix):
 //   GetFileAttributesW, SetFileAttributesW, CreateDirectoryW, RemoveDirectoryW, DeleteFileW,
@@ -16,12 +17,12 @@
 #pragma once
 
 #include "CString.h"
+#include "OsFiles.h"
 #include "WinTypes.h"
 
 #include <QByteArray>
 
 #include <cstdint>
-#include <ctime>
 #include <string>
 #include <vector>
 
@@ -161,21 +162,8 @@ constexpr DWORD ERROR_ENVVAR_NOT_FOUND = 203;
 
 namespace zumo::fs {
 
-struct FileInfo {
-    bool exists = false;
-    bool isDirectory = false;
-    bool isRegular = false;
-    bool isSymlink = false;  // the path itself is a symbolic link (its target was followed)
-    bool executable = false; // owner execute bit
-    bool writable = false;   // owner write bit
-    std::uint64_t size = 0;
-    std::time_t modified = 0; // seconds since 1970 (UTC)
-    long modifiedNs = 0;      // nanoseconds within that second
-    std::time_t created = 0;  // birth time where the file system keeps one, else the modification time
-    unsigned mode = 0;        // permission bits
-    std::uint64_t inode = 0;
-    CString osPath; // the resolved OS path
-};
+// The status of an entry (see OsFiles.h).
+using FileInfo = os::FileInfo;
 
 // The resolved OS path of a program path (see zumo::path::ResolveOsPath).
 std::string OsPath(const CString& path, bool* exists = nullptr);

@@ -1,17 +1,14 @@
 #include "platform/core/FixedPlaces.h"
 
-#include "platform/core/FaultInjector.h"
+#include "platform/core/OsFiles.h"
 
 #include <QByteArray>
 #include <QString>
 
 #include <algorithm>
 #include <cerrno>
-#include <climits>
 #include <cstdlib>
-#include <dirent.h>
 #include <pwd.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace zumo::places {
@@ -39,10 +36,16 @@ CString StripTrailing(CString folder)
     return CString(std::move(s));
 }
 
+// An exact OS path: fixed places are never resolved without regard to case (a case variant may belong
+// to someone else).
+os::Path ExactPath(const CString& text)
+{
+    return os::Path::Exact(Bytes(text), text);
+}
+
 bool IsDirectoryPath(const CString& path)
 {
-    struct stat st;
-    return !path.IsEmpty() && ::stat(Bytes(path).c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+    return !path.IsEmpty() && os::IsDirectory(ExactPath(path));
 }
 
 CString UserName()
@@ -61,23 +64,25 @@ bool EnsurePrivateFolder(const CString& folder)
 {
     if (folder.IsEmpty())
         return false;
-    const std::string p = Bytes(StripTrailing(folder));
-    struct stat st;
-    if (::lstat(p.c_str(), &st) != 0) {
-        if (FaultInjector::Check(FaultOp::Mkdir, folder, p))
+    const os::Path p = ExactPath(StripTrailing(folder));
+    const auto isPrivate = [](const os::FileInfo& st) {
+        return st.isDirectory && st.owner == ::geteuid() && st.mode == 0700;
+    };
+    os::FileInfo st;
+    if (os::LinkStat(p, st) != 0) {
+        const int err = os::MakeFolder(p, 0700);
+        if (err != 0 && err != EEXIST)
             return false;
-        if (::mkdir(p.c_str(), 0700) != 0 && errno != EEXIST)
-            return false;
-        if (::lstat(p.c_str(), &st) != 0)
+        if (os::LinkStat(p, st) != 0)
             return false;
         // A folder we just made gets exactly 0700 whatever the umask took away.
-        if (S_ISDIR(st.st_mode) && st.st_uid == ::geteuid() && (st.st_mode & 07777) != 0700) {
-            ::chmod(p.c_str(), 0700);
-            if (::lstat(p.c_str(), &st) != 0)
+        if (st.isDirectory && st.owner == ::geteuid() && st.mode != 0700) {
+            os::SetMode(p, 0700);
+            if (os::LinkStat(p, st) != 0)
                 return false;
         }
     }
-    return S_ISDIR(st.st_mode) && st.st_uid == ::geteuid() && (st.st_mode & 07777) == 0700;
+    return isPrivate(st); // lstat: a link to a folder is no folder
 }
 
 CString TempFolder()
@@ -137,11 +142,10 @@ CString ProgramPath()
     const CString overridden = Env("ZUMO_MODULE_PATH");
     if (!overridden.IsEmpty())
         return CString(QString(overridden.toQString()).replace(QLatin1Char('\\'), QLatin1Char('/')));
-    char buf[PATH_MAX + 1];
-    const ssize_t n = ::readlink("/proc/self/exe", buf, PATH_MAX);
-    if (n <= 0)
+    std::string target;
+    if (os::ReadLink(os::Path::Exact("/proc/self/exe"), target) != 0 || target.empty())
         return CString();
-    return CString(QString::fromUtf8(buf, static_cast<qsizetype>(n)));
+    return CString(QString::fromUtf8(target.data(), static_cast<qsizetype>(target.size())));
 }
 
 CString ProgramFolder()
@@ -169,20 +173,16 @@ std::vector<CString> RemovableVolumes()
     }
     std::vector<CString> volumes;
     for (const CString& root : roots) {
-        DIR* d = ::opendir(Bytes(root).c_str());
-        if (!d)
+        std::vector<std::string> names;
+        if (os::ListFolder(ExactPath(root), names) != 0)
             continue;
         std::vector<CString> here;
-        while (dirent* e = ::readdir(d)) {
-            const std::string name = e->d_name;
-            if (name == "." || name == "..")
-                continue;
+        for (const std::string& name : names) {
             const CString full =
                 root + "/" + CString(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
             if (IsDirectoryPath(full))
                 here.push_back(full);
         }
-        ::closedir(d);
         std::sort(here.begin(), here.end(), [](const CString& a, const CString& b) {
             const int c = a.CompareNoCase(b);
             return c != 0 ? c < 0 : a < b;

@@ -1,6 +1,6 @@
-// Fixed Windows places, mapped once (DESIGN.md "Fixed Windows places").
+// Fixed Windows places, mapped once (docs/ARCHITECTURE.md, "Fixed places").
 //
-// Offers the folders the Parts reach through Windows names, each overridable by an environment
+// Offers the folders the system reaches through Windows names, each overridable by an environment
 // variable for tests (the override wins when set and not empty):
 // - TempFolder: %TEMP%/%TMP%, the private per-user folder $XDG_RUNTIME_DIR/zu-mo (when
 //   XDG_RUNTIME_DIR names a folder) else /tmp/zu-mo-<uid>; created with mode 0700 and refused

@@ -1,7 +1,8 @@
 #include "MessageBox.h"
 
+#include "OsFiles.h"
+
 #include <QCoreApplication>
-#include <QFile>
 #include <QStringList>
 
 #include <cstdio>
@@ -65,14 +66,15 @@ int AnswerFromEnvironment(EnvironmentScript& env, const MessageBoxRequest& reque
         env.answers.pop_front();
     }
     if (!env.logPath.isEmpty()) {
-        QFile log(env.logPath);
-        if (log.open(QIODevice::Append | QIODevice::WriteOnly)) {
+        os::File log;
+        if (log.Open(os::Path(CString(env.logPath)), os::ForWriting | os::Create | os::Append) == 0) {
             QString text = request.text.toQString();
             text.replace(u'\\', QStringLiteral("\\\\")).replace(u'\n', QStringLiteral("\\n"));
             text.remove(u'\r');
             const QString line = request.caption.toQString() + u'\t' + text + u'\t' +
                                  QString::number(request.type, 16) + u'\t' + QString::number(answer) + u'\n';
-            log.write(line.toUtf8());
+            const QByteArray bytes = line.toUtf8();
+            log.Write(bytes.constData(), std::size_t(bytes.size()));
         }
     }
     return answer;

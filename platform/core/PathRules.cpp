@@ -1,13 +1,11 @@
 #include "platform/core/PathRules.h"
 
 #include "platform/core/FixedPlaces.h"
+#include "platform/core/OsFiles.h"
 
 #include <QByteArray>
 
 #include <algorithm>
-#include <cerrno>
-#include <dirent.h>
-#include <sys/stat.h>
 #include <vector>
 
 namespace zumo::path {
@@ -201,30 +199,21 @@ namespace {
 
 bool EntryExists(const std::string& p)
 {
-    struct stat st;
-    return ::lstat(p.c_str(), &st) == 0;
+    return zumo::os::lookup::EntryExists(p);
 }
 
 // The entry of `folder` that matches `component` without regard to case; empty when none.
 std::string FindNoCase(const std::string& folder, const std::string& component)
 {
-    DIR* d = ::opendir(folder.empty() ? "." : folder.c_str());
-    if (!d)
-        return {};
     const QString wanted = FoldCase(QString::fromUtf8(component.data(), static_cast<qsizetype>(component.size())));
     std::vector<std::string> matches;
-    while (dirent* e = ::readdir(d)) {
-        const char* nm = e->d_name;
-        if ((nm[0] == '.' && nm[1] == 0) || (nm[0] == '.' && nm[1] == '.' && nm[2] == 0))
-            continue;
-        const std::size_t len = std::char_traits<char>::length(nm);
+    const bool listed = zumo::os::lookup::EachName(folder, [&](const char* nm, std::size_t len) {
         if (static_cast<qsizetype>(len) < wanted.size() / 3 || len > static_cast<std::size_t>(wanted.size()) * 4 + 4)
-            continue; // cheap length filter (UTF-8 length bounds)
+            return; // cheap length filter (UTF-8 length bounds)
         if (FoldCase(QString::fromUtf8(nm, static_cast<qsizetype>(len))) == wanted)
             matches.emplace_back(nm, len);
-    }
-    ::closedir(d);
-    if (matches.empty())
+    });
+    if (!listed || matches.empty())
         return {};
     // Several case variants and no exact one: take the first in byte order, so the choice is stable.
     return *std::min_element(matches.begin(), matches.end());

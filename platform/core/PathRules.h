@@ -1,4 +1,4 @@
-// Path rules of the platform layer (DESIGN.md "Paths" and "Letter case").
+// Path rules of the platform layer (docs/ARCHITECTURE.md, "Paths" and "Letter case").
 //
 // Offers:
 // - separator rules: "\" and "/" are both separators inside the program; ToSlashes/ToBackslashes

@@ -1,14 +1,10 @@
 #include "platform/core/Registry.h"
 
-#include "platform/core/FaultInjector.h"
 #include "platform/core/FileSystem.h"
 #include "platform/core/FixedPlaces.h"
 #include "platform/core/PrivateProfile.h"
 
 #include <QStringList>
-
-#include <cerrno>
-#include <sys/stat.h>
 
 struct HKEY__ {
     HKEY root = nullptr;

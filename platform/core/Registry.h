@@ -1,4 +1,4 @@
-// The registry store (DESIGN.md "Registry"): registry keys and the application profile kept in
+// The registry store (docs/ARCHITECTURE.md, "Registry"): registry keys and the application profile kept in
 // INI files under $XDG_CONFIG_HOME/ZU-MO/registry/ (FixedPlaces::RegistryFolder), through the
 // private-profile engine (so names compare without regard to case and the files are UTF-16).
 //

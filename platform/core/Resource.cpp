@@ -1,9 +1,8 @@
 #include "Resource.h"
 
-#include "FaultInjector.h"
-#include "PathRules.h"
+#include "OsFiles.h"
 
-#include <QFile>
+#include <QtGlobal>
 
 #include <memory>
 #include <mutex>
@@ -16,8 +15,7 @@ struct DataModule {
 };
 
 struct ResourceUpdate {
-    CString given;
-    std::string osPath;
+    CString path;
     zumo::ResourceTable table;
 };
 
@@ -30,7 +28,7 @@ const zumo::ResourceTable& OwnResources()
     // The program's own file, read once; a program without a readable table has no resources.
     static const zumo::ResourceTable table = [] {
         zumo::ResourceTable t;
-        if (!zumo::ResourceTable::ReadFromFile(QStringLiteral("/proc/self/exe"), t))
+        if (!zumo::ReadProgramResources(CString("/proc/self/exe"), t))
             t = zumo::ResourceTable();
         return t;
     }();
@@ -59,28 +57,86 @@ const zumo::ResourceEntry* EntryOf(HMODULE module, HRSRC resource)
     return entry;
 }
 
+// False, with the error text "<what> <path>: <OS error>".
+bool Refuse(QString* error, const QString& what, const CString& path, int osError)
+{
+    if (error)
+        *error = QStringLiteral("%1 %2: %3").arg(what, path.toQString(), qt_error_string(osError));
+    return false;
+}
+
 HRSRC HandleOf(const zumo::ResourceEntry* entry)
 {
     return reinterpret_cast<HRSRC>(const_cast<zumo::ResourceEntry*>(entry));
-}
-
-bool ReadTableAt(const CString& given, const std::string& osPath, zumo::ResourceTable& table)
-{
-    if (zumo::FaultInjector::Check(zumo::FaultOp::OpenRead, given, osPath))
-        return false;
-    return zumo::ResourceTable::ReadFromFile(QFile::decodeName(QByteArray::fromStdString(osPath)), table);
 }
 
 } // namespace
 
 namespace zumo {
 
-bool ReadProgramResources(const CString& path, ResourceTable& table)
+bool ReadProgramResources(const CString& path, ResourceTable& table, qint64* imageSize, QString* error)
 {
     table = ResourceTable();
-    bool exists = false;
-    const std::string osPath = path::ResolveOsPath(path, &exists);
-    return exists && ReadTableAt(path, osPath, table);
+    os::File file;
+    os::FileInfo info;
+    int err = file.Open(os::Path(path), os::ForReading);
+    if (!err)
+        err = file.Status(info);
+    if (err)
+        return Refuse(error, QStringLiteral("cannot open"), path, err);
+    const qint64 size = qint64(info.size);
+    QByteArray tail(ResourceTable::TrailerSize, Qt::Uninitialized);
+    if (size >= ResourceTable::TrailerSize) {
+        std::size_t got = 0;
+        err = file.ReadAt(tail.data(), std::size_t(tail.size()), quint64(size - tail.size()), got);
+        if (err)
+            return Refuse(error, QStringLiteral("cannot read"), path, err);
+        tail.truncate(qsizetype(got));
+    }
+    ResourceTable::TableLocation where;
+    if (!ResourceTable::Locate(tail, size, where, error))
+        return false;
+    QByteArray bytes(qsizetype(where.size), Qt::Uninitialized);
+    std::size_t got = 0;
+    if (where.present && (err = file.ReadAt(bytes.data(), std::size_t(bytes.size()), where.offset, got)) != 0)
+        return Refuse(error, QStringLiteral("cannot read"), path, err);
+    bytes.truncate(qsizetype(got));
+    if (!ResourceTable::ParseLocated(bytes, where, table, error))
+        return false;
+    if (imageSize)
+        *imageSize = where.present ? qint64(where.offset) : size;
+    return true;
+}
+
+bool WriteProgramResources(const CString& path, const ResourceTable& table, QString* error)
+{
+    const os::Path target(path);
+    QByteArray old;
+    os::FileInfo status;
+    if (const int err = os::ReadAll(target, old, &status))
+        return Refuse(error, QStringLiteral("cannot read"), path, err);
+    QByteArray bytes;
+    if (!table.ReplaceIn(old, bytes, error))
+        return false;
+    old.clear();
+    os::File out;
+    os::Path temp;
+    if (const int err = out.CreateBeside(target, temp))
+        return Refuse(error, QStringLiteral("cannot write beside"), path, err);
+    int err = out.Write(bytes.constData(), std::size_t(bytes.size()));
+    if (!err)
+        err = out.SetMode(status.mode);
+    if (!err)
+        err = out.Sync();
+    if (const int closeErr = out.Close(); !err)
+        err = closeErr;
+    if (!err)
+        err = os::Rename(temp, target, os::Replace::Yes);
+    if (err) {
+        os::RemoveFile(temp);
+        return Refuse(error, QStringLiteral("cannot replace"), path, err);
+    }
+    return true;
 }
 
 } // namespace zumo
@@ -152,18 +208,15 @@ DWORD SizeofResource(HMODULE module, HRSRC resource)
 HANDLE BeginUpdateResourceW(const CString& file, BOOL deleteExistingResources)
 {
     auto update = std::make_unique<ResourceUpdate>();
-    bool exists = false;
-    update->given = file;
-    update->osPath = zumo::path::ResolveOsPath(file, &exists);
-    if (!exists || zumo::FaultInjector::Check(zumo::FaultOp::OpenWrite, file, update->osPath))
+    update->path = file;
+    // The file must be there and writable.
+    const zumo::os::Path target(file);
+    zumo::os::File probe;
+    if (!target.Existed() || probe.Open(target, zumo::os::ForReading | zumo::os::ForWriting) != 0)
         return nullptr;
-    const QString native = QFile::decodeName(QByteArray::fromStdString(update->osPath));
-    QFile probe(native);
-    if (!probe.open(QIODevice::ReadWrite))
-        return nullptr;
-    probe.close();
+    probe.Close();
     // The existing table must be sound even when its entries are dropped: it is replaced, not appended to.
-    if (!ReadTableAt(file, update->osPath, update->table))
+    if (!zumo::ReadProgramResources(file, update->table))
         return nullptr;
     if (deleteExistingResources)
         update->table = zumo::ResourceTable();
@@ -202,10 +255,5 @@ BOOL EndUpdateResourceW(HANDLE handle, BOOL discard)
     std::unique_ptr<ResourceUpdate> update(static_cast<ResourceUpdate*>(handle));
     if (discard)
         return TRUE;
-    using zumo::FaultInjector;
-    using zumo::FaultOp;
-    for (FaultOp op : {FaultOp::OpenWrite, FaultOp::Write, FaultOp::Rename})
-        if (FaultInjector::Check(op, update->given, update->osPath))
-            return FALSE;
-    return update->table.WriteToFile(QFile::decodeName(QByteArray::fromStdString(update->osPath))) ? TRUE : FALSE;
+    return zumo::WriteProgramResources(update->path, update->table) ? TRUE : FALSE;
 }

@@ -97,8 +97,15 @@ inline BOOL EndUpdateResource(HANDLE update, BOOL discard)
 
 namespace zumo {
 
-// The resource table of a program file given by its program path (separators, fixed places and letter
-// case as every file function of the layer); false as ResourceTable::ReadFromFile.
-bool ReadProgramResources(const CString& path, ResourceTable& table);
+// The resource table at the end of a program file given by its program path (through the
+// operating-system seam, OsFiles.h); a file without a table has an empty one. `imageSize` (optional)
+// gets the length of the file's image (the whole file when it has no table). False when the file
+// cannot be read or its table is truncated or malformed.
+bool ReadProgramResources(const CString& path, ResourceTable& table, qint64* imageSize = nullptr,
+                          QString* error = nullptr);
+// Writes the file's image followed by `table` (no table when it is empty) beside the file and renames
+// it over the file; the file keeps its permissions and an existing table is replaced. On failure the
+// file is unchanged and nothing is left beside it.
+bool WriteProgramResources(const CString& path, const ResourceTable& table, QString* error = nullptr);
 
 } // namespace zumo

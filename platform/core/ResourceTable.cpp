@@ -1,8 +1,6 @@
 #include "ResourceTable.h"
 
 #include <QCryptographicHash>
-#include <QFile>
-#include <QSaveFile>
 #include <QtEndian>
 
 #include <algorithm>
@@ -15,7 +13,7 @@ namespace {
 constexpr char kTableMagic[4] = {'Z', 'R', 'T', 'B'};
 constexpr char kTrailerMagic[8] = {'Z', 'U', 'R', 'E', 'S', 'T', 'B', 'L'};
 constexpr quint32 kFormatVersion = 1;
-constexpr qint64 kTrailerSize = 32;
+constexpr qint64 kTrailerSize = ResourceTable::TrailerSize;
 constexpr quint32 kHeaderSize = 8;
 constexpr quint32 kDataAlignment = 8;
 
@@ -133,55 +131,6 @@ private:
     const QByteArray& m_bytes;
     quint32 m_pos;
 };
-
-struct Trailer {
-    bool present = false;
-    quint64 tableOffset = 0;
-    quint64 tableSize = 0;
-    quint32 checksum = 0;
-};
-
-// Reads and checks the trailer against the file size; a file without the trailer magic has none.
-bool ReadTrailer(QFile& file, Trailer& trailer, QString* error)
-{
-    trailer = Trailer();
-    const qint64 fileSize = file.size();
-    if (fileSize < kTrailerSize)
-        return true;
-    if (!file.seek(fileSize - kTrailerSize)) {
-        SetError(error, QStringLiteral("cannot read the resource trailer"));
-        return false;
-    }
-    const QByteArray raw = file.read(kTrailerSize);
-    if (raw.size() != kTrailerSize) {
-        SetError(error, QStringLiteral("cannot read the resource trailer"));
-        return false;
-    }
-    if (!std::equal(kTrailerMagic, kTrailerMagic + 8, raw.constData()))
-        return true;
-    trailer.present = true;
-    const char* p = raw.constData();
-    const quint32 version = qFromLittleEndian<quint32>(p + 8);
-    trailer.checksum = qFromLittleEndian<quint32>(p + 12);
-    trailer.tableOffset = qFromLittleEndian<quint64>(p + 16);
-    trailer.tableSize = qFromLittleEndian<quint64>(p + 24);
-    if (version != kFormatVersion) {
-        SetError(error, QStringLiteral("unknown resource table version %1").arg(version));
-        return false;
-    }
-    const quint64 room = quint64(fileSize - kTrailerSize);
-    if (trailer.tableSize < kHeaderSize || trailer.tableSize > room ||
-        trailer.tableSize > std::numeric_limits<quint32>::max() || trailer.tableOffset != room - trailer.tableSize) {
-        SetError(error, QStringLiteral("resource table does not fit the file"));
-        return false;
-    }
-    return true;
-}
-
-QString FileError(const QString& what, const QFileDevice& file)
-{
-    return QStringLiteral("%1 %2: %3").arg(what, file.fileName(), file.errorString());
-}
 
 } // namespace
 
@@ -308,93 +257,73 @@ bool ResourceTable::Parse(const QByteArray& bytes, ResourceTable& table, QString
     return true;
 }
 
-bool ResourceTable::ReadFromFile(const QString& path, ResourceTable& table, qint64* imageSize, QString* error)
+bool ResourceTable::Locate(QByteArrayView tail, qint64 fileSize, TableLocation& where, QString* error)
 {
-    table.m_entries.clear();
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        SetError(error, FileError(QStringLiteral("cannot open"), file));
-        return false;
-    }
-    Trailer trailer;
-    if (!ReadTrailer(file, trailer, error))
-        return false;
-    if (!trailer.present) {
-        if (imageSize)
-            *imageSize = file.size();
+    where = TableLocation();
+    if (fileSize < kTrailerSize)
         return true;
-    }
-    QByteArray bytes;
-    if (file.seek(qint64(trailer.tableOffset)))
-        bytes = file.read(qint64(trailer.tableSize));
-    if (bytes.size() != qint64(trailer.tableSize)) {
-        SetError(error, FileError(QStringLiteral("cannot read the resource table of"), file));
+    if (tail.size() != kTrailerSize) {
+        SetError(error, QStringLiteral("cannot read the resource trailer"));
         return false;
     }
-    if (TableChecksum(bytes.constData(), bytes.size()) != trailer.checksum) {
-        SetError(error, QStringLiteral("resource table checksum mismatch"));
+    const char* p = tail.data();
+    if (!std::equal(kTrailerMagic, kTrailerMagic + 8, p))
+        return true;
+    where.present = true;
+    const quint32 version = qFromLittleEndian<quint32>(p + 8);
+    where.checksum = qFromLittleEndian<quint32>(p + 12);
+    where.offset = qFromLittleEndian<quint64>(p + 16);
+    where.size = qFromLittleEndian<quint64>(p + 24);
+    if (version != kFormatVersion) {
+        SetError(error, QStringLiteral("unknown resource table version %1").arg(version));
         return false;
     }
-    if (!Parse(bytes, table, error))
+    const quint64 room = quint64(fileSize - kTrailerSize);
+    if (where.size < kHeaderSize || where.size > room || where.size > std::numeric_limits<quint32>::max() ||
+        where.offset != room - where.size) {
+        SetError(error, QStringLiteral("resource table does not fit the file"));
         return false;
-    if (imageSize)
-        *imageSize = qint64(trailer.tableOffset);
+    }
     return true;
 }
 
-bool ResourceTable::WriteToFile(const QString& path, QString* error) const
+bool ResourceTable::ParseLocated(const QByteArray& tableBytes, const TableLocation& where, ResourceTable& table,
+                                 QString* error)
 {
-    QFile source(path);
-    if (!source.open(QIODevice::ReadOnly)) {
-        SetError(error, FileError(QStringLiteral("cannot open"), source));
+    table.m_entries.clear();
+    if (!where.present)
+        return true;
+    if (quint64(tableBytes.size()) != where.size) {
+        SetError(error, QStringLiteral("cannot read the resource table"));
         return false;
     }
-    Trailer trailer;
-    if (!ReadTrailer(source, trailer, error))
+    if (TableChecksum(tableBytes.constData(), tableBytes.size()) != where.checksum) {
+        SetError(error, QStringLiteral("resource table checksum mismatch"));
         return false;
-    const qint64 imageSize = trailer.present ? qint64(trailer.tableOffset) : source.size();
+    }
+    return Parse(tableBytes, table, error);
+}
 
-    QSaveFile target(path);
-    if (!target.open(QIODevice::WriteOnly)) {
-        SetError(error, FileError(QStringLiteral("cannot write beside"), target));
+bool ResourceTable::ReplaceIn(const QByteArray& file, QByteArray& result, QString* error) const
+{
+    const qint64 size = file.size();
+    TableLocation where;
+    const QByteArrayView tail =
+        size >= kTrailerSize ? QByteArrayView(file.constData() + size - kTrailerSize, kTrailerSize) : QByteArrayView();
+    if (!Locate(tail, size, where, error))
+        return false;
+    const qint64 imageSize = where.present ? qint64(where.offset) : size;
+    result = file.left(imageSize);
+    if (m_entries.empty())
+        return true;
+    quint64 dataSize = 0;
+    for (const ResourceEntry& e : m_entries)
+        dataSize += quint64(e.data.size()) + kDataAlignment;
+    if (dataSize > std::numeric_limits<quint32>::max() / 2) {
+        SetError(error, QStringLiteral("resource table too large"));
         return false;
     }
-    if (!source.seek(0)) {
-        SetError(error, FileError(QStringLiteral("cannot read"), source));
-        return false;
-    }
-    constexpr qint64 kChunk = 1 << 20;
-    for (qint64 left = imageSize; left > 0;) {
-        const QByteArray chunk = source.read(std::min(left, kChunk));
-        if (chunk.isEmpty()) {
-            SetError(error, FileError(QStringLiteral("cannot read"), source));
-            return false;
-        }
-        if (target.write(chunk) != chunk.size()) {
-            SetError(error, FileError(QStringLiteral("cannot write"), target));
-            return false;
-        }
-        left -= chunk.size();
-    }
-    if (!m_entries.empty()) {
-        quint64 dataSize = 0;
-        for (const ResourceEntry& e : m_entries)
-            dataSize += quint64(e.data.size()) + kDataAlignment;
-        if (dataSize > std::numeric_limits<quint32>::max() / 2) {
-            SetError(error, QStringLiteral("resource table too large"));
-            return false;
-        }
-        const QByteArray table = Serialize(quint64(imageSize));
-        if (target.write(table) != table.size()) {
-            SetError(error, FileError(QStringLiteral("cannot write"), target));
-            return false;
-        }
-    }
-    source.close();
-    if (!target.commit()) {
-        SetError(error, FileError(QStringLiteral("cannot replace"), target));
-        return false;
-    }
+    result += Serialize(quint64(imageSize));
     return true;
 }
 

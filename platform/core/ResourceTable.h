@@ -17,6 +17,7 @@
 #include "WinTypes.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 
 #include <vector>
@@ -81,13 +82,27 @@ public:
     // Parses table bytes (without the trailer); false for anything malformed.
     static bool Parse(const QByteArray& tableBytes, ResourceTable& table, QString* error = nullptr);
 
-    // Reads the table at the end of a file. A file without a trailer has an empty table and an image
-    // as long as the file. False when the file cannot be read or its table is truncated or malformed.
-    static bool ReadFromFile(const QString& path, ResourceTable& table, qint64* imageSize = nullptr,
+    // A program file's end: the trailer's last bytes tell where its table lies.
+    static constexpr qint64 TrailerSize = 32;
+    struct TableLocation {
+        bool present = false; // the file ends in a trailer
+        quint64 offset = 0;   // the table's first byte: the image ends here
+        quint64 size = 0;     // the table's bytes, without the trailer
+        quint32 checksum = 0;
+    };
+    // Reads the trailer: `tail` holds the file's last TrailerSize bytes (anything for a shorter file).
+    // A file without the trailer magic has no table (an image as long as the file). False for an
+    // unknown version or a table that does not fit the file.
+    static bool Locate(QByteArrayView tail, qint64 fileSize, TableLocation& where, QString* error = nullptr);
+    // The table bytes that `where` names, checked against its checksum and parsed (an empty table
+    // where there is none). False for anything missing, truncated or malformed.
+    static bool ParseLocated(const QByteArray& tableBytes, const TableLocation& where, ResourceTable& table,
                              QString* error = nullptr);
-    // Writes the file's image followed by this table (none when the table is empty) beside the file
-    // and renames it over the file; the file's permissions stay. An existing table is replaced.
-    bool WriteToFile(const QString& path, QString* error = nullptr) const;
+    // A program file's bytes with this table in place of the one it has: its image followed by this
+    // table and the trailer (by nothing when this table is empty). False for a malformed trailer or a
+    // table too large.
+    bool ReplaceIn(const QByteArray& file, QByteArray& result, QString* error = nullptr) const;
+    // Reading and writing program files: ReadProgramResources and WriteProgramResources (Resource.h).
 
 private:
     std::vector<ResourceEntry> m_entries;

@@ -245,7 +245,7 @@ TEST(CPicture, ResourcePathsNameIdAndTypeOfTheProgramsResources)
     zumo::test::WriteAll(file, QByteArray("image"));
     zumo::ResourceTable table;
     ASSERT_TRUE(table.Set(zumo::ResourceId("PNG"), zumo::ResourceId(130), 0, Png(12, 7, qRgb(0, 90, 0))));
-    ASSERT_TRUE(table.WriteToFile(file));
+    ASSERT_TRUE(zumo::WriteProgramResources(CString(file), table));
     HMODULE module = LoadLibraryExW(CString(file), nullptr, LOAD_LIBRARY_AS_DATAFILE);
     ASSERT_NE(module, nullptr);
     CPicture fromResource;

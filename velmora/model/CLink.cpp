@@ -157,12 +157,12 @@ void CLink::ReadRecord(const CString& record)
 {
     // A value never holds U+00B6; a U+00A6 that came in with a typed text would split the link once it
     // is stored nested, so it is dropped here.
-    const auto read = [&record](const char* key) { return Cleaned(GetRecordString(record, key, CString())); };
-    m_strLinkText = read("LINKTEXT");
+    const auto valueOf = [&record](const char* key) { return Cleaned(GetRecordString(record, key, CString())); };
+    m_strLinkText = valueOf("LINKTEXT");
     m_strLinkText.Replace(CString("<BR>"), CString("\r\n"));
-    m_Function.SetName(read("FUNC"));
+    m_Function.SetName(valueOf("FUNC"));
     for (const Field& f : kFields)
-        this->*f.member = read(f.key);
+        this->*f.member = valueOf(f.key);
 }
 
 void CLink::UpdateRecord(CString& record) const

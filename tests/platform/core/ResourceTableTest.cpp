@@ -5,6 +5,7 @@
 
 #include "support/TestSupport.h"
 
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QtEndian>
@@ -117,7 +118,7 @@ TEST_F(ResourceFile, ANewTableReplacesTheOldOneAndDeletingEverythingRestoresTheI
 
     zumo::ResourceTable table;
     qint64 imageSize = 0;
-    ASSERT_TRUE(zumo::ResourceTable::ReadFromFile(path, table, &imageSize));
+    ASSERT_TRUE(zumo::ReadProgramResources(CString(path), table, &imageSize));
     EXPECT_EQ(imageSize, image.size());
     ASSERT_EQ(table.Entries().size(), 2u);
     EXPECT_EQ(table.Find("PROJECTFILE", "FILE_1", 0)->data, "new");
@@ -126,7 +127,7 @@ TEST_F(ResourceFile, ANewTableReplacesTheOldOneAndDeletingEverythingRestoresTheI
     EXPECT_EQ(ReadAll(path).size(), image.size() + table.Serialize(0).size());
 
     ASSERT_TRUE(Update([](HANDLE h) { UpdateResourceW(h, RT_ICON, 3, 0, "kept", 4); }, TRUE));
-    ASSERT_TRUE(zumo::ResourceTable::ReadFromFile(path, table));
+    ASSERT_TRUE(zumo::ReadProgramResources(CString(path), table));
     ASSERT_EQ(table.Entries().size(), 1u) << "deleting the existing resources keeps only the new entry";
 
     ASSERT_TRUE(Update([](HANDLE h) { UpdateResourceW(h, RT_ICON, 3, 0, nullptr, 0); }));
@@ -146,12 +147,17 @@ TEST_F(ResourceFile, DiscardedOrFailedUpdatesLeaveTheFileAsItWas)
     EXPECT_FALSE(UpdateResourceW(h, RT_ICON, 2, 0, "x", 1)) << "the handle is gone after the end";
     EXPECT_FALSE(EndUpdateResourceW(h, FALSE));
 
-    zumo::FaultInjector::Fail(zumo::FaultOp::Rename, CString(path));
-    h = BeginUpdateResourceW(CString(path), FALSE);
-    ASSERT_NE(h, nullptr);
-    UpdateResourceW(h, "PROJECTFILE", "FILE_1", 0, "data", 4);
-    EXPECT_FALSE(EndUpdateResourceW(h, FALSE));
-    EXPECT_EQ(ReadAll(path), before);
+    // A failed write leaves the file as it was and nothing beside it.
+    for (const zumo::FaultOp op : {zumo::FaultOp::Write, zumo::FaultOp::Rename}) {
+        zumo::FaultInjector::Clear();
+        zumo::FaultInjector::Fail(op, CString(path));
+        h = BeginUpdateResourceW(CString(path), FALSE);
+        ASSERT_NE(h, nullptr);
+        UpdateResourceW(h, "PROJECTFILE", "FILE_1", 0, "data", 4);
+        EXPECT_FALSE(EndUpdateResourceW(h, FALSE));
+        EXPECT_EQ(ReadAll(path), before);
+        EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"MENU.EXE"});
+    }
 
     EXPECT_EQ(BeginUpdateResourceW(CString(folder + "/missing.exe"), FALSE), nullptr);
     zumo::FaultInjector::Fail(zumo::FaultOp::OpenWrite, CString(path));
@@ -193,7 +199,7 @@ TEST_F(ResourceFile, TruncatedOrMalformedTablesAreRefused)
     for (const Case& c : cases) {
         WriteAll(path, c.bytes);
         zumo::ResourceTable table;
-        EXPECT_FALSE(zumo::ResourceTable::ReadFromFile(path, table)) << c.what;
+        EXPECT_FALSE(zumo::ReadProgramResources(CString(path), table)) << c.what;
         EXPECT_EQ(LoadLibraryExW(CString(path), nullptr, LOAD_LIBRARY_AS_DATAFILE), nullptr) << c.what;
         EXPECT_EQ(BeginUpdateResourceW(CString(path), TRUE), nullptr) << c.what;
         EXPECT_EQ(GetFileVersionInfoSizeW(CString(path), nullptr), 0u) << c.what;
@@ -285,7 +291,7 @@ TEST_F(ResourceFile, PatchingAStringInPlaceKeepsEveryOtherByte)
     ASSERT_TRUE(Update([&](HANDLE h) { EXPECT_TRUE(UpdateResourceW(h, RT_VERSION, 1, 0, block, size)); }));
 
     zumo::ResourceTable table;
-    ASSERT_TRUE(zumo::ResourceTable::ReadFromFile(path, table));
+    ASSERT_TRUE(zumo::ReadProgramResources(CString(path), table));
     const QByteArray written = table.Find(RT_VERSION, 1, 0)->data;
     ASSERT_EQ(written.size(), version.size());
     for (qsizetype i = 0; i < version.size(); ++i) {
@@ -377,7 +383,7 @@ TEST_F(BuildStep, WritesTheVersionBlockWithRoomForThePatchedTextsAndExtraEntries
 
     ASSERT_EQ(Run({"--file-version", "2.1.15.0"}), 0);
     zumo::ResourceTable table;
-    ASSERT_TRUE(zumo::ResourceTable::ReadFromFile(path, table));
+    ASSERT_TRUE(zumo::ReadProgramResources(CString(path), table));
     EXPECT_EQ(table.Entries().size(), 1u) << "a second run replaces the whole table";
 
     EXPECT_NE(Run({"--resource", "3", "1"}), 0);

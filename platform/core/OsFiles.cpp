@@ -1,0 +1,675 @@
+#include "platform/core/OsFiles.h"
+
+#include "platform/core/FaultInjector.h"
+#include "platform/core/PathRules.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <climits>
+#include <dirent.h>
+#include <fcntl.h>
+#include <optional>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
+
+namespace zumo::os {
+
+namespace {
+
+// Runs a call that answers -1 with errno until it is not interrupted by a signal.
+template <typename Call> auto Retry(Call call)
+{
+    decltype(call()) rc;
+    do {
+        rc = call();
+    } while (rc == -1 && errno == EINTR);
+    return rc;
+}
+
+// The errno of the last failed call, never 0.
+int LastError()
+{
+    return errno ? errno : EIO;
+}
+
+// The errno a fault rule gives the operation on this path; 0 when no rule refuses it.
+int Refused(FaultOp op, const Path& path)
+{
+    int err = 0;
+    if (FaultInjector::Check(op, path.Given(), path.Os(), &err))
+        return err ? err : EIO;
+    return 0;
+}
+
+// One call on a path that answers -1 with errno: ENOENT for an empty path, the rule's errno where a
+// rule refuses `op`, else 0 or the call's errno.
+template <typename Call> int OnPath(const Path& path, std::optional<FaultOp> op, Call call)
+{
+    if (path.IsEmpty())
+        return ENOENT;
+    if (op)
+        if (const int err = Refused(*op, path))
+            return err;
+    return Retry(call) == 0 ? 0 : LastError();
+}
+
+void FillInfo(const struct stat& st, FileInfo& info)
+{
+    info.exists = true;
+    info.isDirectory = S_ISDIR(st.st_mode);
+    info.isRegular = S_ISREG(st.st_mode);
+    info.executable = (st.st_mode & S_IXUSR) != 0;
+    info.writable = (st.st_mode & S_IWUSR) != 0;
+    info.size = info.isRegular ? static_cast<std::uint64_t>(st.st_size) : 0;
+    info.modified = st.st_mtim.tv_sec;
+    info.modifiedNs = st.st_mtim.tv_nsec;
+    info.accessed = st.st_atim.tv_sec;
+    info.accessedNs = st.st_atim.tv_nsec;
+    info.created = st.st_mtim.tv_sec;
+    info.mode = st.st_mode & 07777;
+    info.owner = st.st_uid;
+    info.inode = static_cast<std::uint64_t>(st.st_ino);
+    info.device = static_cast<std::uint64_t>(st.st_dev);
+}
+
+// The birth time where the file system keeps one.
+void FillBirthTime(int dirFd, const char* path, int flags, FileInfo& info)
+{
+#ifdef STATX_BTIME
+    struct statx sx;
+    if (Retry([&] { return ::statx(dirFd, path, flags, STATX_BTIME, &sx); }) == 0 && (sx.stx_mask & STATX_BTIME))
+        info.created = sx.stx_btime.tv_sec;
+#else
+    (void)dirFd;
+    (void)path;
+    (void)flags;
+    (void)info;
+#endif
+}
+
+// Moves `count` bytes with repeated calls of `once(data + done, left, done)` (read, write, pread,
+// pwrite); `done` tells how many moved. Stops early only at the end of a file (a call that moves 0).
+template <typename Byte, typename Once> int Transfer(Byte* data, std::size_t count, std::size_t& done, Once once)
+{
+    done = 0;
+    while (done < count) {
+        const ssize_t n = Retry([&] { return once(data + done, count - done, done); });
+        if (n < 0)
+            return LastError();
+        if (n == 0)
+            break;
+        done += static_cast<std::size_t>(n);
+    }
+    return 0;
+}
+
+std::string WithoutTrailingSlashes(const std::string& p)
+{
+    std::size_t end = p.size();
+    while (end > 1 && p[end - 1] == '/')
+        --end;
+    return p.substr(0, end);
+}
+
+} // namespace
+
+// --- Path
+
+Path::Path(const CString& given) : m_given(given)
+{
+    m_os = path::ResolveOsPath(given, &m_existed);
+}
+
+Path Path::Exact(std::string osPath, const CString& given)
+{
+    Path p;
+    p.m_os = std::move(osPath);
+    p.m_given = given;
+    return p;
+}
+
+Path Path::Child(const std::string& name) const
+{
+    const std::string base = m_os.empty() || m_os.back() == '/' ? m_os : m_os + "/";
+    const CString given = m_given.IsEmpty() ? CString() : m_given + "/" + path::FromOsPath(name);
+    return Exact(base + name, given);
+}
+
+Path Path::Parent() const
+{
+    const std::string os = WithoutTrailingSlashes(m_os);
+    const std::size_t slash = os.find_last_of('/');
+    std::string folder = slash == std::string::npos ? std::string(".") : (slash == 0 ? "/" : os.substr(0, slash));
+    const QString& g = m_given.toQString();
+    qsizetype cut = g.size();
+    while (cut > 0 && path::IsSeparator(g.at(cut - 1).unicode()))
+        --cut;
+    while (cut > 0 && !path::IsSeparator(g.at(cut - 1).unicode()))
+        --cut;
+    return Exact(std::move(folder), cut > 0 ? CString(g.left(cut)) : CString());
+}
+
+std::string Path::Name() const
+{
+    const std::string os = WithoutTrailingSlashes(m_os);
+    const std::size_t slash = os.find_last_of('/');
+    return slash == std::string::npos ? os : os.substr(slash + 1);
+}
+
+// --- Status
+
+namespace {
+
+// The entry's status; a link is followed where asked (a dangling link reports the link itself).
+int StatEntry(const Path& path, FileInfo& info, bool followLinks)
+{
+    info = FileInfo();
+    if (path.IsEmpty())
+        return ENOENT;
+    struct stat lst;
+    if (Retry([&] { return ::lstat(path.c_str(), &lst); }) != 0)
+        return LastError();
+    struct stat st = lst;
+    const bool link = S_ISLNK(lst.st_mode);
+    const bool follow = link && followLinks && Retry([&] { return ::stat(path.c_str(), &st); }) == 0;
+    FillInfo(st, info);
+    info.isSymlink = link;
+    FillBirthTime(AT_FDCWD, path.c_str(), follow ? 0 : AT_SYMLINK_NOFOLLOW, info);
+    info.osPath = path::FromOsPath(path.Os());
+    return 0;
+}
+
+} // namespace
+
+int Stat(const Path& path, FileInfo& info)
+{
+    return StatEntry(path, info, true);
+}
+
+int LinkStat(const Path& path, FileInfo& info)
+{
+    return StatEntry(path, info, false);
+}
+
+bool Exists(const Path& path)
+{
+    FileInfo info;
+    return Stat(path, info) == 0;
+}
+
+bool IsDirectory(const Path& path)
+{
+    FileInfo info;
+    return Stat(path, info) == 0 && info.isDirectory;
+}
+
+// --- Whole files
+
+int ReadAll(const Path& path, QByteArray& bytes, FileInfo* status)
+{
+    bytes.clear();
+    File file;
+    if (const int err = file.Open(path, ForReading))
+        return err;
+    FileInfo info;
+    if (const int err = file.Status(info))
+        return err;
+    if (info.size > 0)
+        bytes.reserve(static_cast<qsizetype>(info.size));
+    char buf[65536];
+    for (;;) {
+        std::size_t got = 0;
+        if (const int err = file.Read(buf, sizeof buf, got)) {
+            bytes.clear();
+            return err;
+        }
+        if (got == 0)
+            break;
+        bytes.append(buf, static_cast<qsizetype>(got));
+        if (got < sizeof buf)
+            break;
+    }
+    if (status)
+        *status = info;
+    return file.Close();
+}
+
+int WriteAll(const Path& path, const QByteArray& bytes)
+{
+    File file;
+    if (const int err = file.Open(path, ForWriting | Create | Truncate))
+        return err;
+    int err = file.Write(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    const int closeErr = file.Close();
+    return err ? err : closeErr;
+}
+
+// --- File
+
+File::~File()
+{
+    Close();
+}
+
+File::File(File&& other) noexcept : m_fd(other.m_fd), m_path(std::move(other.m_path))
+{
+    other.m_fd = -1;
+}
+
+File& File::operator=(File&& other) noexcept
+{
+    if (this != &other) {
+        Close();
+        m_fd = other.m_fd;
+        m_path = std::move(other.m_path);
+        other.m_fd = -1;
+    }
+    return *this;
+}
+
+int File::Open(const Path& path, unsigned mode, unsigned permissions)
+{
+    Close();
+    if (path.IsEmpty())
+        return ENOENT;
+    const bool reading = mode & ForReading;
+    const bool writing = (mode & (ForWriting | Create | OpenMode::Truncate | Append)) != 0;
+    int flags = O_CLOEXEC;
+    if (reading && (mode & ForWriting))
+        flags |= O_RDWR;
+    else if (mode & ForWriting)
+        flags |= O_WRONLY;
+    else
+        flags |= O_RDONLY;
+    if (mode & Create)
+        flags |= O_CREAT;
+    if (mode & OpenMode::Truncate)
+        flags |= O_TRUNC;
+    if (mode & Append)
+        flags |= O_APPEND;
+    if ((mode & Exclusive) && (mode & Create))
+        flags |= O_EXCL;
+    if (const int err = Refused(writing ? FaultOp::OpenWrite : FaultOp::OpenRead, path))
+        return err;
+    struct stat st;
+    if ((flags & O_CREAT) && !(flags & O_EXCL) && Retry([&] { return ::stat(path.c_str(), &st); }) == 0 &&
+        S_ISDIR(st.st_mode))
+        return EACCES; // Linux would report EISDIR, or create nothing
+    const int fd = Retry([&] { return ::open(path.c_str(), flags, static_cast<mode_t>(permissions)); });
+    if (fd < 0)
+        return LastError();
+    if (Retry([&] { return ::fstat(fd, &st); }) == 0 && S_ISDIR(st.st_mode)) {
+        ::close(fd);
+        return EACCES;
+    }
+    m_fd = fd;
+    m_path = path;
+    return 0;
+}
+
+int File::CreateBeside(const Path& target, Path& temp)
+{
+    Close();
+    temp = Path();
+    if (target.IsEmpty())
+        return ENOENT;
+    static std::atomic<unsigned> s_counter{0};
+    const Path folder = target.Parent();
+    const CString identity = target.Given().IsEmpty() ? path::FromOsPath(target.Os()) : target.Given();
+    constexpr int kAttempts = 100;
+    for (int i = 0; i < kAttempts; ++i) {
+        const std::string name = "." + target.Name() + "." + std::to_string(::getpid()) + "-" +
+                                 std::to_string(s_counter.fetch_add(1)) + ".tmp";
+        const Path candidate = Path::Exact(folder.Child(name).Os(), identity);
+        const int err = Open(candidate, ForWriting | Create | Exclusive, 0600);
+        if (err == EEXIST)
+            continue;
+        if (err == 0)
+            temp = candidate;
+        return err;
+    }
+    return EEXIST;
+}
+
+int File::Read(void* buffer, std::size_t count, std::size_t& got)
+{
+    got = 0;
+    if (m_fd < 0)
+        return EBADF;
+    return Transfer(static_cast<char*>(buffer), count, got,
+                    [&](char* p, std::size_t n, std::size_t) { return ::read(m_fd, p, n); });
+}
+
+int File::ReadAt(void* buffer, std::size_t count, std::uint64_t offset, std::size_t& got) const
+{
+    got = 0;
+    if (m_fd < 0)
+        return EBADF;
+    return Transfer(static_cast<char*>(buffer), count, got, [&](char* p, std::size_t n, std::size_t done) {
+        return ::pread(m_fd, p, n, static_cast<off_t>(offset + done));
+    });
+}
+
+int File::Write(const void* buffer, std::size_t count)
+{
+    if (m_fd < 0)
+        return EBADF;
+    if (const int err = Refused(FaultOp::Write, m_path))
+        return err;
+    std::size_t done = 0;
+    const int err = Transfer(static_cast<const char*>(buffer), count, done,
+                             [&](const char* p, std::size_t n, std::size_t) { return ::write(m_fd, p, n); });
+    return err ? err : (done == count ? 0 : EIO);
+}
+
+int File::WriteAt(const void* buffer, std::size_t count, std::uint64_t offset)
+{
+    if (m_fd < 0)
+        return EBADF;
+    if (const int err = Refused(FaultOp::Write, m_path))
+        return err;
+    std::size_t done = 0;
+    const int err =
+        Transfer(static_cast<const char*>(buffer), count, done, [&](const char* p, std::size_t n, std::size_t at) {
+            return ::pwrite(m_fd, p, n, static_cast<off_t>(offset + at));
+        });
+    return err ? err : (done == count ? 0 : EIO);
+}
+
+int File::Seek(std::int64_t offset, int whence, std::uint64_t& position)
+{
+    if (m_fd < 0)
+        return EBADF;
+    const off_t pos = ::lseek(m_fd, static_cast<off_t>(offset), whence);
+    if (pos < 0)
+        return LastError();
+    position = static_cast<std::uint64_t>(pos);
+    return 0;
+}
+
+int File::Position(std::uint64_t& position) const
+{
+    if (m_fd < 0)
+        return EBADF;
+    const off_t pos = ::lseek(m_fd, 0, SEEK_CUR);
+    if (pos < 0)
+        return LastError();
+    position = static_cast<std::uint64_t>(pos);
+    return 0;
+}
+
+int File::Status(FileInfo& info) const
+{
+    info = FileInfo();
+    if (m_fd < 0)
+        return EBADF;
+    struct stat st;
+    if (Retry([&] { return ::fstat(m_fd, &st); }) != 0)
+        return LastError();
+    FillInfo(st, info);
+    FillBirthTime(m_fd, "", AT_EMPTY_PATH, info);
+    info.osPath = path::FromOsPath(m_path.Os());
+    return 0;
+}
+
+int File::Truncate(std::uint64_t length)
+{
+    if (m_fd < 0)
+        return EBADF;
+    if (const int err = Refused(FaultOp::Write, m_path))
+        return err;
+    if (Retry([&] { return ::ftruncate(m_fd, static_cast<off_t>(length)); }) != 0)
+        return LastError();
+    return 0;
+}
+
+int File::SetMode(unsigned permissions)
+{
+    if (m_fd < 0)
+        return EBADF;
+    if (Retry([&] { return ::fchmod(m_fd, static_cast<mode_t>(permissions)); }) != 0)
+        return LastError();
+    return 0;
+}
+
+int File::SetTimes(const FileInfo& from)
+{
+    if (m_fd < 0)
+        return EBADF;
+    const struct timespec times[2] = {{from.accessed, from.accessedNs}, {from.modified, from.modifiedNs}};
+    if (Retry([&] { return ::futimens(m_fd, times); }) != 0)
+        return LastError();
+    return 0;
+}
+
+int File::Sync()
+{
+    if (m_fd < 0)
+        return EBADF;
+    if (Retry([&] { return ::fsync(m_fd); }) != 0)
+        return LastError();
+    return 0;
+}
+
+int File::Close()
+{
+    if (m_fd < 0)
+        return 0;
+    const int fd = m_fd;
+    m_fd = -1;
+    // Linux releases the descriptor even when close is interrupted: never retry it.
+    if (::close(fd) != 0 && errno != EINTR)
+        return LastError();
+    return 0;
+}
+
+// --- Names and folders
+
+int Rename(const Path& from, const Path& to, Replace replace)
+{
+    if (from.IsEmpty() || to.IsEmpty())
+        return ENOENT;
+    // A file written beside its target carries the target's text: one rename, one rule check.
+    const bool sameIdentity = !from.Given().IsEmpty() && from.Given() == to.Given();
+    if (!sameIdentity)
+        if (const int err = Refused(FaultOp::Rename, from))
+            return err;
+    if (const int err = Refused(FaultOp::Rename, to))
+        return err;
+    if (replace == Replace::Yes) {
+        if (Retry([&] { return ::rename(from.c_str(), to.c_str()); }) != 0)
+            return LastError();
+        return 0;
+    }
+#ifdef RENAME_NOREPLACE
+    if (Retry([&] { return ::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE); }) == 0)
+        return 0;
+    if (errno != EINVAL && errno != ENOSYS)
+        return LastError();
+#endif
+    // The file system cannot refuse the replacement itself: check first.
+    struct stat st;
+    if (Retry([&] { return ::lstat(to.c_str(), &st); }) == 0)
+        return EEXIST;
+    if (Retry([&] { return ::rename(from.c_str(), to.c_str()); }) != 0)
+        return LastError();
+    return 0;
+}
+
+int MakeFolder(const Path& path, unsigned permissions)
+{
+    return OnPath(path, FaultOp::Mkdir, [&] { return ::mkdir(path.c_str(), static_cast<mode_t>(permissions)); });
+}
+
+int RemoveFile(const Path& path)
+{
+    return OnPath(path, FaultOp::Delete, [&] { return ::unlink(path.c_str()); });
+}
+
+int RemoveFolder(const Path& path)
+{
+    return OnPath(path, FaultOp::Delete, [&] { return ::rmdir(path.c_str()); });
+}
+
+int SetMode(const Path& path, unsigned permissions)
+{
+    return OnPath(path, std::nullopt, [&] { return ::chmod(path.c_str(), static_cast<mode_t>(permissions)); });
+}
+
+namespace {
+
+DIR* OpenDir(const char* osPath)
+{
+    DIR* d = nullptr;
+    do {
+        d = ::opendir(osPath);
+    } while (!d && errno == EINTR);
+    return d;
+}
+
+bool IsDots(const char* name)
+{
+    return name[0] == '.' && (name[1] == 0 || (name[1] == '.' && name[2] == 0));
+}
+
+} // namespace
+
+Folder::~Folder()
+{
+    if (m_dir)
+        ::closedir(static_cast<DIR*>(m_dir));
+}
+
+int Folder::Open(const Path& path)
+{
+    if (m_dir) {
+        ::closedir(static_cast<DIR*>(m_dir));
+        m_dir = nullptr;
+    }
+    if (path.IsEmpty())
+        return ENOENT;
+    if (const int err = Refused(FaultOp::OpenRead, path))
+        return err;
+    DIR* d = OpenDir(path.c_str());
+    if (!d)
+        return LastError();
+    m_dir = d;
+    m_path = path;
+    return 0;
+}
+
+bool Folder::Next(std::string& name)
+{
+    if (!m_dir)
+        return false;
+    while (const dirent* e = ::readdir(static_cast<DIR*>(m_dir))) {
+        if (IsDots(e->d_name))
+            continue;
+        name = e->d_name;
+        return true;
+    }
+    return false;
+}
+
+int ListFolder(const Path& path, std::vector<std::string>& names)
+{
+    names.clear();
+    Folder folder;
+    if (const int err = folder.Open(path))
+        return err;
+    std::string name;
+    while (folder.Next(name))
+        names.push_back(name);
+    return 0;
+}
+
+int FreeSpace(const Path& path, Space& space)
+{
+    space = Space();
+    if (path.IsEmpty())
+        return ENOENT;
+    if (const int err = Refused(FaultOp::FreeSpace, path))
+        return err;
+    struct statvfs vs;
+    if (Retry([&] { return ::statvfs(path.c_str(), &vs); }) != 0)
+        return LastError();
+    space.available = static_cast<std::uint64_t>(vs.f_bavail) * vs.f_frsize;
+    space.total = static_cast<std::uint64_t>(vs.f_blocks) * vs.f_frsize;
+    space.free = static_cast<std::uint64_t>(vs.f_bfree) * vs.f_frsize;
+    std::uint64_t faked = 0;
+    if (FaultInjector::FakedFreeSpace(path.Given(), path.Os(), faked)) {
+        space.available = space.free = faked;
+        space.total = std::max(space.total, faked);
+    }
+    return 0;
+}
+
+int Access(const Path& path, bool read, bool write)
+{
+    if (path.IsEmpty())
+        return ENOENT;
+    const int how = F_OK | (read ? R_OK : 0) | (write ? W_OK : 0);
+    if (Retry([&] { return ::access(path.c_str(), how); }) != 0)
+        return LastError();
+    // A refused operation is refused access.
+    if (write && (Refused(FaultOp::OpenWrite, path) || Refused(FaultOp::Write, path)))
+        return EACCES;
+    if (read && Refused(FaultOp::OpenRead, path))
+        return EACCES;
+    return 0;
+}
+
+int CurrentFolder(std::string& osPath)
+{
+    osPath.clear();
+    char buf[PATH_MAX + 1];
+    if (!::getcwd(buf, sizeof buf))
+        return LastError();
+    osPath = buf;
+    return 0;
+}
+
+int ChangeFolder(const Path& path)
+{
+    return OnPath(path, std::nullopt, [&] { return ::chdir(path.c_str()); });
+}
+
+int ReadLink(const Path& path, std::string& target)
+{
+    target.clear();
+    if (path.IsEmpty())
+        return ENOENT;
+    char buf[PATH_MAX + 1];
+    const ssize_t n = Retry([&] { return ::readlink(path.c_str(), buf, PATH_MAX); });
+    if (n < 0)
+        return LastError();
+    target.assign(buf, static_cast<std::size_t>(n));
+    return 0;
+}
+
+namespace lookup {
+
+bool EntryExists(const std::string& osPath)
+{
+    struct stat st;
+    return Retry([&] { return ::lstat(osPath.c_str(), &st); }) == 0;
+}
+
+bool EachName(const std::string& osFolder, const std::function<void(const char* name, std::size_t length)>& each)
+{
+    DIR* d = OpenDir(osFolder.empty() ? "." : osFolder.c_str());
+    if (!d)
+        return false;
+    while (const dirent* e = ::readdir(d)) {
+        if (!IsDots(e->d_name))
+            each(e->d_name, std::char_traits<char>::length(e->d_name));
+    }
+    ::closedir(d);
+    return true;
+}
+
+} // namespace lookup
+
+} // namespace zumo::os
