@@ -6,8 +6,10 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <dirent.h>
 #include <fcntl.h>
+#include <mutex>
 #include <poll.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -53,7 +55,7 @@ bool MakeAddress(const std::string& path, sockaddr_un& address)
 }
 
 // The socket files of the folder (real sockets only, no links).
-std::vector<std::string> Members(const std::string& folder)
+std::vector<std::string> ListMembers(const std::string& folder)
 {
     std::vector<std::string> members;
     DIR* dir = ::opendir(folder.c_str());
@@ -70,6 +72,38 @@ std::vector<std::string> Members(const std::string& folder)
     }
     ::closedir(dir);
     return members;
+}
+
+std::int64_t Nanoseconds(const timespec& t)
+{
+    return static_cast<std::int64_t>(t.tv_sec) * 1000000000 + t.tv_nsec;
+}
+
+// The members of the folder, listed again whenever the folder changed (a member came or went).
+// File times advance in coarse ticks, so a listing is trusted only when it was made well after the
+// folder's last change: a later change then shows as a later time.
+std::vector<std::string> Members(const std::string& folder)
+{
+    constexpr std::int64_t kTrustAfterNs = 100'000'000;
+    static std::mutex mutex;
+    static std::string cachedFolder;
+    static std::int64_t cachedChange = 0;
+    static std::int64_t listedAt = 0;
+    static std::vector<std::string> cached;
+    struct stat st {};
+    if (::stat(folder.c_str(), &st) != 0)
+        return {};
+    const std::int64_t change = Nanoseconds(st.st_mtim);
+    std::lock_guard<std::mutex> lock(mutex);
+    if (folder != cachedFolder || change != cachedChange || listedAt - change < kTrustAfterNs) {
+        timespec now{};
+        ::clock_gettime(CLOCK_REALTIME, &now);
+        cached = ListMembers(folder);
+        cachedFolder = folder;
+        cachedChange = change;
+        listedAt = Nanoseconds(now);
+    }
+    return cached;
 }
 
 // True when nobody listens behind the socket file any more.
@@ -181,12 +215,10 @@ int BroadcastMessage(const CString& name, UINT message, WPARAM wParam, LPARAM lP
     const CString chosen = ChosenFolder(folder);
     if (chosen.IsEmpty())
         return -1;
-    const int sender = MakeSender();
+    static const int sender = MakeSender(); // shared by every thread; datagrams are sent whole
     if (sender < 0)
         return -1;
-    const int reached = SendToMembers(sender, OsFolder(chosen), Encode(name, message, wParam, lParam));
-    ::close(sender);
-    return reached;
+    return SendToMembers(sender, OsFolder(chosen), Encode(name, message, wParam, lParam));
 }
 
 struct MessageBus::Impl {

@@ -5,6 +5,7 @@
 #include "LaunchRecorder.h"
 #include "PathRules.h"
 
+#include <QDir>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
@@ -149,9 +150,13 @@ void HandToDesktop(LaunchRecord& record, LaunchAction action, const CString& tar
     record.arguments = {target};
 }
 
+// A full path with "/": a relative name handed to the desktop could read as an option.
 CString ShownPath(const CString& path)
 {
-    return zumo::path::ResolvePath(path);
+    const CString resolved = zumo::path::ResolvePath(path);
+    if (resolved.IsEmpty() || resolved[0] == u'/')
+        return resolved;
+    return CString(QDir::current().absoluteFilePath(resolved.toQString()));
 }
 
 } // namespace

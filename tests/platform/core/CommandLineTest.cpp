@@ -1,5 +1,10 @@
 #include "platform/core/CommandLine.h"
 
+#include "support/BusTool.h"
+#include "support/TestSupport.h"
+
+#include <QProcess>
+
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -57,6 +62,32 @@ TEST(CommandLineTest, JoinedArgumentsSplitBackUnchanged)
     const CString joined = JoinCommandLine(arguments);
     EXPECT_EQ(SplitCommandLine(joined), arguments) << joined.toStdString();
     EXPECT_EQ(JoinCommandLine(Texts({"a", "b"})), CString("a b")); // no quotes where none are needed
+}
+
+// The raw text handed on is the program's own only when it splits into the program's arguments;
+// a text inherited from a parent that started it differently gives way to the joined arguments.
+TEST(CommandLineTest, RawParameterTextIsTakenOnlyWhenItMatchesTheArguments)
+{
+    const QString out = zumo::test::MakeTempFolder() + "/cmdline.txt";
+    const struct {
+        QString raw;
+        QString expected;
+    } cases[] = {
+        {"cmdline  \"" + out + "\"   \"a  b\"", "cmdline  \"" + out + "\"   \"a  b\""},
+        {"something else entirely", "cmdline " + out + " \"a  b\""},
+    };
+    for (const auto& c : cases) {
+        QProcess tool;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(zumo::cmdline::kRawParametersVariable, c.raw);
+        tool.setProcessEnvironment(environment);
+        tool.start(zumo::test::BusToolPath(), {"cmdline", out, "a  b"});
+        ASSERT_TRUE(tool.waitForFinished(5000));
+        const QStringList lines = QString::fromUtf8(zumo::test::ReadAll(out)).split('\n');
+        ASSERT_GE(lines.size(), 2);
+        EXPECT_EQ(lines[1], c.expected) << c.raw.toStdString();
+        EXPECT_EQ(lines[0], "\"" + zumo::test::BusToolPath() + "\" " + c.expected);
+    }
 }
 
 } // namespace

@@ -131,6 +131,20 @@ TEST_F(ShellExecuteTest, EachKindOfTargetGetsItsActionAndResult)
     }
 }
 
+TEST_F(ShellExecuteTest, DocumentReachesTheDesktopAsAFullPathNeverAsAnOption)
+{
+    Touch("--help");
+    const QString before = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(m_root));
+    ScopedLaunchRecorder recorder;
+    ShellExecuteW(nullptr, "open", "Notepad.exe", "--help", CString(), 1);
+    ShellExecuteW(nullptr, "open", "--help", CString(), CString(), 1);
+    QDir::setCurrent(before);
+    ASSERT_EQ(recorder.Records().size(), 2u);
+    for (const LaunchRecord& record : recorder.Records())
+        EXPECT_EQ(record.arguments, std::vector<CString>{P("--help")});
+}
+
 TEST_F(ShellExecuteTest, MissingWorkingFolderIsAMissingPath)
 {
     ScopedLaunchRecorder recorder;
