@@ -39,6 +39,12 @@ inline std::unique_ptr<QProcess> StartBusTool(const QStringList& arguments, cons
     return process;
 }
 
+// Waits for a started tool to end; true also when the event loop already saw it end.
+inline bool WaitForEnd(QProcess& process, int milliseconds = 5000)
+{
+    return process.state() == QProcess::NotRunning || process.waitForFinished(milliseconds);
+}
+
 // Runs the tool to its end; its standard output.
 inline QByteArray RunBusTool(const QStringList& arguments)
 {

@@ -16,7 +16,7 @@ TEST_F(FileInUseTest, RunningProgramHoldsItsOwnFileUntilItEnds)
     EXPECT_TRUE(zumo::IsFileInUse(P("MENU.EXE")));
     EXPECT_TRUE(zumo::IsFileInUse(P("Menu.exe"))); // the layer's letter-case rule
     player->closeWriteChannel();
-    ASSERT_TRUE(player->waitForFinished(5000));
+    ASSERT_TRUE(zumo::test::WaitForEnd(*player));
     EXPECT_FALSE(zumo::IsFileInUse(P("MENU.EXE")));
 }
 
@@ -27,7 +27,7 @@ TEST_F(FileInUseTest, LockOnADataFileCountsAndEndsWithItsHolder)
     ASSERT_TRUE(holder);
     EXPECT_TRUE(zumo::IsFileInUse(P("data.bin")));
     holder->closeWriteChannel();
-    ASSERT_TRUE(holder->waitForFinished(5000));
+    ASSERT_TRUE(zumo::test::WaitForEnd(*holder));
     EXPECT_FALSE(zumo::IsFileInUse(P("data.bin")));
     EXPECT_EQ(Read("data.bin"), QByteArray("x")); // the test leaves the file as it was
     EXPECT_FALSE(zumo::IsFileInUse(P("missing.bin")));

@@ -50,7 +50,7 @@ TEST_F(MessageBusTest, BroadcastReachesEveryProgramSenderIncluded)
     EXPECT_EQ(heard.wParam, 0x8005u);
     EXPECT_EQ(heard.lParam, 1002);
     EXPECT_EQ(heard.senderPid, ::getpid());
-    ASSERT_TRUE(peer->waitForFinished(5000));
+    ASSERT_TRUE(zumo::test::WaitForEnd(*peer));
     // The other program heard it too, under the same number.
     EXPECT_EQ(peer->readAllStandardOutput(), QByteArray("JOSTAL_READY ") + QByteArray::number(ready) + " 32773 1002\n");
 }

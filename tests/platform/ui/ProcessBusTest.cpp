@@ -49,7 +49,7 @@ TEST(ProcessBusTest, BroadcastReachesTheWindowsOfEveryProgramSenderIncluded)
     EXPECT_TRUE(::PostMessage(HWND_BROADCAST, ready, 7, -8));
     ASSERT_TRUE(zumo::test::ProcessEventsUntil([&] { return !window.heard.empty(); }));
     EXPECT_EQ(window.heard, (std::vector<Heard>{{ready, 7, -8}}));
-    ASSERT_TRUE(peer->waitForFinished(5000));
+    ASSERT_TRUE(zumo::test::WaitForEnd(*peer));
     EXPECT_EQ(peer->readAllStandardOutput(), "TAMBLO_READY " + QByteArray::number(ready) + " 7 -8\n");
 }
 
