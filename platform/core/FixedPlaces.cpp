@@ -1,5 +1,6 @@
 #include "platform/core/FixedPlaces.h"
 
+#include "platform/core/Drives.h"
 #include "platform/core/OsFiles.h"
 
 #include <QByteArray>
@@ -197,11 +198,11 @@ CString MapWindowsPath(const CString& path)
     const QString& s = path.toQString();
     if (s.size() < 7 || (s.at(0) != QLatin1Char('C') && s.at(0) != QLatin1Char('c')) || s.at(1) != QLatin1Char(':') ||
         (s.at(2) != QLatin1Char('\\') && s.at(2) != QLatin1Char('/')))
-        return path;
+        return drives::MapDrivePath(path);
     if (s.mid(3, 4).compare(QLatin1String("ZUMO"), Qt::CaseInsensitive) != 0)
-        return path;
+        return drives::MapDrivePath(path);
     if (s.size() > 7 && s.at(7) != QLatin1Char('\\') && s.at(7) != QLatin1Char('/'))
-        return path;
+        return drives::MapDrivePath(path);
     return OverrideFolder() + CString(s.mid(7));
 }
 

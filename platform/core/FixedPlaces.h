@@ -16,7 +16,8 @@
 //   Override: ZUMO_MODULE_PATH (a program file path).
 // - RemovableVolumes: the mounted volumes /media/$USER/* and /run/media/$USER/*.
 //   Override: ZUMO_MEDIA_ROOTS, a ":"-separated list of folders whose sub-folders are the volumes.
-// - MapWindowsPath: C:\ZUMO\rest (any letter case, either separator) -> OverrideFolder + "/rest".
+// - MapWindowsPath: C:\ZUMO\rest (any letter case, either separator) -> OverrideFolder + "/rest";
+//   other drive-letter paths as Drives.h maps them ("C:\x" -> "/x", "E:\x" -> the volume's "x").
 // - GetWindowsEnvironment: the Windows environment names mapped here: TEMP, TMP -> TempFolder;
 //   APPDATA -> AppDataFolder; USERPROFILE, HOMEPATH -> HomeFolder; HOMEDRIVE -> "" (so
 //   %HOMEDRIVE%%HOMEPATH% is the home folder); LOCALAPPDATA -> $XDG_DATA_HOME (~/.local/share);
@@ -45,7 +46,8 @@ std::vector<CString> RemovableVolumes();
 // message bus for its socket folder.
 bool EnsurePrivateFolder(const CString& folder);
 
-// C:\ZUMO\... to the override folder; any other text unchanged.
+// C:\ZUMO\... to the override folder, other drive paths to their drive's folder; any other text
+// unchanged.
 CString MapWindowsPath(const CString& path);
 
 // The value of a Windows environment variable as the layer maps it; false when not set.

@@ -4,6 +4,7 @@
 #include "CDC.h"
 #include "Cursor.h"
 #include "MessageBoxWindow.h"
+#include "ProcessBus.h"
 
 #include <QAbstractScrollArea>
 #include <QApplication>
@@ -434,6 +435,8 @@ BOOL CWnd::CreateEx(DWORD exStyle, const CString& className, const CString& wind
         std::lock_guard<std::mutex> lock(g_liveMutex);
         g_live.insert(this);
     }
+    if (!child)
+        zumo::bus::JoinProcessBus(); // top-level windows hear the broadcasts
 
     if (SendMessage(WM_CREATE, 0, reinterpret_cast<LPARAM>(&cs)) == -1) {
         DestroyWindow();
@@ -791,6 +794,20 @@ LRESULT CWnd::SendMessage(UINT message, WPARAM wParam, LPARAM lParam)
     if (*alive)
         d->frames.pop_back();
     return result;
+}
+
+void CWnd::SendToTopLevelWindows(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    std::vector<CWnd*> windows;
+    {
+        std::lock_guard<std::mutex> lock(g_liveMutex);
+        for (const CWnd* wnd : g_live)
+            if (wnd->m_widget && wnd->m_widget->isWindow())
+                windows.push_back(const_cast<CWnd*>(wnd));
+    }
+    for (CWnd* wnd : windows)
+        if (FromHandle(wnd)) // a handler may have destroyed the others
+            wnd->SendMessage(message, wParam, lParam);
 }
 
 BOOL CWnd::PostMessage(UINT message, WPARAM wParam, LPARAM lParam)

@@ -94,6 +94,8 @@ public:
 
     LRESULT SendMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
     BOOL PostMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
+    // Sends the message to every top-level window once (the delivery of a broadcast).
+    static void SendToTopLevelWindows(UINT message, WPARAM wParam, LPARAM lParam);
 
     // A box owned by this window; an empty caption shows "Error".
     int MessageBox(const CString& text, const CString& caption = CString(), UINT type = MB_OK);

@@ -180,7 +180,7 @@ TEST(PathRulesFixedPlaces, OverrideFilesMapToTheConfigFolder)
     EXPECT_EQ(CString(path::ToOsPath("C:\\ZUMO\\ZUMO-Vandora\\Settings.ini").c_str()),
               overrideFolder + "/ZUMO-Vandora/Settings.ini");
     EXPECT_EQ(CString(path::ToOsPath("c:/zumo/x").c_str()), overrideFolder + "/x");
-    EXPECT_EQ(CString(path::ToOsPath("C:\\ZUMOX\\a").c_str()), CString("C:/ZUMOX/a"));
+    EXPECT_EQ(CString(path::ToOsPath("C:\\ZUMOX\\a").c_str()), CString("/ZUMOX/a")); // the system drive
     EXPECT_EQ(CString(path::ToOsPath("D:\\ZUMO\\a").c_str()), CString("D:/ZUMO/a"));
 }
 

@@ -1,0 +1,114 @@
+#include "platform/core/MessageBus.h"
+#include "platform/core/RegisteredMessage.h"
+
+#include "support/BusRecorder.h"
+#include "support/BusTool.h"
+#include "support/ScopedEnv.h"
+#include "support/TempFolderFixture.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+using zumo::bus::BusMessage;
+using zumo::bus::MessageBus;
+using zumo::test::BusRecorder;
+
+// Every case gets a bus of its own; the bus tool inherits it through ZUMO_BUS_DIR.
+class MessageBusTest : public zumo::test::TempFolderFixture {
+protected:
+    void SetUp() override
+    {
+        TempFolderFixture::SetUp();
+        m_env = std::make_unique<zumo::test::ScopedEnv>("ZUMO_BUS_DIR", Q("bus"));
+    }
+    QStringList Sockets() const { return QDir(Q("bus")).entryList({"*.sock"}, QDir::System); }
+    std::unique_ptr<zumo::test::ScopedEnv> m_env;
+};
+
+TEST_F(MessageBusTest, BroadcastReachesEveryProgramSenderIncluded)
+{
+    BusRecorder self;
+    ASSERT_TRUE(self.Bus().IsJoined());
+    struct stat folder {};
+    ASSERT_EQ(::stat(Q("bus").toUtf8().constData(), &folder), 0);
+    EXPECT_EQ(folder.st_mode & 0777, 0700u);
+    auto peer = zumo::test::StartBusTool({"listen", "1"});
+    ASSERT_TRUE(peer);
+
+    const UINT ready = RegisterWindowMessageW("JOSTAL_READY");
+    EXPECT_EQ(zumo::bus::BroadcastMessage("JOSTAL_READY", ready, 0x8005, 1002), 2);
+
+    ASSERT_TRUE(self.WaitFor(1));
+    const BusMessage heard = self.Messages().at(0);
+    EXPECT_EQ(heard.name, CString("JOSTAL_READY"));
+    EXPECT_EQ(heard.message, ready);
+    EXPECT_EQ(heard.wParam, 0x8005u);
+    EXPECT_EQ(heard.lParam, 1002);
+    EXPECT_EQ(heard.senderPid, ::getpid());
+    ASSERT_TRUE(zumo::test::WaitForEnd(*peer));
+    // The other program heard it too, under the same number.
+    EXPECT_EQ(peer->readAllStandardOutput(), QByteArray("JOSTAL_READY ") + QByteArray::number(ready) + " 32773 1002\n");
+}
+
+TEST_F(MessageBusTest, MessagesOfAnotherProgramArriveAllAndInOrder)
+{
+    BusRecorder self;
+    EXPECT_EQ(zumo::test::RunBusTool({"send", "ZUMO_UPDATE_READY", "100", "-7", "200"}), QByteArray("1\n"));
+    ASSERT_TRUE(self.WaitFor(200));
+    const std::vector<BusMessage> messages = self.Messages();
+    ASSERT_EQ(messages.size(), 200u);
+    for (std::size_t i = 0; i < messages.size(); ++i) {
+        EXPECT_EQ(messages[i].wParam, 100 + i);
+        EXPECT_EQ(messages[i].lParam, -7);
+        EXPECT_EQ(messages[i].message, RegisterWindowMessageW("ZUMO_UPDATE_READY"));
+    }
+}
+
+TEST_F(MessageBusTest, SocketOfADeadProgramIsGoneAfterTheNextStart)
+{
+    EXPECT_TRUE(zumo::test::RunBusTool({"die"}).startsWith("joined "));
+    ASSERT_EQ(Sockets().size(), 1); // left behind
+    {
+        BusRecorder next;
+        ASSERT_TRUE(next.Bus().IsJoined());
+        EXPECT_EQ(Sockets(), QStringList{QFileInfo(next.Bus().SocketPath().toQString()).fileName()});
+    }
+    EXPECT_TRUE(Sockets().isEmpty()); // leaving removes the own socket
+
+    // A broadcast that finds a dead member removes it as well.
+    EXPECT_TRUE(zumo::test::RunBusTool({"die"}).startsWith("joined "));
+    EXPECT_EQ(zumo::bus::BroadcastMessage("X", 0xC001, 0, 0), 0);
+    EXPECT_TRUE(Sockets().isEmpty());
+}
+
+TEST_F(MessageBusTest, MessageFromAnotherUserIsRefused)
+{
+    // Tests run as one user: this member takes another user id as its own, so the real sender
+    // (the bus tool) is a stranger to it.
+    BusRecorder stranger;
+    stranger.Bus().SetOwnUidForTests(::geteuid() + 1000);
+    BusRecorder same;
+    EXPECT_EQ(zumo::test::RunBusTool({"send", "TAMBLO_READY", "0", "0"}), QByteArray("2\n"));
+    ASSERT_TRUE(same.WaitFor(1));
+    ASSERT_TRUE(zumo::test::ProcessEventsUntil([&] { return stranger.Bus().RefusedCount() == 1; }));
+    EXPECT_TRUE(stranger.Messages().empty());
+    EXPECT_EQ(same.Bus().RefusedCount(), 0);
+}
+
+TEST_F(MessageBusTest, FolderThatIsNotPrivateIsNotUsed)
+{
+    ASSERT_TRUE(QDir().mkpath(Q("open")));
+    ::chmod(Q("open").toUtf8().constData(), 0755);
+    zumo::test::ScopedEnv open("ZUMO_BUS_DIR", Q("open"));
+    MessageBus bus([](const BusMessage&) {});
+    EXPECT_FALSE(bus.IsJoined());
+    EXPECT_EQ(zumo::bus::BroadcastMessage("X", 0xC001, 0, 0), -1);
+    EXPECT_TRUE(QDir(Q("open")).isEmpty());
+}
+
+} // namespace
