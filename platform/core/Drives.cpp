@@ -1,11 +1,10 @@
 #include "Drives.h"
 
 #include "FixedPlaces.h"
+#include "OsFiles.h"
 #include "PathRules.h"
 
 #include <QChar>
-
-#include <sys/stat.h>
 
 namespace zumo::drives {
 
@@ -89,15 +88,13 @@ bool IsDriveRoot(const CString& path)
         return !DriveRoot(DriveLetterAtStart(path)).IsEmpty();
     if (DriveLetterOf(path::ResolvePath(path)))
         return true;
-    const std::string os = path::ResolveOsPath(path);
-    struct stat here {};
-    struct stat parent {};
-    if (os.empty() || ::stat(os.c_str(), &here) != 0 || !S_ISDIR(here.st_mode))
-        return false;
-    if (::stat((os + "/..").c_str(), &parent) != 0)
+    const os::Path folder(path);
+    os::FileInfo here;
+    os::FileInfo parent;
+    if (os::Stat(folder, here) != 0 || !here.isDirectory || os::Stat(folder.Child(".."), parent) != 0)
         return false;
     // A mount point lies on another device than its parent; "/" is its own parent.
-    return here.st_dev != parent.st_dev || here.st_ino == parent.st_ino;
+    return here.device != parent.device || here.inode == parent.inode;
 }
 
 CString DefaultFolderPath(const CString&, const CString& name)

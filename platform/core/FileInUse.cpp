@@ -1,48 +1,42 @@
 #include "FileInUse.h"
 
-#include "PathRules.h"
+#include "OsFiles.h"
 
 #include <cerrno>
-#include <fcntl.h>
-#include <sys/file.h>
-#include <unistd.h>
+#include <mutex>
+#include <vector>
 
 namespace zumo {
 
 bool IsFileInUse(const CString& path)
 {
-    bool exists = false;
-    const std::string os = path::ResolveOsPath(path, &exists);
-    if (!exists)
+    const os::Path file(path);
+    if (!file.Existed())
         return false;
     // Opening for writing without truncating leaves the file as it is; a program being run
     // refuses it.
-    int fd = ::open(os.c_str(), O_WRONLY | O_CLOEXEC);
-    if (fd < 0 && errno == ETXTBSY)
+    os::File handle;
+    const int err = handle.Open(file, os::ForWriting);
+    if (err == ETXTBSY)
         return true;
-    if (fd < 0)
-        fd = ::open(os.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
+    if (err && handle.Open(file, os::ForReading) != 0)
         return false;
-    const bool locked = ::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
-    if (!locked)
-        ::flock(fd, LOCK_UN);
-    ::close(fd);
-    return locked;
+    // Closing the file releases a lock the test itself took.
+    return handle.TryLock(os::LockKind::Exclusive) == EWOULDBLOCK;
 }
 
 namespace {
 
-bool HoldLock(const std::string& os)
+bool HoldLock(const os::Path& path)
 {
-    // The descriptor stays open on purpose: the lock lives as long as the process.
-    const int fd = ::open(os.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
+    os::File file;
+    if (file.Open(path, os::ForReading) != 0 || file.TryLock(os::LockKind::Shared) != 0)
         return false;
-    if (::flock(fd, LOCK_SH | LOCK_NB) != 0) {
-        ::close(fd);
-        return false;
-    }
+    // The file stays open on purpose: the lock lives as long as the process.
+    static std::mutex mutex;
+    static std::vector<os::File> held;
+    std::lock_guard<std::mutex> lock(mutex);
+    held.push_back(std::move(file));
     return true;
 }
 
@@ -50,13 +44,13 @@ bool HoldLock(const std::string& os)
 
 bool HoldFileLock(const CString& path)
 {
-    return HoldLock(path::ResolveOsPath(path));
+    return HoldLock(os::Path(path));
 }
 
 bool HoldProgramFileLock()
 {
     // The file the process runs from, whatever name it was started under.
-    return HoldLock("/proc/self/exe");
+    return HoldLock(os::Path::Exact("/proc/self/exe"));
 }
 
 } // namespace zumo

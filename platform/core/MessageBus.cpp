@@ -1,18 +1,17 @@
 #include "MessageBus.h"
 
 #include "FixedPlaces.h"
+#include "OsFiles.h"
 #include "PathRules.h"
 
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
-#include <dirent.h>
 #include <fcntl.h>
 #include <mutex>
 #include <poll.h>
 #include <sys/socket.h>
-#include <sys/stat.h>
 #include <sys/un.h>
 #include <thread>
 #include <unistd.h>
@@ -39,9 +38,10 @@ struct Header {
 
 std::atomic<int> g_memberCounter{0};
 
-std::string OsFolder(const CString& folder)
+// The program makes the bus folder itself: its path is taken exactly, never a case variant.
+os::Path BusPath(const CString& folder)
 {
-    return path::ToOsPath(folder);
+    return os::Path::Exact(path::ToOsPath(folder), folder);
 }
 
 bool MakeAddress(const std::string& path, sockaddr_un& address)
@@ -54,63 +54,67 @@ bool MakeAddress(const std::string& path, sockaddr_un& address)
     return true;
 }
 
-// The socket files of the folder (real sockets only, no links).
-std::vector<std::string> ListMembers(const std::string& folder)
+// The socket files of the folder (real sockets only, no links); false when it cannot be listed.
+bool ListMembers(const os::Path& folder, std::vector<os::Path>& members)
 {
-    std::vector<std::string> members;
-    DIR* dir = ::opendir(folder.c_str());
-    if (!dir)
-        return members;
-    while (dirent* entry = ::readdir(dir)) {
-        const std::string name = entry->d_name;
+    members.clear();
+    os::Folder listing;
+    if (listing.Open(folder) != 0)
+        return false;
+    std::string name;
+    while (listing.Next(name)) {
         if (name.size() < 6 || name.compare(name.size() - 5, 5, ".sock") != 0)
             continue;
-        const std::string path = folder + "/" + name;
-        struct stat st {};
-        if (::lstat(path.c_str(), &st) == 0 && S_ISSOCK(st.st_mode))
-            members.push_back(path);
+        const os::Path member = folder.Child(name);
+        os::FileInfo info;
+        if (os::LinkStat(member, info) == 0 && info.isSocket)
+            members.push_back(member);
     }
-    ::closedir(dir);
-    return members;
+    return true;
 }
 
-std::int64_t Nanoseconds(const timespec& t)
+std::int64_t Nanoseconds(std::time_t seconds, long nanoseconds)
 {
-    return static_cast<std::int64_t>(t.tv_sec) * 1000000000 + t.tv_nsec;
+    return static_cast<std::int64_t>(seconds) * 1000000000 + nanoseconds;
 }
 
 // The members of the folder, listed again whenever the folder changed (a member came or went).
 // File times advance in coarse ticks, so a listing is trusted only when it was made well after the
-// folder's last change: a later change then shows as a later time.
-std::vector<std::string> Members(const std::string& folder)
+// folder's last change: a later change then shows as a later time. A failed listing is not kept.
+std::vector<os::Path> Members(const os::Path& folder)
 {
     constexpr std::int64_t kTrustAfterNs = 100'000'000;
     static std::mutex mutex;
     static std::string cachedFolder;
     static std::int64_t cachedChange = 0;
     static std::int64_t listedAt = 0;
-    static std::vector<std::string> cached;
-    struct stat st {};
-    if (::stat(folder.c_str(), &st) != 0)
+    static std::vector<os::Path> cached;
+    os::FileInfo info;
+    if (os::Stat(folder, info) != 0)
         return {};
-    const std::int64_t change = Nanoseconds(st.st_mtim);
+    const std::int64_t change = Nanoseconds(info.modified, info.modifiedNs);
     std::lock_guard<std::mutex> lock(mutex);
-    if (folder != cachedFolder || change != cachedChange || listedAt - change < kTrustAfterNs) {
+    if (folder.Os() != cachedFolder || change != cachedChange || listedAt - change < kTrustAfterNs) {
         timespec now{};
         ::clock_gettime(CLOCK_REALTIME, &now);
-        cached = ListMembers(folder);
-        cachedFolder = folder;
+        std::vector<os::Path> members;
+        if (!ListMembers(folder, members)) {
+            cachedFolder.clear();
+            return {};
+        }
+        cached = std::move(members);
+        cachedFolder = folder.Os();
         cachedChange = change;
-        listedAt = Nanoseconds(now);
+        listedAt = Nanoseconds(now.tv_sec, now.tv_nsec);
     }
     return cached;
 }
 
 // True when nobody listens behind the socket file any more.
-bool IsStale(const std::string& path)
+bool IsStale(const os::Path& path)
 {
     sockaddr_un address{};
-    if (!MakeAddress(path, address))
+    if (!MakeAddress(path.Os(), address))
         return false;
     const int probe = ::socket(AF_UNIX, SOCK_DGRAM | SOCK_CLOEXEC, 0);
     if (probe < 0)
@@ -158,12 +162,12 @@ bool Decode(const char* bytes, std::size_t size, BusMessage& out)
 }
 
 // Sends the datagram to every member of the folder; removes the stale ones.
-int SendToMembers(int sender, const std::string& folder, const std::vector<char>& bytes)
+int SendToMembers(int sender, const os::Path& folder, const std::vector<char>& bytes)
 {
     int reached = 0;
-    for (const std::string& member : Members(folder)) {
+    for (const os::Path& member : Members(folder)) {
         sockaddr_un address{};
-        if (!MakeAddress(member, address))
+        if (!MakeAddress(member.Os(), address))
             continue;
         ssize_t sent;
         do {
@@ -173,7 +177,7 @@ int SendToMembers(int sender, const std::string& folder, const std::vector<char>
         if (sent == static_cast<ssize_t>(bytes.size()))
             ++reached;
         else if (sent < 0 && errno == ECONNREFUSED)
-            ::unlink(member.c_str());
+            os::RemoveFile(member);
     }
     return reached;
 }
@@ -218,12 +222,12 @@ int BroadcastMessage(const CString& name, UINT message, WPARAM wParam, LPARAM lP
     static const int sender = MakeSender(); // shared by every thread; datagrams are sent whole
     if (sender < 0)
         return -1;
-    return SendToMembers(sender, OsFolder(chosen), Encode(name, message, wParam, lParam));
+    return SendToMembers(sender, BusPath(chosen), Encode(name, message, wParam, lParam));
 }
 
 struct MessageBus::Impl {
     Handler handler;
-    std::string socketPath;
+    os::Path socketPath;
     int socket = -1;
     int wake[2] = {-1, -1};
     std::thread reader;
@@ -286,14 +290,14 @@ MessageBus::MessageBus(Handler handler, const CString& folder) : d(std::make_uni
     const CString chosen = ChosenFolder(folder);
     if (chosen.IsEmpty())
         return;
-    const std::string os = OsFolder(chosen);
-    for (const std::string& member : Members(os))
+    const os::Path busFolder = BusPath(chosen);
+    for (const os::Path& member : Members(busFolder))
         if (IsStale(member))
-            ::unlink(member.c_str());
+            os::RemoveFile(member);
 
-    d->socketPath = os + "/" + std::to_string(::getpid()) + "-" + std::to_string(++g_memberCounter) + ".sock";
+    d->socketPath = busFolder.Child(std::to_string(::getpid()) + "-" + std::to_string(++g_memberCounter) + ".sock");
     sockaddr_un address{};
-    if (!MakeAddress(d->socketPath, address))
+    if (!MakeAddress(d->socketPath.Os(), address))
         return;
     d->socket = ::socket(AF_UNIX, SOCK_DGRAM | SOCK_CLOEXEC, 0);
     if (d->socket < 0)
@@ -302,7 +306,7 @@ MessageBus::MessageBus(Handler handler, const CString& folder) : d(std::make_uni
     const int receiveBuffer = 4 << 20;
     ::setsockopt(d->socket, SOL_SOCKET, SO_PASSCRED, &on, sizeof on);
     ::setsockopt(d->socket, SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof receiveBuffer);
-    ::unlink(d->socketPath.c_str()); // a file left by a dead program with our process id
+    os::RemoveFile(d->socketPath); // a file left by a dead program with our process id
     if (::bind(d->socket, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
         ::pipe2(d->wake, O_CLOEXEC) != 0) {
         ::close(d->socket);
@@ -321,7 +325,7 @@ MessageBus::~MessageBus()
         d->reader.join();
     }
     if (d->socket >= 0) {
-        ::unlink(d->socketPath.c_str());
+        os::RemoveFile(d->socketPath);
         ::close(d->socket);
     }
     for (int fd : d->wake)
@@ -336,7 +340,7 @@ bool MessageBus::IsJoined() const
 
 CString MessageBus::SocketPath() const
 {
-    return IsJoined() ? path::FromOsPath(d->socketPath) : CString();
+    return IsJoined() ? path::FromOsPath(d->socketPath.Os()) : CString();
 }
 
 int MessageBus::RefusedCount() const

@@ -10,6 +10,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <optional>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
@@ -60,6 +61,7 @@ void FillInfo(const struct stat& st, FileInfo& info)
     info.exists = true;
     info.isDirectory = S_ISDIR(st.st_mode);
     info.isRegular = S_ISREG(st.st_mode);
+    info.isSocket = S_ISSOCK(st.st_mode);
     info.executable = (st.st_mode & S_IXUSR) != 0;
     info.writable = (st.st_mode & S_IWUSR) != 0;
     info.size = info.isRegular ? static_cast<std::uint64_t>(st.st_size) : 0;
@@ -453,6 +455,16 @@ int File::Sync()
     return 0;
 }
 
+int File::TryLock(LockKind kind)
+{
+    if (m_fd < 0)
+        return EBADF;
+    const int how = (kind == LockKind::Shared ? LOCK_SH : LOCK_EX) | LOCK_NB;
+    if (Retry([&] { return ::flock(m_fd, how); }) != 0)
+        return LastError();
+    return 0;
+}
+
 int File::Close()
 {
     if (m_fd < 0)
@@ -606,11 +618,11 @@ int FreeSpace(const Path& path, Space& space)
     return 0;
 }
 
-int Access(const Path& path, bool read, bool write)
+int Access(const Path& path, bool read, bool write, bool execute)
 {
     if (path.IsEmpty())
         return ENOENT;
-    const int how = F_OK | (read ? R_OK : 0) | (write ? W_OK : 0);
+    const int how = F_OK | (read ? R_OK : 0) | (write ? W_OK : 0) | (execute ? X_OK : 0);
     if (Retry([&] { return ::access(path.c_str(), how); }) != 0)
         return LastError();
     // A refused operation is refused access.

@@ -27,7 +27,8 @@
 // renamed over it); MakeFolder Mkdir; RemoveFile and RemoveFolder Delete; Folder::Open and
 // ListFolder OpenRead; Access OpenRead for reading, OpenWrite and Write for writing; FreeSpace
 // FreeSpace (a rule's faked free space is answered here too). Status queries, reads from an open
-// file, SetMode, SetTimes and the letter-case look-ups consult no rule.
+// file, locks, SetMode, SetTimes, the execute test of Access and the letter-case look-ups consult no
+// rule.
 //
 // Folders never open as files: File::Open and ReadAll answer EACCES for a folder (as Windows does).
 // The seam leaves the private-profile engine's parsed copies alone: callers that change a file
@@ -80,6 +81,7 @@ struct FileInfo {
     bool isDirectory = false;
     bool isRegular = false;
     bool isSymlink = false;   // the path itself is a symbolic link (Stat followed it, LinkStat did not)
+    bool isSocket = false;    // a local socket
     bool executable = false;  // owner execute bit
     bool writable = false;    // owner write bit
     std::uint64_t size = 0;   // regular files only, else 0
@@ -116,6 +118,8 @@ enum OpenMode : unsigned {
     Append = 0x40,    // every write goes to the end
     Exclusive = 0x80, // with Create: fail with EEXIST when the entry exists
 };
+
+enum class LockKind { Shared, Exclusive };
 
 // An open file; closed by Close or by the destructor. Move-only.
 class File {
@@ -154,6 +158,10 @@ public:
     int SetTimes(const FileInfo& from); // access and modification times of `from`
     // Flushes the file's bytes to the device.
     int Sync();
+    // An advisory lock on the file (flock), taken without waiting: EWOULDBLOCK while another open of
+    // the file holds a lock that conflicts. It lasts until the file is closed and is not passed on to
+    // programs the process starts.
+    int TryLock(LockKind kind);
     // Closes; an error of the close itself is reported (the file is closed either way).
     int Close();
 
@@ -201,9 +209,9 @@ struct Space {
 // The volume holding the path.
 int FreeSpace(const Path& path, Space& space);
 
-// access(2): read and/or write permission (both false: existence); a rule that refuses the
-// operation answers EACCES.
-int Access(const Path& path, bool read, bool write);
+// access(2): read, write and/or execute permission (all false: existence); a rule that refuses
+// reading or writing answers EACCES.
+int Access(const Path& path, bool read, bool write, bool execute = false);
 int CurrentFolder(std::string& osPath);
 int ChangeFolder(const Path& path);
 // The target of a symbolic link (/proc/self/exe for the running program).

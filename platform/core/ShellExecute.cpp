@@ -3,6 +3,7 @@
 #include "CommandLine.h"
 #include "FixedPlaces.h"
 #include "LaunchRecorder.h"
+#include "OsFiles.h"
 #include "PathRules.h"
 
 #include <QDir>
@@ -11,9 +12,6 @@
 #include <QRegularExpression>
 
 #include <cstdlib>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -65,27 +63,23 @@ enum class FileKind { Missing, MissingFolder, Folder, Elf, WindowsProgram, Other
 
 FileKind KindOf(const CString& path, bool* executable)
 {
-    bool exists = false;
-    const std::string os = zumo::path::ResolveOsPath(path, &exists);
-    struct stat st {};
-    if (!exists || ::stat(os.c_str(), &st) != 0) {
-        const std::string::size_type slash = os.find_last_of('/');
-        struct stat parent {};
-        if (slash != std::string::npos && slash > 0 &&
-            (::stat(os.substr(0, slash).c_str(), &parent) != 0 || !S_ISDIR(parent.st_mode)))
+    namespace os = zumo::os;
+    const os::Path file(path);
+    os::FileInfo info;
+    if (!file.Existed() || os::Stat(file, info) != 0) {
+        const std::size_t slash = file.Os().find_last_of('/');
+        if (slash != std::string::npos && slash > 0 && !os::IsDirectory(file.Parent()))
             return FileKind::MissingFolder;
         return FileKind::Missing;
     }
-    if (S_ISDIR(st.st_mode))
+    if (info.isDirectory)
         return FileKind::Folder;
-    *executable = ::access(os.c_str(), X_OK) == 0 && (st.st_mode & 0111) != 0;
+    *executable = os::Access(file, false, false, /*execute=*/true) == 0 && (info.mode & 0111) != 0;
     char magic[4] = {};
-    const int fd = ::open(os.c_str(), O_RDONLY | O_CLOEXEC);
-    ssize_t got = 0;
-    if (fd >= 0) {
-        got = ::read(fd, magic, sizeof magic);
-        ::close(fd);
-    }
+    std::size_t got = 0;
+    os::File handle;
+    if (handle.Open(file, os::ForReading) != 0 || handle.Read(magic, sizeof magic, got) != 0)
+        got = 0;
     if (got == 4 && magic[0] == 0x7F && magic[1] == 'E' && magic[2] == 'L' && magic[3] == 'F')
         return FileKind::Elf;
     if (got >= 2 && magic[0] == 'M' && magic[1] == 'Z')

@@ -3,6 +3,8 @@
 #include "support/BusTool.h"
 #include "support/TempFolderFixture.h"
 
+#include <cerrno>
+
 namespace {
 
 class FileInUseTest : public zumo::test::TempFolderFixture {};
@@ -31,6 +33,10 @@ TEST_F(FileInUseTest, LockOnADataFileCountsAndEndsWithItsHolder)
     EXPECT_FALSE(zumo::IsFileInUse(P("data.bin")));
     EXPECT_EQ(Read("data.bin"), QByteArray("x")); // the test leaves the file as it was
     EXPECT_FALSE(zumo::IsFileInUse(P("missing.bin")));
+
+    // A file the system refuses to open for writing because it is being run.
+    zumo::FaultInjector::Fail(zumo::FaultOp::OpenWrite, P("data.bin"), ETXTBSY);
+    EXPECT_TRUE(zumo::IsFileInUse(P("data.bin")));
 }
 
 } // namespace

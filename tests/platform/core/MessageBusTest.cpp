@@ -9,6 +9,9 @@
 #include <QDir>
 #include <QFile>
 
+#include <cerrno>
+#include <ctime>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -84,6 +87,21 @@ TEST_F(MessageBusTest, SocketOfADeadProgramIsGoneAfterTheNextStart)
     EXPECT_TRUE(zumo::test::RunBusTool({"die"}).startsWith("joined "));
     EXPECT_EQ(zumo::bus::BroadcastMessage("X", 0xC001, 0, 0), 0);
     EXPECT_TRUE(Sockets().isEmpty());
+}
+
+TEST_F(MessageBusTest, FolderThatCannotBeListedReachesNobodyUntilItCanAgain)
+{
+    BusRecorder self;
+    ASSERT_TRUE(self.Bus().IsJoined());
+    // The folder's last change lies long ago, so the bus would trust a listing it keeps.
+    const timespec times[2] = {{0, UTIME_OMIT}, {std::time(nullptr) - 60, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, Q("bus").toUtf8().constData(), times, 0), 0);
+
+    zumo::FaultInjector::Fail(zumo::FaultOp::OpenRead, P("bus"), EMFILE);
+    EXPECT_EQ(zumo::bus::BroadcastMessage("X", 0xC001, 0, 0), 0);
+    zumo::FaultInjector::Clear();
+    EXPECT_EQ(zumo::bus::BroadcastMessage("X", 0xC001, 0, 0), 1);
+    EXPECT_TRUE(self.WaitFor(1));
 }
 
 TEST_F(MessageBusTest, MessageFromAnotherUserIsRefused)
