@@ -8,7 +8,7 @@ class CSize;
 class CPoint : public POINT {
 public:
     constexpr CPoint() : POINT{0, 0} {}
-    constexpr CPoint(int x, int y) : POINT{x, y} {}
+    constexpr CPoint(int initX, int initY) : POINT{initX, initY} {}
     constexpr CPoint(const POINT& pt) : POINT(pt) {}
     constexpr explicit CPoint(const SIZE& size) : POINT{size.cx, size.cy} {}
 

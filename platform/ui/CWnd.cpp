@@ -40,8 +40,8 @@ const QEvent::Type kSentMessage = static_cast<QEvent::Type>(QEvent::registerEven
 
 class PostedMessageEvent : public QEvent {
 public:
-    PostedMessageEvent(UINT message, WPARAM wParam, LPARAM lParam, QEvent::Type type = kPostedMessage)
-        : QEvent(type), message(message), wParam(wParam), lParam(lParam)
+    PostedMessageEvent(UINT msg, WPARAM wp, LPARAM lp, QEvent::Type type = kPostedMessage)
+        : QEvent(type), message(msg), wParam(wp), lParam(lp)
     {
     }
     UINT message;
@@ -52,8 +52,8 @@ public:
 // A message sent from another thread; its sender waits for the answer.
 class SentMessageEvent : public PostedMessageEvent {
 public:
-    SentMessageEvent(UINT message, WPARAM wParam, LPARAM lParam)
-        : PostedMessageEvent(message, wParam, lParam, kSentMessage)
+    SentMessageEvent(UINT msg, WPARAM wp, LPARAM lp)
+        : PostedMessageEvent(msg, wp, lp, kSentMessage)
     {
     }
     ~SentMessageEvent() override
