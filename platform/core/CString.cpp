@@ -115,22 +115,6 @@ CString CString::Mid(int first, int count) const
     return CString(m_text.mid(first, std::min(count, GetLength() - first)));
 }
 
-CString CString::SpanIncluding(const CString& charSet) const
-{
-    int i = 0;
-    while (i < GetLength() && charSet.m_text.contains(m_text.at(i)))
-        ++i;
-    return Left(i);
-}
-
-CString CString::SpanExcluding(const CString& charSet) const
-{
-    int i = 0;
-    while (i < GetLength() && !charSet.m_text.contains(m_text.at(i)))
-        ++i;
-    return Left(i);
-}
-
 CString CString::Tokenize(const CString& tokens, int& start) const
 {
     if (start < 0 || start >= GetLength()) {
@@ -172,14 +156,6 @@ int CString::ReverseFind(WCHAR ch) const
     return static_cast<int>(m_text.lastIndexOf(QChar(ch)));
 }
 
-int CString::FindOneOf(const CString& charSet) const
-{
-    for (int i = 0; i < GetLength(); ++i)
-        if (charSet.m_text.contains(m_text.at(i)))
-            return i;
-    return -1;
-}
-
 int CString::Compare(const CString& other) const
 {
     const int c = QString::compare(m_text, other.m_text, Qt::CaseSensitive);
@@ -211,12 +187,6 @@ CString& CString::MakeUpper()
 CString& CString::MakeLower()
 {
     m_text = m_text.toLower();
-    return *this;
-}
-
-CString& CString::MakeReverse()
-{
-    std::reverse(m_text.begin(), m_text.end());
     return *this;
 }
 

@@ -344,11 +344,6 @@ BOOL CDC::DeleteDC()
     return TRUE;
 }
 
-bool CDC::IsMemoryDC() const
-{
-    return d->memory;
-}
-
 void CDC::AttachDevice(QPaintDevice* device, QImage* readable)
 {
     d->EndPainter();
@@ -377,11 +372,6 @@ void CDC::BitmapDeleted(CBitmap* bitmap)
             s.bitmap = &d->defaultBitmap;
     if (d->state.bitmap == bitmap)
         d->SwitchBitmap(&d->defaultBitmap);
-}
-
-QPainter* CDC::GetPainter()
-{
-    return d->Begin();
 }
 
 // Selection
@@ -531,13 +521,6 @@ CPoint CDC::SetViewportOrg(int x, int y)
     return CPoint(old.x(), old.y());
 }
 
-CPoint CDC::OffsetViewportOrg(int dx, int dy)
-{
-    const QPoint old = d->state.origin;
-    d->state.origin += QPoint(dx, dy);
-    return CPoint(old.x(), old.y());
-}
-
 CPoint CDC::GetViewportOrg() const
 {
     return CPoint(d->state.origin.x(), d->state.origin.y());
@@ -554,16 +537,6 @@ void ShiftPoints(POINT* points, int count, const QPoint& by)
 }
 
 } // namespace
-
-void CDC::DPtoLP(POINT* points, int count) const
-{
-    ShiftPoints(points, count, -d->state.origin);
-}
-
-void CDC::DPtoLP(RECT* rect) const
-{
-    ShiftPoints(reinterpret_cast<POINT*>(rect), 2, -d->state.origin);
-}
 
 void CDC::LPtoDP(POINT* points, int count) const
 {
@@ -819,37 +792,6 @@ BOOL CDC::RoundRect(int left, int top, int right, int bottom, int ellipseWidth, 
 BOOL CDC::RoundRect(const RECT* rect, POINT ellipse)
 {
     return rect ? RoundRect(rect->left, rect->top, rect->right, rect->bottom, ellipse.x, ellipse.y) : FALSE;
-}
-
-BOOL CDC::Ellipse(int left, int top, int right, int bottom)
-{
-    const QRect area = NormalRect(left, top, right, bottom);
-    QPainter* p = d->Begin();
-    if (!p)
-        return FALSE;
-    if (area.width() < 1 || area.height() < 1)
-        return TRUE;
-    if (!d->PenIsNull())
-        p->setPen(d->PainterPen());
-    if (!d->state.brushHollow)
-        p->setBrush(ToQColor(d->state.brushColor));
-    const QRect shape = d->PenIsNull() ? area.adjusted(0, 0, -1, -1) : area;
-    p->drawEllipse(QRect(shape.left(), shape.top(), shape.width() - 1, shape.height() - 1));
-    return TRUE;
-}
-
-BOOL CDC::Ellipse(const RECT* rect)
-{
-    return rect ? Ellipse(rect->left, rect->top, rect->right, rect->bottom) : FALSE;
-}
-
-COLORREF CDC::SetPixel(int x, int y, COLORREF color)
-{
-    QPainter* p = d->Begin();
-    if (!p)
-        return CLR_INVALID;
-    p->fillRect(QRect(x, y, 1, 1), ToQColor(color));
-    return color & 0xFFFFFF;
 }
 
 COLORREF CDC::GetPixel(int x, int y) const

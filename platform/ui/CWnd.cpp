@@ -497,11 +497,6 @@ CWnd* CWnd::GetDlgItem(int id) const
     return nullptr;
 }
 
-int CWnd::SetDlgCtrlID(int id)
-{
-    return static_cast<int>(std::exchange(m_id, static_cast<UINT>(id)));
-}
-
 DWORD CWnd::GetStyle() const
 {
     DWORD style = d->style;
