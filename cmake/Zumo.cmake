@@ -79,7 +79,7 @@ endmacro()
 # Gives the target an include root of its own in the build tree, holding <path> as a link to <dir>:
 # its files are included as "<path>/X.h". A library publishes its root to whoever links it, so a file
 # sees the roots of its own library and of the libraries below it, and nothing else: an include of a
-# layer above fails to compile (docs/ARCHITECTURE.md lists the layers).
+# layer above fails to compile.
 function(zumo_include_root target dir path)
   set(root ${PROJECT_BINARY_DIR}/include/${target})
   set(link ${root}/${path})
