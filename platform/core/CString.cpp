@@ -60,13 +60,6 @@ void CString::SetAt(int index, WCHAR ch)
         m_text[index] = QChar(ch);
 }
 
-int CString::Insert(int index, WCHAR ch)
-{
-    index = std::clamp(index, 0, GetLength());
-    m_text.insert(index, QChar(ch));
-    return GetLength();
-}
-
 int CString::Insert(int index, const CString& text)
 {
     index = std::clamp(index, 0, GetLength());
@@ -193,11 +186,6 @@ CString& CString::MakeLower()
 CString& CString::Trim()
 {
     return TrimRight().TrimLeft();
-}
-
-CString& CString::Trim(WCHAR ch)
-{
-    return TrimRight(ch).TrimLeft(ch);
 }
 
 CString& CString::Trim(const CString& charSet)

@@ -110,9 +110,6 @@ public:
         m_text += QChar(ch);
         return *this;
     }
-    void Append(const CString& other) { m_text += other.m_text; }
-    void AppendChar(WCHAR ch) { m_text += QChar(ch); }
-    int Insert(int index, WCHAR ch);
     int Insert(int index, const CString& text);
     int Delete(int index, int count = 1);
 
@@ -161,7 +158,6 @@ public:
     CString& MakeUpper();
     CString& MakeLower();
     CString& Trim();
-    CString& Trim(WCHAR ch);
     CString& Trim(const CString& charSet);
     CString& TrimLeft();
     CString& TrimLeft(WCHAR ch);

@@ -67,13 +67,10 @@ public:
     int GetBkMode() const;
     int SetMapMode(int mode);
     int GetMapMode() const;
-    int SetStretchBltMode(int mode);
-    int GetStretchBltMode() const;
 
     CPoint SetViewportOrg(int x, int y);
     CPoint SetViewportOrg(POINT point) { return SetViewportOrg(point.x, point.y); }
     CPoint GetViewportOrg() const;
-    void LPtoDP(POINT* points, int count = 1) const;
     void LPtoDP(RECT* rect) const;
 
     // Saves the state (objects, colours, modes, origin, clipping, position); gives its level.
@@ -83,17 +80,13 @@ public:
 
     // Clipping; results are the region kinds of the graphics interface.
     int IntersectClipRect(int left, int top, int right, int bottom);
-    int IntersectClipRect(const RECT* rect);
     int ExcludeClipRect(int left, int top, int right, int bottom);
-    int ExcludeClipRect(const RECT* rect);
     int SelectClipRgn(std::nullptr_t); // removes the clipping
     int GetClipBox(RECT* rect) const;  // in logical coordinates
 
     // Lines and shapes.
     CPoint MoveTo(int x, int y);
-    CPoint MoveTo(POINT point) { return MoveTo(point.x, point.y); }
     BOOL LineTo(int x, int y);
-    BOOL LineTo(POINT point) { return LineTo(point.x, point.y); }
     CPoint GetCurrentPosition() const;
     void FillSolidRect(const RECT* rect, COLORREF color);
     void FillSolidRect(int x, int y, int cx, int cy, COLORREF color);
@@ -101,9 +94,7 @@ public:
     void FrameRect(const RECT* rect, CBrush* brush);
     void DrawFocusRect(const RECT* rect);
     BOOL Rectangle(int left, int top, int right, int bottom);
-    BOOL Rectangle(const RECT* rect);
     BOOL RoundRect(int left, int top, int right, int bottom, int ellipseWidth, int ellipseHeight);
-    BOOL RoundRect(const RECT* rect, POINT ellipse);
     // CLR_INVALID outside the surface or on a window.
     COLORREF GetPixel(int x, int y) const;
 
@@ -116,7 +107,7 @@ public:
 
     // Copies from another context's surface; the source must be a memory or image context.
     BOOL BitBlt(int x, int y, int width, int height, CDC* src, int xSrc, int ySrc, DWORD rop);
-    // Negative extents mirror; HALFTONE stretching filters, the other modes pick pixels.
+    // Negative extents mirror; stretching picks pixels.
     BOOL StretchBlt(int x, int y, int width, int height, CDC* src, int xSrc, int ySrc, int srcWidth, int srcHeight,
                     DWORD rop);
     // Copies, leaving out the source pixels of the transparent colour.

@@ -549,14 +549,6 @@ void CWnd::ClientToScreen(POINT* point) const
     *point = POINT{global.x(), global.y()};
 }
 
-void CWnd::ClientToScreen(RECT* rect) const
-{
-    if (rect) {
-        ClientToScreen(reinterpret_cast<POINT*>(&rect->left));
-        ClientToScreen(reinterpret_cast<POINT*>(&rect->right));
-    }
-}
-
 void CWnd::ScreenToClient(POINT* point) const
 {
     if (!point || !m_widget || !d->client)

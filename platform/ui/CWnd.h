@@ -59,7 +59,6 @@ public:
     void GetClientRect(RECT* rect) const;
     void GetWindowRect(RECT* rect) const; // screen coordinates
     void ClientToScreen(POINT* point) const;
-    void ClientToScreen(RECT* rect) const;
     void ScreenToClient(POINT* point) const;
     void ScreenToClient(RECT* rect) const;
 
