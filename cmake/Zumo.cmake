@@ -75,33 +75,77 @@ macro(zumo_forward_resource_options out)
   endif()
 endmacro()
 
-# zumo_library(<target> [DIR <dir>] [DEPS <libs...>])
-# A static library of all sources in DIR (default: the current folder), main.cpp excepted.
+# zumo_include_root(<target> <dir> <path>)
+# Gives the target an include root of its own in the build tree, holding <path> as a link to <dir>:
+# its files are included as "<path>/X.h". A library publishes its root to whoever links it, so a file
+# sees the roots of its own library and of the libraries below it, and nothing else: an include of a
+# layer above fails to compile.
+function(zumo_include_root target dir path)
+  set(root ${PROJECT_BINARY_DIR}/include/${target})
+  set(link ${root}/${path})
+  get_filename_component(parent ${link} DIRECTORY)
+  file(MAKE_DIRECTORY ${parent})
+  if(IS_SYMLINK ${link})
+    file(READ_SYMLINK ${link} target_dir)
+    if(NOT target_dir STREQUAL dir)
+      file(REMOVE ${link})
+    endif()
+  endif()
+  if(NOT IS_SYMLINK ${link})
+    file(CREATE_LINK ${dir} ${link} SYMBOLIC)
+  endif()
+  get_target_property(type ${target} TYPE)
+  if(type STREQUAL "EXECUTABLE")
+    target_include_directories(${target} PRIVATE ${root})
+  else()
+    target_include_directories(${target} PUBLIC ${root})
+  endif()
+endfunction()
+
+# zumo_library(<target> [DIR <dir>] [DEPS <libs...>] [PRIVATE_DEPS <libs...>] [MOC])
+# A static library of all sources in DIR (default: the current folder), main.cpp excepted; a folder
+# without sources yet makes no library. Its files are included by their path from the project root
+# ("velmora/model/X.h"). DEPS are the libraries its headers include, passed on to whoever links it;
+# PRIVATE_DEPS are those only its sources use (Qt6::Widgets below platform/ui, for one). MOC runs the
+# meta-object compiler, for a library with a Q_OBJECT class.
 function(zumo_library target)
-  cmake_parse_arguments(Z "" "DIR" "DEPS" ${ARGN})
+  cmake_parse_arguments(Z "MOC" "DIR" "DEPS;PRIVATE_DEPS" ${ARGN})
   if(NOT Z_DIR)
     set(Z_DIR ${CMAKE_CURRENT_SOURCE_DIR})
   endif()
   file(GLOB sources CONFIGURE_DEPENDS ${Z_DIR}/*.cpp ${Z_DIR}/*.h ${Z_DIR}/*.qrc)
   list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
   if(NOT sources)
-    set(stub ${CMAKE_CURRENT_BINARY_DIR}/${target}_empty.cpp)
-    file(WRITE ${stub} "// Placeholder until the module has sources.\nnamespace {}\n")
-    set(sources ${stub})
+    return()
   endif()
   add_library(${target} STATIC ${sources})
-  target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
-  target_link_libraries(${target} PUBLIC ${Z_DEPS})
+  file(RELATIVE_PATH path ${PROJECT_SOURCE_DIR} ${Z_DIR})
+  zumo_include_root(${target} ${Z_DIR} ${path})
+  target_link_libraries(${target} PUBLIC ${Z_DEPS} PRIVATE ${Z_PRIVATE_DEPS})
+  set_target_properties(${target} PROPERTIES AUTOMOC ${Z_MOC})
+  if(sources MATCHES "\\.qrc(;|$)")
+    set_target_properties(${target} PROPERTIES AUTORCC ON)
+  endif()
 endfunction()
 
-# zumo_program(<target> OUTPUT <file name> [DEPS <libs...>] [resource options of zumo_resources])
-# The program's own code becomes <target>_lib (so tests can link it); main.cpp makes the program,
-# which lands in the program folder under the file name its users expect, with its resource table.
+# zumo_program(<target> OUTPUT <file name> [DEPS <libs...>] [MOC] [resource options of zumo_resources])
+# The program's own code besides main.cpp becomes <target>_lib (so tests can link it); main.cpp makes
+# the program, which lands in the program folder under the file name its users expect, with its
+# resource table. A program of main.cpp alone links DEPS directly.
 function(zumo_program target)
-  cmake_parse_arguments(Z "" "OUTPUT;${ZUMO_RESOURCE_OPTIONS}" "DEPS;RESOURCES" ${ARGN})
-  zumo_library(${target}_lib DEPS ${Z_DEPS})
+  cmake_parse_arguments(Z "MOC" "OUTPUT;${ZUMO_RESOURCE_OPTIONS}" "DEPS;RESOURCES" ${ARGN})
+  set(moc)
+  if(Z_MOC)
+    set(moc MOC)
+  endif()
+  zumo_library(${target}_lib DEPS ${Z_DEPS} ${moc})
   add_executable(${target} ${CMAKE_CURRENT_SOURCE_DIR}/main.cpp)
-  target_link_libraries(${target} PRIVATE ${target}_lib)
+  if(TARGET ${target}_lib)
+    target_link_libraries(${target} PRIVATE ${target}_lib)
+  else()
+    target_link_libraries(${target} PRIVATE ${Z_DEPS})
+    set_target_properties(${target} PROPERTIES AUTOMOC ${Z_MOC})
+  endif()
   set_target_properties(${target} PROPERTIES
     OUTPUT_NAME ${Z_OUTPUT}
     SUFFIX ""
@@ -110,21 +154,34 @@ function(zumo_program target)
   zumo_resources(${target} OUTPUT ${Z_OUTPUT} ${forward})
 endfunction()
 
-# zumo_test(<name> DIR <dir> DEPS <libs...>)
+# zumo_test(<name> DIR <dir> DEPS <libs...> [MOC])
 # One GoogleTest program per module, built from every *.cpp in DIR, with a resource table of its own.
+# Every test case is a CTest test of its own, named Suite.Case, so a failure names its case.
 function(zumo_test name)
-  cmake_parse_arguments(Z "" "DIR" "DEPS" ${ARGN})
+  cmake_parse_arguments(Z "MOC" "DIR" "DEPS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${Z_DIR}/*.cpp ${Z_DIR}/*.h)
   if(NOT sources)
     return()
   endif()
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE zumo_test_support ${Z_DEPS})
-  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/tests)
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/tests AUTOMOC ${Z_MOC})
   # Test programs read their own version block: always 2.1.15.0, whatever the project's version.
   zumo_resources(${name} OUTPUT ${name} VERSION 2.1.15.0)
-  add_test(NAME ${name} COMMAND ${name})
-  set_tests_properties(${name} PROPERTIES
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ZUMO_TEST_DATA=${PROJECT_SOURCE_DIR}/tests/data;ZUMO_BIN_DIR=${ZUMO_BIN_DIR};ZUMO_RESTABLE=$<TARGET_FILE:restable>"
-    TIMEOUT 600)
+  # Listing the cases runs the program after the resource step above (the test main sets the
+  # offscreen platform itself).
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 120 TEST_LIST ${name}_cases PROPERTIES LABELS ${name} TIMEOUT 600)
+  # The environment of every case, set once the cases are known: a list value given to the discovery
+  # above would reach CTest split into its items.
+  set(environment
+    QT_QPA_PLATFORM=offscreen
+    ZUMO_TEST_DATA=${PROJECT_SOURCE_DIR}/tests/data
+    ZUMO_BIN_DIR=${ZUMO_BIN_DIR}
+    ZUMO_RESTABLE=$<TARGET_FILE:restable>)
+  set(script ${CMAKE_CURRENT_BINARY_DIR}/${name}_environment.cmake)
+  file(GENERATE OUTPUT ${script} CONTENT "if(${name}_cases)
+  set_tests_properties(\${${name}_cases} PROPERTIES ENVIRONMENT \"${environment}\")
+endif()
+")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${script})
 endfunction()

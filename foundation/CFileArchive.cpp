@@ -13,8 +13,6 @@
 #include <cstring>
 #include <mutex>
 
-IMPLEMENT_DYNAMIC(CFileArchive, CObject)
-
 namespace {
 
 constexpr char kMagic[] = "ZUMO-AR";

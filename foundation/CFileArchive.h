@@ -18,7 +18,6 @@
 class CFile;
 
 class CFileArchive : public CObject {
-    DECLARE_DYNAMIC(CFileArchive)
 public:
     static constexpr int kMaxEntries = 1000;
     static constexpr DWORD kMaxEntrySize = 16777216; // 16 MB; exactly this is accepted

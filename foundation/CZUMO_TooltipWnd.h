@@ -17,6 +17,7 @@ public:
 
     // An invisible child window of the parent; the rectangle's size is the area the tip stays in.
     bool Create(CWnd* parent, const CRect& rect);
+    using CWnd::Create;
 
     // To show a tip: set its text and the rectangle of its object, start a timer of this window and
     // hand its id to SetShowTimer.

@@ -5,7 +5,6 @@ packages=(
   cmake ninja-build g++ ccache pkg-config
   qt6-base-dev qt6-base-dev-tools libgl1-mesa-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
-  libcurl4-openssl-dev
   fonts-liberation fontconfig
   clang libclang-rt-14-dev
   xz-utils gzip tar

@@ -8,15 +8,10 @@ class CSize;
 class CPoint : public POINT {
 public:
     constexpr CPoint() : POINT{0, 0} {}
-    constexpr CPoint(int x, int y) : POINT{x, y} {}
+    constexpr CPoint(int initX, int initY) : POINT{initX, initY} {}
     constexpr CPoint(const POINT& pt) : POINT(pt) {}
     constexpr explicit CPoint(const SIZE& size) : POINT{size.cx, size.cy} {}
 
-    constexpr void SetPoint(int xNew, int yNew)
-    {
-        x = xNew;
-        y = yNew;
-    }
     constexpr void Offset(int dx, int dy)
     {
         x += dx;
@@ -45,7 +40,6 @@ public:
         Offset(-size.cx, -size.cy);
         return *this;
     }
-    constexpr CPoint operator-() const { return CPoint(-x, -y); }
     friend constexpr CPoint operator+(CPoint a, const POINT& b) { return a += b; }
     friend constexpr CPoint operator-(CPoint a, const POINT& b) { return a -= b; }
     friend constexpr CPoint operator+(CPoint a, const SIZE& b) { return a += b; }

@@ -40,7 +40,6 @@ public:
     {
         return pt.x >= left && pt.x < right && pt.y >= top && pt.y < bottom;
     }
-    constexpr bool EqualRect(const RECT* rect) const { return rect && *this == CRect(*rect); }
 
     constexpr void SetRect(int l, int t, int r, int b)
     {
@@ -49,24 +48,9 @@ public:
         right = r;
         bottom = b;
     }
-    constexpr void SetRect(const POINT& topLeft, const POINT& bottomRight)
-    {
-        SetRect(topLeft.x, topLeft.y, bottomRight.x, bottomRight.y);
-    }
     constexpr void SetRectEmpty() { SetRect(0, 0, 0, 0); }
-    constexpr void CopyRect(const RECT* rect)
-    {
-        if (rect)
-            *static_cast<RECT*>(this) = *rect;
-    }
 
     constexpr void InflateRect(int x, int y) { InflateRect(x, y, x, y); }
-    constexpr void InflateRect(const SIZE& size) { InflateRect(size.cx, size.cy); }
-    constexpr void InflateRect(const RECT* rect)
-    {
-        if (rect)
-            InflateRect(rect->left, rect->top, rect->right, rect->bottom);
-    }
     constexpr void InflateRect(int l, int t, int r, int b)
     {
         left -= l;
@@ -75,12 +59,6 @@ public:
         bottom += b;
     }
     constexpr void DeflateRect(int x, int y) { InflateRect(-x, -y); }
-    constexpr void DeflateRect(const SIZE& size) { InflateRect(-size.cx, -size.cy); }
-    constexpr void DeflateRect(const RECT* rect)
-    {
-        if (rect)
-            InflateRect(-rect->left, -rect->top, -rect->right, -rect->bottom);
-    }
     constexpr void DeflateRect(int l, int t, int r, int b) { InflateRect(-l, -t, -r, -b); }
 
     constexpr void OffsetRect(int dx, int dy)
@@ -91,11 +69,7 @@ public:
         bottom += dy;
     }
     constexpr void OffsetRect(const POINT& pt) { OffsetRect(pt.x, pt.y); }
-    constexpr void OffsetRect(const SIZE& size) { OffsetRect(size.cx, size.cy); }
-    constexpr void MoveToX(int x) { OffsetRect(x - left, 0); }
-    constexpr void MoveToY(int y) { OffsetRect(0, y - top); }
     constexpr void MoveToXY(int x, int y) { OffsetRect(x - left, y - top); }
-    constexpr void MoveToXY(const POINT& pt) { MoveToXY(pt.x, pt.y); }
 
     constexpr void NormalizeRect()
     {

@@ -10,11 +10,6 @@ public:
     constexpr CSize(const SIZE& size) : SIZE(size) {}
     constexpr explicit CSize(const POINT& pt) : SIZE{pt.x, pt.y} {}
 
-    constexpr void SetSize(int cxNew, int cyNew)
-    {
-        cx = cxNew;
-        cy = cyNew;
-    }
     constexpr CSize& operator+=(const SIZE& size)
     {
         cx += size.cx;
@@ -27,7 +22,6 @@ public:
         cy -= size.cy;
         return *this;
     }
-    constexpr CSize operator-() const { return CSize(-cx, -cy); }
     friend constexpr CSize operator+(CSize a, const SIZE& b) { return a += b; }
     friend constexpr CSize operator-(CSize a, const SIZE& b) { return a -= b; }
 };

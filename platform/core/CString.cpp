@@ -60,13 +60,6 @@ void CString::SetAt(int index, WCHAR ch)
         m_text[index] = QChar(ch);
 }
 
-int CString::Insert(int index, WCHAR ch)
-{
-    index = std::clamp(index, 0, GetLength());
-    m_text.insert(index, QChar(ch));
-    return GetLength();
-}
-
 int CString::Insert(int index, const CString& text)
 {
     index = std::clamp(index, 0, GetLength());
@@ -115,22 +108,6 @@ CString CString::Mid(int first, int count) const
     return CString(m_text.mid(first, std::min(count, GetLength() - first)));
 }
 
-CString CString::SpanIncluding(const CString& charSet) const
-{
-    int i = 0;
-    while (i < GetLength() && charSet.m_text.contains(m_text.at(i)))
-        ++i;
-    return Left(i);
-}
-
-CString CString::SpanExcluding(const CString& charSet) const
-{
-    int i = 0;
-    while (i < GetLength() && !charSet.m_text.contains(m_text.at(i)))
-        ++i;
-    return Left(i);
-}
-
 CString CString::Tokenize(const CString& tokens, int& start) const
 {
     if (start < 0 || start >= GetLength()) {
@@ -172,14 +149,6 @@ int CString::ReverseFind(WCHAR ch) const
     return static_cast<int>(m_text.lastIndexOf(QChar(ch)));
 }
 
-int CString::FindOneOf(const CString& charSet) const
-{
-    for (int i = 0; i < GetLength(); ++i)
-        if (charSet.m_text.contains(m_text.at(i)))
-            return i;
-    return -1;
-}
-
 int CString::Compare(const CString& other) const
 {
     const int c = QString::compare(m_text, other.m_text, Qt::CaseSensitive);
@@ -214,20 +183,9 @@ CString& CString::MakeLower()
     return *this;
 }
 
-CString& CString::MakeReverse()
-{
-    std::reverse(m_text.begin(), m_text.end());
-    return *this;
-}
-
 CString& CString::Trim()
 {
     return TrimRight().TrimLeft();
-}
-
-CString& CString::Trim(WCHAR ch)
-{
-    return TrimRight(ch).TrimLeft(ch);
 }
 
 CString& CString::Trim(const CString& charSet)

@@ -110,9 +110,6 @@ public:
         m_text += QChar(ch);
         return *this;
     }
-    void Append(const CString& other) { m_text += other.m_text; }
-    void AppendChar(WCHAR ch) { m_text += QChar(ch); }
-    int Insert(int index, WCHAR ch);
     int Insert(int index, const CString& text);
     int Delete(int index, int count = 1);
 
@@ -139,15 +136,12 @@ public:
     CString Right(int count) const;
     CString Mid(int first) const;
     CString Mid(int first, int count) const;
-    CString SpanIncluding(const CString& charSet) const;
-    CString SpanExcluding(const CString& charSet) const;
     CString Tokenize(const CString& tokens, int& start) const;
 
     // Searching
     int Find(WCHAR ch, int start = 0) const;
     int Find(const CString& sub, int start = 0) const;
     int ReverseFind(WCHAR ch) const;
-    int FindOneOf(const CString& charSet) const;
 
     // Comparison (ordinal by code unit; NoCase folds as Windows does for these texts)
     int Compare(const CString& other) const;
@@ -163,9 +157,7 @@ public:
     // Changing in place
     CString& MakeUpper();
     CString& MakeLower();
-    CString& MakeReverse();
     CString& Trim();
-    CString& Trim(WCHAR ch);
     CString& Trim(const CString& charSet);
     CString& TrimLeft();
     CString& TrimLeft(WCHAR ch);

@@ -29,10 +29,6 @@ using LPCVOID = const void*;
 
 using zumo::ResourceId;
 
-inline ResourceId MAKEINTRESOURCEW(int id)
-{
-    return ResourceId(id);
-}
 inline ResourceId MAKEINTRESOURCE(int id)
 {
     return ResourceId(id);
@@ -65,34 +61,9 @@ BOOL UpdateResourceW(HANDLE update, const ResourceId& type, const ResourceId& na
 // Ends the update either way; false when the changes could not be written (the file is then unchanged).
 BOOL EndUpdateResourceW(HANDLE update, BOOL discard);
 
-inline HMODULE GetModuleHandle(LPCWSTR moduleName)
-{
-    return GetModuleHandleW(moduleName);
-}
-inline HMODULE LoadLibraryEx(const CString& path, HANDLE file, DWORD flags)
-{
-    return LoadLibraryExW(path, file, flags);
-}
 inline HRSRC FindResource(HMODULE module, const ResourceId& name, const ResourceId& type)
 {
     return FindResourceW(module, name, type);
-}
-inline HRSRC FindResourceEx(HMODULE module, const ResourceId& type, const ResourceId& name, WORD language)
-{
-    return FindResourceExW(module, type, name, language);
-}
-inline HANDLE BeginUpdateResource(const CString& file, BOOL deleteExisting)
-{
-    return BeginUpdateResourceW(file, deleteExisting);
-}
-inline BOOL UpdateResource(HANDLE update, const ResourceId& type, const ResourceId& name, WORD language, LPCVOID data,
-                           DWORD size)
-{
-    return UpdateResourceW(update, type, name, language, data, size);
-}
-inline BOOL EndUpdateResource(HANDLE update, BOOL discard)
-{
-    return EndUpdateResourceW(update, discard);
 }
 
 namespace zumo {

@@ -18,16 +18,3 @@ DWORD GetFileVersionInfoSizeW(const CString& file, DWORD* handle);
 BOOL GetFileVersionInfoW(const CString& file, DWORD handle, DWORD length, LPVOID data);
 // The block must come from GetFileVersionInfoW (or be a well-formed block).
 BOOL VerQueryValueW(LPCVOID block, const CString& subBlock, LPVOID* buffer, UINT* length);
-
-inline DWORD GetFileVersionInfoSize(const CString& file, DWORD* handle)
-{
-    return GetFileVersionInfoSizeW(file, handle);
-}
-inline BOOL GetFileVersionInfo(const CString& file, DWORD handle, DWORD length, LPVOID data)
-{
-    return GetFileVersionInfoW(file, handle, length, data);
-}
-inline BOOL VerQueryValue(LPCVOID block, const CString& subBlock, LPVOID* buffer, UINT* length)
-{
-    return VerQueryValueW(block, subBlock, buffer, length);
-}

@@ -164,7 +164,6 @@ struct CDC::Impl {
         COLORREF bkColor = 0xFFFFFF;
         int bkMode = OPAQUE;
         int mapMode = MM_TEXT;
-        int stretchMode = BLACKONWHITE;
         QPoint origin;
         QPoint position;
         bool hasClip = false;
@@ -344,11 +343,6 @@ BOOL CDC::DeleteDC()
     return TRUE;
 }
 
-bool CDC::IsMemoryDC() const
-{
-    return d->memory;
-}
-
 void CDC::AttachDevice(QPaintDevice* device, QImage* readable)
 {
     d->EndPainter();
@@ -377,11 +371,6 @@ void CDC::BitmapDeleted(CBitmap* bitmap)
             s.bitmap = &d->defaultBitmap;
     if (d->state.bitmap == bitmap)
         d->SwitchBitmap(&d->defaultBitmap);
-}
-
-QPainter* CDC::GetPainter()
-{
-    return d->Begin();
 }
 
 // Selection
@@ -514,27 +503,9 @@ int CDC::GetMapMode() const
     return d->state.mapMode;
 }
 
-int CDC::SetStretchBltMode(int mode)
-{
-    if (mode < BLACKONWHITE || mode > HALFTONE)
-        return 0;
-    return std::exchange(d->state.stretchMode, mode);
-}
-int CDC::GetStretchBltMode() const
-{
-    return d->state.stretchMode;
-}
-
 CPoint CDC::SetViewportOrg(int x, int y)
 {
     const QPoint old = std::exchange(d->state.origin, QPoint(x, y));
-    return CPoint(old.x(), old.y());
-}
-
-CPoint CDC::OffsetViewportOrg(int dx, int dy)
-{
-    const QPoint old = d->state.origin;
-    d->state.origin += QPoint(dx, dy);
     return CPoint(old.x(), old.y());
 }
 
@@ -554,21 +525,6 @@ void ShiftPoints(POINT* points, int count, const QPoint& by)
 }
 
 } // namespace
-
-void CDC::DPtoLP(POINT* points, int count) const
-{
-    ShiftPoints(points, count, -d->state.origin);
-}
-
-void CDC::DPtoLP(RECT* rect) const
-{
-    ShiftPoints(reinterpret_cast<POINT*>(rect), 2, -d->state.origin);
-}
-
-void CDC::LPtoDP(POINT* points, int count) const
-{
-    ShiftPoints(points, count, d->state.origin);
-}
 
 void CDC::LPtoDP(RECT* rect) const
 {
@@ -620,11 +576,6 @@ int CDC::IntersectClipRect(int left, int top, int right, int bottom)
     return RegionKind(d->state.clip);
 }
 
-int CDC::IntersectClipRect(const RECT* rect)
-{
-    return rect ? IntersectClipRect(rect->left, rect->top, rect->right, rect->bottom) : RGN_ERROR;
-}
-
 int CDC::ExcludeClipRect(int left, int top, int right, int bottom)
 {
     const QRect rect = NormalRect(left, top, right, bottom).translated(d->state.origin);
@@ -633,11 +584,6 @@ int CDC::ExcludeClipRect(int left, int top, int right, int bottom)
     d->state.hasClip = true;
     d->clipDirty = true;
     return RegionKind(d->state.clip);
-}
-
-int CDC::ExcludeClipRect(const RECT* rect)
-{
-    return rect ? ExcludeClipRect(rect->left, rect->top, rect->right, rect->bottom) : RGN_ERROR;
 }
 
 int CDC::SelectClipRgn(std::nullptr_t)
@@ -790,11 +736,6 @@ BOOL CDC::Rectangle(int left, int top, int right, int bottom)
     return TRUE;
 }
 
-BOOL CDC::Rectangle(const RECT* rect)
-{
-    return rect ? Rectangle(rect->left, rect->top, rect->right, rect->bottom) : FALSE;
-}
-
 BOOL CDC::RoundRect(int left, int top, int right, int bottom, int ellipseWidth, int ellipseHeight)
 {
     const QRect area = NormalRect(left, top, right, bottom);
@@ -814,42 +755,6 @@ BOOL CDC::RoundRect(int left, int top, int right, int bottom, int ellipseWidth, 
     p->drawRoundedRect(QRect(shape.left(), shape.top(), shape.width() - 1, shape.height() - 1),
                        std::abs(ellipseWidth) / 2.0, std::abs(ellipseHeight) / 2.0);
     return TRUE;
-}
-
-BOOL CDC::RoundRect(const RECT* rect, POINT ellipse)
-{
-    return rect ? RoundRect(rect->left, rect->top, rect->right, rect->bottom, ellipse.x, ellipse.y) : FALSE;
-}
-
-BOOL CDC::Ellipse(int left, int top, int right, int bottom)
-{
-    const QRect area = NormalRect(left, top, right, bottom);
-    QPainter* p = d->Begin();
-    if (!p)
-        return FALSE;
-    if (area.width() < 1 || area.height() < 1)
-        return TRUE;
-    if (!d->PenIsNull())
-        p->setPen(d->PainterPen());
-    if (!d->state.brushHollow)
-        p->setBrush(ToQColor(d->state.brushColor));
-    const QRect shape = d->PenIsNull() ? area.adjusted(0, 0, -1, -1) : area;
-    p->drawEllipse(QRect(shape.left(), shape.top(), shape.width() - 1, shape.height() - 1));
-    return TRUE;
-}
-
-BOOL CDC::Ellipse(const RECT* rect)
-{
-    return rect ? Ellipse(rect->left, rect->top, rect->right, rect->bottom) : FALSE;
-}
-
-COLORREF CDC::SetPixel(int x, int y, COLORREF color)
-{
-    QPainter* p = d->Begin();
-    if (!p)
-        return CLR_INVALID;
-    p->fillRect(QRect(x, y, 1, 1), ToQColor(color));
-    return color & 0xFFFFFF;
 }
 
 COLORREF CDC::GetPixel(int x, int y) const
@@ -1081,9 +986,8 @@ bool HasColourBytes(const QImage& image)
            format == QImage::Format_ARGB32_Premultiplied;
 }
 
-// The part of a source image, as 32-bit opaque pixels, mirrored as the signs ask and scaled.
-QImage TakeSource(const QImage& source, const QRect& area, bool mirrorX, bool mirrorY, const QSize& size, bool smooth,
-                  bool keepAlpha)
+// The part of a source image, as 32-bit opaque pixels, mirrored as the signs ask and scaled by picking pixels.
+QImage TakeSource(const QImage& source, const QRect& area, bool mirrorX, bool mirrorY, const QSize& size, bool keepAlpha)
 {
     QImage part;
     if (keepAlpha) {
@@ -1116,7 +1020,7 @@ QImage TakeSource(const QImage& source, const QRect& area, bool mirrorX, bool mi
     if (mirrorX || mirrorY)
         part = part.mirrored(mirrorX, mirrorY);
     if (part.size() != size)
-        part = part.scaled(size, Qt::IgnoreAspectRatio, smooth ? Qt::SmoothTransformation : Qt::FastTransformation);
+        part = part.scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
     return part;
 }
 
@@ -1160,7 +1064,7 @@ BOOL CDC::StretchBlt(int x, int y, int width, int height, CDC* src, int xSrc, in
         return FALSE;
     const QRect area = SourceArea(xSrc, ySrc, srcWidth, srcHeight).translated(src->d->state.origin);
     QImage part = TakeSource(*source, area, (width < 0) != (srcWidth < 0), (height < 0) != (srcHeight < 0),
-                             QSize(std::abs(width), std::abs(height)), d->state.stretchMode == HALFTONE, false);
+                             QSize(std::abs(width), std::abs(height)), false);
 
     const bool dstMono = d->TargetIsMono();
     if (srcMono || dstMono) {
@@ -1199,7 +1103,7 @@ BOOL CDC::TransparentBlt(int x, int y, int width, int height, CDC* src, int xSrc
         return FALSE;
     const QRect area = QRect(xSrc, ySrc, srcWidth, srcHeight).translated(src->d->state.origin);
     // Opaque pixels, so that the alpha channel only needs to be declared.
-    QImage part = TakeSource(*source, area, false, false, area.size(), false, false);
+    QImage part = TakeSource(*source, area, false, false, area.size(), false);
     part.reinterpretAsFormat(QImage::Format_ARGB32);
     const QRgb key = ToQRgb(transparent) | 0xFF000000;
     const int partWidth = part.width();
@@ -1235,9 +1139,9 @@ BOOL CDC::AlphaBlend(int x, int y, int width, int height, CDC* src, int xSrc, in
         QImage raw = source->copy(area);
         if (raw.format() == QImage::Format_ARGB32)
             raw.reinterpretAsFormat(QImage::Format_ARGB32_Premultiplied);
-        part = TakeSource(raw, raw.rect(), false, false, QSize(width, height), d->state.stretchMode == HALFTONE, true);
+        part = TakeSource(raw, raw.rect(), false, false, QSize(width, height), true);
     } else {
-        part = TakeSource(*source, area, false, false, QSize(width, height), d->state.stretchMode == HALFTONE, false);
+        part = TakeSource(*source, area, false, false, QSize(width, height), false);
     }
     QPainter* p = d->Begin();
     if (!p)

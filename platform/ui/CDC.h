@@ -5,7 +5,7 @@
 // - Coordinates are whole pixels; a rectangle covers left..right-1 and top..bottom-1.
 // - LineTo draws from the current position up to, not including, the end point (1-pixel pens);
 //   styled 1-pixel pens fill their gaps with the background colour in OPAQUE mode.
-// - Rectangle, RoundRect and Ellipse outline with the pen and fill with the brush inside
+// - Rectangle and RoundRect outline with the pen and fill with the brush inside
 //   left..right-1, top..bottom-1; with the null pen the filled area is one pixel smaller.
 // - FillSolidRect fills exactly and, as in the class library, leaves the colour as background colour.
 // - FrameRect draws a 1-pixel frame inside the rectangle; DrawFocusRect inverts a dotted frame.
@@ -36,7 +36,6 @@ class CGdiObject;
 class CPen;
 class QImage;
 class QPaintDevice;
-class QPainter;
 
 class CDC : public CObject {
 public:
@@ -48,7 +47,6 @@ public:
     // A memory context (its bitmap: 1 x 1 monochrome until another is selected).
     BOOL CreateCompatibleDC(CDC* dc);
     BOOL DeleteDC();
-    bool IsMemoryDC() const;
 
     // Selected objects; each returns the object it replaced (to be selected back).
     CPen* SelectObject(CPen* pen);
@@ -69,16 +67,10 @@ public:
     int GetBkMode() const;
     int SetMapMode(int mode);
     int GetMapMode() const;
-    int SetStretchBltMode(int mode);
-    int GetStretchBltMode() const;
 
     CPoint SetViewportOrg(int x, int y);
     CPoint SetViewportOrg(POINT point) { return SetViewportOrg(point.x, point.y); }
-    CPoint OffsetViewportOrg(int dx, int dy);
     CPoint GetViewportOrg() const;
-    void DPtoLP(POINT* points, int count = 1) const;
-    void DPtoLP(RECT* rect) const;
-    void LPtoDP(POINT* points, int count = 1) const;
     void LPtoDP(RECT* rect) const;
 
     // Saves the state (objects, colours, modes, origin, clipping, position); gives its level.
@@ -88,17 +80,13 @@ public:
 
     // Clipping; results are the region kinds of the graphics interface.
     int IntersectClipRect(int left, int top, int right, int bottom);
-    int IntersectClipRect(const RECT* rect);
     int ExcludeClipRect(int left, int top, int right, int bottom);
-    int ExcludeClipRect(const RECT* rect);
     int SelectClipRgn(std::nullptr_t); // removes the clipping
     int GetClipBox(RECT* rect) const;  // in logical coordinates
 
     // Lines and shapes.
     CPoint MoveTo(int x, int y);
-    CPoint MoveTo(POINT point) { return MoveTo(point.x, point.y); }
     BOOL LineTo(int x, int y);
-    BOOL LineTo(POINT point) { return LineTo(point.x, point.y); }
     CPoint GetCurrentPosition() const;
     void FillSolidRect(const RECT* rect, COLORREF color);
     void FillSolidRect(int x, int y, int cx, int cy, COLORREF color);
@@ -106,12 +94,7 @@ public:
     void FrameRect(const RECT* rect, CBrush* brush);
     void DrawFocusRect(const RECT* rect);
     BOOL Rectangle(int left, int top, int right, int bottom);
-    BOOL Rectangle(const RECT* rect);
     BOOL RoundRect(int left, int top, int right, int bottom, int ellipseWidth, int ellipseHeight);
-    BOOL RoundRect(const RECT* rect, POINT ellipse);
-    BOOL Ellipse(int left, int top, int right, int bottom);
-    BOOL Ellipse(const RECT* rect);
-    COLORREF SetPixel(int x, int y, COLORREF color);
     // CLR_INVALID outside the surface or on a window.
     COLORREF GetPixel(int x, int y) const;
 
@@ -124,7 +107,7 @@ public:
 
     // Copies from another context's surface; the source must be a memory or image context.
     BOOL BitBlt(int x, int y, int width, int height, CDC* src, int xSrc, int ySrc, DWORD rop);
-    // Negative extents mirror; HALFTONE stretching filters, the other modes pick pixels.
+    // Negative extents mirror; stretching picks pixels.
     BOOL StretchBlt(int x, int y, int width, int height, CDC* src, int xSrc, int ySrc, int srcWidth, int srcHeight,
                     DWORD rop);
     // Copies, leaving out the source pixels of the transparent colour.
@@ -133,9 +116,6 @@ public:
     // Source over with the constant alpha, and with the source's premultiplied alpha when AC_SRC_ALPHA.
     BOOL AlphaBlend(int x, int y, int width, int height, CDC* src, int xSrc, int ySrc, int srcWidth, int srcHeight,
                     BLENDFUNCTION blend);
-
-    // Layer use: the painter, ready with this context's origin and clipping; null without a surface.
-    QPainter* GetPainter();
 
 protected:
     // Surfaces of the derived contexts: a paint device (a window in its paint event, an image), or none

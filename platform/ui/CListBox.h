@@ -32,6 +32,7 @@ public:
 
     // A child list box; WS_VSCROLL and WS_HSCROLL show scroll bars when the texts need them.
     BOOL Create(DWORD style, const RECT& rect, CWnd* parent, UINT id);
+    using CWnd::Create;
 
     // Gives the index of the new text (its sorted place with LBS_SORT), LB_ERR without a window.
     int AddString(const CString& text);

@@ -39,6 +39,7 @@ public:
     // A child control; ES_READONLY, WS_BORDER, WS_VSCROLL and WS_HSCROLL as the style says (scroll bars
     // when the text needs them; without WS_HSCROLL long lines wrap).
     BOOL Create(DWORD style, const RECT& rect, CWnd* parent, UINT id);
+    using CWnd::Create;
 
     BOOL SetReadOnly(BOOL readOnly = TRUE);
     // The background colour; with useSystemColor the window's default. Gives the previous colour.

@@ -41,8 +41,8 @@ const QEvent::Type kSentMessage = static_cast<QEvent::Type>(QEvent::registerEven
 
 class PostedMessageEvent : public QEvent {
 public:
-    PostedMessageEvent(UINT message, WPARAM wParam, LPARAM lParam, QEvent::Type type = kPostedMessage)
-        : QEvent(type), message(message), wParam(wParam), lParam(lParam)
+    PostedMessageEvent(UINT msg, WPARAM wp, LPARAM lp, QEvent::Type type = kPostedMessage)
+        : QEvent(type), message(msg), wParam(wp), lParam(lp)
     {
     }
     UINT message;
@@ -53,8 +53,8 @@ public:
 // A message sent from another thread; its sender waits for the answer.
 class SentMessageEvent : public PostedMessageEvent {
 public:
-    SentMessageEvent(UINT message, WPARAM wParam, LPARAM lParam)
-        : PostedMessageEvent(message, wParam, lParam, kSentMessage)
+    SentMessageEvent(UINT msg, WPARAM wp, LPARAM lp)
+        : PostedMessageEvent(msg, wp, lp, kSentMessage)
     {
     }
     ~SentMessageEvent() override
@@ -500,11 +500,6 @@ CWnd* CWnd::GetDlgItem(int id) const
     return nullptr;
 }
 
-int CWnd::SetDlgCtrlID(int id)
-{
-    return static_cast<int>(std::exchange(m_id, static_cast<UINT>(id)));
-}
-
 DWORD CWnd::GetStyle() const
 {
     DWORD style = d->style;
@@ -555,14 +550,6 @@ void CWnd::ClientToScreen(POINT* point) const
         return;
     const QPoint global = d->client->mapToGlobal(QPoint(point->x, point->y));
     *point = POINT{global.x(), global.y()};
-}
-
-void CWnd::ClientToScreen(RECT* rect) const
-{
-    if (rect) {
-        ClientToScreen(reinterpret_cast<POINT*>(&rect->left));
-        ClientToScreen(reinterpret_cast<POINT*>(&rect->right));
-    }
 }
 
 void CWnd::ScreenToClient(POINT* point) const

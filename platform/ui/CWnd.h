@@ -50,7 +50,6 @@ public:
     CWnd* GetParent() const;
     CWnd* GetDlgItem(int id) const; // a direct child window with the control id
     int GetDlgCtrlID() const { return static_cast<int>(m_id); }
-    int SetDlgCtrlID(int id);
     DWORD GetStyle() const;
     DWORD GetExStyle() const { return m_exStyle; }
 
@@ -60,7 +59,6 @@ public:
     void GetClientRect(RECT* rect) const;
     void GetWindowRect(RECT* rect) const; // screen coordinates
     void ClientToScreen(POINT* point) const;
-    void ClientToScreen(RECT* rect) const;
     void ScreenToClient(POINT* point) const;
     void ScreenToClient(RECT* rect) const;
 

@@ -10,8 +10,6 @@
 
 #include <cstring>
 
-IMPLEMENT_DYNAMIC(CCompress, CObject)
-
 using namespace packed_format;
 
 namespace {

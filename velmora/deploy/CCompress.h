@@ -28,7 +28,6 @@ constexpr const char* kDefaultPlayerKey = "Vm-Player#2.1/ZU7";
 } // namespace packed_format
 
 class CCompress : public CObject {
-    DECLARE_DYNAMIC(CCompress)
 public:
     enum {
         errNone = 0,

@@ -1,7 +1,5 @@
 #include "CZipper.h"
 
-IMPLEMENT_DYNAMIC(CZipper, CObject)
-
 namespace {
 
 constexpr DWORD kTop = 1u << 24;

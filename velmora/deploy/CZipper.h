@@ -49,7 +49,6 @@ void NarrowAndNormalize(const FrequencyModel& model, RangeDecoderState& state, D
 int RangeDecodeSymbol(FrequencyModel& model, RangeDecoderState& state);
 
 class CZipper : public CObject {
-    DECLARE_DYNAMIC(CZipper)
 public:
     enum { errNone = 0, errSymbolOutsideRange = 1, errInputExhausted = 2 };
 

@@ -190,7 +190,7 @@ TEST_F(CDCTest, RectangleOutlinesWithThePenAndFillsWithTheBrush)
     EXPECT_EQ(At(image, 35, 15), kWhite);
 }
 
-TEST_F(CDCTest, RoundRectAndEllipseStayInsideTheirRectangle)
+TEST_F(CDCTest, RoundRectStaysInsideItsRectangle)
 {
     CImageDC dc(image);
     dc.SelectStockObject(BLACK_BRUSH);
@@ -198,12 +198,6 @@ TEST_F(CDCTest, RoundRectAndEllipseStayInsideTheirRectangle)
     EXPECT_EQ(Ink(image), QRect(2, 2, 20, 10));
     EXPECT_EQ(At(image, 2, 2), kWhite); // rounded corner
     EXPECT_EQ(At(image, 12, 7), kBlack);
-
-    image.fill(Qt::white);
-    dc.Ellipse(30, 5, 50, 25);
-    EXPECT_EQ(Ink(image), QRect(30, 5, 20, 20));
-    EXPECT_EQ(At(image, 30, 5), kWhite);
-    EXPECT_EQ(At(image, 40, 15), kBlack);
 }
 
 TEST_F(CDCTest, DrawTextAlignsItsLine)
