@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace {
 
@@ -46,6 +47,24 @@ QFont CFont::FontFromLogFont(const LOGFONTW& logFont)
             font.setStretch(std::clamp(static_cast<int>(std::lround(logFont.lfWidth * 100.0 / natural)), 1, 4000));
     }
     return font;
+}
+
+LOGFONTW CFont::LogFontFromFont(const QFont& font, const LOGFONTW& base)
+{
+    LOGFONTW logFont = base;
+    const QString face = font.family().left(LF_FACESIZE - 1);
+    std::fill(std::begin(logFont.lfFaceName), std::end(logFont.lfFaceName), WCHAR(0));
+    for (qsizetype i = 0; i < face.size(); ++i)
+        logFont.lfFaceName[i] = face[i].unicode();
+    const int pixels =
+        font.pixelSize() > 0 ? font.pixelSize() : static_cast<int>(std::lround(font.pointSizeF() * 96.0 / 72.0));
+    logFont.lfHeight = -std::max(1, pixels);
+    logFont.lfWidth = 0;
+    logFont.lfWeight = static_cast<LONG>(font.weight());
+    logFont.lfItalic = font.italic() ? 1 : 0;
+    logFont.lfUnderline = font.underline() ? 1 : 0;
+    logFont.lfStrikeOut = font.strikeOut() ? 1 : 0;
+    return logFont;
 }
 
 BOOL CFont::CreateFontIndirect(const LOGFONTW* logFont)
