@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <iterator>
 
 namespace {
 
@@ -25,11 +24,9 @@ int PixelSizeForCell(QFont font, int cellHeight)
 
 QFont CFont::FontFromLogFont(const LOGFONTW& logFont)
 {
-    int length = 0;
-    while (length < LF_FACESIZE && logFont.lfFaceName[length])
-        ++length;
+    const CString face = GetFaceName(logFont);
     QFont font;
-    font.setFamily(length ? QString::fromUtf16(logFont.lfFaceName, length) : QStringLiteral("Arial"));
+    font.setFamily(!face.IsEmpty() ? face.toQString() : QStringLiteral("Arial"));
     const int weight = logFont.lfWeight <= 0 ? FW_NORMAL : std::clamp<int>(logFont.lfWeight, 1, 1000);
     font.setWeight(static_cast<QFont::Weight>(weight));
     font.setItalic(logFont.lfItalic != 0);
@@ -52,10 +49,7 @@ QFont CFont::FontFromLogFont(const LOGFONTW& logFont)
 LOGFONTW CFont::LogFontFromFont(const QFont& font, const LOGFONTW& base)
 {
     LOGFONTW logFont = base;
-    const QString face = font.family().left(LF_FACESIZE - 1);
-    std::fill(std::begin(logFont.lfFaceName), std::end(logFont.lfFaceName), WCHAR(0));
-    for (qsizetype i = 0; i < face.size(); ++i)
-        logFont.lfFaceName[i] = face[i].unicode();
+    SetFaceName(logFont, CString(font.family()));
     const int pixels =
         font.pixelSize() > 0 ? font.pixelSize() : static_cast<int>(std::lround(font.pointSizeF() * 96.0 / 72.0));
     logFont.lfHeight = -std::max(1, pixels);

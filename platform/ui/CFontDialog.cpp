@@ -11,9 +11,7 @@ CFontDialog::CFontDialog(const LOGFONTW* initial, DWORD flags, CDC* /*printer*/,
         m_lf = *initial;
         m_cf.Flags |= CF_INITTOLOGFONTSTRUCT;
     } else {
-        const char16_t face[] = u"Arial";
-        for (int i = 0; face[i]; ++i)
-            m_lf.lfFaceName[i] = face[i];
+        SetFaceName(m_lf, "Arial");
         m_lf.lfHeight = -13;
         m_lf.lfWeight = FW_NORMAL;
         m_lf.lfCharSet = DEFAULT_CHARSET;

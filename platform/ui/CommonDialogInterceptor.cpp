@@ -33,14 +33,6 @@ bool ReadColour(const QString& text, COLORREF* colour)
     return true;
 }
 
-QString FaceName(const LOGFONTW& font)
-{
-    int length = 0;
-    while (length < LF_FACESIZE && font.lfFaceName[length])
-        ++length;
-    return QString::fromUtf16(font.lfFaceName, length);
-}
-
 CommonDialogAnswer ParseFont(const QString& text)
 {
     const QStringList parts = text.split(u',');
@@ -50,8 +42,7 @@ CommonDialogAnswer ParseFont(const QString& text)
     LOGFONTW font;
     font.lfWeight = FW_NORMAL;
     font.lfCharSet = DEFAULT_CHARSET;
-    for (qsizetype i = 0; i < face.size(); ++i)
-        font.lfFaceName[i] = face[i].unicode();
+    SetFaceName(font, CString(face));
     COLORREF colour = RGB(0, 0, 0);
     int numbers = 0;
     for (qsizetype i = 1; i < parts.size(); ++i) {
@@ -142,10 +133,10 @@ CString FormatCommonDialogAnswer(const CommonDialogAnswer& answer)
             paths << path.toQString();
         return CString(paths.join(u'|'));
     }
-    if (FaceName(answer.font).isEmpty())
+    if (GetFaceName(answer.font).IsEmpty())
         return CString(ColourText(answer.colour));
-    QStringList parts{QStringLiteral("FONT:") + FaceName(answer.font), QString::number(answer.font.lfHeight),
-                      QString::number(answer.font.lfWeight)};
+    QStringList parts{QStringLiteral("FONT:") + GetFaceName(answer.font).toQString(),
+                      QString::number(answer.font.lfHeight), QString::number(answer.font.lfWeight)};
     if (answer.font.lfItalic)
         parts << QStringLiteral("italic");
     if (answer.font.lfUnderline)
@@ -183,9 +174,9 @@ bool AnswerFitsRequest(const CommonDialogAnswer& answer, const CommonDialogReque
     case CommonDialogKind::Folder:
         return answer.paths.size() == 1;
     case CommonDialogKind::Colour:
-        return answer.paths.empty() && FaceName(answer.font).isEmpty();
+        return answer.paths.empty() && GetFaceName(answer.font).IsEmpty();
     case CommonDialogKind::Font:
-        return answer.paths.empty() && !FaceName(answer.font).isEmpty();
+        return answer.paths.empty() && !GetFaceName(answer.font).IsEmpty();
     }
     return false;
 }

@@ -20,11 +20,14 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QSplitter>
 #include <QTranslator>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <iterator>
 
 namespace zumo {
 
@@ -63,7 +66,9 @@ public:
             {"QFileDialog", "Show &hidden files", "&Versteckte Dateien anzeigen"},
             {"QFileDialog", "&New Folder", "&Neuer Ordner"},
             {"QFileDialog", "All Files (*)", "Alle Dateien (*)"},
+            {"QFileDialog", "Directories", "Ordner"},
             {"QFileSystemModel", "Name", "Name"},
+            {"QAbstractFileIconProvider", "Folder", "Ordner"},
             {"QFileSystemModel", "Size", "Größe"},
             {"QFileSystemModel", "Type", "Typ"},
             {"QFileSystemModel", "Kind", "Art"},
@@ -141,8 +146,14 @@ QFileDialog* MakeFileDialog(const CommonDialogRequest& request, bool german)
     const QString start = StartFolder(request.initialFolder);
     if (!start.isEmpty())
         dialog->setDirectory(start);
-    dialog->setLabelText(QFileDialog::LookIn, Text(german, "Suchen in:", "Look in:"));
-    dialog->setLabelText(QFileDialog::Reject, Text(german, "Abbrechen", "Cancel"));
+    // The labels last: setting the modes puts back the toolkit's own.
+    // The side bar wide enough for its place names.
+    if (auto* splitter = dialog->findChild<QSplitter*>(QStringLiteral("splitter")); splitter && splitter->count() == 2)
+        splitter->setSizes({150, 450});
+    const auto setCommonLabels = [dialog, german] {
+        dialog->setLabelText(QFileDialog::LookIn, Text(german, "Suchen in:", "Look in:"));
+        dialog->setLabelText(QFileDialog::Reject, Text(german, "Abbrechen", "Cancel"));
+    };
     if (request.kind == CommonDialogKind::Folder) {
         dialog->setFileMode(QFileDialog::Directory);
         dialog->setOption(QFileDialog::ShowDirsOnly);
@@ -150,6 +161,7 @@ QFileDialog* MakeFileDialog(const CommonDialogRequest& request, bool german)
                                                          : request.caption.toQString());
         dialog->setLabelText(QFileDialog::FileName, Text(german, "Ordner:", "Folder:"));
         dialog->setLabelText(QFileDialog::Accept, Text(german, "Auswählen", "Choose"));
+        setCommonLabels();
         return dialog;
     }
     const bool save = request.kind == CommonDialogKind::FileSave;
@@ -175,6 +187,7 @@ QFileDialog* MakeFileDialog(const CommonDialogRequest& request, bool german)
     dialog->setLabelText(QFileDialog::FileType, Text(german, "Dateityp:", "Files of type:"));
     dialog->setLabelText(QFileDialog::Accept,
                          save ? Text(german, "Speichern", "Save") : Text(german, "Öffnen", "Open"));
+    setCommonLabels();
     return dialog;
 }
 
@@ -221,6 +234,7 @@ QDialog* MakeFontDialog(const CommonDialogRequest& request, bool german)
     auto* chooser = new QFontDialog(dialog);
     chooser->setObjectName(QStringLiteral("fontChooser"));
     chooser->setWindowFlags(Qt::Widget);
+    chooser->setSizeGripEnabled(false);
     chooser->setOptions(QFontDialog::NoButtons | QFontDialog::DontUseNativeDialog);
     QFont font = CFont::FontFromLogFont(request.font);
     if (font.pixelSize() > 0)
@@ -279,6 +293,7 @@ CommonDialogWindow::CommonDialogWindow(const CommonDialogRequest& request) : m_r
         break;
     case CommonDialogKind::Font:
         m_dialog.reset(MakeFontDialog(request, german));
+        m_shownFont = m_dialog->findChild<QFontDialog*>(QStringLiteral("fontChooser"))->currentFont();
         break;
     }
 }
@@ -314,7 +329,18 @@ CommonDialogAnswer CommonDialogWindow::Result() const
     }
     case CommonDialogKind::Font: {
         const auto* chooser = m_dialog->findChild<QFontDialog*>(QStringLiteral("fontChooser"));
-        const LOGFONTW font = CFont::LogFontFromFont(chooser->currentFont(), m_request.font);
+        // What the person left as the dialog showed it keeps its initial value: a face the dialog does
+        // not list ("ARIAL" shown as its substitute) survives a change of the colour alone.
+        const QFont chosen = chooser->currentFont();
+        LOGFONTW font = CFont::LogFontFromFont(chosen, m_request.font);
+        if (chosen.family() == m_shownFont.family())
+            SetFaceName(font, GetFaceName(m_request.font));
+        if (chosen.weight() == m_shownFont.weight() && chosen.italic() == m_shownFont.italic()) {
+            font.lfWeight = m_request.font.lfWeight;
+            font.lfItalic = m_request.font.lfItalic;
+        }
+        if (chosen.pointSizeF() == m_shownFont.pointSizeF() && chosen.pixelSize() == m_shownFont.pixelSize())
+            font.lfHeight = m_request.font.lfHeight;
         COLORREF colour = m_request.colour;
         if (const auto* colours = m_dialog->findChild<QComboBox*>(QStringLiteral("fontColour")))
             colour = colours->currentData().value<COLORREF>();

@@ -7,6 +7,8 @@
 
 #include "CommonDialogInterceptor.h"
 
+#include <QFont>
+
 #include <memory>
 
 class QDialog;
@@ -31,6 +33,7 @@ private:
     CommonDialogRequest m_request;
     std::unique_ptr<QTranslator> m_translator;
     std::unique_ptr<QDialog> m_dialog;
+    QFont m_shownFont; // font dialog: the font it showed at the start
 };
 
 } // namespace zumo

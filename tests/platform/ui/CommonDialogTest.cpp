@@ -19,12 +19,8 @@ using zumo::CommonDialogKind;
 
 LOGFONTW MakeFont(const char16_t* face, LONG height, LONG weight)
 {
-    LOGFONTW font;
-    for (int i = 0; face[i]; ++i)
-        font.lfFaceName[i] = face[i];
-    font.lfHeight = height;
-    font.lfWeight = weight;
-    font.lfCharSet = DEFAULT_CHARSET;
+    LOGFONTW font{.lfHeight = height, .lfWeight = weight, .lfCharSet = DEFAULT_CHARSET};
+    SetFaceName(font, face);
     return font;
 }
 
@@ -111,7 +107,7 @@ TEST(CommonDialogTest, CancelLeavesEveryResultEmptyOrAsItWas)
     LOGFONTW chosen;
     font.GetCurrentFont(&chosen);
     EXPECT_EQ(chosen.lfHeight, -13);
-    EXPECT_EQ(QString::fromUtf16(chosen.lfFaceName), "ARIAL");
+    EXPECT_EQ(GetFaceName(chosen), "ARIAL");
     EXPECT_EQ(font.GetColor(), RGB(0, 0, 128));
     EXPECT_EQ(dialogs.Count(), 4);
 }
@@ -154,13 +150,13 @@ TEST(CommonDialogTest, ColourAndFontDialogsGiveTheChosenValues)
     ASSERT_EQ(font.DoModal(), IDOK);
     LOGFONTW chosen;
     font.GetCurrentFont(&chosen);
-    EXPECT_EQ(QString::fromUtf16(chosen.lfFaceName), "Courier New");
+    EXPECT_EQ(GetFaceName(chosen), "Courier New");
     EXPECT_EQ(chosen.lfHeight, -20);
     EXPECT_EQ(chosen.lfWeight, FW_BOLD);
     EXPECT_EQ(chosen.lfItalic, 1);
     EXPECT_EQ(font.GetColor(), RGB(0, 0, 255));
     EXPECT_EQ(dialogs.Last().request.colour, RGB(0, 0, 128));
-    EXPECT_EQ(QString::fromUtf16(dialogs.Last().request.font.lfFaceName), "ARIAL");
+    EXPECT_EQ(GetFaceName(dialogs.Last().request.font), "ARIAL");
 }
 
 TEST(CommonDialogTest, WithoutScriptOrDisplayADialogIsCancelledAtOnce)
@@ -202,7 +198,7 @@ TEST(CommonDialogTest, EnvironmentScriptAnswersInOrderAndLogsEveryDialog)
     ASSERT_EQ(font.DoModal(), IDOK);
     LOGFONTW chosen;
     font.GetCurrentFont(&chosen);
-    EXPECT_EQ(QString::fromUtf16(chosen.lfFaceName), "Liberation Sans");
+    EXPECT_EQ(GetFaceName(chosen), "Liberation Sans");
     EXPECT_EQ(chosen.lfHeight, -16);
     EXPECT_EQ(chosen.lfWeight, 700);
     EXPECT_EQ(chosen.lfItalic, 1);
