@@ -1,7 +1,5 @@
 #include "MessageBox.h"
 
-#include "OsFiles.h"
-
 #include <QCoreApplication>
 #include <QStringList>
 
@@ -13,70 +11,39 @@ namespace zumo {
 namespace {
 
 MessageBoxPresenter g_presenter = nullptr;
-MessageBoxInterceptor* g_interceptor = nullptr;
 
-// The answers of ZUMO_MESSAGEBOX_ANSWERS, read again whenever the variables change.
-struct EnvironmentScript {
-    bool active = false;
-    std::deque<int> answers;
-    QString logPath;
-    QByteArray source;
-
-    void Read(const QByteArray& answerText, const QByteArray& logText)
-    {
-        source = answerText + '\0' + logText;
-        answers.clear();
-        logPath = QString::fromLocal8Bit(logText);
-        active = !answerText.isEmpty() || !logPath.isEmpty();
-        static const struct {
-            const char* name;
-            int id;
-        } names[] = {{"IDOK", IDOK},         {"IDCANCEL", IDCANCEL}, {"IDABORT", IDABORT}, {"IDRETRY", IDRETRY},
-                     {"IDIGNORE", IDIGNORE}, {"IDYES", IDYES},       {"IDNO", IDNO}};
-        for (const QString& item : QString::fromLatin1(answerText).split(u',', Qt::SkipEmptyParts)) {
-            const QString token = item.trimmed().toUpper();
-            bool ok = false;
-            int id = token.toInt(&ok);
-            for (const auto& n : names)
-                if (token == QLatin1String(n.name)) {
-                    id = n.id;
-                    ok = true;
-                }
-            if (ok)
-                answers.push_back(id);
-        }
-    }
-};
-
-EnvironmentScript& Environment()
+seam::EnvironmentScript& Environment()
 {
-    static EnvironmentScript script;
-    const QByteArray answerText = qgetenv("ZUMO_MESSAGEBOX_ANSWERS");
-    const QByteArray logText = qgetenv("ZUMO_MESSAGEBOX_LOG");
-    if (script.source != answerText + '\0' + logText)
-        script.Read(answerText, logText);
+    static seam::EnvironmentScript script("ZUMO_MESSAGEBOX_ANSWERS", "ZUMO_MESSAGEBOX_LOG", QStringLiteral(","));
     return script;
 }
 
-int AnswerFromEnvironment(EnvironmentScript& env, const MessageBoxRequest& request)
+// An answer of the script: a number or an ID name; other items are skipped.
+int TakeScriptedAnswer(seam::EnvironmentScript& env, int defaultAnswer)
 {
-    int answer = MessageBoxDefaultAnswer(request.type);
-    if (!env.answers.empty()) {
-        answer = env.answers.front();
-        env.answers.pop_front();
+    static const struct {
+        const char* name;
+        int id;
+    } names[] = {{"IDOK", IDOK},         {"IDCANCEL", IDCANCEL}, {"IDABORT", IDABORT}, {"IDRETRY", IDRETRY},
+                 {"IDIGNORE", IDIGNORE}, {"IDYES", IDYES},       {"IDNO", IDNO}};
+    for (QString token = env.Take(); !token.isNull(); token = env.Take()) {
+        token = token.toUpper();
+        bool ok = false;
+        const int id = token.toInt(&ok);
+        if (ok)
+            return id;
+        for (const auto& n : names)
+            if (token == QLatin1String(n.name))
+                return n.id;
     }
-    if (!env.logPath.isEmpty()) {
-        os::File log;
-        if (log.Open(os::Path(CString(env.logPath)), os::ForWriting | os::Create | os::Append) == 0) {
-            QString text = request.text.toQString();
-            text.replace(u'\\', QStringLiteral("\\\\")).replace(u'\n', QStringLiteral("\\n"));
-            text.remove(u'\r');
-            const QString line = request.caption.toQString() + u'\t' + text + u'\t' +
-                                 QString::number(request.type, 16) + u'\t' + QString::number(answer) + u'\n';
-            const QByteArray bytes = line.toUtf8();
-            log.Write(bytes.constData(), std::size_t(bytes.size()));
-        }
-    }
+    return defaultAnswer;
+}
+
+int AnswerFromEnvironment(seam::EnvironmentScript& env, const MessageBoxRequest& request)
+{
+    const int answer = TakeScriptedAnswer(env, MessageBoxDefaultAnswer(request.type));
+    env.Log({request.caption.toQString(), seam::EscapeLogField(request.text.toQString()),
+             QString::number(request.type, 16), QString::number(answer)});
     return answer;
 }
 
@@ -121,51 +88,16 @@ MessageBoxPresenter GetMessageBoxPresenter()
 
 int ShowMessageBox(const MessageBoxRequest& request)
 {
-    if (g_interceptor)
-        return g_interceptor->Take(request);
-    EnvironmentScript& env = Environment();
-    if (env.active)
+    if (MessageBoxInterceptor* interceptor = MessageBoxInterceptor::Innermost())
+        return interceptor->Take(request);
+    seam::EnvironmentScript& env = Environment();
+    if (env.Active())
         return AnswerFromEnvironment(env, request);
     if (g_presenter)
         return g_presenter(request);
     const QByteArray line = (request.caption.toQString() + QStringLiteral(": ") + request.text.toQString()).toUtf8();
     std::fprintf(stderr, "%s\n", line.constData());
     return MessageBoxDefaultAnswer(request.type);
-}
-
-MessageBoxInterceptor::MessageBoxInterceptor() : m_outer(g_interceptor)
-{
-    g_interceptor = this;
-}
-
-MessageBoxInterceptor::~MessageBoxInterceptor()
-{
-    // Interceptors end in the reverse order of their start; an out-of-order end unlinks this one only.
-    if (g_interceptor == this) {
-        g_interceptor = m_outer;
-        return;
-    }
-    for (MessageBoxInterceptor* i = g_interceptor; i; i = i->m_outer)
-        if (i->m_outer == this) {
-            i->m_outer = m_outer;
-            return;
-        }
-}
-
-int MessageBoxInterceptor::Take(const MessageBoxRequest& request)
-{
-    Call call;
-    call.caption = request.caption;
-    call.text = request.text;
-    call.type = request.type;
-    call.languageId = request.languageId;
-    call.answer = MessageBoxDefaultAnswer(request.type);
-    if (!m_script.empty()) {
-        call.answer = m_script.front();
-        m_script.pop_front();
-    }
-    m_calls.push_back(call);
-    return call.answer;
 }
 
 } // namespace zumo

@@ -5,10 +5,11 @@
 #pragma once
 
 #include "CString.h"
+#include "SeamScript.h"
 #include "SystemLanguage.h"
 #include "WinTypes.h"
 
-#include <deque>
+#include <initializer_list>
 #include <vector>
 
 // Buttons (the low four bits of the type).
@@ -87,44 +88,38 @@ MessageBoxPresenter GetMessageBoxPresenter();
 // caption TAB text TAB type in hex TAB answer, with line breaks of the text written as "\n").
 int ShowMessageBox(const MessageBoxRequest& request);
 
+// One box as an interceptor recorded it.
+struct MessageBoxCall {
+    CString caption;
+    CString text;
+    UINT type = MB_OK;
+    WORD languageId = 0;
+    int answer = 0;
+    std::vector<int> Buttons() const { return MessageBoxButtons(type); }
+    UINT Icon() const { return type & MB_ICONMASK; }
+};
+
 // Records the boxes shown while it lives and answers them from its script; a box that finds the script
 // empty gets the answer of its default button. Interceptors nest: the newest one takes the boxes.
 // Use on the user-interface thread.
-class MessageBoxInterceptor {
+class MessageBoxInterceptor : public seam::ScriptedInterceptor<MessageBoxInterceptor, int, MessageBoxCall> {
 public:
-    struct Call {
-        CString caption;
-        CString text;
-        UINT type = MB_OK;
-        WORD languageId = 0;
-        int answer = 0;
-        std::vector<int> Buttons() const { return MessageBoxButtons(type); }
-        UINT Icon() const { return type & MB_ICONMASK; }
-    };
+    MessageBoxInterceptor() = default;
 
-    MessageBoxInterceptor();
-    ~MessageBoxInterceptor();
-    MessageBoxInterceptor(const MessageBoxInterceptor&) = delete;
-    MessageBoxInterceptor& operator=(const MessageBoxInterceptor&) = delete;
-
-    // Answers for the next boxes, in order.
-    void Answer(int answer) { m_script.push_back(answer); }
-    void Answer(std::initializer_list<int> answers) { m_script.insert(m_script.end(), answers); }
-    std::size_t PendingAnswers() const { return m_script.size(); }
-
-    const std::vector<Call>& Calls() const { return m_calls; }
-    int Count() const { return static_cast<int>(m_calls.size()); }
-    // The last box; a default Call when none was shown.
-    Call Last() const { return m_calls.empty() ? Call() : m_calls.back(); }
-    void Clear() { m_calls.clear(); }
+    using ScriptedInterceptor::Answer;
+    void Answer(std::initializer_list<int> answers)
+    {
+        for (int answer : answers)
+            Answer(answer);
+    }
 
 private:
     friend int ShowMessageBox(const MessageBoxRequest& request);
-    int Take(const MessageBoxRequest& request);
-
-    MessageBoxInterceptor* m_outer = nullptr;
-    std::deque<int> m_script;
-    std::vector<Call> m_calls;
+    int Take(const MessageBoxRequest& request)
+    {
+        return Record(
+            {request.caption, request.text, request.type, request.languageId, MessageBoxDefaultAnswer(request.type)});
+    }
 };
 
 } // namespace zumo

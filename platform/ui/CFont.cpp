@@ -24,11 +24,9 @@ int PixelSizeForCell(QFont font, int cellHeight)
 
 QFont CFont::FontFromLogFont(const LOGFONTW& logFont)
 {
-    int length = 0;
-    while (length < LF_FACESIZE && logFont.lfFaceName[length])
-        ++length;
+    const CString face = GetFaceName(logFont);
     QFont font;
-    font.setFamily(length ? QString::fromUtf16(logFont.lfFaceName, length) : QStringLiteral("Arial"));
+    font.setFamily(!face.IsEmpty() ? face.toQString() : QStringLiteral("Arial"));
     const int weight = logFont.lfWeight <= 0 ? FW_NORMAL : std::clamp<int>(logFont.lfWeight, 1, 1000);
     font.setWeight(static_cast<QFont::Weight>(weight));
     font.setItalic(logFont.lfItalic != 0);
@@ -46,6 +44,21 @@ QFont CFont::FontFromLogFont(const LOGFONTW& logFont)
             font.setStretch(std::clamp(static_cast<int>(std::lround(logFont.lfWidth * 100.0 / natural)), 1, 4000));
     }
     return font;
+}
+
+LOGFONTW CFont::LogFontFromFont(const QFont& font, const LOGFONTW& base)
+{
+    LOGFONTW logFont = base;
+    SetFaceName(logFont, CString(font.family()));
+    const int pixels =
+        font.pixelSize() > 0 ? font.pixelSize() : static_cast<int>(std::lround(font.pointSizeF() * 96.0 / 72.0));
+    logFont.lfHeight = -std::max(1, pixels);
+    logFont.lfWidth = 0;
+    logFont.lfWeight = static_cast<LONG>(font.weight());
+    logFont.lfItalic = font.italic() ? 1 : 0;
+    logFont.lfUnderline = font.underline() ? 1 : 0;
+    logFont.lfStrikeOut = font.strikeOut() ? 1 : 0;
+    return logFont;
 }
 
 BOOL CFont::CreateFontIndirect(const LOGFONTW* logFont)

@@ -22,6 +22,10 @@ public:
     // The toolkit font; the default font before creation.
     const QFont& GetQFont() const { return m_font; }
     static QFont FontFromLogFont(const LOGFONTW& logFont);
+    // The logical font of a toolkit font: face (cut to LF_FACESIZE - 1), weight, italic, underline,
+    // strike-out; lfHeight is minus the pixel size, a point size counted at 96 dots per inch. The
+    // other fields come from `base`.
+    static LOGFONTW LogFontFromFont(const QFont& font, const LOGFONTW& base = LOGFONTW());
 
 private:
     LOGFONTW m_logFont{};
