@@ -26,6 +26,10 @@ using ULONGLONG = std::uint64_t;
 using HANDLE = void*;
 using HINSTANCE = void*;
 using HMODULE = void*;
+// An iteration handle (the multiple-selection file dialog): null ends the walk, other values are
+// the owner's own.
+struct PositionHandle;
+using POSITION = PositionHandle*;
 
 #ifndef TRUE
 #define TRUE 1
