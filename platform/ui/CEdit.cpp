@@ -7,8 +7,8 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QRegularExpressionValidator>
 #include <QTextBlock>
+#include <QValidator>
 
 #include <algorithm>
 #include <climits>
@@ -33,6 +33,30 @@ protected:
 
 private:
     bool m_wantReturn;
+};
+
+// What the user may type: digits only (ES_NUMBER) and at most the limit. The program's own texts are
+// not held to it, as the system holds only typing to an edit's limit.
+class InputRule : public QValidator {
+public:
+    InputRule(QObject* parent, bool digitsOnly) : QValidator(parent), m_digitsOnly(digitsOnly) {}
+
+    State validate(QString& input, int&) const override
+    {
+        if (m_limit > 0 && input.size() > m_limit)
+            return Invalid;
+        if (m_digitsOnly)
+            for (QChar c : input)
+                if (!c.isDigit())
+                    return Invalid;
+        return Acceptable;
+    }
+    void SetLimit(int limit) { m_limit = limit; }
+    int Limit() const { return m_limit; }
+
+private:
+    bool m_digitsOnly;
+    int m_limit = 0;
 };
 
 QLineEdit* LineOf(const CWnd* wnd)
@@ -90,8 +114,7 @@ QWidget* CEdit::CreateWidget(QWidget* parent)
     edit->setReadOnly((style & ES_READONLY) != 0);
     if (style & ES_PASSWORD)
         edit->setEchoMode(QLineEdit::Password);
-    if (style & ES_NUMBER)
-        edit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), edit));
+    edit->setValidator(new InputRule(edit, (style & ES_NUMBER) != 0));
     if (style & ES_CENTER)
         edit->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
     else if (style & ES_RIGHT)
@@ -218,13 +241,15 @@ BOOL CEdit::SetReadOnly(BOOL readOnly)
 void CEdit::SetLimitText(UINT maximum)
 {
     if (QLineEdit* line = LineOf(this))
-        line->setMaxLength(maximum == 0 || maximum > 32767 ? 32767 : static_cast<int>(maximum));
+        if (auto* rule = dynamic_cast<InputRule*>(const_cast<QValidator*>(line->validator())))
+            rule->SetLimit(maximum > INT_MAX ? 0 : static_cast<int>(maximum));
 }
 
 UINT CEdit::GetLimitText() const
 {
     const QLineEdit* line = LineOf(this);
-    return line ? static_cast<UINT>(line->maxLength()) : static_cast<UINT>(INT_MAX);
+    const auto* rule = line ? dynamic_cast<const InputRule*>(line->validator()) : nullptr;
+    return rule && rule->Limit() > 0 ? static_cast<UINT>(rule->Limit()) : static_cast<UINT>(INT_MAX);
 }
 
 void CEdit::Copy()

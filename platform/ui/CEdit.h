@@ -46,7 +46,7 @@ public:
     void GetSel(int& start, int& end) const;
     void ReplaceSel(const CString& text, BOOL canUndo = FALSE);
     BOOL SetReadOnly(BOOL readOnly = TRUE);
-    // The most characters the user may type; 0 takes the default (no practical limit).
+    // The most characters the user may type (the program may set longer texts); 0: no limit.
     void SetLimitText(UINT maximum);
     UINT GetLimitText() const;
     // Puts the selected text on the clipboard.
