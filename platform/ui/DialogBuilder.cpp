@@ -219,8 +219,8 @@ bool Builder::Section(QVBoxLayout* layout, const std::vector<DialogItem>& items)
         QWidget* widget = control->GetWidget();
         if (item.width > 0)
             widget->setMinimumWidth(m_units.X(item.width));
-        if (item.height > 0)
-            widget->setMinimumHeight(m_units.Y(item.height));
+        if (item.height > 0 && item.kind != ControlKind::GroupBox)
+            widget->setFixedHeight(m_units.Y(item.height));
         rowExpands = rowExpands || Expands(item.kind);
         if (item.kind != ControlKind::GroupBox) {
             row->addWidget(widget, Expands(item.kind) ? 1 : 0);
