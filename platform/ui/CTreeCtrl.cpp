@@ -56,7 +56,7 @@ QWidget* CTreeCtrl::CreateWidget(QWidget* parent)
     QObject::connect(tree, &QTreeWidget::currentItemChanged, tree,
                      [this](QTreeWidgetItem* current, QTreeWidgetItem* previous) {
                          NMTREEVIEW info;
-                         info.action = m_selectionCause;
+                         info.action = TVC_UNKNOWN;
                          info.itemOld = ItemInfo(previous);
                          info.itemNew = ItemInfo(current);
                          zumo::detail::NotifyParent(this, &info.hdr, TVN_SELCHANGED);

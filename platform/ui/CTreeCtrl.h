@@ -1,7 +1,7 @@
 // CTreeCtrl: the tree view: items with texts and data under a root, expanded and collapsed by the user
 // or the program. HTREEITEM names an item until it is deleted.
 // Notifications (WM_NOTIFY): TVN_SELCHANGED after the selection changed, by the user or the program
-// (NMTREEVIEW: old and new item with their data, TVC_ action); NM_CLICK and NM_DBLCLK.
+// (NMTREEVIEW: old and new item with their data, the action TVC_UNKNOWN); NM_CLICK and NM_DBLCLK.
 #pragma once
 
 #include "CommonControls.h"
@@ -87,5 +87,4 @@ protected:
 
 private:
     DWORD m_createStyle = 0;
-    UINT m_selectionCause = TVC_UNKNOWN;
 };

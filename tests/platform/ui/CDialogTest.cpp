@@ -160,6 +160,9 @@ TEST(CDialogTest, EnterPressesTheDefaultButtonAndEscapeCancels)
     EXPECT_EQ(dialog.m_events.size(), before);
     PressKey(name, Qt::Key_Escape);
     EXPECT_EQ(dialog.m_events.back(), "cancel");
+    dialog.m_events.clear();
+    dialog.GetWidget()->close(); // the title bar's close button
+    EXPECT_EQ(dialog.m_events, std::vector<std::string>{"cancel"});
     // A multi-line edit with ES_WANTRETURN keeps Enter as a new line.
     dialog.GotoDlgCtrl(dialog.GetDlgItem(kText));
     dialog.GetDlgItem(IDOK)->EnableWindow(TRUE);

@@ -150,6 +150,7 @@ DialogTemplate Gallery(WORD language, const Texts& t)
     d.items.push_back(Labelled(Item(ControlKind::Progress, kProgress), t.progress));
     d.items.push_back(Sized(Item(ControlKind::Static, kPreview, "", SS_ETCHEDFRAME), 60, 24));
     d.items.push_back(Beside(Item(ControlKind::Static, kTemplate, t.templateText)));
+    d.items.push_back(Beside(Sized(Item(ControlKind::RichEdit, kNotes, "", ES_READONLY), 100, 24)));
     d.buttons = {Item(ControlKind::PushButton, kPlaced, t.placed),
                  Item(ControlKind::PushButton, IDOK, "OK", BS_DEFPUSHBUTTON),
                  Item(ControlKind::PushButton, IDCANCEL, t.cancel)};

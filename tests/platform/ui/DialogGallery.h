@@ -43,6 +43,7 @@ enum : int {
     kProgress = 1050,   // progress bar
     kPreview = 1060,    // picture frame
     kTemplate = 1061,   // static text
+    kNotes = 1062,      // rich-edit control
     kPlaced = 1070,     // push button opening the placed dialog
     kMove = 1071,       // (placed dialog) push button
     kKind = 1072,       // (placed dialog) static
