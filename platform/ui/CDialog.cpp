@@ -131,8 +131,7 @@ BOOL CDialog::Create(UINT templateId, CWnd* parent)
         NextDlgCtrl();
     if (!*alive || !GetSafeHwnd())
         return FALSE;
-    const zumo::DialogTemplate* description = zumo::DialogTemplate::Find(templateId);
-    if (description && !m_ended) {
+    if (!m_ended) {
         GetWidget()->show();
         GetWidget()->activateWindow();
         AfterShown();

@@ -3,7 +3,7 @@
 // DoModal builds the dialog, calls OnInitDialog (whose base exchanges the data into the controls and
 // gives the focus to the first control), shows it and runs until EndDialog, then destroys the window
 // and gives EndDialog's result (-1 when the dialog has no description or cannot be built). Create
-// builds a modeless dialog, shown when its description is; DestroyWindow ends it.
+// builds a modeless dialog and shows it; DestroyWindow ends it.
 // OnFirstPaint runs once from a queued call right after the dialog is first shown, never inside a
 // paint handler: work that a dialog starts on its first paint goes there. UpdateWindow paints the
 // shown dialog at once, so a wait window is on the screen before blocking work starts.

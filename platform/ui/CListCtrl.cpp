@@ -58,24 +58,20 @@ QWidget* CListCtrl::CreateWidget(QWidget* parent)
                              on.insert(index.row());
                          for (const QModelIndex& index : deselected.indexes())
                              off.insert(index.row());
-                         for (int row : off) {
-                             if (on.count(row))
-                                 continue;
+                         auto notify = [this](int row, UINT newState, UINT oldState) {
                              NMLISTVIEW info;
                              info.iItem = row;
-                             info.uOldState = LVIS_SELECTED;
+                             info.uNewState = newState;
+                             info.uOldState = oldState;
                              info.uChanged = LVIF_STATE;
                              zumo::detail::NotifyParent(this, &info.hdr, LVN_ITEMCHANGED);
-                         }
-                         for (int row : on) {
-                             if (off.count(row) || row >= view->topLevelItemCount())
-                                 continue;
-                             NMLISTVIEW info;
-                             info.iItem = row;
-                             info.uNewState = LVIS_SELECTED;
-                             info.uChanged = LVIF_STATE;
-                             zumo::detail::NotifyParent(this, &info.hdr, LVN_ITEMCHANGED);
-                         }
+                         };
+                         for (int row : off)
+                             if (!on.count(row))
+                                 notify(row, 0, LVIS_SELECTED);
+                         for (int row : on)
+                             if (!off.count(row) && row < view->topLevelItemCount())
+                                 notify(row, LVIS_SELECTED, 0);
                      });
     auto activate = [this, view](const QModelIndex& index, UINT code) {
         NMITEMACTIVATE info;
