@@ -214,7 +214,8 @@ void CDialog::UpdateWindow()
     QWidget* widget = GetWidget();
     if (!widget || !widget->isVisible())
         return;
-    // A window not yet on the screen is exposed first; then everything is painted at once.
+    // A window not yet on the screen is exposed first: the toolkit learns that from the window system
+    // only in its event loop, so one turn of it runs, without user input. Then everything is painted.
     if (widget->windowHandle() && !widget->windowHandle()->isExposed())
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::ExcludeSocketNotifiers);
     widget->repaint();

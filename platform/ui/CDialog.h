@@ -6,7 +6,8 @@
 // builds a modeless dialog and shows it; DestroyWindow ends it.
 // OnFirstPaint runs once from a queued call right after the dialog is first shown, never inside a
 // paint handler: work that a dialog starts on its first paint goes there. UpdateWindow paints the
-// shown dialog at once, so a wait window is on the screen before blocking work starts.
+// shown dialog at once, so a wait window is on the screen before blocking work starts (a window the
+// window system has not exposed yet is first given one turn of the event loop without user input).
 // Keys: Enter presses the focused push button, else the default button (BS_DEFPUSHBUTTON, SetDefID;
 // IDOK without one), also when that button is hidden, but not when it is disabled; Escape and closing
 // the window send IDCANCEL. OnOK exchanges the data out of the controls and ends with IDOK only when

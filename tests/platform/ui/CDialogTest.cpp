@@ -328,7 +328,6 @@ TEST(CDialogTest, UpdateWindowPaintsTheShownDialogAtOnce)
     } counter;
     CPlacedDlg placed;
     ASSERT_TRUE(placed.Create(kPlacedId));
-    Activate(placed);
     WidgetOf(placed, kKind)->installEventFilter(&counter);
     placed.UpdateWindow();
     EXPECT_GT(counter.paints, 0);
