@@ -68,7 +68,7 @@ QWidget* CButton::CreateWidget(QWidget* parent)
         break;
     }
     }
-    QObject::connect(button, &QAbstractButton::clicked, button, [this] { OnClicked(); });
+    QObject::connect(button, &QAbstractButton::clicked, m_signals.get(), [this] { OnClicked(); });
     return button;
 }
 

@@ -5,7 +5,7 @@
 // A group box takes no focus and sends nothing.
 #pragma once
 
-#include "CWnd.h"
+#include "CommonControls.h"
 
 #include <vector>
 
@@ -65,6 +65,7 @@ protected:
 
 private:
     DWORD m_createStyle = 0;
+    zumo::detail::SignalContext m_signals;
 };
 
 namespace zumo {

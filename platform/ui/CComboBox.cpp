@@ -30,9 +30,10 @@ QWidget* CComboBox::CreateWidget(QWidget* parent)
     combo->setEditable(type == CBS_DROPDOWN || type == CBS_SIMPLE);
     combo->setInsertPolicy(QComboBox::NoInsert);
     combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    QObject::connect(combo, &QComboBox::activated, combo, [this] { zumo::detail::NotifyParent(this, CBN_SELCHANGE); });
+    QObject::connect(combo, &QComboBox::activated, m_signals.get(),
+                     [this] { zumo::detail::NotifyParent(this, CBN_SELCHANGE); });
     if (QLineEdit* edit = combo->lineEdit())
-        QObject::connect(edit, &QLineEdit::textEdited, edit,
+        QObject::connect(edit, &QLineEdit::textEdited, m_signals.get(),
                          [this] { zumo::detail::NotifyParent(this, CBN_EDITCHANGE); });
     return combo;
 }

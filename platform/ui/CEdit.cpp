@@ -104,7 +104,7 @@ QWidget* CEdit::CreateWidget(QWidget* parent)
         edit->setHorizontalScrollBarPolicy((style & WS_HSCROLL) ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
         edit->setLineWrapMode((style & (WS_HSCROLL | ES_AUTOHSCROLL)) ? QPlainTextEdit::NoWrap
                                                                       : QPlainTextEdit::WidgetWidth);
-        QObject::connect(edit, &QPlainTextEdit::textChanged, edit, [this] {
+        QObject::connect(edit, &QPlainTextEdit::textChanged, m_signals.get(), [this] {
             if (!m_settingText)
                 zumo::detail::NotifyParent(this, EN_CHANGE);
         });
@@ -119,7 +119,8 @@ QWidget* CEdit::CreateWidget(QWidget* parent)
         edit->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
     else if (style & ES_RIGHT)
         edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    QObject::connect(edit, &QLineEdit::textChanged, edit, [this] { zumo::detail::NotifyParent(this, EN_CHANGE); });
+    QObject::connect(edit, &QLineEdit::textChanged, m_signals.get(),
+                     [this] { zumo::detail::NotifyParent(this, EN_CHANGE); });
     return edit;
 }
 

@@ -5,7 +5,7 @@
 // EN_KILLFOCUS when the control gains and loses the keyboard focus.
 #pragma once
 
-#include "CWnd.h"
+#include "CommonControls.h"
 
 // Edit styles.
 constexpr DWORD ES_LEFT = 0x0000;
@@ -67,4 +67,5 @@ private:
 
     DWORD m_createStyle = 0;
     bool m_settingText = false;
+    zumo::detail::SignalContext m_signals;
 };

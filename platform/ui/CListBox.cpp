@@ -42,11 +42,11 @@ QWidget* CListBox::CreateWidget(QWidget* parent)
 {
     auto* list = new QListWidget(parent);
     list->setSelectionMode(QAbstractItemView::SingleSelection);
-    QObject::connect(list, &QListWidget::itemSelectionChanged, list, [this] {
+    QObject::connect(list, &QListWidget::itemSelectionChanged, m_signals.get(), [this] {
         if (m_programChanges == 0)
             zumo::detail::NotifyParent(this, LBN_SELCHANGE);
     });
-    QObject::connect(list, &QListWidget::itemDoubleClicked, list,
+    QObject::connect(list, &QListWidget::itemDoubleClicked, m_signals.get(),
                      [this] { zumo::detail::NotifyParent(this, LBN_DBLCLK); });
     return list;
 }

@@ -4,7 +4,7 @@
 // program does), LBN_DBLCLK on a double click on an entry.
 #pragma once
 
-#include "CWnd.h"
+#include "CommonControls.h"
 
 // List box styles.
 constexpr DWORD LBS_NOTIFY = 0x0001;
@@ -69,6 +69,7 @@ protected:
 
 private:
     int m_programChanges = 0; // selection changes of the program, which send no LBN_SELCHANGE
+    zumo::detail::SignalContext m_signals;
 };
 
 // Fills the list box with the dialog's control id with the names matching the pattern ("folder\mask",

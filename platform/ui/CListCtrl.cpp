@@ -50,7 +50,7 @@ QWidget* CListCtrl::CreateWidget(QWidget* parent)
     view->setSelectionBehavior(QAbstractItemView::SelectRows);
     view->setColumnCount(0);
     view->header()->setStretchLastSection(false);
-    QObject::connect(view->selectionModel(), &QItemSelectionModel::selectionChanged, view,
+    QObject::connect(view->selectionModel(), &QItemSelectionModel::selectionChanged, m_signals.get(),
                      [this, view](const QItemSelection& selected, const QItemSelection& deselected) {
                          std::set<int> on;
                          std::set<int> off;
@@ -81,9 +81,9 @@ QWidget* CListCtrl::CreateWidget(QWidget* parent)
         info.ptAction = POINT{at.x(), at.y()};
         zumo::detail::NotifyParent(this, &info.hdr, code);
     };
-    QObject::connect(view, &QAbstractItemView::clicked, view,
+    QObject::connect(view, &QAbstractItemView::clicked, m_signals.get(),
                      [activate](const QModelIndex& index) { activate(index, NM_CLICK); });
-    QObject::connect(view, &QAbstractItemView::doubleClicked, view,
+    QObject::connect(view, &QAbstractItemView::doubleClicked, m_signals.get(),
                      [activate](const QModelIndex& index) { activate(index, NM_DBLCLK); });
     return view;
 }

@@ -98,4 +98,5 @@ protected:
 
 private:
     DWORD m_extendedStyle = 0;
+    zumo::detail::SignalContext m_signals;
 };

@@ -53,7 +53,7 @@ QWidget* CTreeCtrl::CreateWidget(QWidget* parent)
     tree->setHeaderHidden(true);
     tree->setRootIsDecorated((m_createStyle & TVS_LINESATROOT) != 0);
     tree->setSelectionMode(QAbstractItemView::SingleSelection);
-    QObject::connect(tree, &QTreeWidget::currentItemChanged, tree,
+    QObject::connect(tree, &QTreeWidget::currentItemChanged, m_signals.get(),
                      [this](QTreeWidgetItem* current, QTreeWidgetItem* previous) {
                          NMTREEVIEW info;
                          info.action = TVC_UNKNOWN;
@@ -61,11 +61,11 @@ QWidget* CTreeCtrl::CreateWidget(QWidget* parent)
                          info.itemNew = ItemInfo(current);
                          zumo::detail::NotifyParent(this, &info.hdr, TVN_SELCHANGED);
                      });
-    QObject::connect(tree, &QTreeWidget::itemClicked, tree, [this] {
+    QObject::connect(tree, &QTreeWidget::itemClicked, m_signals.get(), [this] {
         NMHDR header;
         zumo::detail::NotifyParent(this, &header, NM_CLICK);
     });
-    QObject::connect(tree, &QTreeWidget::itemDoubleClicked, tree, [this] {
+    QObject::connect(tree, &QTreeWidget::itemDoubleClicked, m_signals.get(), [this] {
         NMHDR header;
         zumo::detail::NotifyParent(this, &header, NM_DBLCLK);
     });

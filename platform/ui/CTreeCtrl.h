@@ -87,4 +87,5 @@ protected:
 
 private:
     DWORD m_createStyle = 0;
+    zumo::detail::SignalContext m_signals;
 };

@@ -8,6 +8,8 @@
 
 #include "CWnd.h"
 
+#include <QObject>
+
 #include <cstdint>
 #include <functional>
 
@@ -21,6 +23,16 @@ constexpr UINT NM_DBLCLK = static_cast<UINT>(-3);
 constexpr UINT NM_RCLICK = static_cast<UINT>(-5);
 
 namespace zumo::detail {
+
+// The context of a control's connections to its widget's signals: they end with the control object,
+// also where the widget itself is deleted later (a dialog destroyed while one of its events runs).
+class SignalContext {
+public:
+    QObject* get() { return &m_object; }
+
+private:
+    QObject m_object;
+};
 
 // WM_COMMAND to the parent; nothing without a parent.
 void NotifyParent(CWnd* control, UINT code);

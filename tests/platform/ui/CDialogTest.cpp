@@ -144,6 +144,33 @@ TEST(CDialogTest, ScriptsDriveNestedDialogsInTurn)
     EXPECT_EQ(seam.PendingScripts(), 0u);
 }
 
+TEST(CDialogTest, DialogRunFromAMessageHandlerLeavesNothingBehind)
+{
+    // Inside a handler the dialog's widgets are deleted only after the handler; their late signals
+    // must not reach the control objects, which are gone by then.
+    struct Host : CWnd {
+        INT_PTR result = 0;
+        LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+        {
+            if (message != WM_USER + 1)
+                return CWnd::WindowProc(message, wParam, lParam);
+            zumo::DialogInterceptor seam;
+            seam.Script(kGalleryId).Set(kObjects, "0,1").Set(kTree, "Page 1").Press(IDOK);
+            CGalleryDlg dialog;
+            result = dialog.DoModal();
+            return 0;
+        }
+    } host;
+    ASSERT_TRUE(host.Create(CString(), u"host", WS_OVERLAPPEDWINDOW, CRect(0, 0, 100, 100), nullptr, 0));
+    const int widgetsBefore = static_cast<int>(QApplication::allWidgets().size());
+    host.PostMessage(WM_USER + 1);
+    ASSERT_TRUE(zumo::test::ProcessEventsUntil([&] { return host.result != 0; }));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(host.result, IDOK);
+    EXPECT_EQ(static_cast<int>(QApplication::allWidgets().size()), widgetsBefore);
+    host.DestroyWindow();
+}
+
 TEST(CDialogTest, EnterPressesTheDefaultButtonAndEscapeCancels)
 {
     CGalleryDlg dialog;
