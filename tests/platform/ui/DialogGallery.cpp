@@ -314,9 +314,4 @@ CPlacedDlg::CPlacedDlg() : CDialogEx(kPlacedId)
     });
 }
 
-BOOL CPlacedDlg::OnInitDialog()
-{
-    return CDialogEx::OnInitDialog();
-}
-
 } // namespace gallery

@@ -94,9 +94,6 @@ private:
 class CPlacedDlg : public CDialogEx {
 public:
     CPlacedDlg();
-
-protected:
-    BOOL OnInitDialog() override;
 };
 
 } // namespace gallery
