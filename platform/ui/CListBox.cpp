@@ -1,5 +1,7 @@
 #include "CListBox.h"
 
+#include "CommonControls.h"
+
 #include "platform/core/CFileFind.h"
 
 #include <QListWidget>
@@ -11,6 +13,13 @@ QListWidget* ListOf(const CWnd* wnd)
     return qobject_cast<QListWidget*>(wnd->GetWidget());
 }
 
+// Counts the program's own selection changes while it lives.
+struct ProgramChange {
+    explicit ProgramChange(int& count) : count(count) { ++count; }
+    ~ProgramChange() { --count; }
+    int& count;
+};
+
 } // namespace
 
 BOOL CListBox::Create(DWORD style, const RECT& rect, CWnd* parent, UINT id)
@@ -20,6 +29,10 @@ BOOL CListBox::Create(DWORD style, const RECT& rect, CWnd* parent, UINT id)
     QListWidget* list = ListOf(this);
     list->setSortingEnabled(false); // sorted inserts are placed by AddString
     list->setFrameShape((style & WS_BORDER) ? QFrame::Box : QFrame::NoFrame);
+    if (style & LBS_EXTENDEDSEL)
+        list->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    else if (style & LBS_MULTIPLESEL)
+        list->setSelectionMode(QAbstractItemView::MultiSelection);
     list->setVerticalScrollBarPolicy((style & WS_VSCROLL) ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
     list->setHorizontalScrollBarPolicy((style & WS_HSCROLL) ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
     return TRUE;
@@ -29,6 +42,12 @@ QWidget* CListBox::CreateWidget(QWidget* parent)
 {
     auto* list = new QListWidget(parent);
     list->setSelectionMode(QAbstractItemView::SingleSelection);
+    QObject::connect(list, &QListWidget::itemSelectionChanged, m_signals.get(), [this] {
+        if (m_programChanges == 0)
+            zumo::detail::NotifyParent(this, LBN_SELCHANGE);
+    });
+    QObject::connect(list, &QListWidget::itemDoubleClicked, m_signals.get(),
+                     [this] { zumo::detail::NotifyParent(this, LBN_DBLCLK); });
     return list;
 }
 
@@ -61,14 +80,17 @@ int CListBox::AddString(const CString& text)
         while (index < list->count() && QString::compare(list->item(index)->text(), value, Qt::CaseInsensitive) <= 0)
             ++index;
     }
+    const ProgramChange change(m_programChanges);
     list->insertItem(index, text.toQString());
     return index;
 }
 
 void CListBox::ResetContent()
 {
-    if (QListWidget* list = ListOf(this))
+    if (QListWidget* list = ListOf(this)) {
+        const ProgramChange change(m_programChanges);
         list->clear();
+    }
 }
 
 int CListBox::GetCount() const
@@ -82,6 +104,7 @@ int CListBox::SetCurSel(int index)
     QListWidget* list = ListOf(this);
     if (!list)
         return LB_ERR;
+    const ProgramChange change(m_programChanges);
     if (index < 0 || index >= list->count()) {
         list->setCurrentRow(-1);
         list->clearSelection();
@@ -106,6 +129,78 @@ int CListBox::GetText(int index, CString& text) const
         return LB_ERR;
     text = CString(list->item(index)->text());
     return text.GetLength();
+}
+
+namespace {
+
+int FindEntry(const QListWidget* list, int start, const QString& text, bool exact)
+{
+    if (!list)
+        return -1;
+    return zumo::detail::FindEntryText(
+        list->count(), [list](int index) { return list->item(index)->text(); }, start, text, exact);
+}
+
+} // namespace
+
+int CListBox::FindString(int start, const CString& prefix) const
+{
+    return FindEntry(ListOf(this), start, prefix.toQString(), false);
+}
+
+int CListBox::FindStringExact(int start, const CString& text) const
+{
+    return FindEntry(ListOf(this), start, text.toQString(), true);
+}
+
+int CListBox::SelectString(int start, const CString& prefix)
+{
+    const int index = FindString(start, prefix);
+    if (index != LB_ERR)
+        SetCurSel(index);
+    return index;
+}
+
+int CListBox::SetSel(int index, BOOL select)
+{
+    QListWidget* list = ListOf(this);
+    if (!list || index >= list->count())
+        return LB_ERR;
+    const ProgramChange change(m_programChanges);
+    for (int i = index < 0 ? 0 : index; i <= (index < 0 ? list->count() - 1 : index); ++i)
+        list->item(i)->setSelected(select != FALSE);
+    return 0;
+}
+
+int CListBox::GetSel(int index) const
+{
+    const QListWidget* list = ListOf(this);
+    if (!list || index < 0 || index >= list->count())
+        return LB_ERR;
+    return list->item(index)->isSelected() ? 1 : 0;
+}
+
+int CListBox::GetSelCount() const
+{
+    const QListWidget* list = ListOf(this);
+    if (!list)
+        return LB_ERR;
+    int count = 0;
+    for (int i = 0; i < list->count(); ++i)
+        count += list->item(i)->isSelected() ? 1 : 0;
+    return count;
+}
+
+int CListBox::GetSelItems(int maximum, int* indexes) const
+{
+    const QListWidget* list = ListOf(this);
+    if (!list || !indexes)
+        return LB_ERR;
+    int count = 0;
+    for (int i = 0; i < list->count() && count < maximum; ++i)
+        if (list->item(i)->isSelected())
+            indexes[count++] = i;
+    return count;
 }
 
 BOOL DlgDirList(CWnd* dialog, const CString& pathSpec, int listBoxId, int staticPathId, UINT fileType)

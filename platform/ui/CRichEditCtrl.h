@@ -2,18 +2,14 @@
 // optionally read-only, filled by streaming bytes in through a callback.
 #pragma once
 
+#include "CEdit.h"
 #include "CWnd.h"
 
 #include <cstdint>
 
 using DWORD_PTR = std::uintptr_t;
 
-// Edit styles.
-constexpr DWORD ES_MULTILINE = 0x0004;
-constexpr DWORD ES_READONLY = 0x0800;
-
 // Messages (also answered by the member functions).
-constexpr UINT EM_SETREADONLY = 0x00CF;
 constexpr UINT EM_SETBKGNDCOLOR = WM_USER + 67; // 0x443
 constexpr UINT EM_STREAMIN = WM_USER + 73;
 

@@ -1,0 +1,91 @@
+// CTreeCtrl: the tree view: items with texts and data under a root, expanded and collapsed by the user
+// or the program. HTREEITEM names an item until it is deleted.
+// Notifications (WM_NOTIFY): TVN_SELCHANGED after the selection changed, by the user or the program
+// (NMTREEVIEW: old and new item with their data, the action TVC_UNKNOWN); NM_CLICK and NM_DBLCLK.
+#pragma once
+
+#include "CommonControls.h"
+
+struct TreeItemHandle;
+using HTREEITEM = TreeItemHandle*;
+
+// Insertion places.
+inline const HTREEITEM TVI_ROOT = reinterpret_cast<HTREEITEM>(static_cast<std::intptr_t>(-0x10000));
+inline const HTREEITEM TVI_FIRST = reinterpret_cast<HTREEITEM>(static_cast<std::intptr_t>(-0x0FFFF));
+inline const HTREEITEM TVI_LAST = reinterpret_cast<HTREEITEM>(static_cast<std::intptr_t>(-0x0FFFE));
+inline const HTREEITEM TVI_SORT = reinterpret_cast<HTREEITEM>(static_cast<std::intptr_t>(-0x0FFFD));
+
+// Tree styles.
+constexpr DWORD TVS_HASBUTTONS = 0x0001;
+constexpr DWORD TVS_HASLINES = 0x0002;
+constexpr DWORD TVS_LINESATROOT = 0x0004;
+constexpr DWORD TVS_SHOWSELALWAYS = 0x0020;
+
+// Expand actions.
+constexpr UINT TVE_COLLAPSE = 0x0001;
+constexpr UINT TVE_EXPAND = 0x0002;
+constexpr UINT TVE_TOGGLE = 0x0003;
+
+// Selection causes.
+constexpr UINT TVC_UNKNOWN = 0x0000;
+constexpr UINT TVC_BYMOUSE = 0x0001;
+constexpr UINT TVC_BYKEYBOARD = 0x0002;
+
+// Notification codes.
+constexpr UINT TVN_SELCHANGED = static_cast<UINT>(-451);
+
+struct TVITEM {
+    UINT mask = 0;
+    HTREEITEM hItem = nullptr;
+    UINT state = 0;
+    UINT stateMask = 0;
+    LPARAM lParam = 0;
+};
+
+struct NMTREEVIEW {
+    NMHDR hdr;
+    UINT action = TVC_UNKNOWN;
+    TVITEM itemOld;
+    TVITEM itemNew;
+    POINT ptDrag{};
+};
+using LPNMTREEVIEW = NMTREEVIEW*;
+
+class CTreeCtrl : public CWnd {
+public:
+    CTreeCtrl() = default;
+
+    BOOL Create(DWORD style, const RECT& rect, CWnd* parent, UINT id);
+
+    // After `after` among the parent's children (TVI_FIRST, TVI_LAST, TVI_SORT: at the place of the text
+    // without regard to case); null on failure.
+    HTREEITEM InsertItem(const CString& text, HTREEITEM parent = TVI_ROOT, HTREEITEM after = TVI_LAST);
+    BOOL DeleteItem(HTREEITEM item);
+    BOOL DeleteAllItems();
+    UINT GetCount() const;
+
+    HTREEITEM GetRootItem() const;
+    HTREEITEM GetChildItem(HTREEITEM item) const;
+    HTREEITEM GetNextSiblingItem(HTREEITEM item) const;
+    HTREEITEM GetPrevSiblingItem(HTREEITEM item) const;
+    HTREEITEM GetParentItem(HTREEITEM item) const;
+    BOOL ItemHasChildren(HTREEITEM item) const;
+
+    HTREEITEM GetSelectedItem() const;
+    BOOL SelectItem(HTREEITEM item); // null clears the selection
+    BOOL Expand(HTREEITEM item, UINT code);
+    BOOL EnsureVisible(HTREEITEM item);
+
+    CString GetItemText(HTREEITEM item) const;
+    BOOL SetItemText(HTREEITEM item, const CString& text);
+    BOOL SetItemData(HTREEITEM item, DWORD_PTR data);
+    DWORD_PTR GetItemData(HTREEITEM item) const;
+
+protected:
+    BOOL PreCreateWindow(CREATESTRUCT& cs) override;
+    QWidget* CreateWidget(QWidget* parent) override;
+
+private:
+    DWORD m_createStyle = 0;
+    zumo::detail::SignalContext m_signals;
+};

@@ -1,0 +1,46 @@
+#include "DialogTemplate.h"
+
+#include "StringTable.h"
+
+#include <map>
+#include <utility>
+
+namespace zumo {
+
+namespace {
+
+std::map<std::pair<UINT, WORD>, DialogTemplate>& Registry()
+{
+    static std::map<std::pair<UINT, WORD>, DialogTemplate> registry;
+    return registry;
+}
+
+WORD Primary(WORD language)
+{
+    return PRIMARYLANGID(language) == LANG_GERMAN ? LANG_GERMAN : LANG_ENGLISH;
+}
+
+} // namespace
+
+void DialogTemplate::Register(DialogTemplate description)
+{
+    const auto key = std::make_pair(description.id, Primary(description.language));
+    Registry()[key] = std::move(description);
+}
+
+const DialogTemplate* DialogTemplate::Find(UINT id, WORD language)
+{
+    const auto& registry = Registry();
+    const auto it = registry.find(std::make_pair(id, Primary(language)));
+    return it == registry.end() ? nullptr : &it->second;
+}
+
+const DialogTemplate* DialogTemplate::Find(UINT id)
+{
+    const WORD language = ResourceLanguage();
+    if (const DialogTemplate* found = Find(id, language))
+        return found;
+    return Find(id, language == LANG_GERMAN ? LANG_ENGLISH : LANG_GERMAN);
+}
+
+} // namespace zumo
