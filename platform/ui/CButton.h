@@ -40,6 +40,7 @@ class CButton : public CWnd {
 public:
     CButton() = default;
 
+    using CWnd::Create;
     BOOL Create(const CString& caption, DWORD style, const RECT& rect, CWnd* parent, UINT id);
 
     // BST_ states; a push button or group box is always BST_UNCHECKED.

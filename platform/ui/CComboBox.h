@@ -34,6 +34,7 @@ class CComboBox : public CWnd {
 public:
     CComboBox() = default;
 
+    using CWnd::Create;
     BOOL Create(DWORD style, const RECT& rect, CWnd* parent, UINT id);
 
     // The index of the new text (its sorted place with CBS_SORT), CB_ERR without a window.

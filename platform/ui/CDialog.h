@@ -36,6 +36,7 @@ public:
     ~CDialog() override;
 
     virtual INT_PTR DoModal();
+    using CWnd::Create;
     BOOL Create(UINT templateId, CWnd* parent = nullptr);
     BOOL DestroyWindow() override;
     // Ends a modal dialog with the result (a modeless one is only hidden).

@@ -39,6 +39,7 @@ public:
 
     // A child edit; ES_MULTILINE makes it take several lines (Enter starts a new line with
     // ES_WANTRETURN, else it goes to the dialog's default button), WS_VSCROLL gives it a scroll bar.
+    using CWnd::Create;
     BOOL Create(DWORD style, const RECT& rect, CWnd* parent, UINT id);
 
     // Selects the characters from start to end (end -1: to the end of the text).

@@ -15,7 +15,7 @@ QListWidget* ListOf(const CWnd* wnd)
 
 // Counts the program's own selection changes while it lives.
 struct ProgramChange {
-    explicit ProgramChange(int& count) : count(count) { ++count; }
+    explicit ProgramChange(int& counter) : count(counter) { ++count; }
     ~ProgramChange() { --count; }
     int& count;
 };

@@ -53,13 +53,11 @@ struct NMITEMACTIVATE {
 };
 using LPNMITEMACTIVATE = NMITEMACTIVATE*;
 
-// A place in the iteration over the selected rows; null at the end.
-using POSITION = void*;
-
 class CListCtrl : public CWnd {
 public:
     CListCtrl() = default;
 
+    using CWnd::Create;
     BOOL Create(DWORD style, const RECT& rect, CWnd* parent, UINT id);
 
     DWORD SetExtendedStyle(DWORD exStyle); // gives the previous extended style

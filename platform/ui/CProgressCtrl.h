@@ -19,6 +19,7 @@ class CProgressCtrl : public CWnd {
 public:
     CProgressCtrl() = default;
 
+    using CWnd::Create;
     BOOL Create(DWORD style, const RECT& rect, CWnd* parent, UINT id);
 
     // The range starts as 0 to 100, the step as 10.

@@ -55,6 +55,7 @@ class CTreeCtrl : public CWnd {
 public:
     CTreeCtrl() = default;
 
+    using CWnd::Create;
     BOOL Create(DWORD style, const RECT& rect, CWnd* parent, UINT id);
 
     // After `after` among the parent's children (TVI_FIRST, TVI_LAST, TVI_SORT: at the place of the text

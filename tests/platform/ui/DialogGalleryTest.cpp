@@ -109,7 +109,7 @@ TEST_P(DialogGalleryTest, TextsFitAndNothingOverlaps)
 INSTANTIATE_TEST_SUITE_P(BothLanguages, DialogGalleryTest,
                          ::testing::Values(Language{LANG_ENGLISH, "en", "Control gallery"},
                                            Language{LANG_GERMAN, "de", "Steuerelement-Galerie"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& param) { return std::string(param.param.name); });
 
 TEST(DialogGalleryGeometryTest, CheckFindsClippedAndOverlappingControls)
 {
