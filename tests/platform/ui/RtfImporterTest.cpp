@@ -17,6 +17,8 @@
 
 namespace {
 
+using zumo::test::Encoded;
+
 using zumo::RtfImporter;
 using Result = zumo::RtfImporter::Result;
 
@@ -52,15 +54,6 @@ Result ImportFixture(const char* name, QTextDocument& document)
     const QByteArray rtf = zumo::test::ReadAll(zumo::test::DataPath(QStringLiteral("rtf/") + name));
     EXPECT_FALSE(rtf.isEmpty()) << name;
     return RtfImporter::Import(rtf, document);
-}
-
-QByteArray Encoded(const QImage& image, const char* format)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, format);
-    return bytes;
 }
 
 // Hex digits in lines of 64, as writers break them.
