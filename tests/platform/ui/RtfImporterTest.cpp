@@ -2,7 +2,6 @@
 
 #include "support/TestSupport.h"
 
-#include <QBuffer>
 #include <QColor>
 #include <QImage>
 #include <QTextBlock>

@@ -104,6 +104,37 @@ TEST_F(PageFileTest, TheSavedStartPageMatchesTheGoldenFile)
     EXPECT_EQ(loaded.m_Profile.GetName(), CString(kHeaderName));
 }
 
+TEST_F(PageFileTest, TextsThatHoldKeysReadBackAsTexts)
+{
+    CMenuPage page;
+    ASSERT_TRUE(page.Create(m_root, "RESOURCE", kHeaderName, kVersion, "ENGLISH", "Keys", false));
+    CString button;
+    AddRecordString(button, "TYPE", "COLOR");
+    AddRecordRect(button, "POSITION", RECT{10, 100, 160, 130});
+    AddRecordString(button, "OBJECT", "BUTTON");
+    AddRecordString(button, "LINKTEXT", "Go FUNC=EXIT POSITION=(300,300,400,330)");
+    AddRecordString(button, "FUNC", "OPENDOC");
+    AddRecordString(button, "TOOLTIP", "x DOC_FILE=y");
+    ASSERT_TRUE(page.m_ObjManager.CreateButton(button));
+    ASSERT_TRUE(page.m_ObjManager.CreateStatic(Rec(u"POSITION=(10,150,300,170)|TEXT=a TEXTCOLOR=(1,2,3)|")));
+    ASSERT_TRUE(page.Save());
+
+    CMenuPage loaded;
+    LoadWithObjects(loaded, page.GetFilePath());
+    ASSERT_EQ(loaded.m_ObjManager.GetObjectCount(), 3); // the static text, the button, the tooltip area
+    const auto* readButton = dynamic_cast<const CUIButton*>(loaded.m_ObjManager.GetObject(1));
+    ASSERT_NE(readButton, nullptr);
+    EXPECT_EQ(readButton->m_rect, CRect(10, 100, 160, 130));
+    EXPECT_EQ(readButton->m_strText, CString("Go FUNC=EXIT POSITION=(300,300,400,330)"));
+    EXPECT_EQ(readButton->m_Link.GetFunctionName(), CString("OPENDOC"));
+    EXPECT_EQ(readButton->m_Link.m_strLinkText, CString("Go FUNC=EXIT POSITION=(300,300,400,330)"));
+    EXPECT_EQ(readButton->m_Link.m_strTooltip, CString("x DOC_FILE=y"));
+    EXPECT_EQ(readButton->m_Link.m_strDocFile, CString());
+    const auto* readStatic = dynamic_cast<const CUIStatic*>(loaded.m_ObjManager.GetObject(0));
+    ASSERT_NE(readStatic, nullptr);
+    EXPECT_EQ(readStatic->m_strText, CString("a TEXTCOLOR=(1,2,3)"));
+}
+
 TEST_F(PageFileTest, GapsAndStraySectionsAreReadAndSavedRenumbered)
 {
     const CString link = CString(u"LINK=LINKTEXT=b\u00A6FUNC=EXIT\u00A6\n");
