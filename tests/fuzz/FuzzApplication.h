@@ -13,6 +13,7 @@ inline void EnsureFuzzApplication()
     static char* argv[] = {name, nullptr};
     static QGuiApplication* app = [] {
         qputenv("QT_QPA_PLATFORM", "offscreen");
+        qputenv("QT_LOGGING_RULES", "qt.gui.imageio*=false"); // a warning for every broken picture
         QImageReader::setAllocationLimit(64);
         return new QGuiApplication(argc, argv);
     }();

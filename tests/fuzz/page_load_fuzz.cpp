@@ -55,9 +55,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // The same text read from an archive.
     {
+        CFileArchive packing;
+        packing.SetBaseFolder(CString::FromUtf8(resource.string()));
+        const CString archivePath = CString::FromUtf8((files.folder / "pages.arc").string());
         CFileArchive archive;
-        archive.SetBaseFolder(CString::FromUtf8(resource.string()));
-        if (archive.AddFile(path)) {
+        if (packing.AddFile(path) && packing.Save(archivePath) && archive.Load(archivePath, false)) {
             FakePageWindow window;
             CMenuPage packed;
             LoadWithObjects(packed, window, path, root, &archive);

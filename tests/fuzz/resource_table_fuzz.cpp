@@ -72,9 +72,10 @@ void QueryBlock(const char* block, qint64 size)
     Query(block, length, QStringLiteral("\\StringFileInfo\\040904b0\\"));
     Query(block, length, QStringLiteral("\\StringFileInfo"));
     Query(block, length, QStringLiteral("\\VarFileInfo"));
+    const QString translationPath = QStringLiteral("\\VarFileInfo\\Translation");
+    Query(block, length, translationPath);
     zumo::VersionBlockValue translation;
-    if (zumo::QueryVersionBlock(block, QStringLiteral("\\VarFileInfo\\Translation"), translation)) {
-        FUZZ_CHECK(translation.data >= block && quint64(translation.data - block) + translation.length <= length);
+    if (zumo::QueryVersionBlock(block, translationPath, translation)) {
         if (translation.length >= 4) {
             const auto* t = reinterpret_cast<const unsigned char*>(translation.data);
             const QString table = QStringLiteral("%1%2")
