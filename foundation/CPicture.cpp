@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <limits>
 #include <new>
 
@@ -44,6 +45,134 @@ int MulDiv(int a, int b, int c)
     if (result > std::numeric_limits<int>::max() || result < std::numeric_limits<int>::min())
         return -1;
     return static_cast<int>(result);
+}
+
+quint32 U16(const QByteArray& b, qsizetype at)
+{
+    return quint32(quint8(b[at])) | (quint32(quint8(b[at + 1])) << 8);
+}
+
+quint32 U32(const QByteArray& b, qsizetype at)
+{
+    return U16(b, at) | (U16(b, at + 2) << 16);
+}
+
+// A bitmap file holds its pixels up to the end its header gives: the rows of an uncompressed bitmap,
+// else the image size of the header.
+bool BmpIsComplete(const QByteArray& b)
+{
+    if (b.size() < 54)
+        return false;
+    const quint64 offset = U32(b, 10);
+    const quint32 headerSize = U32(b, 14);
+    quint64 width = 0;
+    quint64 height = 0;
+    quint64 bitCount = 0;
+    quint32 compression = 0;
+    if (headerSize == 12) {
+        width = U16(b, 18);
+        height = U16(b, 20);
+        bitCount = U16(b, 24);
+    } else {
+        width = quint64(std::abs(qint64(qint32(U32(b, 18)))));
+        height = quint64(std::abs(qint64(qint32(U32(b, 22)))));
+        bitCount = U16(b, 28);
+        compression = U32(b, 30);
+    }
+    constexpr quint32 kRgb = 0;
+    constexpr quint32 kBitFields = 3;
+    const quint64 pixels = compression == kRgb || compression == kBitFields ? (bitCount * width + 31) / 32 * 4 * height
+                                                                            : quint64(U32(b, 34));
+    return quint64(b.size()) >= offset + pixels;
+}
+
+// A JPEG file reaches its end marker: marker segments, each scan's entropy-coded data, then EOI.
+bool JpegIsComplete(const QByteArray& b)
+{
+    const qsizetype size = b.size();
+    qsizetype at = 2; // behind SOI
+    while (at + 1 < size) {
+        if (quint8(b[at]) != 0xFF)
+            return false;
+        const quint8 marker = quint8(b[at + 1]);
+        if (marker == 0xFF) { // fill byte
+            ++at;
+            continue;
+        }
+        if (marker == 0xD9)
+            return true;
+        if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) {
+            at += 2;
+            continue;
+        }
+        if (at + 3 >= size)
+            return false;
+        at += 2 + ((qsizetype(quint8(b[at + 2])) << 8) | quint8(b[at + 3]));
+        if (marker == 0xDA) {
+            // Entropy-coded data up to the next marker that is neither a stuffed zero nor a restart.
+            while (at + 1 < size && !(quint8(b[at]) == 0xFF && quint8(b[at + 1]) != 0 &&
+                                      !(quint8(b[at + 1]) >= 0xD0 && quint8(b[at + 1]) <= 0xD7)))
+                ++at;
+        }
+    }
+    return false;
+}
+
+// A GIF file holds every block it starts, up to its trailer or the end of its last image's data.
+bool GifIsComplete(const QByteArray& b)
+{
+    const qsizetype size = b.size();
+    if (size < 13)
+        return false;
+    qsizetype at = 13;
+    if (quint8(b[10]) & 0x80)
+        at += 3 * (qsizetype(1) << ((quint8(b[10]) & 7) + 1));
+    const auto skipSubBlocks = [&b, size](qsizetype& p) {
+        while (p < size) {
+            const quint8 length = quint8(b[p]);
+            p += 1 + length;
+            if (length == 0)
+                return p <= size;
+        }
+        return false;
+    };
+    bool image = false;
+    while (at < size) {
+        const quint8 block = quint8(b[at]);
+        if (block == 0x3B)
+            return image;
+        if (block == 0x21) {
+            at += 2;
+            if (!skipSubBlocks(at))
+                return false;
+        } else if (block == 0x2C) {
+            if (at + 10 > size)
+                return false;
+            const quint8 flags = quint8(b[at + 9]);
+            at += 10;
+            if (flags & 0x80)
+                at += 3 * (qsizetype(1) << ((flags & 7) + 1));
+            ++at; // LZW minimum code size
+            if (!skipSubBlocks(at))
+                return false;
+            image = true;
+        } else {
+            return image;
+        }
+    }
+    return image && at == size;
+}
+
+// The readers of these formats fill missing rows with black and still give a picture.
+bool HasAllItsData(const QByteArray& bytes, const QByteArray& format)
+{
+    if (format == "bmp")
+        return BmpIsComplete(bytes);
+    if (format == "jpeg" || format == "jpg")
+        return JpegIsComplete(bytes);
+    if (format == "gif")
+        return GifIsComplete(bytes);
+    return true;
 }
 
 CSize PixelsFromExtent(const CSize& extent, const CSize& dpi)
@@ -148,6 +277,7 @@ bool CPicture::Decode(DWORD size, const BYTE* data)
     device.open(QIODevice::ReadOnly);
     QImageReader reader(&device);
     reader.setAutoTransform(false);
+    const QByteArray format = reader.format(); // known only before the read
     QImage image;
     try {
         image = reader.read();
@@ -155,7 +285,7 @@ bool CPicture::Decode(DWORD size, const BYTE* data)
         SetError(kNoMemory, true);
         return false;
     }
-    if (image.isNull() || image.width() <= 0 || image.height() <= 0) {
+    if (image.isNull() || image.width() <= 0 || image.height() <= 0 || !HasAllItsData(bytes, format)) {
         SetError(kDecodeFailed, false);
         return false;
     }

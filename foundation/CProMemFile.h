@@ -1,10 +1,13 @@
 // CProMemFile: a profile text held in memory and read with the profile's lookups (names compared
-// case-sensitively).
+// case-sensitively). The sections are indexed once when the text is set, so that looking up a section,
+// present or not, does not scan the text.
 #pragma once
 
 #include "platform/core/CObject.h"
 #include "platform/core/CString.h"
 
+#include <QHash>
+#include <QString>
 #include <QStringView>
 
 class CProMemFile : public CObject {
@@ -24,9 +27,18 @@ public:
     void SetMemoryMode(bool on) { m_memoryMode = on; }
 
 private:
+    // Where the text of a section lies in m_text: [begin, end).
+    struct SectionSpan {
+        qsizetype begin = 0;
+        qsizetype end = 0;
+    };
+
     bool FindSectionIn(const CString& section, QStringView& sectionText) const;
+    // The first "\n[name]" of every name without "]" or a line break, found in one pass over the text.
+    void IndexSections();
 
     bool m_loaded = false;
     CString m_text;
+    QHash<QString, SectionSpan> m_sections;
     bool m_memoryMode = false;
 };

@@ -2,6 +2,7 @@
 
 #include "StringHelpers.h"
 
+#include <algorithm>
 #include <climits>
 
 namespace {
@@ -11,7 +12,31 @@ bool IsLeadingWhite(WCHAR ch)
     return ch == u' ' || (ch >= u'\t' && ch <= u'\r');
 }
 
+// A key stands at the start of the record, right after a separator, or as the first key of a record
+// nested behind "LINK=" where that entry's own key stands at the start or right after a separator.
+bool IsKeyPlace(const CString& record, int at)
+{
+    const auto afterSeparator = [&record](int position) {
+        return position == 0 || record[position - 1] == RECORD_SEPARATOR ||
+               record[position - 1] == NESTED_RECORD_SEPARATOR;
+    };
+    if (afterSeparator(at))
+        return true;
+    static const CString link("LINK=");
+    const int linkAt = at - link.GetLength();
+    return linkAt >= 0 && record.Mid(linkAt, link.GetLength()) == link && afterSeparator(linkAt);
+}
+
 } // namespace
+
+int FindRecordKey(const CString& record, const CString& key)
+{
+    const CString search = key + u'=';
+    for (int at = record.Find(search); at >= 0; at = record.Find(search, at + 1))
+        if (IsKeyPlace(record, at))
+            return at;
+    return -1;
+}
 
 void AddRecordKey(CString& keyList, const CString& key)
 {
@@ -93,10 +118,10 @@ int ParseLeadingInt(const CString& text)
 
 void SetRecordString(CString& record, const CString& key, const CString& value)
 {
-    const CString search = key + u'=';
-    const int at = record.Find(search);
+    const int at = FindRecordKey(record, key);
     if (at < 0)
         return;
+    const CString search = key + u'=';
     const int end = record.Find(RECORD_SEPARATOR, at + search.GetLength());
     if (end < 0)
         return;
@@ -110,11 +135,10 @@ void SetRecordRect(CString& record, const CString& key, const RECT& rect)
 
 CString GetRecordString(const CString& record, const CString& key, const CString& defaultValue)
 {
-    const CString search = key + u'=';
-    const int at = record.Find(search);
+    const int at = FindRecordKey(record, key);
     if (at < 0)
         return defaultValue;
-    const int start = at + search.GetLength();
+    const int start = at + key.GetLength() + 1;
     const int end = record.Find(RECORD_SEPARATOR, start);
     return end < 0 ? record.Mid(start) : record.Mid(start, end - start);
 }
@@ -137,16 +161,16 @@ RECT GetRecordRect(const CString& record, const CString& key, const RECT& defaul
     if (value.GetLength() < 9)
         return RECT{};
     CString list = value.Mid(1);
+    const auto next = [&list] {
+        int number = 0;
+        TakeListInt(list, number);
+        return std::clamp(number, -kMaxCoordinate, kMaxCoordinate);
+    };
     RECT rect;
-    int number = 0;
-    TakeListInt(list, number);
-    rect.left = number;
-    TakeListInt(list, number);
-    rect.top = number;
-    TakeListInt(list, number);
-    rect.right = number;
-    TakeListInt(list, number);
-    rect.bottom = number;
+    rect.left = next();
+    rect.top = next();
+    rect.right = next();
+    rect.bottom = next();
     if (rect.left < 0)
         rect.left = 0;
     if (rect.top < 0)

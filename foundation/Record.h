@@ -4,6 +4,8 @@
 #include "platform/core/CString.h"
 #include "platform/core/WinTypes.h"
 
+#include <climits>
+
 // Ends every entry of a record and every key of a key list.
 constexpr WCHAR RECORD_SEPARATOR = u'\u00B6';
 // Takes the place of RECORD_SEPARATOR inside a record stored as the value of another record.
@@ -17,6 +19,10 @@ void AddRecordBool(CString& record, const CString& key, bool value);
 void AddRecordRect(CString& record, const CString& key, const RECT& rect);
 void AddRecordColor(CString& record, const CString& key, COLORREF color);
 
+// The largest coordinate a rectangle read from a record keeps (larger ones are clamped to it, smaller
+// ones to its negative): sums and differences of two coordinates stay in the int range.
+constexpr int kMaxCoordinate = INT_MAX / 2;
+
 // Value forms: "%d", "1"/"0", "(left,top,right,bottom)", "(red,green,blue)".
 CString IntToString(int value);
 CString BoolToString(bool value);
@@ -27,11 +33,17 @@ CString ColorToString(COLORREF color);
 // no digits give 0, values beyond the int range saturate.
 int ParseLeadingInt(const CString& text);
 
-// Replace the value of an existing entry in place; a missing key leaves the record unchanged.
+// Where the entry of a key starts: the first "KEY=" at the start of the record, right after U+00B6 or
+// U+00A6, or right after a "LINK=" entry's "=" (the first key of its nested record); -1 when there
+// is none. A text inside a value can hold "KEY=" but no separator, so it never reads as an entry.
+int FindRecordKey(const CString& record, const CString& key);
+
+// Replace the value of an existing entry in place (found as FindRecordKey finds it); a missing key
+// leaves the record unchanged.
 void SetRecordString(CString& record, const CString& key, const CString& value);
 void SetRecordRect(CString& record, const CString& key, const RECT& rect);
 
-// Readers. An entry is found at the first occurrence of KEY= anywhere in the record.
+// Readers. An entry is found as FindRecordKey finds it.
 CString GetRecordString(const CString& record, const CString& key, const CString& defaultValue);
 int GetRecordInt(const CString& record, const CString& key, int defaultValue);
 bool GetRecordBool(const CString& record, const CString& key, bool defaultValue);

@@ -10,7 +10,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QBuffer>
 #include <QImage>
 
 namespace {
@@ -24,14 +23,11 @@ CString Picture(const char* name)
 
 using zumo::test::Canvas;
 
+using zumo::test::Encoded;
+
 QByteArray Png(int width, int height, QRgb color)
 {
-    const QImage image = Canvas(width, height, color);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
+    return Encoded(Canvas(width, height, color), "PNG");
 }
 
 bool LoadBytes(CPicture& picture, const QByteArray& bytes)
@@ -223,6 +219,34 @@ TEST(CPicture, UndecodableDataFailsWithoutBoxAndLeavesNoPicture)
     QImage canvas = Canvas(4, 4);
     CImageDC dc(canvas);
     EXPECT_FALSE(picture.Draw(CRect(0, 0, 4, 4), &dc));
+}
+
+TEST(CPicture, APictureCutShortIsAnErrorInEveryFormat)
+{
+    // Rows of different colours, so that no format stores the picture in a few bytes.
+    QImage image(32, 32, QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            image.setPixel(x, y, qRgb(x * 8, y * 8, (x ^ y) * 8));
+    const QByteArray gif = zumo::test::ReadAll(Picture("quad.gif").toQString());
+    const struct {
+        const char* what;
+        QByteArray whole;
+    } cases[] = {
+        {"BMP", Encoded(image, "BMP")},
+        {"JPEG", Encoded(image, "JPEG")},
+        {"PNG", Encoded(image, "PNG")},
+        {"GIF", gif},
+    };
+    for (const auto& c : cases) {
+        CPicture picture;
+        ASSERT_TRUE(LoadBytes(picture, c.whole)) << c.what;
+        for (const qsizetype cut : {c.whole.size() / 2, c.whole.size() * 3 / 4}) {
+            EXPECT_FALSE(LoadBytes(picture, c.whole.left(cut))) << c.what << " cut to " << cut;
+            EXPECT_FALSE(picture.HasPicture()) << c.what;
+            EXPECT_EQ(picture.GetErrorText(), CString("OleLoadPicture failed\t")) << c.what;
+        }
+    }
 }
 
 TEST(CPicture, ResourcePathsNameIdAndTypeOfTheProgramsResources)

@@ -39,4 +39,35 @@ TEST(CProMemFile, SectionsAndKeysAreFoundByTheirLines)
     EXPECT_FALSE(file.FindSection(section, "NONE"));
 }
 
+TEST(CProMemFile, SectionsReadAsTheirFirstHeaderLineLeadsToThem)
+{
+    CProMemFile file;
+    ASSERT_TRUE(file.SetText("[A]\r\nK=1\r\n[A]\r\nK=2\r\n[B] note\r\nK=3\r\n[C]\n[D]\nK=4\n"
+                             "[E]F]\r\nK=5\r\n[open\r\nK=6\r\n[LAST]"));
+    const struct {
+        const char* section;
+        bool found;
+        const char* text;
+    } cases[] = {
+        {"A", true, "\r\nK=1\r"},                                  // the first of two headers
+        {"B", true, " note\r\nK=3\r"},                             // text behind the header belongs to the section
+        {"C", true, "\n[D]\nK=4"},                                 // the next section starts after the first character
+        {"D", true, "\nK=4"},          {"E", true, "F]\r\nK=5\r"}, // a header's first "]" ends the name
+        {"E]F", true, "\r\nK=5\r"},    {"open", false, ""},        // a line that opens a section ends the one before
+        {"LAST", true, "\r\n"},        {"F", false, ""},
+    };
+    for (const auto& c : cases) {
+        CString text;
+        EXPECT_EQ(file.FindSection(text, c.section), c.found) << c.section;
+        EXPECT_EQ(text, CString(c.text)) << c.section;
+    }
+
+    // A new text replaces the sections of the old one.
+    ASSERT_TRUE(file.SetText("[B]\r\nK=7"));
+    CString value;
+    EXPECT_EQ(file.GetString(value, "dflt", "A", "K"), 4);
+    EXPECT_EQ(file.GetString(value, "dflt", "B", "K"), 1);
+    EXPECT_EQ(value, CString("7"));
+}
+
 } // namespace

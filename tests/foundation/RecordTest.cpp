@@ -23,20 +23,24 @@ TEST(Record, WritersAppendEntriesInOrder)
     EXPECT_EQ(keys, CString("TEXT¶FONT¶"));
 }
 
-TEST(Record, GetRecordStringFindsTheFirstKeyTextAnywhere)
+TEST(Record, GetRecordStringFindsAKeyOnlyWhereAnEntryStarts)
 {
     struct Case {
         const char* record;
         const char* key;
         const char* expected;
     } cases[] = {
-        {"LINK=A=1¦¶A=2¶", "A", "1¦"},      // the first A= lies inside the nested value
-        {"DOCFILE=x¶FILE=y¶", "FILE", "x"}, // the tail of a longer key counts
-        {"TEXT=¶", "TEXT", ""},             // present but empty: empty, not the default
-        {"A=1¶", "B", "dflt"},              // missing: the default
-        {"A=x=y¶", "A", "x=y"},             // a value may hold "="
-        {"A=last", "A", "last"},            // no separator: up to the end
-        {"a=1¶A=2¶", "A", "2"},             // case-sensitive
+        {"LINK=A=1¦¶A=2¶", "A", "1¦"},                          // the nested record's first key, right after "LINK="
+        {"B=1¶LINK=X=0¦A=1¦¶A=2¶", "A", "1¦"},                  // a nested key right after U+00A6
+        {"DOCFILE=x¶FILE=y¶", "FILE", "y"},                     // the tail of a longer key is no key
+        {"TEXT=Go FUNC=EXIT¶FUNC=OPENDOC¶", "FUNC", "OPENDOC"}, // "KEY=" inside a text
+        {"TEXT=Go FUNC=EXIT¶", "FUNC", "dflt"},
+        {"TEXT=LINK=A=1¶A=2¶", "A", "2"}, // "LINK=" inside a value opens no nested record
+        {"TEXT=¶", "TEXT", ""},           // present but empty: empty, not the default
+        {"A=1¶", "B", "dflt"},            // missing: the default
+        {"A=x=y¶", "A", "x=y"},           // a value may hold "="
+        {"A=last", "A", "last"},          // no separator: up to the end
+        {"a=1¶A=2¶", "A", "2"},           // case-sensitive
     };
     for (const Case& c : cases)
         EXPECT_EQ(GetRecordString(c.record, c.key, "dflt"), CString(c.expected)) << c.record << " / " << c.key;
@@ -79,6 +83,9 @@ TEST(Record, GetRecordRectCorrectsNegativesAndRejectsShortOrEmptyRects)
         {"(1,2,3)", {0, 0, 0, 0}},           // fewer than 9 characters: empty, not the default
         {"(1,2,300)", dflt},                 // bottom missing: 0, so empty
         {"(1,2,,40)xyz", dflt},              // empty token counts as 0
+        // numbers beyond the coordinate range are clamped before a size is added
+        {"(9999999999,0,-1,10)", {kMaxCoordinate, 0, kMaxCoordinate + 20, 10}},
+        {"(1,-9999999999,99999999999,-1)", {1, 0, kMaxCoordinate, 20}},
     };
     for (const Case& c : cases) {
         CString record;
@@ -114,10 +121,10 @@ TEST(Record, SetRecordStringReplacesOnlyExistingTerminatedEntries)
         const char* value;
         const char* expected;
     } cases[] = {
-        {"A=1¶B=2¶", "B", "7", "A=1¶B=7¶"},
-        {"A=1¶B=2¶", "C", "7", "A=1¶B=2¶"},   // missing: nothing appended
-        {"A=1¶B=2", "B", "7", "A=1¶B=2"},     // no separator after it: unchanged
-        {"AB=1¶B=2¶", "B", "7", "AB=7¶B=2¶"}, // first occurrence, also inside a longer key
+        {"A=1¶B=2¶", "B", "7", "A=1¶B=7¶"},         {"A=1¶B=2¶", "C", "7", "A=1¶B=2¶"}, // missing: nothing appended
+        {"A=1¶B=2", "B", "7", "A=1¶B=2"},           // no separator after it: unchanged
+        {"AB=1¶B=2¶", "B", "7", "AB=1¶B=7¶"},       // only where an entry starts
+        {"T=x B=1¶B=2¶", "B", "7", "T=x B=1¶B=7¶"}, // "KEY=" inside a value stays
     };
     for (const Case& c : cases) {
         CString record = c.record;

@@ -26,9 +26,12 @@ public:
         std::filesystem::remove_all(folder, ignored);
     }
 
-    void WriteInput(const std::uint8_t* data, std::size_t size) const
+    void WriteInput(const std::uint8_t* data, std::size_t size) const { Write(input, data, size); }
+
+    // Writes the bytes as the file at path, replacing it.
+    static void Write(const std::string& path, const std::uint8_t* data, std::size_t size)
     {
-        std::FILE* f = std::fopen(input.c_str(), "wb");
+        std::FILE* f = std::fopen(path.c_str(), "wb");
         if (!f)
             std::abort();
         if (size > 0 && std::fwrite(data, 1, size, f) != size)

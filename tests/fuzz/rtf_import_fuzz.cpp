@@ -1,10 +1,10 @@
 // Fuzz target: the RTF importer on any bytes. A document that is not RTF stays empty; nothing else
 // may crash, hang or read outside its input.
+#include "FuzzApplication.h"
 #include "FuzzFiles.h"
 
 #include "platform/ui/RtfImporter.h"
 
-#include <QGuiApplication>
 #include <QTextDocument>
 
 #include <cstddef>
@@ -12,15 +12,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    // Fonts and pictures need the application object; one for the whole run.
-    static int argc = 1;
-    static char name[] = "fuzz_rtf_import";
-    static char* argv[] = {name, nullptr};
-    static QGuiApplication* app = [] {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        return new QGuiApplication(argc, argv);
-    }();
-    (void)app;
+    EnsureFuzzApplication();
 
     QTextDocument document;
     const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));

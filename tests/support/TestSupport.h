@@ -21,6 +21,8 @@ QByteArray Utf16File(QStringView text);
 
 // A picture in 32-bit RGB of one colour.
 QImage Canvas(int width, int height, QRgb fill = qRgb(255, 255, 255));
+// The bytes of the picture as a file of the format ("PNG", "JPEG", "BMP").
+QByteArray Encoded(const QImage& image, const char* format);
 
 // Runs the event loop until the condition holds; false where it still does not after the given time.
 bool ProcessEventsUntil(const std::function<bool()>& done, int milliseconds = 3000);

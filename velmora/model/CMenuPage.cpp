@@ -340,7 +340,13 @@ void CMenuPage::WriteNameRecord(CString& record) const
 void CMenuPage::ReadNameRecord(const CString& record)
 {
     m_strName = GetRecordString(record, "NAME", CString());
-    m_PageType.SetName(GetRecordString(record, "PAGETYPE", "MAINPAGE"));
+    // Saving asks for the exact name: the stored one counts without surrounding blanks or letter case.
+    CString type = GetRecordString(record, "PAGETYPE", "MAINPAGE");
+    type.Trim();
+    for (const char* known : {"UNDEF", "MAINPAGE", "SUBPAGE"})
+        if (type.CompareNoCase(CString(known)) == 0)
+            type = known;
+    m_PageType.SetName(type);
 }
 
 void CMenuPage::WriteWindowRecord(CString& record) const

@@ -327,7 +327,7 @@ CUIButton* CObjManager::CreateButtonWithAttachments(const CString& record)
     if (!button)
         return nullptr;
     if (button->HasPopupMenu()) {
-        const int at = record.Find(CString("POPUPMENU="));
+        const int at = FindRecordKey(record, "POPUPMENU");
         CUIPopupMenu* menu = at >= 0 ? CreatePopupMenu() : nullptr;
         if (!menu) {
             RemoveButton(button);
@@ -336,7 +336,7 @@ CUIButton* CObjManager::CreateButtonWithAttachments(const CString& record)
         menu->SetItemsText(record.Mid(at + 10));
         button->SetPopupMenu(menu);
     } else if (button->HasListbox()) {
-        const int at = record.Find(CString("LISTBOX="));
+        const int at = FindRecordKey(record, "LISTBOX");
         CUIListbox* listbox = at >= 0 ? NewListbox() : nullptr;
         if (!listbox) {
             RemoveButton(button);

@@ -54,7 +54,7 @@ bool CProject::IsSafeFileName(const CString& name)
     if (name == "." || !zumo::path::IsSafeRelativeName(name))
         return false;
     for (int i = 0; i < name.GetLength(); ++i)
-        if (zumo::path::IsSeparator(name[i]))
+        if (zumo::path::IsSeparator(name[i]) || name[i] < u' ' || name[i] == u'\x7F')
             return false;
     return true;
 }

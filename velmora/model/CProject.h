@@ -57,7 +57,7 @@ public:
     void GetWebFolders(CString& web, CString& webServer, CString& cdUsb, CString& windows, CString& fifth) const;
 
     // A name that can stand as one file or folder name inside a folder: not empty, no separator, no
-    // drive, not "." or "..".
+    // drive, no control character (U+0000 would cut the name the system sees), not "." or "..".
     static bool IsSafeFileName(const CString& name);
     // A folder setting that stays inside the folder it is relative to (the empty text included).
     static bool IsSafeFolderSetting(const CString& value);

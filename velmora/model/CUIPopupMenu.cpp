@@ -44,7 +44,9 @@ CString CUIPopupMenu::ItemValue(const Item& item)
 void CUIPopupMenu::SetItemsText(const CString& itemsText)
 {
     ClearItems();
-    int start = 0;
+    // The items as GetItemsText gives them: the first item's record starts behind "ITEMS=".
+    const CString prefix("ITEMS=");
+    int start = itemsText.Left(prefix.GetLength()) == prefix ? prefix.GetLength() : 0;
     for (int filled = 0; filled < MAX_ITEMS;) {
         const int end = itemsText.Find(u'\n', start);
         const CString line = end < 0 ? itemsText.Mid(start) : itemsText.Mid(start, end - start);

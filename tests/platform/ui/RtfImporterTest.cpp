@@ -2,7 +2,6 @@
 
 #include "support/TestSupport.h"
 
-#include <QBuffer>
 #include <QColor>
 #include <QImage>
 #include <QTextBlock>
@@ -16,6 +15,8 @@
 #include <vector>
 
 namespace {
+
+using zumo::test::Encoded;
 
 using zumo::RtfImporter;
 using Result = zumo::RtfImporter::Result;
@@ -52,15 +53,6 @@ Result ImportFixture(const char* name, QTextDocument& document)
     const QByteArray rtf = zumo::test::ReadAll(zumo::test::DataPath(QStringLiteral("rtf/") + name));
     EXPECT_FALSE(rtf.isEmpty()) << name;
     return RtfImporter::Import(rtf, document);
-}
-
-QByteArray Encoded(const QImage& image, const char* format)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, format);
-    return bytes;
 }
 
 // Hex digits in lines of 64, as writers break them.

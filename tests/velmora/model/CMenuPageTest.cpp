@@ -104,6 +104,37 @@ TEST_F(PageFileTest, TheSavedStartPageMatchesTheGoldenFile)
     EXPECT_EQ(loaded.m_Profile.GetName(), CString(kHeaderName));
 }
 
+TEST_F(PageFileTest, TextsThatHoldKeysReadBackAsTexts)
+{
+    CMenuPage page;
+    ASSERT_TRUE(page.Create(m_root, "RESOURCE", kHeaderName, kVersion, "ENGLISH", "Keys", false));
+    CString button;
+    AddRecordString(button, "TYPE", "COLOR");
+    AddRecordRect(button, "POSITION", RECT{10, 100, 160, 130});
+    AddRecordString(button, "OBJECT", "BUTTON");
+    AddRecordString(button, "LINKTEXT", "Go FUNC=EXIT POSITION=(300,300,400,330)");
+    AddRecordString(button, "FUNC", "OPENDOC");
+    AddRecordString(button, "TOOLTIP", "x DOC_FILE=y");
+    ASSERT_TRUE(page.m_ObjManager.CreateButton(button));
+    ASSERT_TRUE(page.m_ObjManager.CreateStatic(Rec(u"POSITION=(10,150,300,170)|TEXT=a TEXTCOLOR=(1,2,3)|")));
+    ASSERT_TRUE(page.Save());
+
+    CMenuPage loaded;
+    LoadWithObjects(loaded, page.GetFilePath());
+    ASSERT_EQ(loaded.m_ObjManager.GetObjectCount(), 3); // the static text, the button, the tooltip area
+    const auto* readButton = dynamic_cast<const CUIButton*>(loaded.m_ObjManager.GetObject(1));
+    ASSERT_NE(readButton, nullptr);
+    EXPECT_EQ(readButton->m_rect, CRect(10, 100, 160, 130));
+    EXPECT_EQ(readButton->m_strText, CString("Go FUNC=EXIT POSITION=(300,300,400,330)"));
+    EXPECT_EQ(readButton->m_Link.GetFunctionName(), CString("OPENDOC"));
+    EXPECT_EQ(readButton->m_Link.m_strLinkText, CString("Go FUNC=EXIT POSITION=(300,300,400,330)"));
+    EXPECT_EQ(readButton->m_Link.m_strTooltip, CString("x DOC_FILE=y"));
+    EXPECT_EQ(readButton->m_Link.m_strDocFile, CString());
+    const auto* readStatic = dynamic_cast<const CUIStatic*>(loaded.m_ObjManager.GetObject(0));
+    ASSERT_NE(readStatic, nullptr);
+    EXPECT_EQ(readStatic->m_strText, CString("a TEXTCOLOR=(1,2,3)"));
+}
+
 TEST_F(PageFileTest, GapsAndStraySectionsAreReadAndSavedRenumbered)
 {
     const CString link = CString(u"LINK=LINKTEXT=b\u00A6FUNC=EXIT\u00A6\n");
@@ -195,29 +226,34 @@ TEST_F(PageFileTest, APageReadFromAnArchiveLoadsTheSameObjects)
     EXPECT_EQ(packed.m_ObjManager.GetObjectCount(), 4);
 }
 
-TEST_F(PageFileTest, AStartPageFileWithoutPageTypeKeepsItsStartPageSections)
+TEST_F(PageFileTest, AStartPageKeepsItsStartPageSectionsWhateverTheFormOfItsPageType)
 {
-    const CString path = WritePage("START", "ENCODING=UNICODE\n[MENU]\nNAME=START\n[WINDOW]\nWIDTH=700\n"
-                                            "[DESKTOP]\nENABLE=1\nBGCOLOR=(1,2,3)\n"
-                                            "[SPLASHSCREEN]\nENABLE=1\nBGIMAGEFILE=%CURRENTDIR%\\RESOURCE\\s.png\n"
-                                            "[SUBMENUS]\nSUBMENU-000=First\nSUBMENU-005=Second\n");
-    CMenuPage page;
-    LoadWithObjects(page, path);
-    EXPECT_TRUE(page.IsMainPage());
-    EXPECT_TRUE(page.m_strTitle.IsEmpty()) << "a present but empty TITLE";
-    EXPECT_EQ(page.m_strSubmenuList, CString("First|Second|"));
-    ASSERT_TRUE(page.Save());
+    // No PAGETYPE at all, blanks around it, another letter case: the page is the start page.
+    for (const char* pageType : {"", "PAGETYPE=MAINPAGE \n", "PAGETYPE=mainpage\n", "PAGETYPE=\tMainPage \n"}) {
+        const CString path =
+            WritePage("START", CString("ENCODING=UNICODE\n[MENU]\nNAME=START\n") + pageType +
+                                   "[WINDOW]\nWIDTH=700\n"
+                                   "[DESKTOP]\nENABLE=1\nBGCOLOR=(1,2,3)\n"
+                                   "[SPLASHSCREEN]\nENABLE=1\nBGIMAGEFILE=%CURRENTDIR%\\RESOURCE\\s.png\n"
+                                   "[SUBMENUS]\nSUBMENU-000=First\nSUBMENU-005=Second\n");
+        CMenuPage page;
+        LoadWithObjects(page, path);
+        EXPECT_TRUE(page.IsMainPage()) << pageType;
+        EXPECT_TRUE(page.m_strTitle.IsEmpty()) << "a present but empty TITLE";
+        EXPECT_EQ(page.m_strSubmenuList, CString("First|Second|"));
+        ASSERT_TRUE(page.Save());
 
-    CMenuPage again;
-    ASSERT_TRUE(again.Load(path, m_root, nullptr));
-    EXPECT_TRUE(again.IsMainPage());
-    EXPECT_TRUE(again.m_bDesktopEnable);
-    EXPECT_EQ(again.m_crDesktopBgColor, RGB(1, 2, 3));
-    EXPECT_TRUE(again.m_bSplashEnable);
-    EXPECT_EQ(again.m_strSubmenuList, CString("First|Second|"));
-    CString value;
-    again.m_Profile.GetString("SUBMENUS", "SUBMENU-001", value, CString());
-    EXPECT_EQ(value, CString("Second"));
+        CMenuPage again;
+        ASSERT_TRUE(again.Load(path, m_root, nullptr));
+        EXPECT_TRUE(again.IsMainPage()) << pageType;
+        EXPECT_TRUE(again.m_bDesktopEnable) << pageType;
+        EXPECT_EQ(again.m_crDesktopBgColor, RGB(1, 2, 3)) << pageType;
+        EXPECT_TRUE(again.m_bSplashEnable) << pageType;
+        EXPECT_EQ(again.m_strSubmenuList, CString("First|Second|")) << pageType;
+        CString value;
+        again.m_Profile.GetString("SUBMENUS", "SUBMENU-001", value, CString());
+        EXPECT_EQ(value, CString("Second")) << pageType;
+    }
 }
 
 TEST_F(PageFileTest, ImagesWithoutPictureAndTextAreasWithoutTextLoadAgain)
@@ -261,6 +297,24 @@ TEST_F(PageFileTest, NamesThatLeadOutOfThePageFolderAreNeverWritten)
     EXPECT_FALSE(page.Save());
     EXPECT_FALSE(FileExists(m_root + "/../Outside.MENU"));
     EXPECT_FALSE(FileExists(m_root + "/Outside.MENU"));
+}
+
+TEST_F(PageFileTest, NamesWithControlCharactersAreRefusedAndNothingIsWritten)
+{
+    for (const WCHAR control : {WCHAR(0), WCHAR(1), WCHAR(0x1F), WCHAR(0x7F)}) {
+        const CString name = CString("Ab") + control + CString("cd");
+        CMenuPage created;
+        EXPECT_FALSE(created.Create(m_root, "RESOURCE", kHeaderName, kVersion, "ENGLISH", name, false)) << int(control);
+
+        const CString path =
+            WritePage("Sub", CString("ENCODING=UNICODE\n[MENU]\nNAME=") + name + "\nPAGETYPE=SUBPAGE\n");
+        CMenuPage page;
+        LoadWithObjects(page, path);
+        EXPECT_EQ(page.m_strName, name) << int(control);
+        EXPECT_FALSE(page.Save()) << int(control);
+        EXPECT_EQ(QDir((m_root + "/RESOURCE").toQString()).entryList(QDir::Files), QStringList{"Sub.MENU"})
+            << int(control);
+    }
 }
 
 struct ChecksumCase {

@@ -55,7 +55,8 @@ TEST(CUIBasisObjTest, ReadRecordTakesTextOptionAndPositionLock)
         {"a lock without digits is off", u"POSLOCK=yes|", u"", u"", false},
         {"leading digits count", u"POSLOCK= 2x|", u"", u"", true},
         {"OBJECT is not read back", u"OBJECT=BUTTON|TEXT=x|", u"x", u"", false},
-        {"the first TEXT= wins, also inside a longer key", u"ALTTEXT=a|TEXT=b|", u"a", u"", false},
+        {"a longer key ending in TEXT is another key", u"ALTTEXT=a|TEXT=b|", u"b", u"", false},
+        {"keys inside a text are text", u"TEXT=Go POSLOCK=1 OPTION=X|", u"Go POSLOCK=1 OPTION=X", u"", false},
     };
     for (const ReadCase& c : cases) {
         SCOPED_TRACE(c.what);
