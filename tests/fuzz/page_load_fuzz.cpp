@@ -6,7 +6,7 @@
 #include "FuzzApplication.h"
 #include "FuzzFiles.h"
 
-#include "tests/velmora/model/FakePageWindow.h"
+#include "FakePageWindow.h"
 #include "velmora/model/CMenuPage.h"
 #include "velmora/model/CObjManager.h"
 

@@ -4,6 +4,7 @@
 // stored as the version resource of a program file and read with the version functions.
 #include "FuzzFiles.h"
 
+#include "platform/core/Resource.h"
 #include "platform/core/ResourceTable.h"
 #include "platform/core/VersionBlock.h"
 #include "platform/core/VersionInfo.h"
@@ -109,14 +110,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         WriteFile(files.input, bytes);
         zumo::ResourceTable table;
         qint64 imageSize = -1;
-        if (zumo::ResourceTable::ReadFromFile(input, table, &imageSize)) {
+        if (zumo::ReadProgramResources(CString(input), table, &imageSize)) {
             FUZZ_CHECK(imageSize >= 0 && imageSize <= restSize);
             CheckRoundTrip(table);
             // Writing the table anew keeps the image and the table.
-            FUZZ_CHECK(table.WriteToFile(input));
+            FUZZ_CHECK(zumo::WriteProgramResources(CString(input), table));
             zumo::ResourceTable again;
             qint64 againSize = -1;
-            FUZZ_CHECK(zumo::ResourceTable::ReadFromFile(input, again, &againSize));
+            FUZZ_CHECK(zumo::ReadProgramResources(CString(input), again, &againSize));
             FUZZ_CHECK(againSize == imageSize);
             CheckSameEntries(table, again);
         }
@@ -129,17 +130,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         WriteFile(files.input, table.Serialize(0));
         const CString file = CString::FromUtf8(files.input);
         DWORD handle = 1;
-        const DWORD length = GetFileVersionInfoSize(file, &handle);
+        const DWORD length = GetFileVersionInfoSizeW(file, &handle);
         FUZZ_CHECK(handle == 0);
         if (length == 0)
             break;
         std::vector<char> block(length);
-        FUZZ_CHECK(GetFileVersionInfo(file, 0, length, block.data()));
+        FUZZ_CHECK(GetFileVersionInfoW(file, 0, length, block.data()));
         QueryBlock(block.data(), qint64(block.size()));
         LPVOID value = nullptr;
         UINT valueLength = 0;
-        VerQueryValue(block.data(), CString("\\"), &value, &valueLength);
-        VerQueryValue(block.data(), CString("\\StringFileInfo\\040904b0\\FileVersion"), &value, &valueLength);
+        VerQueryValueW(block.data(), CString("\\"), &value, &valueLength);
+        VerQueryValueW(block.data(), CString("\\StringFileInfo\\040904b0\\FileVersion"), &value, &valueLength);
         break;
     }
     }
