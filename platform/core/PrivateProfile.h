@@ -1,5 +1,5 @@
 // The private-profile engine: the Windows INI functions on our own exact byte layout
-// (DESIGN.md "Profile files").
+// (docs/ARCHITECTURE.md, "Profile files").
 //
 // Offers GetPrivateProfileStringW, GetPrivateProfileIntW, WritePrivateProfileStringW (a null key
 // deletes the section, a null value deletes the key, as Windows), GetPrivateProfileSectionW,
@@ -17,17 +17,23 @@
 //   goes after the last non-blank line of its section, a new section at the end of the file;
 // - values are verbatim: everything after the first "=" up to the line end, no trimming, no quote
 //   stripping; values are read whole (never cut at a buffer size);
+// - lines keep the bytes they were read with until they are changed, whatever those bytes are
+//   (bytes that are not valid UTF-8 included): a write changes the file from its place on only;
 // - a missing or unreadable file reads as empty (the default is returned); a write fails (FALSE)
 //   when the file cannot be opened, read or written, or its folder is missing;
 // - the engine keeps a parsed copy of recently used files, re-validated by size, modification
 //   time and inode on every call, and appends in place where a write-through would only add bytes
 //   at the end, so writing a file key by key is linear; the bytes on disk after every call are
-//   those a write-through would leave.
+//   those a write-through would leave;
+// - a SaveScope collects the writes of a whole file in memory and writes the file once, beside the
+//   old one, renamed over it only when everything succeeded.
 #pragma once
 
 #include "CString.h"
 #include "Collections.h"
 #include "WinTypes.h"
+
+#include <QByteArray>
 
 #include <cstddef>
 #include <string>
@@ -109,8 +115,41 @@ struct WriteStats {
     std::size_t tailRewrites = 0; // bytes from the changed line on rewritten
     std::size_t parses = 0;       // files parsed from disk
     std::size_t bytesWritten = 0;
+    std::size_t wholeWrites = 0; // files written beside the old one and renamed over it
 };
 WriteStats GetWriteStats();
 void ResetWriteStats();
+// The memory the parsed copy of a file takes (0 when the file cannot be read), for benchmarks.
+std::size_t ParsedCopyBytes(const CString& fileName);
+
+struct SaveScopeState;
+
+// A save of one file: from construction on, every write to the file (by any name that resolves to
+// it) changes a copy in memory only, and reads of the file see that copy. Commit writes the whole
+// file once, beside the old one (a hidden ".<name>.<random>.part"), and renames it over the old
+// one; on any failure, of a write in the scope or of the commit, the old file stays byte for byte
+// as it was and the result is false. A scope left without Commit drops its writes. One scope per
+// file at a time: a second one for the same file fails at Commit. Prepare and Publish are the two
+// halves of Commit, for a caller that has its own step (a backup) between them.
+class SaveScope {
+public:
+    explicit SaveScope(const CString& fileName);
+    ~SaveScope();
+    SaveScope(const SaveScope&) = delete;
+    SaveScope& operator=(const SaveScope&) = delete;
+
+    // The content starts anew as though the file held these bytes (the old file is not read).
+    void Replace(const QByteArray& bytes);
+    // The bytes Commit will write; false when the old file cannot be read.
+    bool Bytes(QByteArray& bytes) const;
+    // Writes the new file beside the old one; true without writing when nothing was written.
+    bool Prepare();
+    // Renames the prepared file over the old one.
+    bool Publish();
+    bool Commit();
+
+private:
+    SaveScopeState* m_state;
+};
 
 } // namespace zumo::profile

@@ -238,6 +238,39 @@ TEST_F(PrivateProfileTest, OtherEncodingsAndLineEnds)
     EXPECT_EQ(test::ReadAll(Q("empty.ini")), Utf16File(u"[A]\r\nx=1\r\n"));
 }
 
+// Bytes that are no valid UTF-8 stay as they are, and every write lands where a write-through puts it.
+TEST_F(PrivateProfileTest, InvalidUtf8BytesKeepTheirPlace)
+{
+    const QByteArray bom("\xEF\xBB\xBF");
+    const struct {
+        QByteArray before;
+        const char* section;
+        const char* key;
+        const char* value;
+        QByteArray after;
+    } cases[] = {
+        {bom + "x=caf\xE9", "B", "k", "yyy", bom + "x=caf\xE9\r\n[B]\r\nk=yyy\r\n"},
+        {bom + "[A]\r\nx=caf\xE9\r\n[B]\r\nk=1\r\n", "B", "k", "22", bom + "[A]\r\nx=caf\xE9\r\n[B]\r\nk=22\r\n"},
+        {bom + "[A]\r\nx=\xE9\xFF\r\n", "A", "y", "2", bom + "[A]\r\nx=\xE9\xFF\r\ny=2\r\n"},
+        {bom + "[\xC3]\r\nx=1\r\n[A]\r\n", "A", "x", "\xC3\xA4", bom + "[\xC3]\r\nx=1\r\n[A]\r\nx=\xC3\xA4\r\n"},
+        {bom + "[A]\r\nx=\xE9\r\n", "A", "x", "ok", bom + "[A]\r\nx=ok\r\n"},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        // Once from the file, once with the parsed copy warm.
+        for (const bool warm : {false, true}) {
+            const QString name = QStringLiteral("u%1.ini").arg(n++);
+            test::WriteAll(Q(name), c.before);
+            profile::ClearCache();
+            if (warm)
+                Get(c.section, c.key, P(name));
+            ASSERT_TRUE(WritePrivateProfileStringW(c.section, c.key, CString::FromUtf8(c.value), P(name)));
+            EXPECT_EQ(test::ReadAll(Q(name)), c.after) << name.toStdString();
+            EXPECT_EQ(Get(c.section, c.key, P(name)), CString::FromUtf8(c.value)) << name.toStdString();
+        }
+    }
+}
+
 TEST_F(PrivateProfileTest, IntegerValues)
 {
     test::WriteAll(Q("i.ini"), Utf16File(u"[N]\r\na=12\r\nb= -5\r\nc=0x1F\r\nd=7abc\r\ne=abc\r\nf=\r\ng=+3\r\n"));
