@@ -265,22 +265,22 @@ TEST_F(CProfileTest, RenewFileFailsWithoutLosingTheCurrentFile)
     const QByteArray current = Read("page.menu");
     Write("page.bak", "older backup");
 
+    // The backup stays the older one too: it changes only together with the file.
     const struct {
         FaultOp op;
         const char* path; // inside the test folder; empty: the folder itself
-        QByteArray backup;
     } faults[] = {
-        {FaultOp::Rename, "page.bak", "older backup"},    // the backup cannot replace the older one
-        {FaultOp::OpenRead, "page.menu", "older backup"}, // the current file cannot be copied
-        {FaultOp::OpenWrite, "", "older backup"},         // the fresh file cannot be started
-        {FaultOp::Rename, "page.menu", current},          // the fresh file cannot take the current one's place
+        {FaultOp::Rename, "page.bak"},    // the backup cannot replace the older one
+        {FaultOp::OpenRead, "page.menu"}, // the current file cannot be copied
+        {FaultOp::OpenWrite, ""},         // the fresh file cannot be started
+        {FaultOp::Rename, "page.menu"},   // the fresh file cannot take the current one's place
     };
     for (const auto& fault : faults) {
         FaultInjector::Fail(fault.op, *fault.path ? P(fault.path) : CString(m_root));
         EXPECT_FALSE(profile.RenewFile()) << fault.path;
         FaultInjector::Clear();
         EXPECT_EQ(Read("page.menu"), current) << fault.path;
-        EXPECT_EQ(Read("page.bak"), fault.backup) << fault.path;
+        EXPECT_EQ(Read("page.bak"), QByteArray("older backup")) << fault.path;
         EXPECT_EQ(Entries(), (QStringList{"page.bak", "page.menu"})) << fault.path;
     }
 

@@ -205,7 +205,7 @@ bool CMenuPage::CreatePageFile(const CString& headerName, const CString& headerV
     // An empty folder would turn every placeholder into nothing: the placeholder then stands for itself.
     m_Profile.SetPathPlaceholder(m_strProjectFolder.IsEmpty() ? CString(kPlaceholder) : m_strProjectFolder,
                                  kPlaceholder);
-    return FileExists(path);
+    return m_Profile.IsSaving() || FileExists(path);
 }
 
 bool CMenuPage::Save()
@@ -222,6 +222,8 @@ bool CMenuPage::Save()
             fileObjects->LoadObjects(m_Profile);
     }
     CObjManager& objects = fileObjects ? *fileObjects : m_ObjManager;
+    // The page is written whole at the end, or not at all.
+    CProfile::Saving saving(m_Profile);
     if (!CreatePageFile(m_Profile.GetName(), m_Profile.GetVersion()))
         return false;
 
@@ -258,9 +260,10 @@ bool CMenuPage::Save()
     }
 
     CString checksum;
-    if (PageChecksum(checksum, GetFilePath()))
+    CString text;
+    if (m_Profile.ReadFileText(text) > 0 && PageTextChecksum(checksum, text))
         ok = m_Profile.WriteString("MENU", "OPTION1", checksum) && ok;
-    return ok;
+    return ok && m_Profile.EndSave();
 }
 
 bool CMenuPage::Load(const CString& path, const CString& projectFolder, CFileArchive* archive)
