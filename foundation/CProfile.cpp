@@ -206,7 +206,7 @@ zumo::profile::SaveScope* CProfile::SaveScope()
     if (!m_save) {
         m_savePath = m_path;
         m_save = std::make_unique<zumo::profile::SaveScope>(m_path);
-    } else if (!zumo::path::SamePath(m_savePath, m_path)) {
+    } else if (m_savePath != m_path && !zumo::path::SamePath(m_savePath, m_path)) {
         m_saveFailed = true; // one save writes one file
     }
     return m_save.get();

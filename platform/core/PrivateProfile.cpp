@@ -185,6 +185,9 @@ struct Doc {
     std::vector<Section> sections; // [0]: the lines before the first section
     std::vector<quint32> index;    // open addressing over section names: section number + 1, 0 = free
     quint32 indexed = 0;
+    // The last section found by name, as writes go to one section after another.
+    mutable QString lastFolded;
+    mutable int lastFound = -1;
     qint64 total = 0; // encoded size of everything, byte-order mark included
     // What the file looked like when this copy matched it.
     qint64 size = -1;
@@ -432,6 +435,8 @@ void RecomputeTotal(Doc& d)
 // The number of the first section of the folded name; -1 when there is none.
 int FindSectionNumber(const Doc& d, const QString& folded, quint32 hash)
 {
+    if (d.lastFound >= 0 && d.lastFolded == folded)
+        return d.lastFound;
     if (d.index.empty())
         return -1;
     const std::size_t mask = d.index.size() - 1;
@@ -440,8 +445,11 @@ int FindSectionNumber(const Doc& d, const QString& folded, quint32 hash)
         if (slot == 0)
             return -1;
         const Section& s = d.sections[slot - 1];
-        if (s.header.hash == hash && FoldedNameOf(d, s) == folded)
-            return static_cast<int>(slot - 1);
+        if (s.header.hash == hash && FoldedNameOf(d, s) == folded) {
+            d.lastFolded = folded;
+            d.lastFound = static_cast<int>(slot - 1);
+            return d.lastFound;
+        }
     }
 }
 
@@ -462,6 +470,7 @@ void RebuildIndex(Doc& d, std::size_t atLeast = 0)
         size *= 2;
     d.index.assign(size, 0);
     d.indexed = 0;
+    d.lastFound = -1;
     for (int i = 1; i < static_cast<int>(d.sections.size()); ++i) {
         const Section& s = d.sections[static_cast<std::size_t>(i)];
         if (FindSectionNumber(d, FoldedNameOf(d, s), s.header.hash) < 0)
@@ -969,10 +978,10 @@ bool Finish(const CString& fileName, const std::string& path, Doc& d, const Pos&
         // Nothing reaches the disk before the scope commits; text that reads back differently is
         // read back at once, as the file will hold it.
         scope->dirty = true;
-        if (reparse)
-            d = Parse(EncodeAll(d));
-        else
+        if (reparse) {
             RecomputeTotal(d);
+            d = Parse(EncodeAll(d));
+        }
         SetLastError(ERROR_SUCCESS);
         return true;
     }
@@ -1415,6 +1424,7 @@ bool SaveScope::Bytes(QByteArray& bytes) const
     std::lock_guard<std::mutex> lock(g_mutex);
     if (!EnsureLoaded(*m_state))
         return false;
+    RecomputeTotal(m_state->doc);
     bytes = EncodeAll(m_state->doc);
     return true;
 }
@@ -1429,6 +1439,7 @@ bool SaveScope::Prepare()
         return true;
     // Writing starts: later writes to the file go to it directly again.
     g_scopes.remove(m_state);
+    RecomputeTotal(s.doc);
     const QByteArray bytes = EncodeAll(s.doc);
     int err = 0;
     if (zumo::FaultInjector::Check(zumo::FaultOp::OpenWrite, s.given, s.path, &err)) {

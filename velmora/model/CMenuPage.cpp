@@ -33,8 +33,7 @@ CString Joined(const CString& folder, const CString& name)
 
 bool StartsWith(const CString& text, const char* start)
 {
-    const CString prefix(start);
-    return text.GetLength() >= prefix.GetLength() && text.Left(prefix.GetLength()) == prefix;
+    return text.toQString().startsWith(QLatin1String(start));
 }
 
 bool StartsWithAny(const CString& text, std::initializer_list<const char*> starts)
@@ -48,7 +47,7 @@ bool StartsWithAny(const CString& text, std::initializer_list<const char*> start
 bool ContainsAny(const CString& text, std::initializer_list<const char*> parts)
 {
     for (const char* part : parts)
-        if (text.Find(CString(part)) >= 0)
+        if (text.toQString().contains(QLatin1String(part)))
             return true;
     return false;
 }
