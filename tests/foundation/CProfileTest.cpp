@@ -4,6 +4,7 @@
 #include "platform/core/FaultInjector.h"
 #include "platform/core/PrivateProfile.h"
 
+#include "support/SaveFaultWalk.h"
 #include "support/TempFolderFixture.h"
 #include "support/TestSupport.h"
 
@@ -384,6 +385,38 @@ TEST_F(CProfileTest, PwModeScramblesValuesAndTheHeaderMarksIt)
     CProfile shortKey;
     shortKey.UnscrambleValue(text); // the key is shorter than the text: decoded only
     EXPECT_EQ(text, CString(u"\u0000\u00ffJ", 3));
+}
+
+// Every file operation of a save fails in turn: the profile and its backup stay as they were.
+TEST_F(CProfileTest, ASaveThatFailsKeepsTheFileAndItsBackup)
+{
+    CProfile profile;
+    profile.SetUnicode(true);
+    ASSERT_TRUE(profile.Create(P("settings.ini"), "N"));
+    ASSERT_TRUE(profile.RenewFile());
+    ASSERT_TRUE(profile.WriteString("DATA", "A", "first"));
+    ASSERT_TRUE(profile.RenewFile()); // now with a backup
+    int round = 0;
+    zumo::test::SaveFaultWalk walk;
+    walk.folder = m_root;
+    walk.watched = QStringList{Q("settings.ini"), Q("settings.bak")};
+    walk.save = [&] {
+        CProfile::Saving saving(profile);
+        ++round;
+        return profile.RenewFile() && profile.WriteString("DATA", "A", CString::Formatted("round %d", round)) &&
+               profile.WriteString("DATA", "B", "second") && profile.EndSave();
+    };
+    EXPECT_GT(walk.Run(), 3);
+    CString value;
+    profile.GetString("DATA", "A", value, CString());
+    EXPECT_EQ(value, CString::Formatted("round %d", round));
+    // A save without renewal keeps no backup of its own, and changes only the file.
+    walk.watched = QStringList{Q("settings.ini")};
+    walk.save = [&] {
+        profile.BeginSave();
+        return profile.WriteString("DATA", "C", CString::Formatted("round %d", ++round)) && profile.EndSave();
+    };
+    EXPECT_GT(walk.Run(), 2);
 }
 
 } // namespace
