@@ -974,6 +974,8 @@ bool Finish(const CString& fileName, const std::string& path, Doc& d, const Pos&
             ScopeState* scope)
 {
     MaybeCompact(d);
+    // An 8-bit file that lost all its lines is empty, and an empty file reads as a new one.
+    reparse = reparse || (d.enc == Enc::Ansi && d.sections.size() == 1 && d.sections[0].lines.empty());
     if (scope) {
         // Nothing reaches the disk before the scope commits; text that reads back differently is
         // read back at once, as the file will hold it.

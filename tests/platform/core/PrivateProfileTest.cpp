@@ -271,6 +271,21 @@ TEST_F(PrivateProfileTest, InvalidUtf8BytesKeepTheirPlace)
     }
 }
 
+// An 8-bit file whose lines are all deleted is empty, and an empty file is started as a new one.
+TEST_F(PrivateProfileTest, EmptiedAnsiFileStartsAgainAsNewFile)
+{
+    for (const bool warm : {false, true}) {
+        test::WriteAll(Q("a.ini"), "[a]\r\nb=1\r\n");
+        profile::ClearCache();
+        ASSERT_TRUE(WritePrivateProfileStringW("a", nullptr, nullptr, P("a.ini")));
+        EXPECT_EQ(test::ReadAll(Q("a.ini")), QByteArray());
+        if (!warm)
+            profile::ClearCache();
+        ASSERT_TRUE(WritePrivateProfileStringW("b", "k", "v", P("a.ini")));
+        EXPECT_EQ(test::ReadAll(Q("a.ini")), Utf16File(u"[b]\r\nk=v\r\n")) << warm;
+    }
+}
+
 TEST_F(PrivateProfileTest, IntegerValues)
 {
     test::WriteAll(Q("i.ini"), Utf16File(u"[N]\r\na=12\r\nb= -5\r\nc=0x1F\r\nd=7abc\r\ne=abc\r\nf=\r\ng=+3\r\n"));
