@@ -1,5 +1,5 @@
-// The private-profile engine: the Windows INI functions on our own exact byte layout
-// (docs/ARCHITECTURE.md, "Profile files").
+// The private-profile engine: the Windows INI functions over text files, with the exact byte
+// layout and the rules below.
 //
 // Offers GetPrivateProfileStringW, GetPrivateProfileIntW, WritePrivateProfileStringW (a null key
 // deletes the section, a null value deletes the key, as Windows), GetPrivateProfileSectionW,
@@ -8,10 +8,11 @@
 // Layout and rules:
 // - a new file is UTF-16LE with the byte-order mark FF FE; CR LF after every line written; no
 //   blank lines are added; an existing file keeps its encoding (UTF-16LE/BE or UTF-8 with their
-//   marks; a file without a mark is 8-bit "ANSI" text, Windows-1252, and stays so); an odd
-//   trailing byte of a UTF-16 file is ignored; lines keep the line ends they have, and a last line
-//   without one gets CR LF when something is written after it ("ENCODING=UNICODE" + a new section
-//   gives "ENCODING=UNICODE\r\n[SECTION]\r\nKEY=value\r\n");
+//   marks; a file without a mark is 8-bit "ANSI" text, Windows-1252, and stays so; an empty file,
+//   also one emptied by deletions, is started as a new one); an odd trailing byte of a UTF-16
+//   file is ignored; lines keep the line ends they have, and a last line without one gets CR LF
+//   when something is written after it ("ENCODING=UNICODE" + a new section gives
+//   "ENCODING=UNICODE\r\n[SECTION]\r\nKEY=value\r\n");
 // - section and key names compare without regard to case (white space around them is ignored);
 //   the first section and the first key of a name count; a value is replaced in place, a new key
 //   goes after the last non-blank line of its section, a new section at the end of the file;
