@@ -286,6 +286,65 @@ TEST_F(PrivateProfileTest, EmptiedAnsiFileStartsAgainAsNewFile)
     }
 }
 
+// Values replaced many times leave the parsed copy's old texts behind until it packs them.
+TEST_F(PrivateProfileTest, ManyReplacedValuesKeepEveryLine)
+{
+    const CString f = P("big.ini");
+    for (int round = 0; round < 40; ++round) {
+        const CString big(QString(5000, QChar(u'a' + round % 26)));
+        ASSERT_TRUE(WritePrivateProfileStringW("A", "x", "1", f));
+        ASSERT_TRUE(WritePrivateProfileStringW("B", "big", big, f));
+        ASSERT_TRUE(WritePrivateProfileStringW("C", "y", CString::Formatted("%d", round), f));
+    }
+    const QString last(5000, QChar(u'a' + 39 % 26));
+    EXPECT_EQ(test::ReadAll(Q("big.ini")),
+              Utf16File(QStringLiteral("[A]\r\nx=1\r\n[B]\r\nbig=") + last + QStringLiteral("\r\n[C]\r\ny=39\r\n")));
+    EXPECT_EQ(Get("B", "big", f), CString(last));
+    EXPECT_EQ(Get("C", "y", f), CString("39"));
+}
+
+TEST_F(PrivateProfileTest, SaveScopeWritesTheWholeFileOnceAtCommit)
+{
+    const CString f = P("scoped.ini");
+    ASSERT_TRUE(WritePrivateProfileStringW("A", "x", "old", f));
+    const QByteArray before = test::ReadAll(Q("scoped.ini"));
+    {
+        profile::SaveScope dropped(f);
+        ASSERT_TRUE(WritePrivateProfileStringW("A", "x", "new", P("SCOPED.INI"))); // by another name
+        EXPECT_EQ(Get("A", "x", f), CString("new"));
+        EXPECT_EQ(test::ReadAll(Q("scoped.ini")), before);
+    }
+    EXPECT_EQ(Get("A", "x", f), CString("old"));
+    EXPECT_EQ(test::ReadAll(Q("scoped.ini")), before);
+
+    profile::ResetWriteStats();
+    profile::SaveScope scope(f);
+    profile::SaveScope second(f);
+    ASSERT_TRUE(WritePrivateProfileStringW("A", "x", "new", f));
+    ASSERT_TRUE(WritePrivateProfileStringW("B", "y", "1", f));
+    ASSERT_TRUE(WritePrivateProfileStringW("A", nullptr, nullptr, f));
+    QByteArray pending;
+    ASSERT_TRUE(scope.Bytes(pending));
+    EXPECT_EQ(pending, Utf16File(u"[B]\r\ny=1\r\n"));
+    EXPECT_FALSE(second.Commit()) << "one save per file";
+    EXPECT_TRUE(scope.Commit());
+    EXPECT_EQ(test::ReadAll(Q("scoped.ini")), pending);
+    EXPECT_EQ(profile::GetWriteStats().wholeWrites, 1u);
+    EXPECT_EQ(Entries(), QStringList{"scoped.ini"});
+    // After the commit, writes go to the file again.
+    ASSERT_TRUE(WritePrivateProfileStringW("B", "y", "2", f));
+    EXPECT_EQ(test::ReadAll(Q("scoped.ini")), Utf16File(u"[B]\r\ny=2\r\n"));
+
+    // Content started anew replaces the old file without reading it.
+    FaultInjector::Fail(FaultOp::OpenRead, f);
+    profile::SaveScope fresh(f);
+    fresh.Replace(Utf16File(u"ENCODING=UNICODE"));
+    ASSERT_TRUE(WritePrivateProfileStringW("C", "z", "3", f));
+    EXPECT_TRUE(fresh.Commit());
+    FaultInjector::Clear();
+    EXPECT_EQ(test::ReadAll(Q("scoped.ini")), Utf16File(u"ENCODING=UNICODE\r\n[C]\r\nz=3\r\n"));
+}
+
 TEST_F(PrivateProfileTest, IntegerValues)
 {
     test::WriteAll(Q("i.ini"), Utf16File(u"[N]\r\na=12\r\nb= -5\r\nc=0x1F\r\nd=7abc\r\ne=abc\r\nf=\r\ng=+3\r\n"));
