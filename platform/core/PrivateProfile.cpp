@@ -1137,7 +1137,9 @@ BOOL WritePrivateProfileStringW(const CString& section, const CString& key, cons
                          k.contains(QLatin1Char('=')) || k.startsWith(QLatin1Char('[')) ||
                          k.startsWith(QLatin1Char(';')) || sectionText.contains(QLatin1Char(']'));
     // A new line is found again by the key it reads back as.
-    const quint32 newHash = reparse ? 0u : HashOf(FoldName(AsStored(d->enc, k)));
+    const QString foldedKey = FoldName(k);
+    const QString storedKey = AsStored(d->enc, k);
+    const quint32 newHash = reparse ? 0u : HashOf(storedKey == k ? foldedKey : FoldName(storedKey));
     const int si = FindSection(*d, section);
     Pos pos;
     if (si < 0) {
@@ -1146,7 +1148,7 @@ BOOL WritePrivateProfileStringW(const CString& section, const CString& key, cons
         pos = AppendSection(*d, sectionText, std::move(lines));
     } else {
         Section& s = d->sections[static_cast<std::size_t>(si)];
-        const int li = FindKey(*d, s, FoldName(key.toQString()));
+        const int li = FindKey(*d, s, foldedKey);
         if (li >= 0) {
             Line& line = s.lines[static_cast<std::size_t>(li)];
             const qsizetype eq = EqualsAt(*d, line);
