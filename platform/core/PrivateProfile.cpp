@@ -145,6 +145,12 @@ bool RenameOver(const std::string& from, const std::string& to, int& err)
     return false;
 }
 
+void CloseQuietly(int fd)
+{
+    if (fd >= 0)
+        ::close(fd);
+}
+
 void RemoveQuietly(const std::string& path)
 {
     if (!path.empty())
@@ -1453,8 +1459,7 @@ bool SaveScope::Prepare()
     }
     const int fd = CreateBeside(s.path, s.temp, err);
     if (fd < 0 || zumo::FaultInjector::Check(zumo::FaultOp::OpenWrite, s.temp, &err)) {
-        if (fd >= 0)
-            ::close(fd);
+        CloseQuietly(fd);
         RemoveQuietly(s.temp);
         s.temp.clear();
         SetLastError(ErrnoToWindowsError(err));
@@ -1464,7 +1469,7 @@ bool SaveScope::Prepare()
     bool ok = !zumo::FaultInjector::Check(zumo::FaultOp::Write, s.given, s.path, &err) &&
               !zumo::FaultInjector::Check(zumo::FaultOp::Write, s.temp, &err);
     if (!ok)
-        ::close(fd);
+        CloseQuietly(fd);
     else
         ok = WriteAndClose(fd, bytes, err);
     if (!ok) {
