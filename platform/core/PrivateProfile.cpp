@@ -81,21 +81,23 @@ bool ReadWhole(const std::string& path, QByteArray& bytes, struct stat& st)
     return ok;
 }
 
-// Writes the bytes at the offset and cuts the file right after them; `st` gets the new status.
-bool WriteInPlace(const std::string& path, qint64 offset, const QByteArray& bytes, bool failWrite, int writeError,
-                  struct stat& st, int& err)
+// Adds the bytes at the end of an existing file of `size` bytes; on failure the file is cut back to
+// that size. `st` gets the new status.
+bool AppendInPlace(const std::string& path, qint64 size, const QByteArray& bytes, bool failWrite, int writeError,
+                   struct stat& st, int& err)
 {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
     if (fd < 0) {
         err = errno;
         return false;
     }
     bool ok = !failWrite;
     errno = failWrite ? writeError : 0;
-    ok = ok && WriteAllAt(fd, bytes, offset);
-    ok = ok && ::ftruncate(fd, static_cast<off_t>(offset + bytes.size())) == 0;
+    ok = ok && WriteAllAt(fd, bytes, size);
     ok = ok && ::fstat(fd, &st) == 0;
     err = errno;
+    if (!ok)
+        (void)::ftruncate(fd, static_cast<off_t>(size));
     if (::close(fd) != 0 && ok) {
         err = errno;
         ok = false;
@@ -103,10 +105,13 @@ bool WriteInPlace(const std::string& path, qint64 offset, const QByteArray& byte
     return ok;
 }
 
-// A new file beside `path`, made exclusively under a free name; gives up after a bounded number of
-// names (a name the OS cuts short can never become free).
+// A new file beside `path`, made exclusively under a free name, with the permissions of the file
+// it will replace; gives up after a bounded number of names (a name the OS cuts short can never
+// become free).
 int CreateBeside(const std::string& path, std::string& temp, int& err)
 {
+    struct stat old;
+    const mode_t mode = ::stat(path.c_str(), &old) == 0 ? (old.st_mode & 07777) : 0666;
     const std::size_t slash = path.find_last_of('/');
     const std::string folder = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
     const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
@@ -115,7 +120,7 @@ int CreateBeside(const std::string& path, std::string& temp, int& err)
         char tail[24];
         std::snprintf(tail, sizeof tail, ".%08x.part", QRandomGenerator::global()->generate());
         temp = folder + "." + name + tail;
-        const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
         if (fd >= 0)
             return fd;
         err = errno;
@@ -893,37 +898,87 @@ bool EnsureLoaded(ScopeState& s)
     return !s.failed;
 }
 
-// Writes the bytes from `pos` on and cuts the file there; updates the copy's file status.
-bool Store(const CString& given, const std::string& path, Doc& d, const Pos& pos, qint64 oldTotal)
+// Writes the whole file beside the old one, under a temporary name; false (nothing left behind)
+// when that fails.
+bool WriteBesideChecked(const CString& given, const std::string& path, const QByteArray& bytes, std::string& temp)
 {
-    RecomputeTotal(d);
-    qint64 offset = 0;
-    QByteArray bytes;
-    if (!d.bomOnDisk && BomSize(d.enc) > 0) {
-        bytes = EncodeAll(d);
-    } else {
-        offset = OffsetOf(d, pos, oldTotal);
-        bytes = EncodeFrom(d, pos);
-    }
     int err = 0;
     if (zumo::FaultInjector::Check(zumo::FaultOp::OpenWrite, given, path, &err)) {
         SetLastError(ErrnoToWindowsError(err));
         return false;
     }
-    int writeError = 0;
-    const bool failWrite = zumo::FaultInjector::Check(zumo::FaultOp::Write, given, path, &writeError);
-    struct stat st;
-    if (!WriteInPlace(path, offset, bytes, failWrite, writeError, st, err)) {
+    const int fd = CreateBeside(path, temp, err);
+    bool ok = fd >= 0 && !zumo::FaultInjector::Check(zumo::FaultOp::OpenWrite, temp, &err);
+    ok = ok && !zumo::FaultInjector::Check(zumo::FaultOp::Write, given, path, &err) &&
+         !zumo::FaultInjector::Check(zumo::FaultOp::Write, temp, &err);
+    if (ok) {
+        ok = WriteAndClose(fd, bytes, err);
+    } else {
+        CloseQuietly(fd);
+    }
+    if (!ok) {
+        RemoveQuietly(temp);
+        temp.clear();
         SetLastError(ErrnoToWindowsError(err ? err : EIO));
         return false;
     }
+    g_stats.bytesWritten += static_cast<std::size_t>(bytes.size());
+    return true;
+}
+
+// Renames the file written beside over the old one; `st` gets the new file's status. On failure
+// the file written beside is removed.
+bool RenameOverChecked(const CString& given, const std::string& path, std::string& temp, struct stat& st)
+{
+    int err = 0;
+    if (zumo::FaultInjector::Check(zumo::FaultOp::Rename, given, path, &err) ||
+        zumo::FaultInjector::Check(zumo::FaultOp::Rename, temp, &err) || !RenameOver(temp, path, err)) {
+        RemoveQuietly(temp);
+        temp.clear();
+        SetLastError(ErrnoToWindowsError(err ? err : EIO));
+        return false;
+    }
+    temp.clear();
+    ++g_stats.wholeWrites;
+    Forget(path);
+    if (!StatPath(path, st, err))
+        st = {};
+    SetLastError(ERROR_SUCCESS);
+    return true;
+}
+
+// Puts the change on disk so that a failure leaves the file as it was: bytes only added at the end
+// are appended (and cut off again on failure); any other change writes the whole file beside the
+// old one and renames it over. Updates the copy's file status.
+bool Store(const CString& given, const std::string& path, Doc& d, const Pos& pos, qint64 oldTotal)
+{
+    RecomputeTotal(d);
+    const bool append =
+        d.bomOnDisk && d.size == oldTotal && OffsetOf(d, pos, oldTotal) == oldTotal && d.total >= oldTotal;
+    struct stat st;
+    if (append) {
+        const QByteArray bytes = EncodeFrom(d, pos);
+        int err = 0;
+        if (zumo::FaultInjector::Check(zumo::FaultOp::OpenWrite, given, path, &err)) {
+            SetLastError(ErrnoToWindowsError(err));
+            return false;
+        }
+        int writeError = 0;
+        const bool failWrite = zumo::FaultInjector::Check(zumo::FaultOp::Write, given, path, &writeError);
+        if (!AppendInPlace(path, oldTotal, bytes, failWrite, writeError, st, err)) {
+            SetLastError(ErrnoToWindowsError(err ? err : EIO));
+            return false;
+        }
+        ++g_stats.appends;
+        g_stats.bytesWritten += static_cast<std::size_t>(bytes.size());
+    } else {
+        std::string temp;
+        if (!WriteBesideChecked(given, path, EncodeAll(d), temp) || !RenameOverChecked(given, path, temp, st))
+            return false;
+        ++g_stats.tailRewrites;
+    }
     d.bomOnDisk = true;
     Remember(d, st);
-    if (offset == oldTotal && d.size == offset + bytes.size())
-        ++g_stats.appends;
-    else
-        ++g_stats.tailRewrites;
-    g_stats.bytesWritten += static_cast<std::size_t>(bytes.size());
     SetLastError(ERROR_SUCCESS);
     return true;
 }
@@ -1432,7 +1487,7 @@ void SaveScope::Replace(const QByteArray& bytes)
 bool SaveScope::Bytes(QByteArray& bytes) const
 {
     std::lock_guard<std::mutex> lock(g_mutex);
-    if (!EnsureLoaded(*m_state))
+    if (m_state->published || !EnsureLoaded(*m_state))
         return false;
     RecomputeTotal(m_state->doc);
     bytes = EncodeAll(m_state->doc);
@@ -1450,36 +1505,10 @@ bool SaveScope::Prepare()
     // Writing starts: later writes to the file go to it directly again.
     g_scopes.remove(m_state);
     RecomputeTotal(s.doc);
-    const QByteArray bytes = EncodeAll(s.doc);
-    int err = 0;
-    if (zumo::FaultInjector::Check(zumo::FaultOp::OpenWrite, s.given, s.path, &err)) {
-        SetLastError(ErrnoToWindowsError(err));
+    if (!WriteBesideChecked(s.given, s.path, EncodeAll(s.doc), s.temp)) {
         s.failed = true;
         return false;
     }
-    const int fd = CreateBeside(s.path, s.temp, err);
-    if (fd < 0 || zumo::FaultInjector::Check(zumo::FaultOp::OpenWrite, s.temp, &err)) {
-        CloseQuietly(fd);
-        RemoveQuietly(s.temp);
-        s.temp.clear();
-        SetLastError(ErrnoToWindowsError(err));
-        s.failed = true;
-        return false;
-    }
-    bool ok = !zumo::FaultInjector::Check(zumo::FaultOp::Write, s.given, s.path, &err) &&
-              !zumo::FaultInjector::Check(zumo::FaultOp::Write, s.temp, &err);
-    if (!ok)
-        CloseQuietly(fd);
-    else
-        ok = WriteAndClose(fd, bytes, err);
-    if (!ok) {
-        RemoveQuietly(s.temp);
-        s.temp.clear();
-        SetLastError(ErrnoToWindowsError(err ? err : EIO));
-        s.failed = true;
-        return false;
-    }
-    g_stats.bytesWritten += static_cast<std::size_t>(bytes.size());
     return true;
 }
 
@@ -1492,25 +1521,15 @@ bool SaveScope::Publish()
     g_scopes.remove(m_state);
     if (s.temp.empty())
         return !s.dirty; // nothing written: the file stays as it is; unprepared writes: a failure
-    int err = 0;
-    if (zumo::FaultInjector::Check(zumo::FaultOp::Rename, s.given, s.path, &err) ||
-        zumo::FaultInjector::Check(zumo::FaultOp::Rename, s.temp, &err) || !RenameOver(s.temp, s.path, err)) {
-        RemoveQuietly(s.temp);
-        s.temp.clear();
-        SetLastError(ErrnoToWindowsError(err ? err : EIO));
+    struct stat st;
+    if (!RenameOverChecked(s.given, s.path, s.temp, st)) {
         s.failed = true;
         return false;
     }
     s.published = true;
-    ++g_stats.wholeWrites;
-    struct stat st;
-    Forget(s.path);
-    if (StatPath(s.path, st, err)) {
-        s.doc.bomOnDisk = true;
-        Remember(s.doc, st);
-        Keep(s.path, std::move(s.doc));
-    }
-    SetLastError(ERROR_SUCCESS);
+    s.doc.bomOnDisk = true;
+    Remember(s.doc, st);
+    Keep(s.path, std::move(s.doc));
     return true;
 }
 

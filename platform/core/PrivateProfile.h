@@ -21,10 +21,12 @@
 // - lines keep the bytes they were read with until they are changed, whatever those bytes are
 //   (bytes that are not valid UTF-8 included): a write changes the file from its place on only;
 // - a missing or unreadable file reads as empty (the default is returned); a write fails (FALSE)
-//   when the file cannot be opened, read or written, or its folder is missing;
+//   when the file cannot be opened, read or written, or its folder is missing, and a write that
+//   fails leaves the file as it was: bytes only added at the end are cut off again, any other
+//   change is written as a whole new file beside the old one and renamed over it;
 // - the engine keeps a parsed copy of recently used files, re-validated by size, modification
 //   time and inode on every call, and appends in place where a write-through would only add bytes
-//   at the end, so writing a file key by key is linear; the bytes on disk after every call are
+//   at the end, so writing a new file key by key is linear; the bytes on disk after every call are
 //   those a write-through would leave;
 // - a SaveScope collects the writes of a whole file in memory and writes the file once, beside the
 //   old one, renamed over it only when everything succeeded.
@@ -113,10 +115,10 @@ void Invalidate(const std::string& osPath);
 // Counters for tests and benchmarks: how writes reached the disk.
 struct WriteStats {
     std::size_t appends = 0;      // bytes only added at the end
-    std::size_t tailRewrites = 0; // bytes from the changed line on rewritten
+    std::size_t tailRewrites = 0; // other changes of single calls, written whole beside the file
     std::size_t parses = 0;       // files parsed from disk
     std::size_t bytesWritten = 0;
-    std::size_t wholeWrites = 0; // files written beside the old one and renamed over it
+    std::size_t wholeWrites = 0; // files written beside the old one and renamed over it (scopes too)
 };
 WriteStats GetWriteStats();
 void ResetWriteStats();

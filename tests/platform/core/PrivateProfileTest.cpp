@@ -1,6 +1,7 @@
 #include "platform/core/PrivateProfile.h"
 #include "platform/core/FaultInjector.h"
 #include "platform/core/FileSystem.h"
+#include "support/SaveFaultWalk.h"
 #include "support/TempFolderFixture.h"
 #include "support/TestSupport.h"
 
@@ -10,7 +11,9 @@
 #include <QFile>
 #include <QThread>
 
+#include <functional>
 #include <random>
+#include <vector>
 
 using namespace zumo;
 
@@ -343,6 +346,34 @@ TEST_F(PrivateProfileTest, SaveScopeWritesTheWholeFileOnceAtCommit)
     EXPECT_TRUE(fresh.Commit());
     FaultInjector::Clear();
     EXPECT_EQ(test::ReadAll(Q("scoped.ini")), Utf16File(u"ENCODING=UNICODE\r\n[C]\r\nz=3\r\n"));
+}
+
+// Every file operation of a single write fails in turn: the file stays as it was.
+TEST_F(PrivateProfileTest, AWriteThatFailsLeavesTheFileAsItWas)
+{
+    const CString f = P("w.ini");
+    const QByteArray start = Utf16File(u"[A]\r\nx=1\r\ny=2\r\n[B]\r\nz=3");
+    const std::vector<std::function<BOOL()>> writes = {
+        [&] { return WritePrivateProfileStringW("B", "new", "appended", f); },
+        [&] { return WritePrivateProfileStringW("A", "x", "replaced in the middle", f); },
+        [&] { return WritePrivateProfileStringW("A", "y", nullptr, f); },
+        [&] { return WritePrivateProfileStringW("A", nullptr, nullptr, f); },
+        [&] { return WritePrivateProfileSectionW("A", CStringArray(), f); },
+        [&] { return WritePrivateProfileStringW("C", "k", "new section", f); },
+        [&] { return WritePrivateProfileStringW("A", "k", "in a new file", P("new.ini")); },
+    };
+    for (std::size_t i = 0; i < writes.size(); ++i) {
+        test::SaveFaultWalk walk;
+        walk.folder = m_root;
+        walk.watched = QStringList{Q("w.ini"), Q("new.ini")};
+        walk.prepare = [&] {
+            test::WriteAll(Q("w.ini"), start);
+            QFile::remove(Q("new.ini"));
+            Get("A", "x", f); // the parsed copy warm, as in a run of writes
+        };
+        walk.save = [&] { return writes[i]() != FALSE; };
+        EXPECT_GT(walk.Run(), 0) << i;
+    }
 }
 
 TEST_F(PrivateProfileTest, IntegerValues)
