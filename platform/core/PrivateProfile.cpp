@@ -940,7 +940,6 @@ bool RenameOverChecked(const CString& given, const std::string& path, std::strin
     }
     temp.clear();
     ++g_stats.wholeWrites;
-    Forget(path);
     if (!StatPath(path, st, err))
         st = {};
     SetLastError(ERROR_SUCCESS);

@@ -293,6 +293,7 @@ TEST_F(PrivateProfileTest, EmptiedAnsiFileStartsAgainAsNewFile)
 TEST_F(PrivateProfileTest, ManyReplacedValuesKeepEveryLine)
 {
     const CString f = P("big.ini");
+    profile::ResetWriteStats();
     for (int round = 0; round < 40; ++round) {
         const CString big(QString(5000, QChar(u'a' + round % 26)));
         ASSERT_TRUE(WritePrivateProfileStringW("A", "x", "1", f));
@@ -304,6 +305,7 @@ TEST_F(PrivateProfileTest, ManyReplacedValuesKeepEveryLine)
               Utf16File(QStringLiteral("[A]\r\nx=1\r\n[B]\r\nbig=") + last + QStringLiteral("\r\n[C]\r\ny=39\r\n")));
     EXPECT_EQ(Get("B", "big", f), CString(last));
     EXPECT_EQ(Get("C", "y", f), CString("39"));
+    EXPECT_EQ(profile::GetWriteStats().parses, 0u) << "the parsed copy outlives whole writes";
 }
 
 TEST_F(PrivateProfileTest, SaveScopeWritesTheWholeFileOnceAtCommit)
