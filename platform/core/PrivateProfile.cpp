@@ -8,6 +8,7 @@
 #include <QHash>
 #include <QRandomGenerator>
 
+#include <array>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -359,9 +360,16 @@ QByteArray Encoded(Enc e, const QString& text)
 
 void AppendTerm(Enc e, Term t, QByteArray& out)
 {
-    static const QString kEnds[] = {QString(), QStringLiteral("\r\n"), QStringLiteral("\n"), QStringLiteral("\r")};
-    if (t != TermNone)
-        AppendText(e, kEnds[t], out);
+    // The line ends in every encoding, encoded once.
+    static const auto kEnds = [] {
+        const QString ends[] = {QString(), QStringLiteral("\r\n"), QStringLiteral("\n"), QStringLiteral("\r")};
+        std::array<std::array<QByteArray, 4>, 4> table;
+        for (const Enc enc : {Enc::Utf16LE, Enc::Utf16BE, Enc::Utf8, Enc::Ansi})
+            for (int term = 0; term < 4; ++term)
+                table[static_cast<std::size_t>(enc)][static_cast<std::size_t>(term)] = Encoded(enc, ends[term]);
+        return table;
+    }();
+    out += kEnds[static_cast<std::size_t>(e)][t];
 }
 
 // The text as it reads back from the file's encoding.
@@ -662,9 +670,8 @@ void AppendLine(const Doc& d, const Line& l, bool termOnly, QByteArray& out)
     AppendTerm(d.enc, static_cast<Term>(l.term), out);
 }
 
-QByteArray EncodeFrom(const Doc& d, const Pos& pos)
+void AppendFrom(const Doc& d, const Pos& pos, QByteArray& out)
 {
-    QByteArray out;
     const Section& first = d.sections[static_cast<std::size_t>(pos.s)];
     if (pos.l < 0) {
         if (first.hasHeader)
@@ -682,16 +689,22 @@ QByteArray EncodeFrom(const Doc& d, const Pos& pos)
         for (const Line& l : sec.lines)
             AppendLine(d, l, false, out);
     }
+}
+
+QByteArray EncodeFrom(const Doc& d, const Pos& pos)
+{
+    QByteArray out;
+    AppendFrom(d, pos, out);
     return out;
 }
 
-// The whole file: byte-order mark (when the encoding has one), then every line.
+// The whole file: byte-order mark (when the encoding has one), then every line (`total` up to date).
 QByteArray EncodeAll(const Doc& d)
 {
     QByteArray out;
     out.reserve(d.total);
     AppendBom(d.enc, out);
-    out += EncodeFrom(d, Pos());
+    AppendFrom(d, Pos(), out);
     return out;
 }
 
@@ -743,7 +756,10 @@ Pos TerminateLastLine(Doc& d)
 
 bool NeedsReparse(const QString& t)
 {
-    return t.contains(QLatin1Char('\r')) || t.contains(QLatin1Char('\n'));
+    for (const QChar c : t)
+        if (c == QLatin1Char('\r') || c == QLatin1Char('\n'))
+            return true;
+    return false;
 }
 
 // ---- the cache and the save scopes ---------------------------------------------------------------
