@@ -10,6 +10,7 @@
 
 #include <QByteArray>
 #include <QCoreApplication>
+#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -17,6 +18,7 @@
 #include <chrono>
 #include <cstdio>
 #include <functional>
+#include <unistd.h>
 
 namespace {
 
@@ -89,11 +91,16 @@ Figures Measure(const CString& folder, int entries)
         CProfile profile;
         profile.SetUnicode(true);
         profile.SetPathPlaceholder(folder, "%CURRENTDIR%");
+        CProfile::Saving saving(profile);
         profile.Create(path, "ZUMO-Vandora-V1");
         profile.SetHeader("020115", "https://www.zu-mo.example", "");
         profile.WriteHeader();
         for (int s = 0; s < sections; ++s)
             profile.WriteSection(CString::Formatted("OBJECT-%05d", s), records[s]);
+        if (!profile.EndSave()) {
+            std::fprintf(stderr, "saving %s failed\n", zumo::fs::OsPath(path).c_str());
+            std::exit(1);
+        }
     });
     f.load = Best([&] {
         zumo::profile::ClearCache();
@@ -117,10 +124,49 @@ Figures Measure(const CString& folder, int entries)
 
 void Print(const Figures& f)
 {
-    std::printf("%6d entries, %8lld bytes: save %8.3f s (%9.0f entries/s), load %8.3f s (%9.0f entries/s); "
-                "raw read+write %7.4f s, cp %7.4f s\n",
+    std::printf("%6d entries, %8lld bytes: save %8.4f s (%9.0f entries/s), load %8.4f s (%9.0f entries/s); "
+                "raw read+write %7.4f s, cp %7.4f s; save/raw %.1f\n",
                 f.entries, static_cast<long long>(f.bytes), f.save, f.entries / f.save, f.load, f.entries / f.load,
-                f.raw, f.cp);
+                f.raw, f.cp, f.save / std::max(f.raw, 1e-6));
+}
+
+// Resident memory of the process, in bytes.
+long long ResidentBytes()
+{
+    QFile status("/proc/self/statm");
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    const QList<QByteArray> fields = status.readAll().split(' ');
+    return fields.size() > 1 ? fields[1].toLongLong() * sysconf(_SC_PAGESIZE) : 0;
+}
+
+// The memory the parsed copy of a profile of many small sections takes, beside the file's size, and
+// the time to read it beside grep counting its sections.
+void MeasureManySections(const CString& folder, int sections)
+{
+    const CString path = folder + "/MANY.INI";
+    QByteArray bytes;
+    bytes.reserve(sections * 24);
+    for (int s = 0; s < sections; ++s)
+        bytes += QByteArray("[SECTION-") + QByteArray::number(s).rightJustified(7, '0') + "]\r\nK=1\r\n";
+    zumo::fs::WriteFileBytes(path, bytes);
+    zumo::profile::ClearCache();
+    CString value;
+    const long long before = ResidentBytes();
+    const auto start = std::chrono::steady_clock::now();
+    GetPrivateProfileStringW("SECTION-0000000", "K", "", value, path);
+    const std::chrono::duration<double> read = std::chrono::steady_clock::now() - start;
+    const long long grown = ResidentBytes() - before;
+    const std::size_t parsed = zumo::profile::ParsedCopyBytes(path);
+    const QString osPath = QString::fromStdString(zumo::fs::OsPath(path));
+    const double grep = Best([&] { QProcess::execute("grep", {"-c", "-F", "[SECTION-", osPath}); });
+    const double size = static_cast<double>(bytes.size());
+    std::printf("%d sections, %lld bytes: parsed copy %zu bytes (%.1fx the file), resident memory grew by %lld "
+                "bytes (%.1fx); first read %.3f s, grep -c %.3f s\n",
+                sections, static_cast<long long>(bytes.size()), parsed, static_cast<double>(parsed) / size, grown,
+                static_cast<double>(grown) / size, read.count(), grep);
+    zumo::profile::ClearCache();
+    DeleteFileW(path);
 }
 
 } // namespace
@@ -143,5 +189,6 @@ int main(int argc, char** argv)
     std::printf("save time 20,000 / 2,000 entries: %.2f (10 for linear growth); per entry: %.2f (1 for linear)\n",
                 large.save / small.save, perEntryLarge / perEntrySmall);
     std::printf("load time 20,000 / 2,000 entries: %.2f (10 for linear growth)\n", large.load / small.load);
+    MeasureManySections(folder, 1000000);
     return 0;
 }

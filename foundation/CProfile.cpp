@@ -173,25 +173,101 @@ bool CProfile::RenewFile()
 {
     if (!m_open || m_path.IsEmpty())
         return false;
-    const CString current = m_path;
-    const CString fresh = MakeTempPathBeside(current);
-    bool ok = StartFile(fresh);
-    if (ok) {
-        m_path = fresh;
-        ok = WriteHeader();
-        m_path = current;
+    if (!m_saving) {
+        Saving saving(*this);
+        return RenewFile() && EndSave();
     }
-    if (ok && FileExists(current)) {
-        const CString backup = BackupPath();
-        const CString backupPart = MakeTempPathBeside(backup);
-        ok = CopyFileW(current, backupPart, FALSE) && MoveFileExW(backupPart, backup, MOVEFILE_REPLACE_EXISTING);
-        if (!ok)
-            RemoveIfPresent(backupPart);
+    if (!StartFile(m_path) || !WriteHeader()) {
+        m_saveFailed = true;
+        return false;
     }
-    ok = ok && MoveFileExW(fresh, current, MOVEFILE_REPLACE_EXISTING);
-    if (!ok)
-        RemoveIfPresent(fresh);
-    return ok;
+    m_renewed = true;
+    return true;
+}
+
+void CProfile::BeginSave()
+{
+    CancelSave();
+    m_saving = true;
+}
+
+void CProfile::CancelSave()
+{
+    m_saving = false;
+    m_saveFailed = false;
+    m_renewed = false;
+    m_save.reset();
+}
+
+zumo::profile::SaveScope* CProfile::SaveScope()
+{
+    if (!m_saving || m_path.IsEmpty())
+        return nullptr;
+    if (!m_save) {
+        m_savePath = m_path;
+        m_save = std::make_unique<zumo::profile::SaveScope>(m_path);
+    } else if (m_savePath != m_path && !zumo::path::SamePath(m_savePath, m_path)) {
+        m_saveFailed = true; // one save writes one file
+    }
+    return m_save.get();
+}
+
+bool CProfile::EndSave()
+{
+    if (!m_saving)
+        return false;
+    const std::unique_ptr<zumo::profile::SaveScope> scope = std::move(m_save);
+    const bool renewed = m_renewed;
+    const bool failed = m_saveFailed;
+    CancelSave();
+    if (failed)
+        return false;
+    if (!scope)
+        return true; // nothing was written
+    if (!scope->Prepare())
+        return false;
+    return renewed && FileExists(m_path) ? PublishWithBackup(*scope) : scope->Publish();
+}
+
+// The old file becomes the backup, then the prepared file replaces it. Every step that fails puts
+// back what the steps before it changed.
+bool CProfile::PublishWithBackup(zumo::profile::SaveScope& scope)
+{
+    const CString backup = BackupPath();
+    const CString part = MakeTempPathBeside(backup);
+    if (part.IsEmpty() || !CopyFileW(m_path, part, FALSE)) {
+        RemoveIfPresent(part);
+        return false;
+    }
+    CString aside; // the older backup, kept until the new file is in place
+    if (FileExists(backup)) {
+        aside = MakeTempPathBeside(backup);
+        if (aside.IsEmpty() || !MoveFileExW(backup, aside, 0)) {
+            RemoveIfPresent(part);
+            return false;
+        }
+    }
+    const bool backedUp = MoveFileExW(part, backup, MOVEFILE_REPLACE_EXISTING);
+    if (backedUp && scope.Publish()) {
+        if (!aside.IsEmpty())
+            DeleteFileW(aside);
+        return true;
+    }
+    RemoveIfPresent(part);
+    if (!aside.IsEmpty())
+        MoveFileExW(aside, backup, MOVEFILE_REPLACE_EXISTING);
+    else if (backedUp)
+        DeleteFileW(backup);
+    return false;
+}
+
+int CProfile::ReadFileText(CString& text)
+{
+    text.Empty();
+    QByteArray bytes;
+    if (m_saving && m_save)
+        return m_save->Bytes(bytes) ? UnicodeTextFromBytes(bytes, text) : 0;
+    return m_path.IsEmpty() ? 0 : ReadUnicodeTextFile(m_path, text);
 }
 
 int CProfile::GetString(const CString& section, const CString& key, CString& out, const CString& defaultValue)
@@ -246,7 +322,11 @@ bool CProfile::WriteString(const CString& section, const CString& key, const CSt
     }
     if (m_pwMode && !ScrambleValue(stored))
         return false;
-    return WritePrivateProfileStringW(section, key, stored, m_path) != FALSE;
+    SaveScope();
+    if (WritePrivateProfileStringW(section, key, stored, m_path))
+        return true;
+    m_saveFailed = m_saving;
+    return false;
 }
 
 bool CProfile::WritePwFlag(const CString& section, bool flag)
@@ -302,7 +382,11 @@ bool CProfile::WriteEncodingLine()
 
 bool CProfile::StartFile(const CString& path)
 {
-    if (!WriteUnicodeTextFile(path, m_unicode ? CString("ENCODING=UNICODE") : CString("ENCODING=ANSI")))
+    const CString line = m_unicode ? CString("ENCODING=UNICODE") : CString("ENCODING=ANSI");
+    zumo::profile::SaveScope* scope = path == m_path ? SaveScope() : nullptr;
+    if (scope)
+        scope->Replace(UnicodeTextBytes(line));
+    else if (!WriteUnicodeTextFile(path, line))
         return false;
     m_unicode = true;
     return true;

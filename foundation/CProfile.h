@@ -8,6 +8,9 @@
 
 #include "platform/core/CObject.h"
 #include "platform/core/CString.h"
+#include "platform/core/PrivateProfile.h"
+
+#include <memory>
 
 class CProfile : public CObject {
 public:
@@ -28,9 +31,33 @@ public:
     void ReadHeader();
     // Replaces the file by a fresh one holding the encoding line and the header; the old file becomes
     // the backup (name up to its last "." + "bak", replacing an older backup). The fresh file is made
-    // beside the old one first: when the backup or the fresh file cannot be made, the file stays as
-    // it was and the result is false.
+    // beside the old one first: when the backup or the fresh file cannot be made, the file and the
+    // backup stay as they were and the result is false. Within a save, the fresh content replaces
+    // the collected one and the backup is made when the save ends.
     bool RenewFile();
+
+    // A save: from BeginSave on, every write to the file is collected in memory (reads see it);
+    // EndSave writes the whole file once, beside the old one, and renames it over the old one (after
+    // making the backup, when RenewFile was called in the save). On any failure, of a write or of
+    // EndSave, the file and its backup stay byte for byte as they were and EndSave is false.
+    // CancelSave drops an unfinished save (the destructor too).
+    void BeginSave();
+    bool EndSave();
+    void CancelSave();
+    bool IsSaving() const { return m_saving; }
+    // Begins a save for a block and cancels it when the block is left without EndSave.
+    class Saving {
+    public:
+        explicit Saving(CProfile& profile) : m_profile(profile) { profile.BeginSave(); }
+        ~Saving() { m_profile.CancelSave(); }
+        Saving(const Saving&) = delete;
+        Saving& operator=(const Saving&) = delete;
+
+    private:
+        CProfile& m_profile;
+    };
+    // The file's text as ReadUnicodeTextFile reads it; within a save, the text EndSave will write.
+    int ReadFileText(CString& text);
 
     // The value (default when missing); returns its length.
     int GetString(const CString& section, const CString& key, CString& out, const CString& defaultValue);
@@ -79,6 +106,9 @@ private:
     bool IsPlaceholderKey(const CString& key) const;
     bool StartFile(const CString& path);
     CString BackupPath() const;
+    // The scope collecting this save's writes, made at the first write; null outside a save.
+    zumo::profile::SaveScope* SaveScope();
+    bool PublishWithBackup(zumo::profile::SaveScope& scope);
 
     bool m_open = false;
     CString m_path;
@@ -94,4 +124,9 @@ private:
     CString m_placeholderFolder;
     CString m_placeholderText;
     CProMemFile m_memFile;
+    bool m_saving = false;
+    bool m_saveFailed = false;
+    bool m_renewed = false; // RenewFile was called in the save: the old file becomes the backup
+    CString m_savePath;
+    std::unique_ptr<zumo::profile::SaveScope> m_save;
 };

@@ -303,6 +303,8 @@ bool GetTempFilePath(const CString& subFolder, CString& path)
     return true;
 }
 
+constexpr int kTempNameAttempts = 64;
+
 CString MakeTempPathBeside(const CString& path)
 {
     int separator = -1;
@@ -311,12 +313,16 @@ CString MakeTempPathBeside(const CString& path)
             separator = i;
     const CString folder = path.Left(separator + 1);
     const CString name = path.Mid(separator + 1);
-    for (;;) {
+    // The OS cuts a name at U+0000: no name made from it could be told apart from another.
+    if (path.Find(WCHAR(0)) >= 0)
+        return CString();
+    for (int attempt = 0; attempt < kTempNameAttempts; ++attempt) {
         const CString candidate =
             folder + CString::Formatted(".%s.%08x.part", name, QRandomGenerator::global()->generate());
         if (!FileExists(candidate))
             return candidate;
     }
+    return CString();
 }
 
 bool WriteFileReplacing(const CString& path, const QByteArray& bytes)
@@ -324,6 +330,8 @@ bool WriteFileReplacing(const CString& path, const QByteArray& bytes)
     if (path.IsEmpty() || !MayReplace(path))
         return false;
     const CString part = MakeTempPathBeside(path);
+    if (part.IsEmpty())
+        return false;
     if (!zumo::fs::WriteFileBytes(part, bytes) || !MoveFileExW(part, path, MOVEFILE_REPLACE_EXISTING)) {
         RemoveIfPresent(part);
         return false;

@@ -43,7 +43,8 @@ bool GetTempFolder(CString& folder, CString& displayFolder);
 // temporary folder\subFolder\"zumo_.tmp", every level of the sub folder ("a\b") created.
 bool GetTempFilePath(const CString& subFolder, CString& path);
 
-// A new, not yet existing name in the folder of `path`, for writing a file beside it.
+// A new, not yet existing name in the folder of `path`, for writing a file beside it; empty when
+// none is found within a bounded number of tries, or `path` holds U+0000.
 CString MakeTempPathBeside(const CString& path);
 // Writes the bytes into a new file beside `path` and renames it over `path`: on failure the old
 // file stays as it was and no partly written file is left. An existing file must be writable.

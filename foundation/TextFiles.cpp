@@ -81,6 +81,11 @@ int ReadUnicodeTextFile(const CString& path, CString& text)
     QByteArray bytes;
     if (!zumo::fs::ReadFileBytes(path, bytes))
         return 0;
+    return UnicodeTextFromBytes(bytes, text);
+}
+
+int UnicodeTextFromBytes(const QByteArray& bytes, CString& text)
+{
     QString content;
     if (bytes.startsWith("\xFF\xFE")) {
         const qsizetype units = (bytes.size() - 2) / 2; // an odd trailing byte is dropped
@@ -99,6 +104,11 @@ int ReadUnicodeTextFile(const CString& path, CString& text)
 
 bool WriteUnicodeTextFile(const CString& path, const CString& text)
 {
+    return WriteFileReplacing(path, UnicodeTextBytes(text));
+}
+
+QByteArray UnicodeTextBytes(const CString& text)
+{
     const QString content = WithCrLf(text);
     QByteArray bytes;
     bytes.reserve(2 + content.size() * 2);
@@ -107,7 +117,7 @@ bool WriteUnicodeTextFile(const CString& path, const CString& text)
         bytes.append(static_cast<char>(ch.unicode() & 0xFF));
         bytes.append(static_cast<char>(ch.unicode() >> 8));
     }
-    return WriteFileReplacing(path, bytes);
+    return bytes;
 }
 
 bool WriteUtf8TextFile(const CString& path, const CString& text)

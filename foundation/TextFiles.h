@@ -5,6 +5,8 @@
 
 #include "platform/core/CString.h"
 
+#include <QByteArray>
+
 // 8-bit text, each byte the character of the same value; lines joined with "\r\n" (a last line
 // without line end gets none). True when the text is not empty.
 bool ReadTextFile(const CString& path, CString& text);
@@ -15,8 +17,12 @@ bool WriteTextFile(const CString& path, CString& text);
 // UTF-16 LE or UTF-8 by their byte-order marks, else 8-bit text of the ANSI code page; every line
 // followed by "\r\n". The length of the text, 0 when the file cannot be opened.
 int ReadUnicodeTextFile(const CString& path, CString& text);
+// The same reading of bytes already in memory.
+int UnicodeTextFromBytes(const QByteArray& bytes, CString& text);
 // UTF-16 LE with byte-order mark; every "\n" written as CR LF.
 bool WriteUnicodeTextFile(const CString& path, const CString& text);
+// The bytes WriteUnicodeTextFile writes.
+QByteArray UnicodeTextBytes(const CString& text);
 // UTF-8 with byte-order mark; every "\n" written as CR LF.
 bool WriteUtf8TextFile(const CString& path, const CString& text);
 

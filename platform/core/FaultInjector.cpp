@@ -21,11 +21,14 @@ struct Rule {
     int osError = 0;
     bool fakeFree = false;
     std::uint64_t freeBytes = 0;
+    int nth = 0;  // > 0: only the n-th matching operation fails
+    int seen = 0; // matching operations so far
 };
 
 std::mutex g_mutex;
 std::vector<Rule> g_rules;
 std::atomic<bool> g_any{false};
+int g_injected = 0;
 std::once_flag g_envOnce;
 
 QString Normalise(const QString& text)
@@ -121,6 +124,14 @@ void LoadEnvironmentLocked()
         QString opText = entry.left(eq).trimmed();
         const QString pathText = entry.mid(eq + 1).trimmed();
         Rule r;
+        const qsizetype at = opText.indexOf(QLatin1Char('@'));
+        if (at > 0) {
+            bool ok = false;
+            r.nth = opText.mid(at + 1).toInt(&ok);
+            if (!ok || r.nth < 1)
+                continue;
+            opText = opText.left(at);
+        }
         const qsizetype colon = opText.indexOf(QLatin1Char(':'));
         if (colon > 0) {
             bool ok = false;
@@ -156,6 +167,24 @@ void FaultInjector::Fail(FaultOp op, const CString& path, int osError)
     AddRuleLocked(std::move(r));
 }
 
+void FaultInjector::FailNth(FaultOp op, const CString& path, int n, int osError)
+{
+    EnsureEnvironment();
+    std::lock_guard<std::mutex> lock(g_mutex);
+    Rule r;
+    r.op = op;
+    r.path = NormaliseGiven(path);
+    r.osError = osError;
+    r.nth = n < 1 ? 1 : n;
+    AddRuleLocked(std::move(r));
+}
+
+int FaultInjector::Injected()
+{
+    std::lock_guard<std::mutex> lock(g_mutex);
+    return g_injected;
+}
+
 void FaultInjector::SetFreeSpace(const CString& path, std::uint64_t bytes)
 {
     EnsureEnvironment();
@@ -174,6 +203,7 @@ void FaultInjector::Clear()
     std::lock_guard<std::mutex> lock(g_mutex);
     g_rules.clear();
     g_any = false;
+    g_injected = 0;
 }
 
 void FaultInjector::ReloadEnvironment()
@@ -193,10 +223,13 @@ bool FaultInjector::Check(FaultOp op, const CString& given, const std::string& o
     const QString a = given.IsEmpty() ? QString() : NormaliseGiven(given);
     const QString b = NormaliseOs(osPath);
     std::lock_guard<std::mutex> lock(g_mutex);
-    for (const Rule& r : g_rules) {
+    for (Rule& r : g_rules) {
         if (r.fakeFree || !OpMatches(r.op, op))
             continue;
         if (Inside(a, r.path) || Inside(b, r.path)) {
+            if (r.nth > 0 && ++r.seen != r.nth)
+                continue;
+            ++g_injected;
             if (osError)
                 *osError = r.osError ? r.osError : DefaultError(op);
             return true;

@@ -2,14 +2,16 @@
 // root, where permissions alone cannot make a write fail).
 //
 // Offers: FaultInjector::Fail(op, path) makes every operation `op` on that path, or on anything
-// inside that folder, fail (compared without regard to case, both separators alike, on the text
-// the caller gave and on the resolved OS path); SetFreeSpace fakes the free space of a volume;
-// Clear removes every rule. Every file function of the layer (CFile, CFileFind, the Windows-named
-// file functions, the private-profile engine) consults it through Check.
+// inside that folder, fail; FailNth(op, path, n) fails only the n-th such operation (counted from
+// the rule's making; Injected tells how many operations a rule made fail) (compared without regard to case, both
+// separators alike, on the text the caller gave and on the resolved OS path); SetFreeSpace fakes the free space of a
+// volume; Clear removes every rule. Every file function of the layer (CFile, CFileFind, the Windows-named file
+// functions, the private-profile engine) consults it through Check.
 //
 // Environment form for child processes: ZUMO_FAULTS holds entries separated by ";" or newlines,
 // each "op=path", op one of open, openread, openwrite, write, rename, mkdir, delete, freespace;
-// "freespace:<bytes>=path" fakes a free-space value instead of failing. The variable is read once,
+// "op@n=path" fails only the n-th such operation; "freespace:<bytes>=path" fakes a free-space value
+// instead of failing. The variable is read once,
 // at the first check; ReloadEnvironment reads it again.
 #pragma once
 
@@ -35,6 +37,10 @@ class FaultInjector {
 public:
     // Makes `op` fail with `osError` (an errno value) for the path and everything inside it.
     static void Fail(FaultOp op, const CString& path, int osError = 0);
+    // Makes only the n-th operation `op` (n >= 1) for the path and inside it fail; the others pass.
+    static void FailNth(FaultOp op, const CString& path, int n, int osError = 0);
+    // How many operations the rules made fail since the last Clear.
+    static int Injected();
     // The free-space query for the path (and inside it) answers `bytes` free.
     static void SetFreeSpace(const CString& path, std::uint64_t bytes);
     static void Clear();

@@ -6,8 +6,11 @@
 #include "platform/core/PathRules.h"
 
 #include <QHash>
+#include <QRandomGenerator>
 
+#include <array>
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <functional>
 #include <list>
@@ -18,6 +21,150 @@
 
 namespace {
 
+// ---- the operating system ----------------------------------------------------------------------
+// Every OS call of the engine is in these few functions.
+
+bool StatPath(const std::string& path, struct stat& st, int& err)
+{
+    if (::stat(path.c_str(), &st) == 0)
+        return true;
+    err = errno;
+    return false;
+}
+
+bool IsFolder(const std::string& path)
+{
+    struct stat st;
+    return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+bool WriteAllAt(int fd, const QByteArray& bytes, qint64 offset)
+{
+    const char* p = bytes.constData();
+    qint64 left = bytes.size();
+    while (left > 0) {
+        const ssize_t n = ::pwrite(fd, p, static_cast<std::size_t>(left), static_cast<off_t>(offset));
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        p += n;
+        offset += n;
+        left -= n;
+    }
+    return true;
+}
+
+// The whole file and its status as it was when read.
+bool ReadWhole(const std::string& path, QByteArray& bytes, struct stat& st)
+{
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    bool ok = ::fstat(fd, &st) == 0;
+    if (ok && st.st_size > 0)
+        bytes.reserve(static_cast<qsizetype>(st.st_size));
+    char buf[65536];
+    while (ok) {
+        const ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            ok = false;
+            break;
+        }
+        if (n == 0)
+            break;
+        bytes.append(buf, static_cast<qsizetype>(n));
+    }
+    ::close(fd);
+    return ok;
+}
+
+// Adds the bytes at the end of an existing file of `size` bytes; on failure the file is cut back to
+// that size. `st` gets the new status.
+bool AppendInPlace(const std::string& path, qint64 size, const QByteArray& bytes, bool failWrite, int writeError,
+                   struct stat& st, int& err)
+{
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
+    if (fd < 0) {
+        err = errno;
+        return false;
+    }
+    bool ok = !failWrite;
+    errno = failWrite ? writeError : 0;
+    ok = ok && WriteAllAt(fd, bytes, size);
+    ok = ok && ::fstat(fd, &st) == 0;
+    err = errno;
+    if (!ok)
+        (void)::ftruncate(fd, static_cast<off_t>(size));
+    if (::close(fd) != 0 && ok) {
+        err = errno;
+        ok = false;
+    }
+    return ok;
+}
+
+// A new file beside `path`, made exclusively under a free name, with the permissions of the file
+// it will replace; gives up after a bounded number of names (a name the OS cuts short can never
+// become free).
+int CreateBeside(const std::string& path, std::string& temp, int& err)
+{
+    struct stat old;
+    const mode_t mode = ::stat(path.c_str(), &old) == 0 ? (old.st_mode & 07777) : 0666;
+    const std::size_t slash = path.find_last_of('/');
+    const std::string folder = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+    const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    err = EEXIST;
+    for (int attempt = 0; attempt < 64; ++attempt) {
+        char tail[24];
+        std::snprintf(tail, sizeof tail, ".%08x.part", QRandomGenerator::global()->generate());
+        temp = folder + "." + name + tail;
+        const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+        if (fd >= 0)
+            return fd;
+        err = errno;
+        if (err != EEXIST)
+            break;
+    }
+    temp.clear();
+    return -1;
+}
+
+bool WriteAndClose(int fd, const QByteArray& bytes, int& err)
+{
+    bool ok = WriteAllAt(fd, bytes, 0);
+    err = errno;
+    if (::close(fd) != 0 && ok) {
+        err = errno;
+        ok = false;
+    }
+    return ok;
+}
+
+bool RenameOver(const std::string& from, const std::string& to, int& err)
+{
+    if (::rename(from.c_str(), to.c_str()) == 0)
+        return true;
+    err = errno;
+    return false;
+}
+
+void CloseQuietly(int fd)
+{
+    if (fd >= 0)
+        ::close(fd);
+}
+
+void RemoveQuietly(const std::string& path)
+{
+    if (!path.empty())
+        ::unlink(path.c_str());
+}
+
+// ---- the document ------------------------------------------------------------------------------
+
 enum class Enc { Utf16LE, Utf16BE, Utf8, Ansi };
 enum Term : unsigned char { TermNone, TermCRLF, TermLF, TermCR };
 
@@ -26,25 +173,33 @@ int TermUnits(Term t)
     return t == TermNone ? 0 : (t == TermCRLF ? 2 : 1);
 }
 
+// A line: its text as the file's bytes, kept in the document's arena (the line end not included).
+// Lines keep the bytes they were read with until they are changed, whatever those bytes are.
 struct Line {
-    QString text;
-    Term term = TermCRLF;
+    quint64 off : 56 = 0; // where the text starts in the arena
+    quint64 term : 8 = TermCRLF;
+    quint32 len = 0;  // bytes of the text
+    quint32 hash = 0; // a line: hash of its folded key (0: no key); a header: of its folded name
 };
 
 struct Section {
-    bool hasHeader = false; // false for the lines before the first section
     Line header;
-    QString folded; // the folded, trimmed name
     std::vector<Line> lines;
-    QHash<QString, int> keys; // folded key -> index of its first line
-    qint64 bytes = 0;         // encoded size of header and lines
+    qint64 bytes = 0;       // encoded size of header and lines
+    bool hasHeader = false; // false for the lines before the first section
 };
 
 struct Doc {
     Enc enc = Enc::Utf16LE;
     bool bomOnDisk = false;        // the file already starts with its byte-order mark
+    QByteArray arena;              // the bytes of every line's text (the file as read, then new texts)
+    qint64 garbage = 0;            // arena bytes no line uses any more
     std::vector<Section> sections; // [0]: the lines before the first section
-    QHash<QString, int> sectionIndex;
+    std::vector<quint32> index;    // open addressing over section names: section number + 1, 0 = free
+    quint32 indexed = 0;
+    // The last section found by name, as writes go to one section after another.
+    mutable QString lastFolded;
+    mutable int lastFound = -1;
     qint64 total = 0; // encoded size of everything, byte-order mark included
     // What the file looked like when this copy matched it.
     qint64 size = -1;
@@ -108,6 +263,24 @@ bool IsIndexedKey(const QString& key)
     return !key.isEmpty() && key.at(0) != QLatin1Char(';');
 }
 
+quint32 HashOf(const QString& folded)
+{
+    const auto h = static_cast<quint32>(qHash(folded));
+    return h ? h : 1u;
+}
+
+// The hash a line gets for its key; 0 when it has no key that is looked up.
+quint32 KeyHash(const QString& text)
+{
+    const QString k = zumo::path::FoldCase(KeyOf(text));
+    return IsIndexedKey(k) ? HashOf(k) : 0u;
+}
+
+qint64 Unit(Enc e)
+{
+    return (e == Enc::Utf16LE || e == Enc::Utf16BE) ? 2 : 1;
+}
+
 qint64 BomSize(Enc e)
 {
     switch (e) {
@@ -122,24 +295,35 @@ qint64 BomSize(Enc e)
     return 0;
 }
 
-qint64 TextBytes(Enc e, const QString& text)
+void AppendBom(Enc e, QByteArray& out)
 {
-    switch (e) {
-    case Enc::Utf16LE:
-    case Enc::Utf16BE:
-        return 2 * static_cast<qint64>(text.size());
-    case Enc::Ansi:
-        return text.size();
-    case Enc::Utf8:
-        return text.toUtf8().size();
-    }
-    return 0;
+    if (e == Enc::Utf16LE)
+        out.append("\xFF\xFE", 2);
+    else if (e == Enc::Utf16BE)
+        out.append("\xFE\xFF", 2);
+    else if (e == Enc::Utf8)
+        out.append("\xEF\xBB\xBF", 3);
 }
 
-qint64 LineBytes(Enc e, const Line& l)
+QString Decode(Enc e, const char* bytes, qsizetype n)
 {
-    const qint64 unit = (e == Enc::Utf16LE || e == Enc::Utf16BE) ? 2 : 1;
-    return TextBytes(e, l.text) + unit * TermUnits(l.term);
+    const auto* b = reinterpret_cast<const unsigned char*>(bytes);
+    switch (e) {
+    case Enc::Utf16LE:
+    case Enc::Utf16BE: {
+        QString text(n / 2, Qt::Uninitialized);
+        QChar* p = text.data();
+        for (qsizetype i = 0; i < n / 2; ++i)
+            p[i] = e == Enc::Utf16LE ? QChar(static_cast<char16_t>(b[2 * i] | (b[2 * i + 1] << 8)))
+                                     : QChar(static_cast<char16_t>((b[2 * i] << 8) | b[2 * i + 1]));
+        return text;
+    }
+    case Enc::Utf8:
+        return QString::fromUtf8(bytes, n);
+    case Enc::Ansi:
+        return zumo::cp1252::Decode(bytes, static_cast<int>(n)).toQString();
+    }
+    return QString();
 }
 
 void AppendText(Enc e, const QString& text, QByteArray& out)
@@ -167,58 +351,97 @@ void AppendText(Enc e, const QString& text, QByteArray& out)
     }
 }
 
-void AppendLine(Enc e, const Line& l, QByteArray& out)
+QByteArray Encoded(Enc e, const QString& text)
 {
-    AppendText(e, l.text, out);
-    switch (l.term) {
-    case TermNone:
-        break;
-    case TermCRLF:
-        AppendText(e, QStringLiteral("\r\n"), out);
-        break;
-    case TermLF:
-        AppendText(e, QStringLiteral("\n"), out);
-        break;
-    case TermCR:
-        AppendText(e, QStringLiteral("\r"), out);
-        break;
-    }
+    QByteArray out;
+    AppendText(e, text, out);
+    return out;
+}
+
+void AppendTerm(Enc e, Term t, QByteArray& out)
+{
+    // The line ends in every encoding, encoded once.
+    static const auto kEnds = [] {
+        const QString ends[] = {QString(), QStringLiteral("\r\n"), QStringLiteral("\n"), QStringLiteral("\r")};
+        std::array<std::array<QByteArray, 4>, 4> table;
+        for (const Enc enc : {Enc::Utf16LE, Enc::Utf16BE, Enc::Utf8, Enc::Ansi})
+            for (int term = 0; term < 4; ++term)
+                table[static_cast<std::size_t>(enc)][static_cast<std::size_t>(term)] = Encoded(enc, ends[term]);
+        return table;
+    }();
+    out += kEnds[static_cast<std::size_t>(e)][t];
 }
 
 // The text as it reads back from the file's encoding.
 QString AsStored(Enc e, const QString& text)
 {
+    if (e == Enc::Utf16LE || e == Enc::Utf16BE)
+        return text;
+    bool ascii = true;
+    for (QChar c : text)
+        ascii = ascii && c.unicode() < 0x80;
+    if (ascii)
+        return text;
     if (e == Enc::Ansi)
         return zumo::cp1252::Decode(zumo::cp1252::Encode(CString(text))).toQString();
-    if (e == Enc::Utf8)
-        return QString::fromUtf8(text.toUtf8());
-    return text;
+    return QString::fromUtf8(text.toUtf8());
+}
+
+const char* BytesOf(const Doc& d, const Line& l)
+{
+    return d.arena.constData() + l.off;
+}
+
+QString TextOf(const Doc& d, const Line& l)
+{
+    return Decode(d.enc, BytesOf(d, l), l.len);
+}
+
+qint64 LineBytes(const Doc& d, const Line& l)
+{
+    return static_cast<qint64>(l.len) + Unit(d.enc) * TermUnits(static_cast<Term>(l.term));
+}
+
+// A line holding these bytes as its text, stored at the end of the arena.
+Line MakeLine(Doc& d, const QByteArray& bytes, quint32 hash, Term term = TermCRLF)
+{
+    Line l;
+    l.off = static_cast<quint64>(d.arena.size());
+    l.len = static_cast<quint32>(bytes.size());
+    l.hash = hash;
+    l.term = term;
+    d.arena += bytes;
+    return l;
+}
+
+// Where the first "=" of the line's bytes is (-1: none); "=" is one code unit in every encoding.
+qsizetype EqualsAt(const Doc& d, const Line& l)
+{
+    const char* p = BytesOf(d, l);
+    if (Unit(d.enc) == 1) {
+        const void* eq = std::memchr(p, '=', l.len);
+        return eq ? static_cast<const char*>(eq) - p : -1;
+    }
+    const bool le = d.enc == Enc::Utf16LE;
+    for (qsizetype i = 0; i + 1 < static_cast<qsizetype>(l.len); i += 2)
+        if (p[le ? i : i + 1] == '=' && p[le ? i + 1 : i] == 0)
+            return i;
+    return -1;
+}
+
+QString FoldedNameOf(const Doc& d, const Section& s)
+{
+    QString name;
+    IsHeader(TextOf(d, s.header), name);
+    return zumo::path::FoldCase(name);
 }
 
 void ComputeSectionBytes(const Doc& d, Section& s)
 {
-    qint64 b = s.hasHeader ? LineBytes(d.enc, s.header) : 0;
+    qint64 b = s.hasHeader ? LineBytes(d, s.header) : 0;
     for (const Line& l : s.lines)
-        b += LineBytes(d.enc, l);
+        b += LineBytes(d, l);
     s.bytes = b;
-}
-
-void RebuildKeys(Section& s)
-{
-    s.keys.clear();
-    for (int i = 0; i < static_cast<int>(s.lines.size()); ++i) {
-        const QString k = zumo::path::FoldCase(KeyOf(s.lines[static_cast<std::size_t>(i)].text));
-        if (IsIndexedKey(k) && !s.keys.contains(k))
-            s.keys.insert(k, i);
-    }
-}
-
-void RebuildSectionIndex(Doc& d)
-{
-    d.sectionIndex.clear();
-    for (int i = 1; i < static_cast<int>(d.sections.size()); ++i)
-        if (!d.sectionIndex.contains(d.sections[static_cast<std::size_t>(i)].folded))
-            d.sectionIndex.insert(d.sections[static_cast<std::size_t>(i)].folded, i);
 }
 
 void RecomputeTotal(Doc& d)
@@ -228,6 +451,104 @@ void RecomputeTotal(Doc& d)
         d.total += s.bytes;
 }
 
+// The number of the first section of the folded name; -1 when there is none.
+int FindSectionNumber(const Doc& d, const QString& folded, quint32 hash)
+{
+    if (d.lastFound >= 0 && d.lastFolded == folded)
+        return d.lastFound;
+    if (d.index.empty())
+        return -1;
+    const std::size_t mask = d.index.size() - 1;
+    for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
+        const quint32 slot = d.index[i];
+        if (slot == 0)
+            return -1;
+        const Section& s = d.sections[slot - 1];
+        if (s.header.hash == hash && FoldedNameOf(d, s) == folded) {
+            d.lastFolded = folded;
+            d.lastFound = static_cast<int>(slot - 1);
+            return d.lastFound;
+        }
+    }
+}
+
+void IndexPut(Doc& d, int number)
+{
+    const std::size_t mask = d.index.size() - 1;
+    std::size_t i = d.sections[static_cast<std::size_t>(number)].header.hash & mask;
+    while (d.index[i] != 0)
+        i = (i + 1) & mask;
+    d.index[i] = static_cast<quint32>(number + 1);
+    ++d.indexed;
+}
+
+void RebuildIndex(Doc& d, std::size_t atLeast = 0)
+{
+    std::size_t size = 16;
+    while (size < 2 * std::max(d.sections.size(), atLeast))
+        size *= 2;
+    d.index.assign(size, 0);
+    d.indexed = 0;
+    d.lastFound = -1;
+    for (int i = 1; i < static_cast<int>(d.sections.size()); ++i) {
+        const Section& s = d.sections[static_cast<std::size_t>(i)];
+        if (FindSectionNumber(d, FoldedNameOf(d, s), s.header.hash) < 0)
+            IndexPut(d, i);
+    }
+}
+
+// Indexes the document's last section, unless an earlier one has its name.
+void IndexLastSection(Doc& d)
+{
+    const int number = static_cast<int>(d.sections.size()) - 1;
+    const Section& s = d.sections.back();
+    if (FindSectionNumber(d, FoldedNameOf(d, s), s.header.hash) >= 0)
+        return;
+    if (2 * (d.indexed + 1) > d.index.size())
+        RebuildIndex(d, 2 * d.sections.size());
+    else
+        IndexPut(d, number);
+}
+
+// The first line of the folded key in the section; -1 when there is none.
+int FindKey(const Doc& d, const Section& s, const QString& folded)
+{
+    if (!IsIndexedKey(folded))
+        return -1;
+    const quint32 hash = HashOf(folded);
+    for (std::size_t i = 0; i < s.lines.size(); ++i)
+        if (s.lines[i].hash == hash && zumo::path::FoldCase(KeyOf(TextOf(d, s.lines[i]))) == folded)
+            return static_cast<int>(i);
+    return -1;
+}
+
+void Drop(Doc& d, const Line& l)
+{
+    d.garbage += l.len;
+}
+
+// Copies the live texts into a fresh arena once most of it is no longer used.
+void MaybeCompact(Doc& d)
+{
+    if (d.garbage < 65536 || 2 * d.garbage < d.arena.size())
+        return;
+    QByteArray arena;
+    arena.reserve(d.arena.size() - d.garbage);
+    auto move = [&](Line& l) {
+        const qsizetype at = arena.size();
+        arena.append(BytesOf(d, l), l.len);
+        l.off = static_cast<quint64>(at);
+    };
+    for (Section& s : d.sections) {
+        if (s.hasHeader)
+            move(s.header);
+        for (Line& l : s.lines)
+            move(l);
+    }
+    d.arena = std::move(arena);
+    d.garbage = 0;
+}
+
 Doc NewDoc()
 {
     Doc d;
@@ -235,6 +556,7 @@ Doc NewDoc()
     d.bomOnDisk = false;
     d.sections.resize(1);
     d.total = BomSize(d.enc);
+    RebuildIndex(d);
     return d;
 }
 
@@ -244,68 +566,71 @@ Doc Parse(const QByteArray& bytes)
     d.sections.resize(1);
     const auto* b = reinterpret_cast<const unsigned char*>(bytes.constData());
     const qsizetype n = bytes.size();
-    QString text;
+    qsizetype start = 0, end = n;
     if (n >= 2 && b[0] == 0xFF && b[1] == 0xFE) {
         d.enc = Enc::Utf16LE;
-        const qsizetype units = (n - 2) / 2; // an odd last byte is ignored
-        text.resize(units);
-        QChar* p = text.data();
-        for (qsizetype i = 0; i < units; ++i)
-            p[i] = QChar(static_cast<char16_t>(b[2 + 2 * i] | (b[3 + 2 * i] << 8)));
+        start = 2;
+        end = 2 + (n - 2) / 2 * 2; // an odd last byte is ignored
     } else if (n >= 2 && b[0] == 0xFE && b[1] == 0xFF) {
         d.enc = Enc::Utf16BE;
-        const qsizetype units = (n - 2) / 2;
-        text.resize(units);
-        QChar* p = text.data();
-        for (qsizetype i = 0; i < units; ++i)
-            p[i] = QChar(static_cast<char16_t>((b[2 + 2 * i] << 8) | b[3 + 2 * i]));
+        start = 2;
+        end = 2 + (n - 2) / 2 * 2;
     } else if (n >= 3 && b[0] == 0xEF && b[1] == 0xBB && b[2] == 0xBF) {
         d.enc = Enc::Utf8;
-        text = QString::fromUtf8(bytes.constData() + 3, n - 3);
+        start = 3;
     } else if (n == 0) {
         d.enc = Enc::Utf16LE; // an empty file is started as a new one
     } else {
         d.enc = Enc::Ansi;
-        text = zumo::cp1252::Decode(bytes).toQString();
     }
     d.bomOnDisk = n > 0;
+    d.arena = bytes;
 
-    Section* cur = &d.sections[0];
-    const QChar* p = text.constData();
-    const qsizetype len = text.size();
-    qsizetype start = 0;
-    while (start < len) {
-        qsizetype i = start;
-        while (i < len && p[i] != QLatin1Char('\r') && p[i] != QLatin1Char('\n'))
-            ++i;
+    const qsizetype unit = Unit(d.enc);
+    auto unitAt = [&](qsizetype i) -> char16_t {
+        if (unit == 1)
+            return b[i];
+        return d.enc == Enc::Utf16LE ? static_cast<char16_t>(b[i] | (b[i + 1] << 8))
+                                     : static_cast<char16_t>((b[i] << 8) | b[i + 1]);
+    };
+    qsizetype at = start;
+    while (at < end) {
+        qsizetype i = at;
+        if (unit == 1) {
+            while (i < end && b[i] != '\r' && b[i] != '\n')
+                ++i;
+        } else {
+            while (i < end && unitAt(i) != u'\r' && unitAt(i) != u'\n')
+                i += 2;
+        }
         Line line;
-        line.text = QString(p + start, i - start);
-        if (i >= len) {
+        line.off = static_cast<quint64>(at);
+        line.len = static_cast<quint32>(i - at);
+        if (i >= end) {
             line.term = TermNone;
-            start = len;
-        } else if (p[i] == QLatin1Char('\r') && i + 1 < len && p[i + 1] == QLatin1Char('\n')) {
+            at = end;
+        } else if (unitAt(i) == u'\r' && i + unit < end && unitAt(i + unit) == u'\n') {
             line.term = TermCRLF;
-            start = i + 2;
+            at = i + 2 * unit;
         } else {
-            line.term = p[i] == QLatin1Char('\r') ? TermCR : TermLF;
-            start = i + 1;
+            line.term = unitAt(i) == u'\r' ? TermCR : TermLF;
+            at = i + unit;
         }
+        const QString text = TextOf(d, line);
         QString name;
-        if (IsHeader(line.text, name)) {
-            d.sections.emplace_back();
-            cur = &d.sections.back();
-            cur->hasHeader = true;
-            cur->header = std::move(line);
-            cur->folded = zumo::path::FoldCase(name);
+        if (IsHeader(text, name)) {
+            Section& s = d.sections.emplace_back();
+            s.hasHeader = true;
+            line.hash = HashOf(zumo::path::FoldCase(name));
+            s.header = line;
         } else {
-            cur->lines.push_back(std::move(line));
+            line.hash = KeyHash(text);
+            d.sections.back().lines.push_back(line);
         }
     }
-    for (Section& s : d.sections) {
-        RebuildKeys(s);
+    for (Section& s : d.sections)
         ComputeSectionBytes(d, s);
-    }
-    RebuildSectionIndex(d);
+    RebuildIndex(d);
     RecomputeTotal(d);
     return d;
 }
@@ -331,46 +656,55 @@ qint64 OffsetOf(const Doc& d, const Pos& pos, qint64 oldTotal)
     const Section& s = d.sections[static_cast<std::size_t>(pos.s)];
     if (pos.l >= 0) {
         if (s.hasHeader)
-            off += LineBytes(d.enc, s.header);
+            off += LineBytes(d, s.header);
         for (int i = 0; i < pos.l; ++i)
-            off += LineBytes(d.enc, s.lines[static_cast<std::size_t>(i)]);
-    }
-    if (pos.termOnly) {
-        const Line& l = pos.l >= 0 ? s.lines[static_cast<std::size_t>(pos.l)] : s.header;
-        off += TextBytes(d.enc, l.text);
+            off += LineBytes(d, s.lines[static_cast<std::size_t>(i)]);
     }
     return off;
+}
+
+void AppendLine(const Doc& d, const Line& l, bool termOnly, QByteArray& out)
+{
+    if (!termOnly)
+        out.append(BytesOf(d, l), l.len);
+    AppendTerm(d.enc, static_cast<Term>(l.term), out);
+}
+
+void AppendFrom(const Doc& d, const Pos& pos, QByteArray& out)
+{
+    const Section& first = d.sections[static_cast<std::size_t>(pos.s)];
+    if (pos.l < 0) {
+        if (first.hasHeader)
+            AppendLine(d, first.header, pos.termOnly, out);
+        for (const Line& l : first.lines)
+            AppendLine(d, l, false, out);
+    } else {
+        for (std::size_t i = static_cast<std::size_t>(pos.l); i < first.lines.size(); ++i)
+            AppendLine(d, first.lines[i], pos.termOnly && i == static_cast<std::size_t>(pos.l), out);
+    }
+    for (std::size_t s = static_cast<std::size_t>(pos.s) + 1; s < d.sections.size(); ++s) {
+        const Section& sec = d.sections[s];
+        if (sec.hasHeader)
+            AppendLine(d, sec.header, false, out);
+        for (const Line& l : sec.lines)
+            AppendLine(d, l, false, out);
+    }
 }
 
 QByteArray EncodeFrom(const Doc& d, const Pos& pos)
 {
     QByteArray out;
-    const Section& first = d.sections[static_cast<std::size_t>(pos.s)];
-    auto emitFrom = [&](const Line& l, bool termOnly) {
-        if (termOnly) {
-            Line t;
-            t.term = l.term;
-            AppendLine(d.enc, t, out);
-        } else {
-            AppendLine(d.enc, l, out);
-        }
-    };
-    if (pos.l < 0) {
-        if (first.hasHeader)
-            emitFrom(first.header, pos.termOnly);
-        for (const Line& l : first.lines)
-            AppendLine(d.enc, l, out);
-    } else {
-        for (std::size_t i = static_cast<std::size_t>(pos.l); i < first.lines.size(); ++i)
-            emitFrom(first.lines[i], pos.termOnly && i == static_cast<std::size_t>(pos.l));
-    }
-    for (std::size_t s = static_cast<std::size_t>(pos.s) + 1; s < d.sections.size(); ++s) {
-        const Section& sec = d.sections[s];
-        if (sec.hasHeader)
-            AppendLine(d.enc, sec.header, out);
-        for (const Line& l : sec.lines)
-            AppendLine(d.enc, l, out);
-    }
+    AppendFrom(d, pos, out);
+    return out;
+}
+
+// The whole file: byte-order mark (when the encoding has one), then every line (`total` up to date).
+QByteArray EncodeAll(const Doc& d)
+{
+    QByteArray out;
+    out.reserve(d.total);
+    AppendBom(d.enc, out);
+    AppendFrom(d, Pos(), out);
     return out;
 }
 
@@ -422,19 +756,41 @@ Pos TerminateLastLine(Doc& d)
 
 bool NeedsReparse(const QString& t)
 {
-    return t.contains(QLatin1Char('\r')) || t.contains(QLatin1Char('\n'));
+    for (const QChar c : t)
+        if (c == QLatin1Char('\r') || c == QLatin1Char('\n'))
+            return true;
+    return false;
 }
 
-// ---- the cache -------------------------------------------------------------------------------
+// ---- the cache and the save scopes ---------------------------------------------------------------
 
 struct CacheEntry {
     std::string path;
     Doc doc;
 };
 
+} // namespace
+
+// A file whose writes are collected in memory until its scope commits them.
+struct zumo::profile::SaveScopeState {
+    CString given;
+    std::string path;
+    Doc doc;
+    bool loaded = false;    // `doc` holds the file (or what replaced it)
+    bool failed = false;    // the file could not be read, or the scope could not be opened
+    bool dirty = false;     // something was written
+    bool published = false; // the new file replaced the old one
+    std::string temp;       // the new file beside the old one, once prepared
+};
+
+namespace {
+
+using ScopeState = zumo::profile::SaveScopeState;
+
 std::mutex g_mutex;
 std::list<CacheEntry> g_cache; // most recently used first
 constexpr std::size_t kCacheEntries = 16;
+std::list<ScopeState*> g_scopes;
 zumo::profile::WriteStats g_stats;
 
 bool StatMatches(const Doc& d, const struct stat& st)
@@ -465,15 +821,28 @@ void Forget(const std::string& path)
     }
 }
 
+Doc& Keep(const std::string& path, Doc doc)
+{
+    Forget(path);
+    CacheEntry entry;
+    entry.path = path;
+    entry.doc = std::move(doc);
+    g_cache.push_front(std::move(entry));
+    while (g_cache.size() > kCacheEntries)
+        g_cache.pop_back();
+    return g_cache.front().doc;
+}
+
 enum class Load { Ok, Missing, Failed };
 
 // The parsed copy of an existing file, re-validated; null when missing or unreadable.
 Doc* Lookup(const CString& given, const std::string& path, Load& result)
 {
     struct stat st;
-    if (::stat(path.c_str(), &st) != 0) {
+    int err = 0;
+    if (!StatPath(path, st, err)) {
         Forget(path);
-        result = errno == ENOENT || errno == ENOTDIR ? Load::Missing : Load::Failed;
+        result = err == ENOENT || err == ENOTDIR ? Load::Missing : Load::Failed;
         return nullptr;
     }
     if (S_ISDIR(st.st_mode)) {
@@ -497,126 +866,154 @@ Doc* Lookup(const CString& given, const std::string& path, Load& result)
         g_cache.erase(it);
         break;
     }
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        result = Load::Failed;
-        return nullptr;
-    }
-    struct stat fst;
     QByteArray bytes;
-    bool ok = ::fstat(fd, &fst) == 0;
-    if (ok && fst.st_size > 0)
-        bytes.reserve(static_cast<qsizetype>(fst.st_size));
-    char buf[65536];
-    while (ok) {
-        const ssize_t n = ::read(fd, buf, sizeof buf);
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            ok = false;
-            break;
-        }
-        if (n == 0)
-            break;
-        bytes.append(buf, static_cast<qsizetype>(n));
-    }
-    ::close(fd);
-    if (!ok) {
+    struct stat fst;
+    if (!ReadWhole(path, bytes, fst)) {
         result = Load::Failed;
         return nullptr;
     }
-    CacheEntry entry;
-    entry.path = path;
-    entry.doc = Parse(bytes);
+    Doc doc = Parse(bytes);
     ++g_stats.parses;
     if (bytes.size() == fst.st_size)
-        Remember(entry.doc, fst);
+        Remember(doc, fst);
     else
-        entry.doc.reparse = true; // changed while being read: use it once
-    g_cache.push_front(std::move(entry));
-    while (g_cache.size() > kCacheEntries)
-        g_cache.pop_back();
+        doc.reparse = true; // changed while being read: use it once
     result = Load::Ok;
-    return &g_cache.front().doc;
+    return &Keep(path, std::move(doc));
 }
 
-// Writes the bytes from `pos` on and cuts the file there; updates the copy's file status.
-bool Store(const CString& given, const std::string& path, Doc& d, const Pos& pos, qint64 oldTotal)
+// The open save scope of a file, or null.
+ScopeState* ScopeOf(const CString& given, const std::string* path)
 {
-    RecomputeTotal(d);
-    qint64 offset = 0;
-    QByteArray bytes;
-    if (!d.bomOnDisk && BomSize(d.enc) > 0) {
-        const Pos all; // everything, from the first line on
-        offset = 0;
-        if (d.enc == Enc::Utf16LE)
-            bytes.append("\xFF\xFE", 2);
-        else if (d.enc == Enc::Utf16BE)
-            bytes.append("\xFE\xFF", 2);
-        else
-            bytes.append("\xEF\xBB\xBF", 3);
-        bytes += EncodeFrom(d, all);
-    } else {
-        offset = OffsetOf(d, pos, oldTotal);
-        bytes = EncodeFrom(d, pos);
-    }
+    for (ScopeState* s : g_scopes)
+        if (s->given == given || (path && s->path == *path))
+            return s;
+    if (path || g_scopes.empty())
+        return nullptr;
+    const std::string resolved = zumo::path::ResolveOsPath(given);
+    for (ScopeState* s : g_scopes)
+        if (s->path == resolved)
+            return s;
+    return nullptr;
+}
+
+// Reads the scope's file into it, the first time it is used.
+bool EnsureLoaded(ScopeState& s)
+{
+    if (s.loaded || s.failed)
+        return !s.failed;
+    Load result = Load::Ok;
+    const Doc* d = Lookup(s.given, s.path, result);
+    if (d)
+        s.doc = *d;
+    else if (result == Load::Missing)
+        s.doc = NewDoc();
+    else
+        s.failed = true;
+    s.loaded = !s.failed;
+    return !s.failed;
+}
+
+// Writes the whole file beside the old one, under a temporary name; false (nothing left behind)
+// when that fails.
+bool WriteBesideChecked(const CString& given, const std::string& path, const QByteArray& bytes, std::string& temp)
+{
     int err = 0;
     if (zumo::FaultInjector::Check(zumo::FaultOp::OpenWrite, given, path, &err)) {
         SetLastError(ErrnoToWindowsError(err));
         return false;
     }
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
-    if (fd < 0) {
-        SetLastError(ErrnoToWindowsError(errno));
-        return false;
+    const int fd = CreateBeside(path, temp, err);
+    bool ok = fd >= 0 && !zumo::FaultInjector::Check(zumo::FaultOp::OpenWrite, temp, &err);
+    ok = ok && !zumo::FaultInjector::Check(zumo::FaultOp::Write, given, path, &err) &&
+         !zumo::FaultInjector::Check(zumo::FaultOp::Write, temp, &err);
+    if (ok) {
+        ok = WriteAndClose(fd, bytes, err);
+    } else {
+        CloseQuietly(fd);
     }
-    bool ok = !zumo::FaultInjector::Check(zumo::FaultOp::Write, given, path, &err);
-    if (!ok)
-        errno = err;
-    qint64 at = offset;
-    const char* p = bytes.constData();
-    qint64 left = bytes.size();
-    while (ok && left > 0) {
-        const ssize_t n = ::pwrite(fd, p, static_cast<std::size_t>(left), static_cast<off_t>(at));
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            ok = false;
-            break;
-        }
-        p += n;
-        at += n;
-        left -= n;
-    }
-    if (ok && ::ftruncate(fd, static_cast<off_t>(offset + bytes.size())) != 0)
-        ok = false;
-    struct stat st;
-    if (ok && ::fstat(fd, &st) != 0)
-        ok = false;
-    const int saved = errno;
-    if (::close(fd) != 0 && ok)
-        ok = false;
     if (!ok) {
-        SetLastError(ErrnoToWindowsError(saved ? saved : EIO));
+        RemoveQuietly(temp);
+        temp.clear();
+        SetLastError(ErrnoToWindowsError(err ? err : EIO));
         return false;
+    }
+    g_stats.bytesWritten += static_cast<std::size_t>(bytes.size());
+    return true;
+}
+
+// Renames the file written beside over the old one; `st` gets the new file's status. On failure
+// the file written beside is removed.
+bool RenameOverChecked(const CString& given, const std::string& path, std::string& temp, struct stat& st)
+{
+    int err = 0;
+    if (zumo::FaultInjector::Check(zumo::FaultOp::Rename, given, path, &err) ||
+        zumo::FaultInjector::Check(zumo::FaultOp::Rename, temp, &err) || !RenameOver(temp, path, err)) {
+        RemoveQuietly(temp);
+        temp.clear();
+        SetLastError(ErrnoToWindowsError(err ? err : EIO));
+        return false;
+    }
+    temp.clear();
+    ++g_stats.wholeWrites;
+    if (!StatPath(path, st, err))
+        st = {};
+    SetLastError(ERROR_SUCCESS);
+    return true;
+}
+
+// Puts the change on disk so that a failure leaves the file as it was: bytes only added at the end
+// are appended (and cut off again on failure); any other change writes the whole file beside the
+// old one and renames it over. Updates the copy's file status.
+bool Store(const CString& given, const std::string& path, Doc& d, const Pos& pos, qint64 oldTotal)
+{
+    RecomputeTotal(d);
+    const bool append =
+        d.bomOnDisk && d.size == oldTotal && OffsetOf(d, pos, oldTotal) == oldTotal && d.total >= oldTotal;
+    struct stat st;
+    if (append) {
+        const QByteArray bytes = EncodeFrom(d, pos);
+        int err = 0;
+        if (zumo::FaultInjector::Check(zumo::FaultOp::OpenWrite, given, path, &err)) {
+            SetLastError(ErrnoToWindowsError(err));
+            return false;
+        }
+        int writeError = 0;
+        const bool failWrite = zumo::FaultInjector::Check(zumo::FaultOp::Write, given, path, &writeError);
+        if (!AppendInPlace(path, oldTotal, bytes, failWrite, writeError, st, err)) {
+            SetLastError(ErrnoToWindowsError(err ? err : EIO));
+            return false;
+        }
+        ++g_stats.appends;
+        g_stats.bytesWritten += static_cast<std::size_t>(bytes.size());
+    } else {
+        std::string temp;
+        if (!WriteBesideChecked(given, path, EncodeAll(d), temp) || !RenameOverChecked(given, path, temp, st))
+            return false;
+        ++g_stats.tailRewrites;
     }
     d.bomOnDisk = true;
     Remember(d, st);
-    if (offset == oldTotal && d.size == offset + bytes.size())
-        ++g_stats.appends;
-    else
-        ++g_stats.tailRewrites;
-    g_stats.bytesWritten += static_cast<std::size_t>(bytes.size());
     SetLastError(ERROR_SUCCESS);
     return true;
 }
 
 // Resolves the file and returns its document for a change (a new one when the file is missing);
-// null when the file cannot be used.
-Doc* ForWriting(const CString& fileName, std::string& path, bool createMissing, bool* missing = nullptr)
+// null when the file cannot be used. `scope` gets the file's open save scope, if any.
+Doc* ForWriting(const CString& fileName, std::string& path, bool createMissing, ScopeState*& scope,
+                bool* missing = nullptr)
 {
     if (missing)
         *missing = false;
+    scope = ScopeOf(fileName, nullptr);
+    if (scope) {
+        path = scope->path;
+        if (!EnsureLoaded(*scope)) {
+            SetLastError(ERROR_ACCESS_DENIED);
+            return nullptr;
+        }
+        return &scope->doc;
+    }
     bool exists = false;
     path = zumo::path::ResolveOsPath(fileName, &exists);
     if (path.empty()) {
@@ -642,24 +1039,30 @@ Doc* ForWriting(const CString& fileName, std::string& path, bool createMissing, 
         return nullptr;
     }
     const std::size_t slash = path.find_last_of('/');
-    if (slash != std::string::npos && slash > 0) {
-        struct stat st;
-        if (::stat(path.substr(0, slash).c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) {
-            SetLastError(ERROR_PATH_NOT_FOUND);
-            return nullptr;
-        }
+    if (slash != std::string::npos && slash > 0 && !IsFolder(path.substr(0, slash))) {
+        SetLastError(ERROR_PATH_NOT_FOUND);
+        return nullptr;
     }
-    CacheEntry entry;
-    entry.path = path;
-    entry.doc = NewDoc();
-    g_cache.push_front(std::move(entry));
-    while (g_cache.size() > kCacheEntries)
-        g_cache.pop_back();
-    return &g_cache.front().doc;
+    return &Keep(path, NewDoc());
 }
 
-bool Finish(const CString& fileName, const std::string& path, Doc& d, const Pos& pos, qint64 oldTotal, bool reparse)
+bool Finish(const CString& fileName, const std::string& path, Doc& d, const Pos& pos, qint64 oldTotal, bool reparse,
+            ScopeState* scope)
 {
+    MaybeCompact(d);
+    // An 8-bit file that lost all its lines is empty, and an empty file reads as a new one.
+    reparse = reparse || (d.enc == Enc::Ansi && d.sections.size() == 1 && d.sections[0].lines.empty());
+    if (scope) {
+        // Nothing reaches the disk before the scope commits; text that reads back differently is
+        // read back at once, as the file will hold it.
+        scope->dirty = true;
+        if (reparse) {
+            RecomputeTotal(d);
+            d = Parse(EncodeAll(d));
+        }
+        SetLastError(ERROR_SUCCESS);
+        return true;
+    }
     const bool ok = Store(fileName, path, d, pos, oldTotal);
     if (!ok || reparse)
         Forget(path);
@@ -672,31 +1075,33 @@ Pos AppendSection(Doc& d, const QString& name, std::vector<Line> lines)
     Pos pos = TerminateLastLine(d);
     Section s;
     s.hasHeader = true;
-    s.header.text = QStringLiteral("[") + AsStored(d.enc, name) + QStringLiteral("]");
-    s.header.term = TermCRLF;
-    s.folded = FoldName(name);
+    s.header = MakeLine(d, Encoded(d.enc, QStringLiteral("[") + name + QStringLiteral("]")),
+                        HashOf(FoldName(AsStored(d.enc, name))));
     s.lines = std::move(lines);
-    RebuildKeys(s);
     ComputeSectionBytes(d, s);
     d.sections.push_back(std::move(s));
-    const int index = static_cast<int>(d.sections.size()) - 1;
-    if (!d.sectionIndex.contains(d.sections.back().folded))
-        d.sectionIndex.insert(d.sections.back().folded, index);
+    IndexLastSection(d);
     if (pos.atEnd) {
-        pos.s = index;
+        pos.s = static_cast<int>(d.sections.size()) - 1;
         pos.l = -1;
     }
     return pos;
 }
 
-const Section* FindSection(const Doc& d, const CString& section)
+int FindSection(const Doc& d, const CString& section)
 {
-    const auto it = d.sectionIndex.constFind(FoldName(section.toQString()));
-    return it == d.sectionIndex.constEnd() ? nullptr : &d.sections[static_cast<std::size_t>(*it)];
+    const QString folded = FoldName(section.toQString());
+    return FindSectionNumber(d, folded, HashOf(folded));
 }
 
 bool ReadDoc(const CString& fileName, const std::function<void(const Doc&)>& use)
 {
+    if (ScopeState* scope = ScopeOf(fileName, nullptr)) {
+        if (!EnsureLoaded(*scope))
+            return false;
+        use(scope->doc);
+        return true;
+    }
     bool exists = false;
     const std::string path = zumo::path::ResolveOsPath(fileName, &exists);
     if (!exists)
@@ -753,21 +1158,18 @@ UINT ParseWindowsInt(const QString& v)
     return negative ? static_cast<UINT>(0u - value) : static_cast<UINT>(value);
 }
 
-} // namespace
-
-namespace {
-
 bool FindValue(const CString& section, const CString& key, QString& value, const CString& fileName)
 {
     bool found = false;
     ReadDoc(fileName, [&](const Doc& d) {
-        const Section* s = FindSection(d, section);
-        if (!s)
+        const int si = FindSection(d, section);
+        if (si < 0)
             return;
-        const auto it = s->keys.constFind(FoldName(key.toQString()));
-        if (it == s->keys.constEnd())
+        const Section& s = d.sections[static_cast<std::size_t>(si)];
+        const int li = FindKey(d, s, FoldName(key.toQString()));
+        if (li < 0)
             return;
-        value = ValueOf(s->lines[static_cast<std::size_t>(*it)].text);
+        value = ValueOf(TextOf(d, s.lines[static_cast<std::size_t>(li)]));
         found = true;
     });
     return found;
@@ -799,42 +1201,46 @@ BOOL WritePrivateProfileStringW(const CString& section, const CString& key, cons
 {
     std::lock_guard<std::mutex> lock(g_mutex);
     std::string path;
-    Doc* d = ForWriting(fileName, path, true);
+    ScopeState* scope = nullptr;
+    Doc* d = ForWriting(fileName, path, true, scope);
     if (!d)
         return FALSE;
     const qint64 oldTotal = d->total;
-    const QString v = AsStored(d->enc, value.toQString());
-    const QString k = AsStored(d->enc, TrimBlanks(key.toQString()));
-    const bool reparse = k.isEmpty() || NeedsReparse(v) || NeedsReparse(k) || NeedsReparse(section.toQString()) ||
+    const QString v = value.toQString();
+    const QString k = TrimBlanks(key.toQString());
+    const QString sectionText = section.toQString();
+    const bool reparse = k.isEmpty() || NeedsReparse(v) || NeedsReparse(k) || NeedsReparse(sectionText) ||
                          k.contains(QLatin1Char('=')) || k.startsWith(QLatin1Char('[')) ||
-                         k.startsWith(QLatin1Char(';')) || section.toQString().contains(QLatin1Char(']'));
-    const QString folded = FoldName(key.toQString());
-    const auto sit = d->sectionIndex.constFind(FoldName(section.toQString()));
+                         k.startsWith(QLatin1Char(';')) || sectionText.contains(QLatin1Char(']'));
+    // A new line is found again by the key it reads back as.
+    const QString foldedKey = FoldName(k);
+    const QString storedKey = AsStored(d->enc, k);
+    const quint32 newHash = reparse ? 0u : HashOf(storedKey == k ? foldedKey : FoldName(storedKey));
+    const int si = FindSection(*d, section);
     Pos pos;
-    if (sit == d->sectionIndex.constEnd()) {
-        Line line;
-        line.text = k + QLatin1Char('=') + v;
+    if (si < 0) {
         std::vector<Line> lines;
-        lines.push_back(std::move(line));
-        pos = AppendSection(*d, section.toQString(), std::move(lines));
+        lines.push_back(MakeLine(*d, Encoded(d->enc, k + QLatin1Char('=') + v), newHash));
+        pos = AppendSection(*d, sectionText, std::move(lines));
     } else {
-        const int si = *sit;
         Section& s = d->sections[static_cast<std::size_t>(si)];
-        const auto kit = s.keys.constFind(folded);
-        if (kit != s.keys.constEnd()) {
-            Line& line = s.lines[static_cast<std::size_t>(*kit)];
-            const qsizetype eq = line.text.indexOf(QLatin1Char('='));
-            const QString newText = (eq < 0 ? line.text : line.text.left(eq)) + QLatin1Char('=') + v;
-            if (newText == line.text)
+        const int li = FindKey(*d, s, foldedKey);
+        if (li >= 0) {
+            Line& line = s.lines[static_cast<std::size_t>(li)];
+            const qsizetype eq = EqualsAt(*d, line);
+            QByteArray bytes(BytesOf(*d, line), eq < 0 ? line.len : eq);
+            AppendText(d->enc, QLatin1Char('=') + v, bytes);
+            if (bytes.size() == line.len && std::memcmp(bytes.constData(), BytesOf(*d, line), line.len) == 0)
                 return TRUE; // the file already holds these bytes
-            line.text = newText;
+            Drop(*d, line);
+            line = MakeLine(*d, bytes, line.hash, static_cast<Term>(line.term));
             pos.s = si;
-            pos.l = *kit;
+            pos.l = li;
             ComputeSectionBytes(*d, s);
         } else {
             // After the last non-blank line of the section.
             int at = static_cast<int>(s.lines.size());
-            while (at > 0 && TrimBlanks(s.lines[static_cast<std::size_t>(at - 1)].text).isEmpty())
+            while (at > 0 && TrimBlanks(TextOf(*d, s.lines[static_cast<std::size_t>(at - 1)])).isEmpty())
                 --at;
             Line& before = at > 0 ? s.lines[static_cast<std::size_t>(at - 1)] : s.header;
             const bool lastOfDoc =
@@ -852,19 +1258,12 @@ BOOL WritePrivateProfileStringW(const CString& section, const CString& key, cons
                 pos.s = si;
                 pos.l = at;
             }
-            Line line;
-            line.text = k + QLatin1Char('=') + v;
-            s.lines.insert(s.lines.begin() + at, std::move(line));
-            if (at == static_cast<int>(s.lines.size()) - 1) {
-                if (IsIndexedKey(folded) && !s.keys.contains(folded))
-                    s.keys.insert(folded, at);
-            } else {
-                RebuildKeys(s);
-            }
+            const Line line = MakeLine(*d, Encoded(d->enc, k + QLatin1Char('=') + v), newHash);
+            s.lines.insert(s.lines.begin() + at, line);
             ComputeSectionBytes(*d, s);
         }
     }
-    return Finish(fileName, path, *d, pos, oldTotal, reparse) ? TRUE : FALSE;
+    return Finish(fileName, path, *d, pos, oldTotal, reparse, scope) ? TRUE : FALSE;
 }
 
 BOOL WritePrivateProfileStringW(const CString& section, const CString& key, std::nullptr_t, const CString& fileName)
@@ -872,26 +1271,25 @@ BOOL WritePrivateProfileStringW(const CString& section, const CString& key, std:
     std::lock_guard<std::mutex> lock(g_mutex);
     std::string path;
     bool missing = false;
-    Doc* d = ForWriting(fileName, path, false, &missing);
+    ScopeState* scope = nullptr;
+    Doc* d = ForWriting(fileName, path, false, scope, &missing);
     if (!d)
         return missing ? TRUE : FALSE; // nothing to delete in a missing file
     const qint64 oldTotal = d->total;
-    const auto sit = d->sectionIndex.constFind(FoldName(section.toQString()));
-    if (sit == d->sectionIndex.constEnd())
+    const int si = FindSection(*d, section);
+    if (si < 0)
         return TRUE;
-    const int si = *sit;
     Section& s = d->sections[static_cast<std::size_t>(si)];
-    const auto kit = s.keys.constFind(FoldName(key.toQString()));
-    if (kit == s.keys.constEnd())
+    const int li = FindKey(*d, s, FoldName(key.toQString()));
+    if (li < 0)
         return TRUE;
-    const int li = *kit;
+    Drop(*d, s.lines[static_cast<std::size_t>(li)]);
     s.lines.erase(s.lines.begin() + li);
-    RebuildKeys(s);
     ComputeSectionBytes(*d, s);
     Pos pos; // the bytes change where the removed line began
     pos.s = si;
     pos.l = li;
-    return Finish(fileName, path, *d, pos, oldTotal, false) ? TRUE : FALSE;
+    return Finish(fileName, path, *d, pos, oldTotal, false, scope) ? TRUE : FALSE;
 }
 
 BOOL WritePrivateProfileStringW(const CString& section, std::nullptr_t, std::nullptr_t, const CString& fileName)
@@ -899,16 +1297,22 @@ BOOL WritePrivateProfileStringW(const CString& section, std::nullptr_t, std::nul
     std::lock_guard<std::mutex> lock(g_mutex);
     std::string path;
     bool missing = false;
-    Doc* d = ForWriting(fileName, path, false, &missing);
+    ScopeState* scope = nullptr;
+    Doc* d = ForWriting(fileName, path, false, scope, &missing);
     if (!d)
         return missing ? TRUE : FALSE; // nothing to delete in a missing file
     const qint64 oldTotal = d->total;
-    const auto sit = d->sectionIndex.constFind(FoldName(section.toQString()));
-    if (sit == d->sectionIndex.constEnd())
+    const int si = FindSection(*d, section);
+    if (si < 0)
         return TRUE;
-    const int si = *sit;
+    {
+        const Section& gone = d->sections[static_cast<std::size_t>(si)];
+        d->garbage += gone.header.len;
+        for (const Line& l : gone.lines)
+            Drop(*d, l);
+    }
     d->sections.erase(d->sections.begin() + si);
-    RebuildSectionIndex(*d);
+    RebuildIndex(*d);
     Pos pos;
     if (si < static_cast<int>(d->sections.size())) {
         pos.s = si;
@@ -918,7 +1322,7 @@ BOOL WritePrivateProfileStringW(const CString& section, std::nullptr_t, std::nul
         pos.s = si - 1;
         pos.l = static_cast<int>(d->sections[static_cast<std::size_t>(si - 1)].lines.size());
     }
-    return Finish(fileName, path, *d, pos, oldTotal, false) ? TRUE : FALSE;
+    return Finish(fileName, path, *d, pos, oldTotal, false, scope) ? TRUE : FALSE;
 }
 
 DWORD GetPrivateProfileSectionW(const CString& section, CStringArray& lines, const CString& fileName)
@@ -926,14 +1330,15 @@ DWORD GetPrivateProfileSectionW(const CString& section, CStringArray& lines, con
     std::lock_guard<std::mutex> lock(g_mutex);
     lines.RemoveAll();
     ReadDoc(fileName, [&](const Doc& d) {
-        const Section* s = FindSection(d, section);
-        if (!s)
+        const int si = FindSection(d, section);
+        if (si < 0)
             return;
-        for (const Line& l : s->lines) {
-            const QString t = TrimBlanks(l.text);
+        for (const Line& l : d.sections[static_cast<std::size_t>(si)].lines) {
+            const QString text = TextOf(d, l);
+            const QString t = TrimBlanks(text);
             if (t.isEmpty() || t.startsWith(QLatin1Char(';')))
                 continue;
-            lines.Add(CString(l.text));
+            lines.Add(CString(text));
         }
     });
     return static_cast<DWORD>(lines.GetSize());
@@ -943,37 +1348,37 @@ BOOL WritePrivateProfileSectionW(const CString& section, const CStringArray& lin
 {
     std::lock_guard<std::mutex> lock(g_mutex);
     std::string path;
-    Doc* d = ForWriting(fileName, path, true);
+    ScopeState* scope = nullptr;
+    Doc* d = ForWriting(fileName, path, true, scope);
     if (!d)
         return FALSE;
     const qint64 oldTotal = d->total;
     bool reparse = NeedsReparse(section.toQString()) || section.toQString().contains(QLatin1Char(']'));
     std::vector<Line> newLines;
     for (const CString& text : lines) {
-        Line l;
-        l.text = AsStored(d->enc, text.toQString());
+        const QString stored = AsStored(d->enc, text.toQString());
         QString dummy;
-        reparse = reparse || NeedsReparse(l.text) || IsHeader(l.text, dummy);
-        newLines.push_back(std::move(l));
+        reparse = reparse || NeedsReparse(stored) || IsHeader(stored, dummy);
+        newLines.push_back(MakeLine(*d, Encoded(d->enc, text.toQString()), KeyHash(stored)));
     }
-    const auto sit = d->sectionIndex.constFind(FoldName(section.toQString()));
+    const int si = FindSection(*d, section);
     Pos pos;
-    if (sit == d->sectionIndex.constEnd()) {
+    if (si < 0) {
         pos = AppendSection(*d, section.toQString(), std::move(newLines));
     } else {
-        const int si = *sit;
         Section& s = d->sections[static_cast<std::size_t>(si)];
         if (s.header.term == TermNone) {
             s.header.term = TermCRLF;
             pos.termOnly = true;
         }
+        for (const Line& l : s.lines)
+            Drop(*d, l);
         s.lines = std::move(newLines);
-        RebuildKeys(s);
         ComputeSectionBytes(*d, s);
         pos.s = si;
         pos.l = -1;
     }
-    return Finish(fileName, path, *d, pos, oldTotal, reparse) ? TRUE : FALSE;
+    return Finish(fileName, path, *d, pos, oldTotal, reparse, scope) ? TRUE : FALSE;
 }
 
 DWORD GetPrivateProfileSectionNamesW(CStringArray& names, const CString& fileName)
@@ -983,7 +1388,7 @@ DWORD GetPrivateProfileSectionNamesW(CStringArray& names, const CString& fileNam
     ReadDoc(fileName, [&](const Doc& d) {
         for (std::size_t i = 1; i < d.sections.size(); ++i) {
             QString name;
-            IsHeader(d.sections[i].header.text, name);
+            IsHeader(TextOf(d, d.sections[i].header), name);
             names.Add(CString(name));
         }
     });
@@ -1006,11 +1411,11 @@ DWORD GetKeyNames(const CString& section, CStringArray& keys, const CString& fil
     std::lock_guard<std::mutex> lock(g_mutex);
     keys.RemoveAll();
     ReadDoc(fileName, [&](const Doc& d) {
-        const Section* s = FindSection(d, section);
-        if (!s)
+        const int si = FindSection(d, section);
+        if (si < 0)
             return;
-        for (const Line& l : s->lines) {
-            const QString k = KeyOf(l.text);
+        for (const Line& l : d.sections[static_cast<std::size_t>(si)].lines) {
+            const QString k = KeyOf(TextOf(d, l));
             if (IsIndexedKey(k))
                 keys.Add(CString(k));
         }
@@ -1022,7 +1427,7 @@ bool HasSection(const CString& section, const CString& fileName)
 {
     std::lock_guard<std::mutex> lock(g_mutex);
     bool found = false;
-    ReadDoc(fileName, [&](const Doc& d) { found = FindSection(d, section) != nullptr; });
+    ReadDoc(fileName, [&](const Doc& d) { found = FindSection(d, section) >= 0; });
     return found;
 }
 
@@ -1048,6 +1453,104 @@ void ResetWriteStats()
 {
     std::lock_guard<std::mutex> lock(g_mutex);
     g_stats = WriteStats();
+}
+
+std::size_t ParsedCopyBytes(const CString& fileName)
+{
+    std::size_t bytes = 0;
+    std::lock_guard<std::mutex> lock(g_mutex);
+    ReadDoc(fileName, [&](const Doc& d) {
+        bytes = sizeof(Doc) + static_cast<std::size_t>(d.arena.capacity()) + d.sections.capacity() * sizeof(Section) +
+                d.index.capacity() * sizeof(quint32);
+        for (const Section& s : d.sections)
+            bytes += s.lines.capacity() * sizeof(Line);
+    });
+    return bytes;
+}
+
+SaveScope::SaveScope(const CString& fileName) : m_state(new SaveScopeState)
+{
+    std::lock_guard<std::mutex> lock(g_mutex);
+    m_state->given = fileName;
+    m_state->path = zumo::path::ResolveOsPath(fileName);
+    if (m_state->path.empty() || ScopeOf(fileName, &m_state->path)) {
+        m_state->failed = true; // no file, or one that is being saved already
+        return;
+    }
+    g_scopes.push_back(m_state);
+}
+
+SaveScope::~SaveScope()
+{
+    std::lock_guard<std::mutex> lock(g_mutex);
+    g_scopes.remove(m_state);
+    if (!m_state->published)
+        RemoveQuietly(m_state->temp);
+    delete m_state;
+}
+
+void SaveScope::Replace(const QByteArray& bytes)
+{
+    std::lock_guard<std::mutex> lock(g_mutex);
+    if (m_state->temp.empty() && !m_state->published) {
+        m_state->doc = Parse(bytes);
+        m_state->loaded = true;
+        m_state->dirty = true;
+    }
+}
+
+bool SaveScope::Bytes(QByteArray& bytes) const
+{
+    std::lock_guard<std::mutex> lock(g_mutex);
+    if (m_state->published || !EnsureLoaded(*m_state))
+        return false;
+    RecomputeTotal(m_state->doc);
+    bytes = EncodeAll(m_state->doc);
+    return true;
+}
+
+bool SaveScope::Prepare()
+{
+    std::lock_guard<std::mutex> lock(g_mutex);
+    ScopeState& s = *m_state;
+    if (s.failed || s.published)
+        return false;
+    if (!s.dirty || !s.temp.empty())
+        return true;
+    // Writing starts: later writes to the file go to it directly again.
+    g_scopes.remove(m_state);
+    RecomputeTotal(s.doc);
+    if (!WriteBesideChecked(s.given, s.path, EncodeAll(s.doc), s.temp)) {
+        s.failed = true;
+        return false;
+    }
+    return true;
+}
+
+bool SaveScope::Publish()
+{
+    std::lock_guard<std::mutex> lock(g_mutex);
+    ScopeState& s = *m_state;
+    if (s.failed || s.published)
+        return false;
+    g_scopes.remove(m_state);
+    if (s.temp.empty())
+        return !s.dirty; // nothing written: the file stays as it is; unprepared writes: a failure
+    struct stat st;
+    if (!RenameOverChecked(s.given, s.path, s.temp, st)) {
+        s.failed = true;
+        return false;
+    }
+    s.published = true;
+    s.doc.bomOnDisk = true;
+    Remember(s.doc, st);
+    Keep(s.path, std::move(s.doc));
+    return true;
+}
+
+bool SaveScope::Commit()
+{
+    return Prepare() && Publish();
 }
 
 } // namespace zumo::profile

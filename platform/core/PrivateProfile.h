@@ -1,5 +1,5 @@
-// The private-profile engine: the Windows INI functions on our own exact byte layout
-// (DESIGN.md "Profile files").
+// The private-profile engine: the Windows INI functions over text files, with the exact byte
+// layout and the rules below.
 //
 // Offers GetPrivateProfileStringW, GetPrivateProfileIntW, WritePrivateProfileStringW (a null key
 // deletes the section, a null value deletes the key, as Windows), GetPrivateProfileSectionW,
@@ -8,26 +8,35 @@
 // Layout and rules:
 // - a new file is UTF-16LE with the byte-order mark FF FE; CR LF after every line written; no
 //   blank lines are added; an existing file keeps its encoding (UTF-16LE/BE or UTF-8 with their
-//   marks; a file without a mark is 8-bit "ANSI" text, Windows-1252, and stays so); an odd
-//   trailing byte of a UTF-16 file is ignored; lines keep the line ends they have, and a last line
-//   without one gets CR LF when something is written after it ("ENCODING=UNICODE" + a new section
-//   gives "ENCODING=UNICODE\r\n[SECTION]\r\nKEY=value\r\n");
+//   marks; a file without a mark is 8-bit "ANSI" text, Windows-1252, and stays so; an empty file,
+//   also one emptied by deletions, is started as a new one); an odd trailing byte of a UTF-16
+//   file is ignored; lines keep the line ends they have, and a last line without one gets CR LF
+//   when something is written after it ("ENCODING=UNICODE" + a new section gives
+//   "ENCODING=UNICODE\r\n[SECTION]\r\nKEY=value\r\n");
 // - section and key names compare without regard to case (white space around them is ignored);
 //   the first section and the first key of a name count; a value is replaced in place, a new key
 //   goes after the last non-blank line of its section, a new section at the end of the file;
 // - values are verbatim: everything after the first "=" up to the line end, no trimming, no quote
 //   stripping; values are read whole (never cut at a buffer size);
+// - lines keep the bytes they were read with until they are changed, whatever those bytes are
+//   (bytes that are not valid UTF-8 included): a write changes the file from its place on only;
 // - a missing or unreadable file reads as empty (the default is returned); a write fails (FALSE)
-//   when the file cannot be opened, read or written, or its folder is missing;
+//   when the file cannot be opened, read or written, or its folder is missing, and a write that
+//   fails leaves the file as it was: bytes only added at the end are cut off again, any other
+//   change is written as a whole new file beside the old one and renamed over it;
 // - the engine keeps a parsed copy of recently used files, re-validated by size, modification
 //   time and inode on every call, and appends in place where a write-through would only add bytes
-//   at the end, so writing a file key by key is linear; the bytes on disk after every call are
-//   those a write-through would leave.
+//   at the end, so writing a new file key by key is linear; the bytes on disk after every call are
+//   those a write-through would leave;
+// - a SaveScope collects the writes of a whole file in memory and writes the file once, beside the
+//   old one, renamed over it only when everything succeeded.
 #pragma once
 
 #include "CString.h"
 #include "Collections.h"
 #include "WinTypes.h"
+
+#include <QByteArray>
 
 #include <cstddef>
 #include <string>
@@ -106,11 +115,44 @@ void Invalidate(const std::string& osPath);
 // Counters for tests and benchmarks: how writes reached the disk.
 struct WriteStats {
     std::size_t appends = 0;      // bytes only added at the end
-    std::size_t tailRewrites = 0; // bytes from the changed line on rewritten
+    std::size_t tailRewrites = 0; // other changes of single calls, written whole beside the file
     std::size_t parses = 0;       // files parsed from disk
     std::size_t bytesWritten = 0;
+    std::size_t wholeWrites = 0; // files written beside the old one and renamed over it (scopes too)
 };
 WriteStats GetWriteStats();
 void ResetWriteStats();
+// The memory the parsed copy of a file takes (0 when the file cannot be read), for benchmarks.
+std::size_t ParsedCopyBytes(const CString& fileName);
+
+struct SaveScopeState;
+
+// A save of one file: from construction on, every write to the file (by any name that resolves to
+// it) changes a copy in memory only, and reads of the file see that copy. Commit writes the whole
+// file once, beside the old one (a hidden ".<name>.<random>.part"), and renames it over the old
+// one; on any failure, of a write in the scope or of the commit, the old file stays byte for byte
+// as it was and the result is false. A scope left without Commit drops its writes. One scope per
+// file at a time: a second one for the same file fails at Commit. Prepare and Publish are the two
+// halves of Commit, for a caller that has its own step (a backup) between them.
+class SaveScope {
+public:
+    explicit SaveScope(const CString& fileName);
+    ~SaveScope();
+    SaveScope(const SaveScope&) = delete;
+    SaveScope& operator=(const SaveScope&) = delete;
+
+    // The content starts anew as though the file held these bytes (the old file is not read).
+    void Replace(const QByteArray& bytes);
+    // The bytes Commit will write; false when the old file cannot be read.
+    bool Bytes(QByteArray& bytes) const;
+    // Writes the new file beside the old one; true without writing when nothing was written.
+    bool Prepare();
+    // Renames the prepared file over the old one.
+    bool Publish();
+    bool Commit();
+
+private:
+    SaveScopeState* m_state;
+};
 
 } // namespace zumo::profile

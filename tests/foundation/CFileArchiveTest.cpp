@@ -3,6 +3,7 @@
 #include "foundation/CCrc32.h"
 #include "platform/core/CFile.h"
 #include "platform/core/FaultInjector.h"
+#include "support/SaveFaultWalk.h"
 #include "support/TestSupport.h"
 
 #include <QDir>
@@ -489,6 +490,26 @@ TEST_F(CFileArchiveTest, TheKeyTextIsASettingWithTheBuiltInDefault)
     CFileArchive::SetKeyTextSetting(CFileArchive::kBuiltInKeyText);
     ASSERT_TRUE(saved);
     EXPECT_EQ(ReadAll(m_base + "/other.zumoar"), BuildArchive({{"k.txt", "keyed with another text"}}, {}, {}, other));
+}
+
+// Every file operation of a save fails in turn: the old archive stays as it was.
+TEST_F(CFileArchiveTest, ASaveThatFailsAtAnyStepKeepsTheOldArchive)
+{
+    CFileArchive archive;
+    archive.SetBaseFolder(CString(m_base));
+    ASSERT_TRUE(archive.AddFile(MakeFile("page.menu", QByteArray(5000, 'p'))));
+    ASSERT_TRUE(archive.AddFile(MakeFile("RESOURCE/a.png", QByteArray(300, 'a'))));
+    const QString path = m_target + "/MENU.DAT";
+    WriteAll(path, "the old archive");
+    zumo::test::SaveFaultWalk walk;
+    walk.folder = m_target;
+    walk.watched = QStringList{path};
+    walk.prepare = [&] { WriteAll(path, "the old archive"); };
+    walk.save = [&] { return archive.Save(CString(path)); };
+    EXPECT_GT(walk.Run(), 1);
+    CFileArchive saved;
+    ASSERT_TRUE(saved.Load(CString(path), true, CString()));
+    EXPECT_EQ(saved.GetEntryCount(), 2);
 }
 
 } // namespace

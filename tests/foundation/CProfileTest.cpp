@@ -4,6 +4,7 @@
 #include "platform/core/FaultInjector.h"
 #include "platform/core/PrivateProfile.h"
 
+#include "support/SaveFaultWalk.h"
 #include "support/TempFolderFixture.h"
 #include "support/TestSupport.h"
 
@@ -265,22 +266,22 @@ TEST_F(CProfileTest, RenewFileFailsWithoutLosingTheCurrentFile)
     const QByteArray current = Read("page.menu");
     Write("page.bak", "older backup");
 
+    // The backup stays the older one too: it changes only together with the file.
     const struct {
         FaultOp op;
         const char* path; // inside the test folder; empty: the folder itself
-        QByteArray backup;
     } faults[] = {
-        {FaultOp::Rename, "page.bak", "older backup"},    // the backup cannot replace the older one
-        {FaultOp::OpenRead, "page.menu", "older backup"}, // the current file cannot be copied
-        {FaultOp::OpenWrite, "", "older backup"},         // the fresh file cannot be started
-        {FaultOp::Rename, "page.menu", current},          // the fresh file cannot take the current one's place
+        {FaultOp::Rename, "page.bak"},    // the backup cannot replace the older one
+        {FaultOp::OpenRead, "page.menu"}, // the current file cannot be copied
+        {FaultOp::OpenWrite, ""},         // the fresh file cannot be started
+        {FaultOp::Rename, "page.menu"},   // the fresh file cannot take the current one's place
     };
     for (const auto& fault : faults) {
         FaultInjector::Fail(fault.op, *fault.path ? P(fault.path) : CString(m_root));
         EXPECT_FALSE(profile.RenewFile()) << fault.path;
         FaultInjector::Clear();
         EXPECT_EQ(Read("page.menu"), current) << fault.path;
-        EXPECT_EQ(Read("page.bak"), fault.backup) << fault.path;
+        EXPECT_EQ(Read("page.bak"), QByteArray("older backup")) << fault.path;
         EXPECT_EQ(Entries(), (QStringList{"page.bak", "page.menu"})) << fault.path;
     }
 
@@ -384,6 +385,38 @@ TEST_F(CProfileTest, PwModeScramblesValuesAndTheHeaderMarksIt)
     CProfile shortKey;
     shortKey.UnscrambleValue(text); // the key is shorter than the text: decoded only
     EXPECT_EQ(text, CString(u"\u0000\u00ffJ", 3));
+}
+
+// Every file operation of a save fails in turn: the profile and its backup stay as they were.
+TEST_F(CProfileTest, ASaveThatFailsKeepsTheFileAndItsBackup)
+{
+    CProfile profile;
+    profile.SetUnicode(true);
+    ASSERT_TRUE(profile.Create(P("settings.ini"), "N"));
+    ASSERT_TRUE(profile.RenewFile());
+    ASSERT_TRUE(profile.WriteString("DATA", "A", "first"));
+    ASSERT_TRUE(profile.RenewFile()); // now with a backup
+    int round = 0;
+    zumo::test::SaveFaultWalk walk;
+    walk.folder = m_root;
+    walk.watched = QStringList{Q("settings.ini"), Q("settings.bak")};
+    walk.save = [&] {
+        CProfile::Saving saving(profile);
+        ++round;
+        return profile.RenewFile() && profile.WriteString("DATA", "A", CString::Formatted("round %d", round)) &&
+               profile.WriteString("DATA", "B", "second") && profile.EndSave();
+    };
+    EXPECT_GT(walk.Run(), 3);
+    CString value;
+    profile.GetString("DATA", "A", value, CString());
+    EXPECT_EQ(value, CString::Formatted("round %d", round));
+    // A save without renewal keeps no backup of its own, and changes only the file.
+    walk.watched = QStringList{Q("settings.ini")};
+    walk.save = [&] {
+        profile.BeginSave();
+        return profile.WriteString("DATA", "C", CString::Formatted("round %d", ++round)) && profile.EndSave();
+    };
+    EXPECT_GT(walk.Run(), 2);
 }
 
 } // namespace

@@ -227,4 +227,16 @@ TEST_F(FileHelpersTest, WriteFileReplacingKeepsTheOldFileOnFailure)
     EXPECT_EQ(Entries(), QStringList{"data.txt"});
 }
 
+// The OS cuts a name at U+0000: no temporary name is made from it, and nothing is written.
+TEST_F(FileHelpersTest, NameWithNulGetsNoTemporaryName)
+{
+    Write("START", "old");
+    const CString cut = P("START") + CString(u"\u0000.MENU", 6);
+    EXPECT_EQ(MakeTempPathBeside(cut), CString());
+    EXPECT_FALSE(WriteFileReplacing(cut, "new"));
+    EXPECT_EQ(Read("START"), QByteArray("old"));
+    EXPECT_EQ(Entries(), QStringList{"START"});
+    EXPECT_NE(MakeTempPathBeside(P("START")), CString());
+}
+
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "platform/core/FaultInjector.h"
 
+#include "support/SaveFaultWalk.h"
 #include "support/TempFolderFixture.h"
 #include "support/TestSupport.h"
 
@@ -190,6 +191,21 @@ TEST_F(TextFilesTest, ScrambledTextReader)
     }
     CString text;
     EXPECT_FALSE(ScrambledTextReader(P("missing.htm"), text));
+}
+
+// Every file operation of a write fails in turn: the old file stays as it was.
+TEST_F(TextFilesTest, AWriteThatFailsKeepsTheOldFile)
+{
+    ASSERT_TRUE(WriteUnicodeTextFile(P("notes.txt"), "old text\nsecond line"));
+    int round = 0;
+    zumo::test::SaveFaultWalk walk;
+    walk.folder = m_root;
+    walk.watched = QStringList{Q("notes.txt")};
+    walk.save = [&] { return WriteUnicodeTextFile(P("notes.txt"), CString::Formatted("text %d", ++round)); };
+    EXPECT_GT(walk.Run(), 1);
+    CString text;
+    ReadUnicodeTextFile(P("notes.txt"), text);
+    EXPECT_EQ(text, CString::Formatted("text %d\r\n", round));
 }
 
 } // namespace

@@ -33,8 +33,7 @@ CString Joined(const CString& folder, const CString& name)
 
 bool StartsWith(const CString& text, const char* start)
 {
-    const CString prefix(start);
-    return text.GetLength() >= prefix.GetLength() && text.Left(prefix.GetLength()) == prefix;
+    return text.toQString().startsWith(QLatin1String(start));
 }
 
 bool StartsWithAny(const CString& text, std::initializer_list<const char*> starts)
@@ -48,7 +47,7 @@ bool StartsWithAny(const CString& text, std::initializer_list<const char*> start
 bool ContainsAny(const CString& text, std::initializer_list<const char*> parts)
 {
     for (const char* part : parts)
-        if (text.Find(CString(part)) >= 0)
+        if (text.toQString().contains(QLatin1String(part)))
             return true;
     return false;
 }
@@ -205,7 +204,7 @@ bool CMenuPage::CreatePageFile(const CString& headerName, const CString& headerV
     // An empty folder would turn every placeholder into nothing: the placeholder then stands for itself.
     m_Profile.SetPathPlaceholder(m_strProjectFolder.IsEmpty() ? CString(kPlaceholder) : m_strProjectFolder,
                                  kPlaceholder);
-    return FileExists(path);
+    return m_Profile.IsSaving() || FileExists(path);
 }
 
 bool CMenuPage::Save()
@@ -222,6 +221,8 @@ bool CMenuPage::Save()
             fileObjects->LoadObjects(m_Profile);
     }
     CObjManager& objects = fileObjects ? *fileObjects : m_ObjManager;
+    // The page is written whole at the end, or not at all.
+    CProfile::Saving saving(m_Profile);
     if (!CreatePageFile(m_Profile.GetName(), m_Profile.GetVersion()))
         return false;
 
@@ -258,9 +259,10 @@ bool CMenuPage::Save()
     }
 
     CString checksum;
-    if (PageChecksum(checksum, GetFilePath()))
+    CString text;
+    if (m_Profile.ReadFileText(text) > 0 && PageTextChecksum(checksum, text))
         ok = m_Profile.WriteString("MENU", "OPTION1", checksum) && ok;
-    return ok;
+    return ok && m_Profile.EndSave();
 }
 
 bool CMenuPage::Load(const CString& path, const CString& projectFolder, CFileArchive* archive)

@@ -185,9 +185,9 @@ bool CProject::Open(const CString& path, bool openExistingOnly)
 
 bool CProject::SaveSettings()
 {
-    if (!m_Profile.RenewFile())
-        return false;
-    return m_Profile.WriteSection(kSettingsSection, BuildSettingsRecord());
+    CProfile::Saving saving(m_Profile);
+    return m_Profile.RenewFile() && m_Profile.WriteSection(kSettingsSection, BuildSettingsRecord()) &&
+           m_Profile.EndSave();
 }
 
 void CProject::ReadSettings()

@@ -1,6 +1,7 @@
 #include "platform/core/PrivateProfile.h"
 #include "platform/core/FaultInjector.h"
 #include "platform/core/FileSystem.h"
+#include "support/SaveFaultWalk.h"
 #include "support/TempFolderFixture.h"
 #include "support/TestSupport.h"
 
@@ -10,7 +11,9 @@
 #include <QFile>
 #include <QThread>
 
+#include <functional>
 #include <random>
+#include <vector>
 
 using namespace zumo;
 
@@ -236,6 +239,143 @@ TEST_F(PrivateProfileTest, OtherEncodingsAndLineEnds)
     test::WriteAll(Q("empty.ini"), QByteArray());
     ASSERT_TRUE(WritePrivateProfileStringW("A", "x", "1", P("empty.ini")));
     EXPECT_EQ(test::ReadAll(Q("empty.ini")), Utf16File(u"[A]\r\nx=1\r\n"));
+}
+
+// Bytes that are no valid UTF-8 stay as they are, and every write lands where a write-through puts it.
+TEST_F(PrivateProfileTest, InvalidUtf8BytesKeepTheirPlace)
+{
+    const QByteArray bom("\xEF\xBB\xBF");
+    const struct {
+        QByteArray before;
+        const char* section;
+        const char* key;
+        const char* value;
+        QByteArray after;
+    } cases[] = {
+        {bom + "x=caf\xE9", "B", "k", "yyy", bom + "x=caf\xE9\r\n[B]\r\nk=yyy\r\n"},
+        {bom + "[A]\r\nx=caf\xE9\r\n[B]\r\nk=1\r\n", "B", "k", "22", bom + "[A]\r\nx=caf\xE9\r\n[B]\r\nk=22\r\n"},
+        {bom + "[A]\r\nx=\xE9\xFF\r\n", "A", "y", "2", bom + "[A]\r\nx=\xE9\xFF\r\ny=2\r\n"},
+        {bom + "[\xC3]\r\nx=1\r\n[A]\r\n", "A", "x", "\xC3\xA4", bom + "[\xC3]\r\nx=1\r\n[A]\r\nx=\xC3\xA4\r\n"},
+        {bom + "[A]\r\nx=\xE9\r\n", "A", "x", "ok", bom + "[A]\r\nx=ok\r\n"},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        // Once from the file, once with the parsed copy warm.
+        for (const bool warm : {false, true}) {
+            const QString name = QStringLiteral("u%1.ini").arg(n++);
+            test::WriteAll(Q(name), c.before);
+            profile::ClearCache();
+            if (warm)
+                Get(c.section, c.key, P(name));
+            ASSERT_TRUE(WritePrivateProfileStringW(c.section, c.key, CString::FromUtf8(c.value), P(name)));
+            EXPECT_EQ(test::ReadAll(Q(name)), c.after) << name.toStdString();
+            EXPECT_EQ(Get(c.section, c.key, P(name)), CString::FromUtf8(c.value)) << name.toStdString();
+        }
+    }
+}
+
+// An 8-bit file whose lines are all deleted is empty, and an empty file is started as a new one.
+TEST_F(PrivateProfileTest, EmptiedAnsiFileStartsAgainAsNewFile)
+{
+    for (const bool warm : {false, true}) {
+        test::WriteAll(Q("a.ini"), "[a]\r\nb=1\r\n");
+        profile::ClearCache();
+        ASSERT_TRUE(WritePrivateProfileStringW("a", nullptr, nullptr, P("a.ini")));
+        EXPECT_EQ(test::ReadAll(Q("a.ini")), QByteArray());
+        if (!warm)
+            profile::ClearCache();
+        ASSERT_TRUE(WritePrivateProfileStringW("b", "k", "v", P("a.ini")));
+        EXPECT_EQ(test::ReadAll(Q("a.ini")), Utf16File(u"[b]\r\nk=v\r\n")) << warm;
+    }
+}
+
+// Values replaced many times leave the parsed copy's old texts behind until it packs them.
+TEST_F(PrivateProfileTest, ManyReplacedValuesKeepEveryLine)
+{
+    const CString f = P("big.ini");
+    profile::ResetWriteStats();
+    for (int round = 0; round < 40; ++round) {
+        const CString big(QString(5000, QChar(u'a' + round % 26)));
+        ASSERT_TRUE(WritePrivateProfileStringW("A", "x", "1", f));
+        ASSERT_TRUE(WritePrivateProfileStringW("B", "big", big, f));
+        ASSERT_TRUE(WritePrivateProfileStringW("C", "y", CString::Formatted("%d", round), f));
+    }
+    const QString last(5000, QChar(u'a' + 39 % 26));
+    EXPECT_EQ(test::ReadAll(Q("big.ini")),
+              Utf16File(QStringLiteral("[A]\r\nx=1\r\n[B]\r\nbig=") + last + QStringLiteral("\r\n[C]\r\ny=39\r\n")));
+    EXPECT_EQ(Get("B", "big", f), CString(last));
+    EXPECT_EQ(Get("C", "y", f), CString("39"));
+    EXPECT_EQ(profile::GetWriteStats().parses, 0u) << "the parsed copy outlives whole writes";
+}
+
+TEST_F(PrivateProfileTest, SaveScopeWritesTheWholeFileOnceAtCommit)
+{
+    const CString f = P("scoped.ini");
+    ASSERT_TRUE(WritePrivateProfileStringW("A", "x", "old", f));
+    const QByteArray before = test::ReadAll(Q("scoped.ini"));
+    {
+        profile::SaveScope dropped(f);
+        ASSERT_TRUE(WritePrivateProfileStringW("A", "x", "new", P("SCOPED.INI"))); // by another name
+        EXPECT_EQ(Get("A", "x", f), CString("new"));
+        EXPECT_EQ(test::ReadAll(Q("scoped.ini")), before);
+    }
+    EXPECT_EQ(Get("A", "x", f), CString("old"));
+    EXPECT_EQ(test::ReadAll(Q("scoped.ini")), before);
+
+    profile::ResetWriteStats();
+    profile::SaveScope scope(f);
+    profile::SaveScope second(f);
+    ASSERT_TRUE(WritePrivateProfileStringW("A", "x", "new", f));
+    ASSERT_TRUE(WritePrivateProfileStringW("B", "y", "1", f));
+    ASSERT_TRUE(WritePrivateProfileStringW("A", nullptr, nullptr, f));
+    QByteArray pending;
+    ASSERT_TRUE(scope.Bytes(pending));
+    EXPECT_EQ(pending, Utf16File(u"[B]\r\ny=1\r\n"));
+    EXPECT_FALSE(second.Commit()) << "one save per file";
+    EXPECT_TRUE(scope.Commit());
+    EXPECT_EQ(test::ReadAll(Q("scoped.ini")), pending);
+    EXPECT_EQ(profile::GetWriteStats().wholeWrites, 1u);
+    EXPECT_EQ(Entries(), QStringList{"scoped.ini"});
+    // After the commit, writes go to the file again.
+    ASSERT_TRUE(WritePrivateProfileStringW("B", "y", "2", f));
+    EXPECT_EQ(test::ReadAll(Q("scoped.ini")), Utf16File(u"[B]\r\ny=2\r\n"));
+
+    // Content started anew replaces the old file without reading it.
+    FaultInjector::Fail(FaultOp::OpenRead, f);
+    profile::SaveScope fresh(f);
+    fresh.Replace(Utf16File(u"ENCODING=UNICODE"));
+    ASSERT_TRUE(WritePrivateProfileStringW("C", "z", "3", f));
+    EXPECT_TRUE(fresh.Commit());
+    FaultInjector::Clear();
+    EXPECT_EQ(test::ReadAll(Q("scoped.ini")), Utf16File(u"ENCODING=UNICODE\r\n[C]\r\nz=3\r\n"));
+}
+
+// Every file operation of a single write fails in turn: the file stays as it was.
+TEST_F(PrivateProfileTest, AWriteThatFailsLeavesTheFileAsItWas)
+{
+    const CString f = P("w.ini");
+    const QByteArray start = Utf16File(u"[A]\r\nx=1\r\ny=2\r\n[B]\r\nz=3");
+    const std::vector<std::function<BOOL()>> writes = {
+        [&] { return WritePrivateProfileStringW("B", "new", "appended", f); },
+        [&] { return WritePrivateProfileStringW("A", "x", "replaced in the middle", f); },
+        [&] { return WritePrivateProfileStringW("A", "y", nullptr, f); },
+        [&] { return WritePrivateProfileStringW("A", nullptr, nullptr, f); },
+        [&] { return WritePrivateProfileSectionW("A", CStringArray(), f); },
+        [&] { return WritePrivateProfileStringW("C", "k", "new section", f); },
+        [&] { return WritePrivateProfileStringW("A", "k", "in a new file", P("new.ini")); },
+    };
+    for (std::size_t i = 0; i < writes.size(); ++i) {
+        test::SaveFaultWalk walk;
+        walk.folder = m_root;
+        walk.watched = QStringList{Q("w.ini"), Q("new.ini")};
+        walk.prepare = [&] {
+            test::WriteAll(Q("w.ini"), start);
+            QFile::remove(Q("new.ini"));
+            Get("A", "x", f); // the parsed copy warm, as in a run of writes
+        };
+        walk.save = [&] { return writes[i]() != FALSE; };
+        EXPECT_GT(walk.Run(), 0) << i;
+    }
 }
 
 TEST_F(PrivateProfileTest, IntegerValues)

@@ -15,6 +15,7 @@
 #include "foundation/Record.h"
 #include "foundation/TextFiles.h"
 #include "platform/core/PrivateProfile.h"
+#include "support/SaveFaultWalk.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -430,6 +431,37 @@ TEST_F(PageFileTest, CurrentDirPathsAndCopiesIntoTheProject)
     EXPECT_EQ(missing, outside + ".none");
     ASSERT_EQ(boxes.Count(), 1);
     EXPECT_GE(boxes.Last().text.Find(CString("Cannot copy file")), 0);
+}
+
+// Every file operation of a page save fails in turn: the page file and its backup stay as they were.
+TEST_F(PageFileTest, ASaveThatFailsKeepsThePageAndItsBackup)
+{
+    CMenuPage page;
+    ASSERT_TRUE(page.Create(m_root, "RESOURCE", kHeaderName, kVersion, "ENGLISH", CString(), true));
+    page.m_ObjManager.m_strProjectFolder = m_root;
+    for (int i = 0; i < 20; ++i) {
+        CString button = Rec(u"TYPE=COLOR|OBJECT=BUTTON|FUNC=OPENDOC|");
+        AddRecordRect(button, "POSITION", RECT{i * 30, 10, i * 30 + 25, 30});
+        AddRecordString(button, "LINKTEXT", CString::Formatted("Button %d", i));
+        AddRecordString(button, "DOC_FILE", InRoot("FILES\\a.pdf"));
+        ASSERT_TRUE(page.m_ObjManager.CreateButton(button));
+    }
+    ASSERT_TRUE(page.Save());
+    ASSERT_TRUE(QFile::exists(m_root.toQString() + "/RESOURCE/START.bak"));
+
+    int round = 0;
+    zumo::test::SaveFaultWalk walk;
+    walk.folder = (m_root + "/RESOURCE").toQString();
+    walk.watched = QStringList{walk.folder + "/START.MENU", walk.folder + "/START.bak"};
+    walk.prepare = [&] { page.m_strTitle = CString::Formatted("Title %d", ++round); };
+    walk.save = [&] { return page.Save(); };
+    EXPECT_GT(walk.Run(), 3);
+
+    // The page saved last reads back whole.
+    CMenuPage loaded;
+    LoadWithObjects(loaded, page.GetFilePath());
+    EXPECT_GE(loaded.m_ObjManager.GetObjectCount(), 20);
+    EXPECT_EQ(loaded.m_strTitle, page.m_strTitle);
 }
 
 } // namespace

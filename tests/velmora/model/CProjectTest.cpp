@@ -9,6 +9,7 @@
 #include "platform/core/FileSystem.h"
 #include "platform/core/MessageBox.h"
 #include "platform/core/PathRules.h"
+#include "support/SaveFaultWalk.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -255,6 +256,26 @@ TEST_F(ProjectTest, WebFoldersAndRecycling)
     MessageBoxInterceptor boxes;
     EXPECT_FALSE(m_project.CreateWebFolders());
     EXPECT_EQ(boxes.Count(), 1);
+}
+
+// Every file operation of a project save fails in turn: the project file and its backup stay as they were.
+TEST_F(ProjectTest, ASaveThatFailsKeepsTheProjectFileAndItsBackup)
+{
+    ASSERT_TRUE(m_project.Create(m_parent, "Demo", "021500", "ENGLISH"));
+    ASSERT_TRUE(m_project.SaveSettings());
+    int round = 0;
+    zumo::test::SaveFaultWalk walk;
+    walk.folder = (m_parent + "/Demo").toQString();
+    walk.watched = QStringList{walk.folder + "/Demo.MENUP", walk.folder + "/Demo.bak"};
+    ASSERT_TRUE(QFile::exists(walk.watched[1]));
+    walk.prepare = [&] { m_project.m_strCompany = CString::Formatted("Maker %d", ++round); };
+    walk.save = [&] { return m_project.SaveSettings(); };
+    EXPECT_GT(walk.Run(), 3);
+
+    CProject reopened;
+    reopened.m_pMessageManager = &m_messages;
+    ASSERT_TRUE(reopened.Open(ProjectFile("Demo"), true));
+    EXPECT_EQ(reopened.BuildSettingsRecord(), m_project.BuildSettingsRecord());
 }
 
 } // namespace
