@@ -28,8 +28,7 @@
 #pragma once
 
 #include "CString.h"
-
-using HWND = void*;
+#include "WinTypes.h"
 
 constexpr INT_PTR SE_ERR_FNF = 2;
 constexpr INT_PTR SE_ERR_PNF = 3;

@@ -26,6 +26,8 @@ using ULONGLONG = std::uint64_t;
 using HANDLE = void*;
 using HINSTANCE = void*;
 using HMODULE = void*;
+// A window handle: the CWnd itself (CWnd::FromHandle turns it back).
+using HWND = void*;
 // An iteration handle (the multiple-selection file dialog): null ends the walk, other values are
 // the owner's own.
 struct PositionHandle;

@@ -3,9 +3,6 @@
 
 #include "platform/core/WinTypes.h"
 
-// A window handle: the CWnd itself (CWnd::FromHandle turns it back).
-using HWND = void*;
-
 constexpr UINT WM_NULL = 0x0000;
 constexpr UINT WM_CREATE = 0x0001;
 constexpr UINT WM_DESTROY = 0x0002;
