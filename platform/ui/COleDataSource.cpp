@@ -1,6 +1,7 @@
 #include "COleDataSource.h"
 
 #include "COleDataObject.h"
+#include "CWnd.h"
 #include "DragDropInterceptor.h"
 #include "DropEventFilter.h"
 #include "DropFiles.h"
@@ -65,6 +66,9 @@ QMimeData* COleDataSource::MakeMimeData() const
 DROPEFFECT COleDataSource::DoDragDrop(DWORD effects)
 {
     using namespace zumo::detail;
+    // The drag takes the mouse: a capture held so far ends, as it does on the system.
+    if (CWnd::GetCapture())
+        ReleaseCapture();
     std::unique_ptr<QMimeData> mime(MakeMimeData());
     if (auto* interceptor = zumo::DragDropInterceptor::Innermost()) {
         zumo::DragCall call;

@@ -2,8 +2,8 @@
 //
 // CacheGlobalData takes over a global block (GlobalMemory.h) for a format; the source frees its blocks
 // when it ends or is emptied. DoDragDrop runs a drag of the cached data with the allowed effects and
-// gives the effect of the drop, DROPEFFECT_NONE when it was cancelled or refused. It asks, in this
-// order:
+// gives the effect of the drop, DROPEFFECT_NONE when it was cancelled or refused; a mouse capture held
+// so far ends. It asks, in this order:
 // - the innermost live DragDropInterceptor (DragDropInterceptor.h), which records the drag and plays
 //   its scripted end;
 // - the window system, where a person can see the windows (Screen.h, HasDisplay): the drag follows the

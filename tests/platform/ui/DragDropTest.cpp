@@ -374,11 +374,14 @@ using DragSourceTest = DropTargetTest;
 TEST_F(DragSourceTest, AScriptedDropCarriesThePayloadToTheTarget)
 {
     PaletteWnd palette;
+    ASSERT_TRUE(palette.CreateEx(0, CString(), "Palette", WS_POPUP | WS_VISIBLE, CRect(0, 0, 160, 600), nullptr, 0));
+    palette.SetCapture(); // pressed on an item
 
     zumo::DragDropInterceptor drags;
     drags.AnswerDropOn(&view, CPoint(60, 70));
     drags.AnswerCancel();
     EXPECT_EQ(DROPEFFECT_COPY, palette.Drag("Unknown;CommandID=325"));
+    EXPECT_EQ(nullptr, CWnd::GetCapture()); // the drag took the mouse
     ASSERT_EQ("EOD", view.Kinds());
     EXPECT_EQ(CPoint(60, 70), view.seen[2].point);
     EXPECT_EQ(DWORD(MK_LBUTTON), view.seen[1].keys);
