@@ -13,8 +13,46 @@
 #include <QMimeData>
 #include <QUrl>
 
+#include "platform/core/SeamScript.h"
+
 #include <cstdio>
 #include <memory>
+
+namespace {
+
+zumo::seam::EnvironmentScript& Environment()
+{
+    static zumo::seam::EnvironmentScript script("ZUMO_DRAG_ANSWERS", "ZUMO_DRAG_LOG", QStringLiteral(";\n"));
+    return script;
+}
+
+// Ends the drag from the environment's script and logs it.
+DROPEFFECT PlayFromEnvironment(zumo::seam::EnvironmentScript& env, const QMimeData* mime, const QStringList& formats,
+                               DWORD effects)
+{
+    const QString answer = env.Take();
+    QString played = QStringLiteral("CANCEL");
+    DROPEFFECT effect = DROPEFFECT_NONE;
+    const QStringList parts = answer.split(u',');
+    bool okX = false;
+    bool okY = false;
+    const CPoint screen(parts.size() == 2 ? parts[0].trimmed().toInt(&okX) : 0,
+                        parts.size() == 2 ? parts[1].trimmed().toInt(&okY) : 0);
+    CPoint client;
+    if (okX && okY)
+        if (CWnd* target = zumo::DropWindowAt(screen, &client)) {
+            played = QStringLiteral("%1,%2").arg(screen.x).arg(screen.y);
+            effect = zumo::DeliverDrop(target, mime, client, effects);
+        }
+    QStringList files;
+    for (const QUrl& url : mime->urls())
+        files.append(url.toLocalFile());
+    env.Log({formats.join(u','), zumo::seam::EscapeLogField(mime->text()), files.join(u'|'), QString::number(effects),
+             played, QString::number(effect)});
+    return effect;
+}
+
+} // namespace
 
 COleDataSource::~COleDataSource()
 {
@@ -78,6 +116,12 @@ DROPEFFECT COleDataSource::DoDragDrop(DWORD effects)
         if (!answer.target)
             return DROPEFFECT_NONE;
         return zumo::DeliverDrop(answer.target, mime.get(), answer.point, effects, answer.keyState);
+    }
+    if (zumo::seam::EnvironmentScript& env = Environment(); env.Active()) {
+        QStringList formats;
+        for (const auto& entry : m_data)
+            formats.append(QString::number(entry.first));
+        return PlayFromEnvironment(env, mime.get(), formats, effects);
     }
     if (!zumo::HasDisplay()) {
         const QByteArray line = (QStringLiteral("Drag cancelled, no display: ") + mime->text()).toUtf8();

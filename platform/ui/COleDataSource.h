@@ -6,6 +6,7 @@
 // so far ends. It asks, in this order:
 // - the innermost live DragDropInterceptor (DragDropInterceptor.h), which records the drag and plays
 //   its scripted end;
+// - the environment's script of an end-to-end test (ZUMO_DRAG_ANSWERS, ZUMO_DRAG_LOG, described there);
 // - the window system, where a person can see the windows (Screen.h, HasDisplay): the drag follows the
 //   mouse until its button is released;
 // - otherwise (headless runs) nobody could end the drag: it is cancelled at once and a line naming it

@@ -3,9 +3,11 @@
 #include "CWnd.h"
 #include "DropEventFilter.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDropEvent>
 #include <QWidget>
+
+#include <vector>
 
 namespace zumo {
 
@@ -39,6 +41,34 @@ DROPEFFECT DeliverDrop(CWnd* target, const QMimeData* data, CPoint point, DROPEF
     drop.ignore();
     QCoreApplication::sendEvent(client, &drop);
     return drop.isAccepted() ? DropEffectOf(drop.dropAction()) : DROPEFFECT_NONE;
+}
+
+CWnd* DropWindowAt(CPoint screenPoint, CPoint* clientPoint)
+{
+    using detail::DropEventFilter;
+    if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
+        return nullptr;
+    const QPoint screen(screenPoint.x, screenPoint.y);
+    std::vector<QWidget*> tops;
+    if (QWidget* active = QApplication::activeWindow())
+        tops.push_back(active);
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top != QApplication::activeWindow())
+            tops.push_back(top);
+    for (QWidget* top : tops) {
+        if (!top->isVisible() || !top->geometry().contains(screen))
+            continue;
+        QWidget* widget = top->childAt(top->mapFromGlobal(screen));
+        for (widget = widget ? widget : top; widget; widget = widget->isWindow() ? nullptr : widget->parentWidget()) {
+            DropEventFilter* filter = DropEventFilter::OfClient(widget);
+            if (filter && widget->acceptDrops()) {
+                const QPoint local = widget->mapFromGlobal(screen);
+                *clientPoint = CPoint(local.x(), local.y());
+                return filter->Window();
+            }
+        }
+    }
+    return nullptr;
 }
 
 } // namespace zumo

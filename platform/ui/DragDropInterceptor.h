@@ -6,6 +6,13 @@
 // script empty is cancelled. A drop is played through the window's own drop handling (DeliverDrop),
 // so the drag's result is the effect the target gave. Interceptors nest: the newest one takes the
 // drags.
+// A program run by an end-to-end test takes its drags' ends from the environment instead:
+// ZUMO_DRAG_ANSWERS holds answers separated by ";" or line breaks, taken in order, then CANCEL:
+//     CANCEL    the drag is cancelled
+//     x,y       the drag is dropped at that screen point, on the window there that takes drops
+// An answer that names no such point is a CANCEL. ZUMO_DRAG_LOG names a file that receives one UTF-8
+// line per drag: the offered formats (numbers joined by ","), the text, the files (joined by "|"), the
+// allowed effects, the answer and the effect of the drop, separated by tabs.
 #pragma once
 
 #include "COleDataObject.h"
@@ -55,5 +62,10 @@ private:
 // from the file manager, texts).
 DROPEFFECT DeliverDrop(CWnd* target, const QMimeData* data, CPoint point, DROPEFFECT allowedEffects,
                        DWORD keyState = MK_LBUTTON);
+
+// The window that takes drops at the screen point (the active window first, then the other top-level
+// windows; in each the innermost window there that has a drop target or accepts files) and the point in
+// its client coordinates; null when there is none.
+CWnd* DropWindowAt(CPoint screenPoint, CPoint* clientPoint);
 
 } // namespace zumo

@@ -27,6 +27,8 @@ public:
     // The client widget: the scroll area's viewport, else the window's widget.
     static QWidget* ClientWidget(CWnd* window);
 
+    CWnd* Window() const { return m_window; }
+
     COleDropTarget* target = nullptr;
     bool acceptFiles = false;
 

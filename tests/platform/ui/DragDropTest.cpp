@@ -6,6 +6,8 @@
 #include "platform/ui/DragDropInterceptor.h"
 #include "platform/ui/DropFiles.h"
 #include "platform/ui/GlobalMemory.h"
+#include "support/ScopedEnv.h"
+#include "support/TestSupport.h"
 
 #include <QMimeData>
 #include <QScrollArea>
@@ -400,6 +402,30 @@ TEST_F(DragSourceTest, AScriptedDropCarriesThePayloadToTheTarget)
     HGLOBAL block = call.data.GetGlobalData(CF_TEXT);
     EXPECT_EQ(100u, GlobalSize(block));
     GlobalFree(block);
+}
+
+TEST_F(DragSourceTest, AProgramRunByATestEndsItsDragsFromTheEnvironment)
+{
+    CPoint screen(50, 40);
+    view.ClientToScreen(&screen);
+    const QString log = zumo::test::MakeTempFolder() + "/drags.log";
+    zumo::test::ScopedEnv answers("ZUMO_DRAG_ANSWERS", QStringLiteral("%1,%2; -5,-5").arg(screen.x).arg(screen.y));
+    zumo::test::ScopedEnv logFile("ZUMO_DRAG_LOG", log);
+    PaletteWnd palette;
+
+    EXPECT_EQ(DROPEFFECT_COPY, palette.Drag("Button;CommandID=318"));
+    ASSERT_EQ("EOD", view.Kinds());
+    EXPECT_EQ(CPoint(50, 40), view.seen[2].point);
+    EXPECT_EQ(DROPEFFECT_NONE, palette.Drag("Text;CommandID=319")); // no window there
+    EXPECT_EQ(DROPEFFECT_NONE, palette.Drag("Text;CommandID=319")); // script used up
+    EXPECT_EQ(3u, view.seen.size());
+
+    EXPECT_EQ(QStringLiteral("1\tButton;CommandID=318\t\t1\t%1,%2\t1\n"
+                             "1\tText;CommandID=319\t\t1\tCANCEL\t0\n"
+                             "1\tText;CommandID=319\t\t1\tCANCEL\t0\n")
+                  .arg(screen.x)
+                  .arg(screen.y),
+              QString::fromUtf8(zumo::test::ReadAll(log)));
 }
 
 TEST(DragSourceData, OtherProgramsGetTheTextAndTheFiles)
