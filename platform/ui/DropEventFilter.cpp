@@ -201,7 +201,8 @@ POINT DropEventFilter::ClientPoint(const QDropEvent* event) const
 
 bool DropEventFilter::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched != m_client)
+    // A window destroyed with a drag over it leaves its widget to the event loop for a while.
+    if (watched != m_client || !CWnd::FromHandle(m_window) || !m_window->GetWidget())
         return false;
     switch (event->type()) {
     case QEvent::DragEnter:
@@ -250,11 +251,12 @@ bool DropEventFilter::HandleForTarget(QEvent* event)
         m_data.reset();
         Answer(drop, m_lastEffect);
         const DROPEFFECT effect = drop->isAccepted() ? DropEffectOf(drop->dropAction()) : DROPEFFECT_NONE;
+        m_lastEffect = DROPEFFECT_NONE;
+        // The drop may close the window: nothing of this filter is used after it.
         if (effect == DROPEFFECT_NONE || !dropTarget->OnDrop(m_window, &data, effect, CPoint(point))) {
             drop->setDropAction(Qt::IgnoreAction);
             drop->ignore();
         }
-        m_lastEffect = DROPEFFECT_NONE;
         return true;
     }
     default:
