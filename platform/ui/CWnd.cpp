@@ -3,6 +3,7 @@
 #include "CClientDC.h"
 #include "CDC.h"
 #include "Cursor.h"
+#include "DropEventFilter.h"
 #include "MessageBoxWindow.h"
 #include "ProcessBus.h"
 
@@ -444,6 +445,8 @@ BOOL CWnd::CreateEx(DWORD exStyle, const CString& className, const CString& wind
     }
     if (!m_widget)
         return FALSE;
+    if (m_exStyle & WS_EX_ACCEPTFILES)
+        DragAcceptFiles(TRUE);
     if (cs.style & WS_DISABLED)
         widget->setEnabled(false);
     if (cs.style & WS_VISIBLE)
@@ -881,6 +884,9 @@ BOOL CWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result)
         if (!OnNotify(wParam, lParam, &value))
             return FALSE;
         break;
+    case WM_DROPFILES:
+        OnDropFiles(reinterpret_cast<HDROP>(wParam));
+        break;
     default:
         return FALSE;
     }
@@ -1004,6 +1010,37 @@ BOOL CWnd::OnCommand(WPARAM, LPARAM)
     return FALSE;
 }
 BOOL CWnd::OnNotify(WPARAM, LPARAM, LRESULT*)
+{
+    return FALSE;
+}
+
+void CWnd::DragAcceptFiles(BOOL accept)
+{
+    m_exStyle = accept ? (m_exStyle | WS_EX_ACCEPTFILES) : (m_exStyle & ~WS_EX_ACCEPTFILES);
+    if (auto* filter = zumo::detail::DropEventFilter::Of(this, accept != FALSE)) {
+        filter->acceptFiles = accept != FALSE;
+        filter->Update();
+    }
+}
+
+void CWnd::OnDropFiles(HDROP)
+{
+    Default();
+}
+
+DROPEFFECT CWnd::OnDragEnter(COleDataObject*, DWORD, CPoint)
+{
+    return DROPEFFECT_NONE;
+}
+
+DROPEFFECT CWnd::OnDragOver(COleDataObject*, DWORD, CPoint)
+{
+    return DROPEFFECT_NONE;
+}
+
+void CWnd::OnDragLeave() {}
+
+BOOL CWnd::OnDrop(COleDataObject*, DROPEFFECT, CPoint)
 {
     return FALSE;
 }

@@ -11,6 +11,7 @@
 // widget's own behaviour, carried out after the handler returns.
 #pragma once
 
+#include "DragDropTypes.h"
 #include "WinMessages.h"
 
 #include "platform/core/CObject.h"
@@ -23,6 +24,7 @@
 #include <memory>
 
 class CDC;
+class COleDataObject;
 class QWidget;
 
 class CWnd : public CObject {
@@ -95,6 +97,10 @@ public:
     // Sends the message to every top-level window once (the delivery of a broadcast).
     static void SendToTopLevelWindows(UINT message, WPARAM wParam, LPARAM lParam);
 
+    // Dropped files arrive as WM_DROPFILES while accepted (DropFiles.h); WS_EX_ACCEPTFILES at creation
+    // accepts them too.
+    void DragAcceptFiles(BOOL accept = TRUE);
+
     // A box owned by this window; an empty caption shows "Error".
     int MessageBox(const CString& text, const CString& caption = CString(), UINT type = MB_OK);
 
@@ -131,6 +137,13 @@ protected:
     virtual void OnTimer(UINT_PTR id);
     virtual BOOL OnCommand(WPARAM wParam, LPARAM lParam);
     virtual BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result);
+    virtual void OnDropFiles(HDROP dropInfo);
+    // A drag over the window while a COleDropTarget is registered for it (COleDropTarget.h): the base
+    // versions answer DROPEFFECT_NONE and refuse the drop.
+    virtual DROPEFFECT OnDragEnter(COleDataObject* data, DWORD keyState, CPoint point);
+    virtual DROPEFFECT OnDragOver(COleDataObject* data, DWORD keyState, CPoint point);
+    virtual void OnDragLeave();
+    virtual BOOL OnDrop(COleDataObject* data, DROPEFFECT dropEffect, CPoint point);
 
     // The background colour that the default erasing fills with (white).
     void SetBackgroundColor(COLORREF color) { m_background = color; }
@@ -139,6 +152,7 @@ private:
     friend class CPaintDC;
     friend class CClientDC;
     friend class CWndEventFilter;
+    friend class COleDropTarget;
     struct Impl;
 
     // For the window's device contexts: the widget to paint on during the paint event (null elsewhere or

@@ -1,6 +1,7 @@
 #include "CommonDialogInterceptor.h"
 
 #include "CommonDialogWindow.h"
+#include "Screen.h"
 
 #include "platform/core/PathRules.h"
 
@@ -66,15 +67,6 @@ CommonDialogAnswer ParseFont(const QString& text)
     if (numbers == 0 || numbers > 2)
         return CommonDialogAnswer::Cancel();
     return CommonDialogAnswer::Font(font, colour);
-}
-
-// A window can answer only where a person can see it.
-bool HasDisplay()
-{
-    if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
-        return false;
-    const QString platform = QGuiApplication::platformName();
-    return platform != QLatin1String("offscreen") && platform != QLatin1String("minimal");
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "Screen.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -17,6 +18,14 @@ CSize ScreenPixelsPerInch()
         }
     }
     return CSize(kDefaultDpi, kDefaultDpi);
+}
+
+bool HasDisplay()
+{
+    if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
+        return false;
+    const QString platform = QGuiApplication::platformName();
+    return platform != QLatin1String("offscreen") && platform != QLatin1String("minimal");
 }
 
 } // namespace zumo

@@ -9,4 +9,8 @@ namespace zumo {
 // 96 when there is no screen to ask.
 CSize ScreenPixelsPerInch();
 
+// True when a person can see the windows: a widget application on a platform other than the headless
+// ones (offscreen, minimal). Windows that wait for a person ask this first.
+bool HasDisplay();
+
 } // namespace zumo
