@@ -9,9 +9,12 @@
 #include "platform/ui/DialogScript.h"
 #include "platform/ui/StringTable.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QImage>
+#include <QKeyEvent>
 #include <QPixmap>
+#include <QTabBar>
 #include <QTimer>
 #include <QWidget>
 
@@ -21,6 +24,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 
 namespace {
 
@@ -28,6 +32,28 @@ using namespace sheets;
 using zumo::DialogInterceptor;
 using zumo::MessageBoxInterceptor;
 using Pages = std::vector<UINT>;
+
+void PressKey(QWidget* target, int key)
+{
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    QApplication::sendEvent(target, &press);
+}
+
+// Runs the person's actions once the sheet is shown; a sheet still open after them is ended with -2.
+INT_PTR RunModal(CPropertySheet& sheet, const std::function<void()>& actions)
+{
+    QTimer::singleShot(0, [&] {
+        actions();
+        if (sheet.GetWidget() && sheet.GetWidget()->isVisible()) // EndDialog hides it
+            sheet.EndDialog(-2);
+    });
+    return sheet.DoModal();
+}
+
+QWidget* WidgetOf(CPropertyPage& page, int id)
+{
+    return page.GetDlgItem(id)->GetWidget();
+}
 
 TEST(CPropertySheetTest, ATabChangeWaitsForTheCheckOfThePageLeft)
 {
@@ -84,6 +110,42 @@ TEST(CPropertySheetTest, OkChecksTheActivePageThenAppliesEveryCreatedPageInOrder
                                 "9101:KillActive", "9101:Apply", "9102:Apply"}));
     EXPECT_EQ(sheet.m_general.m_name, CString("Demo"));
     EXPECT_EQ(sheet.GetActivationOrder(), (Pages{kGeneralId, kSizeId, kGeneralId}));
+}
+
+TEST(CPropertySheetTest, APersonsTabClickAndEnterGoThroughTheSameChecks)
+{
+    MessageBoxInterceptor boxes;
+    CTestSheet sheet;
+    const INT_PTR result = RunModal(sheet, [&] {
+        auto* tabs = sheet.GetWidget()->findChild<QTabBar*>();
+        ASSERT_NE(tabs, nullptr);
+        sheet.m_general.SetDlgItemText(kCount, "x");
+        tabs->setCurrentIndex(1);
+        EXPECT_EQ(tabs->currentIndex(), 0);
+        EXPECT_EQ(sheet.GetActivePage(), &sheet.m_general);
+        EXPECT_EQ(boxes.Count(), 1);
+        sheet.m_general.SetDlgItemText(kCount, "3");
+        tabs->setCurrentIndex(1);
+        EXPECT_EQ(sheet.GetActivePage(), &sheet.m_size);
+        PressKey(WidgetOf(sheet.m_size, kWidth), Qt::Key_Return); // OK
+    });
+    EXPECT_EQ(result, IDOK);
+    EXPECT_EQ(sheet.m_general.m_count, 3);
+}
+
+TEST(CPropertySheetWizardTest, EnterPressesNextOrFinishWhenNextIsOff)
+{
+    CTestWizard wizard;
+    wizard.SetActivePage(1);
+    const INT_PTR result = RunModal(wizard, [&] {
+        wizard.m_kind.SetDlgItemText(kTitle, "Demo");
+        PressKey(WidgetOf(wizard.m_kind, kTitle), Qt::Key_Return);
+        EXPECT_EQ(wizard.GetActivePage(), &wizard.m_colour);
+        wizard.SetActivePage(4);
+        PressKey(wizard.GetWidget(), Qt::Key_Return);
+    });
+    EXPECT_EQ(result, ID_WIZFINISH);
+    EXPECT_EQ(wizard.m_kind.m_title, CString("Demo"));
 }
 
 TEST(CPropertySheetWizardTest, WalksABranchAndGoesBackThroughThePagesEntered)
