@@ -257,17 +257,22 @@ class CPropertySheetScreenTest : public ::testing::TestWithParam<Language> {
 protected:
     void TearDown() override { zumo::SetResourceLanguage(LANG_NEUTRAL); }
 
-    // Shows the sheet modally, checks its geometry and keeps a screenshot, then cancels it.
-    void Check(CPropertySheet& sheet, const char* name)
+    // Shows the sheet modally and makes each of the pages active in turn, checking the geometry and
+    // keeping a screenshot of each; then cancels it.
+    void Check(CPropertySheet& sheet, const char* name, const std::vector<int>& pages)
     {
         const Language language = GetParam();
         std::vector<std::string> problems;
-        QImage shot;
+        std::vector<QImage> shots;
         QTimer::singleShot(0, [&] {
-            zumo::test::ProcessEvents(50);
-            problems = zumo::test::GeometryProblems(sheet);
-            shot = sheet.GetWidget()->grab().toImage();
-            EXPECT_EQ(shot.size(), sheet.GetWidget()->size());
+            for (int page : pages) {
+                sheet.SetActivePage(page);
+                zumo::test::ProcessEvents(50);
+                for (const std::string& problem : zumo::test::GeometryProblems(sheet))
+                    problems.push_back("page " + std::to_string(page) + ": " + problem);
+                shots.push_back(sheet.GetWidget()->grab().toImage());
+                EXPECT_EQ(shots.back().size(), sheet.GetWidget()->size());
+            }
             CString text;
             sheet.GetDlgItem(IDCANCEL)->GetWindowText(text);
             EXPECT_EQ(text, CString(language.cancel));
@@ -281,12 +286,15 @@ protected:
             sheet.EndDialog(IDCANCEL);
         });
         EXPECT_EQ(sheet.DoModal(), IDCANCEL);
+        EXPECT_EQ(shots.size(), pages.size());
         for (const std::string& problem : problems)
             ADD_FAILURE() << language.name << " " << name << ": " << problem;
         if (const QByteArray folder = qgetenv("ZUMO_SCREENSHOT_DIR"); !folder.isEmpty()) {
             QDir().mkpath(QString::fromLocal8Bit(folder));
-            EXPECT_TRUE(shot.save(QString::fromLocal8Bit(folder) +
-                                  QStringLiteral("/%1-%2.png").arg(QString::fromUtf8(name), language.name)));
+            for (std::size_t i = 0; i < shots.size(); ++i)
+                EXPECT_TRUE(shots[i].save(
+                    QString::fromLocal8Bit(folder) +
+                    QStringLiteral("/%1-%2-%3.png").arg(QString::fromUtf8(name)).arg(pages[i]).arg(language.name)));
         }
     }
 };
@@ -295,11 +303,9 @@ TEST_P(CPropertySheetScreenTest, SheetAndWizardFitTheirTexts)
 {
     zumo::SetResourceLanguage(GetParam().id);
     CTestSheet sheet;
-    sheet.SetActivePage(1);
-    Check(sheet, "sheet");
+    Check(sheet, "sheet", {0, 1, 2}); // Notes, the largest page, comes last: the window grows
     CTestWizard wizard;
-    wizard.SetActivePage(4); // Done: Back and Finish
-    Check(wizard, "wizard");
+    Check(wizard, "wizard", {1, 4}); // Kind with Back and Next, Done with Back and Finish
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLanguages, CPropertySheetScreenTest,
