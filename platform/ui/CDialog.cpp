@@ -59,24 +59,53 @@ QWidget* CDialog::CreateWidget(QWidget* parent)
     return new DialogWidget(parent, this);
 }
 
-BOOL CDialog::Build(CWnd* parent)
+BOOL CDialog::BuildWindow(CWnd* parent)
 {
     const zumo::DialogTemplate* description = zumo::DialogTemplate::Find(m_templateId);
     if (!description || GetSafeHwnd())
         return FALSE;
-    CWnd* owner = parent && parent->GetSafeHwnd() ? parent : nullptr;
-    if (!CreateEx(0, CString("#32770"), description->caption, WS_POPUP | WS_CAPTION | WS_SYSMENU, RECT{}, owner, 0))
+    if (!CreateDialogWindow(description->caption, parent))
         return FALSE;
-    GetWidget()->setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                                Qt::WindowCloseButtonHint);
-    m_ended = false;
-    m_result = -1;
-    m_firstPaintDone = false;
     if (!zumo::DialogBuilder::Build(*this, *description)) {
         DestroyWindow();
         return FALSE;
     }
     return TRUE;
+}
+
+BOOL CDialog::CreateDialogWindow(const CString& caption, CWnd* parent)
+{
+    CWnd* owner = parent && parent->GetSafeHwnd() ? parent : nullptr;
+    if (!CreateEx(0, CString("#32770"), caption, WS_POPUP | WS_CAPTION | WS_SYSMENU, RECT{}, owner, 0))
+        return FALSE;
+    GetWidget()->setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                                Qt::WindowCloseButtonHint);
+    ResetRun();
+    return TRUE;
+}
+
+BOOL CDialog::CreateChildDialog(CWnd* parent)
+{
+    const zumo::DialogTemplate* description = zumo::DialogTemplate::Find(m_templateId);
+    if (!description || GetSafeHwnd() || !parent || !parent->GetSafeHwnd())
+        return FALSE;
+    if (!CreateEx(0, CString("#32770"), description->caption, WS_CHILD, RECT{}, parent, 0))
+        return FALSE;
+    ResetRun();
+    if (!zumo::DialogBuilder::Build(*this, *description)) {
+        DestroyWindow();
+        return FALSE;
+    }
+    const std::shared_ptr<bool> alive = m_alive;
+    OnInitDialog();
+    return *alive && GetSafeHwnd() ? TRUE : FALSE;
+}
+
+void CDialog::ResetRun()
+{
+    m_ended = false;
+    m_result = -1;
+    m_firstPaintDone = false;
 }
 
 void CDialog::AddControl(std::unique_ptr<CWnd> control)
@@ -87,7 +116,7 @@ void CDialog::AddControl(std::unique_ptr<CWnd> control)
 
 INT_PTR CDialog::DoModal()
 {
-    if (!Build(m_parentWnd))
+    if (!BuildWindow(m_parentWnd))
         return -1;
     const std::shared_ptr<bool> alive = m_alive;
     if (OnInitDialog() && *alive && !m_ended)
@@ -124,7 +153,7 @@ BOOL CDialog::Create(UINT templateId, CWnd* parent)
 {
     m_templateId = templateId;
     m_parentWnd = parent;
-    if (!Build(parent))
+    if (!BuildWindow(parent))
         return FALSE;
     const std::shared_ptr<bool> alive = m_alive;
     if (OnInitDialog() && *alive)

@@ -94,6 +94,15 @@ protected:
     void MapCommandRange(int firstId, int lastId, UINT code, std::function<void(UINT id)> handler);
     void MapNotify(int id, UINT code, std::function<void(NMHDR* header, LRESULT* result)> handler);
 
+    // Creates the window and its controls for DoModal and Create; the base builds the description of
+    // the template id into a top-level window (CreateDialogWindow, then DialogBuilder).
+    virtual BOOL BuildWindow(CWnd* parent);
+    // The empty top-level window of a dialog, owned by the parent when it has a window.
+    BOOL CreateDialogWindow(const CString& caption, CWnd* parent);
+    // Builds the description into a hidden child window of the parent and runs OnInitDialog, which
+    // moves no focus (property pages). FALSE when there is no description or the parent has no window.
+    BOOL CreateChildDialog(CWnd* parent);
+
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
     BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) override;
     void OnClose() override;
@@ -101,7 +110,7 @@ protected:
 
 private:
     friend class DialogWidget;
-    BOOL Build(CWnd* parent);
+    void ResetRun();
     void AfterShown();
     // Enter and Escape, from the dialog's widget.
     void PressDefault();

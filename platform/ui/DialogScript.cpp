@@ -8,6 +8,7 @@
 #include "CListCtrl.h"
 #include "CMFCColorButton.h"
 #include "CProgressCtrl.h"
+#include "CPropertySheet.h"
 #include "CRichEditCtrl.h"
 #include "CStatic.h"
 #include "CTreeCtrl.h"
@@ -119,6 +120,37 @@ bool IsReadOnly(CWnd* control)
 CString Id(int id)
 {
     return CString::Formatted("%d", id);
+}
+
+// Sheets are scripted by their first page's id.
+UINT ScriptId(const CDialog& dialog)
+{
+    if (const auto* sheet = dynamic_cast<const CPropertySheet*>(&dialog))
+        return sheet->GetPageCount() > 0 ? sheet->GetPage(0)->GetTemplateId() : 0;
+    return dialog.GetTemplateId();
+}
+
+// The control a step names: on a sheet, the active page's, else the sheet's own button.
+CWnd* StepControl(CDialog& dialog, int id)
+{
+    if (auto* sheet = dynamic_cast<CPropertySheet*>(&dialog))
+        if (CPropertyPage* page = sheet->GetActivePage(); page && page->GetDlgItem(id))
+            return page->GetDlgItem(id);
+    return dialog.GetDlgItem(id);
+}
+
+std::map<int, CString> ControlValues(const CDialog& dialog)
+{
+    std::map<int, CString> values;
+    for (CWnd* control : dialog.GetControls()) {
+        const int id = control->GetDlgCtrlID();
+        auto* button = dynamic_cast<CButton*>(control);
+        const bool plainButton =
+            button && !dynamic_cast<CMFCColorButton*>(control) && (button->IsPushButton() || button->IsGroupBox());
+        if (id > 0 && id != IDC_STATIC && !plainButton)
+            values[id] = ControlValue(control);
+    }
+    return values;
 }
 
 } // namespace
@@ -426,7 +458,7 @@ void ScriptedRun::Fail(const CString& error)
 
 bool ScriptedRun::Play(const DialogScript::Step& step, CString& error)
 {
-    CWnd* control = m_dialog.GetDlgItem(step.id);
+    CWnd* control = StepControl(m_dialog, step.id);
     auto usable = [&](CWnd* wnd) {
         if (!wnd) {
             error = CString::Formatted("control %d: missing", step.id);
@@ -450,6 +482,12 @@ bool ScriptedRun::Play(const DialogScript::Step& step, CString& error)
         m_dialog.GotoDlgCtrl(control);
         return true;
     case DialogScript::Action::Select: {
+        if (auto* sheet = dynamic_cast<CPropertySheet*>(&m_dialog); sheet && step.id == AFX_IDC_TAB_CONTROL) {
+            if (sheet->IsWizard() || !sheet->GetPage(step.index))
+                return error = CString::Formatted("no tab %d", step.index), false;
+            sheet->SelectTab(step.index);
+            return true;
+        }
         if (!usable(control))
             return false;
         m_dialog.GotoDlgCtrl(control);
@@ -526,17 +564,18 @@ bool ScriptedRun::Play(const DialogScript::Step& step, CString& error)
 void ScriptedRun::Finish(INT_PTR result)
 {
     DialogRecord record;
-    record.dialogId = m_dialog.GetTemplateId();
+    record.dialogId = ScriptId(m_dialog);
     m_dialog.GetWindowText(record.caption);
     record.result = result;
     record.error = m_error;
-    for (CWnd* control : m_dialog.GetControls()) {
-        const int id = control->GetDlgCtrlID();
-        auto* button = dynamic_cast<CButton*>(control);
-        const bool plainButton =
-            button && !dynamic_cast<CMFCColorButton*>(control) && (button->IsPushButton() || button->IsGroupBox());
-        if (id > 0 && id != IDC_STATIC && !plainButton)
-            record.values[id] = ControlValue(control);
+    record.values = ControlValues(m_dialog);
+    if (auto* sheet = dynamic_cast<CPropertySheet*>(&m_dialog)) {
+        for (int i = 0; i < sheet->GetPageCount(); ++i)
+            if (CPropertyPage* page = sheet->GetPage(i); page->GetSafeHwnd())
+                record.pages[page->GetTemplateId()] = ControlValues(*page);
+        if (CPropertyPage* page = sheet->GetActivePage(); page && page->GetSafeHwnd())
+            record.values = ControlValues(*page);
+        record.activated = sheet->GetActivationOrder();
     }
     if (m_interceptor) {
         m_interceptor->Record(std::move(record));
@@ -552,18 +591,27 @@ void ScriptedRun::Finish(INT_PTR result)
                        Escape(record.caption.toQString()), Escape(record.error.toQString())};
     for (const auto& [id, value] : record.values)
         fields << QString::number(id) + u'=' + Escape(value.toQString());
+    if (dynamic_cast<CPropertySheet*>(&m_dialog)) {
+        QStringList activated;
+        for (UINT page : record.activated)
+            activated << QString::number(page);
+        fields << QStringLiteral("activated=") + activated.join(u',');
+        for (const auto& [page, values] : record.pages)
+            for (const auto& [id, value] : values)
+                fields << QString::number(page) + u'/' + QString::number(id) + u'=' + Escape(value.toQString());
+    }
     log.write((fields.join(u'\t') + u'\n').toUtf8());
 }
 
 std::unique_ptr<ScriptedRun> StartScriptedRun(CDialog& dialog)
 {
     if (g_interceptor)
-        return std::make_unique<ScriptedRun>(dialog, g_interceptor->TakeScript(dialog.GetTemplateId()), g_interceptor);
+        return std::make_unique<ScriptedRun>(dialog, g_interceptor->TakeScript(ScriptId(dialog)), g_interceptor);
     EnvironmentScript* env = Environment();
     if (!env)
         return nullptr;
     DialogScript script;
-    auto it = env->runs.find(dialog.GetTemplateId());
+    auto it = env->runs.find(ScriptId(dialog));
     if (it != env->runs.end() && !it->second.empty()) {
         script = std::move(it->second.front());
         it->second.pop_front();

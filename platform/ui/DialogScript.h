@@ -13,6 +13,11 @@
 // the dialog ends with IDCANCEL and the record says why; a dialog without a script ends so at once. Every run is
 // recorded: dialog id, caption, result, the values of its controls (as Set takes them; push buttons and group boxes
 // left out) and the error. Message boxes shown meanwhile go to the message box seam (platform/core/MessageBox.h).
+// Property sheets and wizards (CPropertySheet.h) take the scripts of their first page's id. A step's id names a
+// control of the active page, else a button of the sheet (IDOK, IDCANCEL, ID_WIZBACK, ID_WIZNEXT, ID_WIZFINISH);
+// Select with AFX_IDC_TAB_CONTROL clicks the tab of that index (the page left may refuse, as for a person). The
+// record's values are the active page's; it also holds every created page's values by page id and the pages in
+// the order they became active.
 //
 // Programs run by end-to-end tests take the same from the environment: ZUMO_DIALOG_SCRIPT names a UTF-8
 // file of runs, each a line "dialog <id>" followed by its steps, one a line:
@@ -20,7 +25,8 @@
 // (values run to the end of the line, with \n, \t and \\ for line break, tab and backslash; blank
 // lines and lines beginning with # are ignored). ZUMO_DIALOG_LOG names a file to which each run is
 // appended as one UTF-8 line: id TAB result TAB caption TAB error, then one TAB-separated id=value per
-// control (escaped the same way).
+// control (escaped the same way); a sheet adds "activated=" with the page ids joined by "," and a
+// page/id=value for every control of every created page.
 #pragma once
 
 #include "platform/core/CString.h"
@@ -73,6 +79,10 @@ struct DialogRecord {
     INT_PTR result = 0;
     std::map<int, CString> values;
     CString error;
+    // Sheets: the values of every page whose window was created, by page id; the page ids in the order
+    // in which the pages became active.
+    std::map<UINT, std::map<int, CString>> pages;
+    std::vector<UINT> activated;
 };
 
 // Takes the modal dialogs while it lives; interceptors nest, the newest takes them. Use on the

@@ -7,6 +7,8 @@
 #include <QStringView>
 
 #include <functional>
+#include <utility>
+#include <vector>
 
 namespace zumo::test {
 
@@ -28,5 +30,15 @@ QByteArray Encoded(const QImage& image, const char* format);
 bool ProcessEventsUntil(const std::function<bool()>& done, int milliseconds = 3000);
 // Runs the event loop for the given time.
 void ProcessEvents(int milliseconds);
+
+// One test of this test program run as a child process (offscreen, with the variables added to the
+// environment); `finished` is false when it did not end within 30 seconds.
+struct ChildRun {
+    bool finished = false;
+    int exitCode = -1;
+    QByteArray output;
+    QByteArray errors;
+};
+ChildRun RunTestAsChild(const QString& testName, const std::vector<std::pair<QString, QString>>& variables);
 
 } // namespace zumo::test

@@ -80,41 +80,6 @@ const Texts kGerman{"Steuerelement-Galerie",
                     "Nach oben",
                     "Art des Objekts"};
 
-DialogItem Item(ControlKind kind, int id, const char* text = "", DWORD style = 0)
-{
-    DialogItem item;
-    item.kind = kind;
-    item.id = id;
-    item.text = CString(text);
-    item.style = style;
-    return item;
-}
-
-DialogItem Labelled(DialogItem item, const char* label)
-{
-    item.label = CString(label);
-    return item;
-}
-
-DialogItem Beside(DialogItem item)
-{
-    item.beside = true;
-    return item;
-}
-
-DialogItem Sized(DialogItem item, int width, int height)
-{
-    item.width = width;
-    item.height = height;
-    return item;
-}
-
-DialogItem Placed(DialogItem item, int left, int top, int width, int height)
-{
-    item.place = CRect(left, top, left + width, top + height);
-    return item;
-}
-
 DialogTemplate Gallery(WORD language, const Texts& t)
 {
     DialogTemplate d;
@@ -174,6 +139,41 @@ DialogTemplate PlacedDialog(WORD language, const Texts& t)
 }
 
 } // namespace
+
+DialogItem Item(ControlKind kind, int id, const char* text, DWORD style)
+{
+    DialogItem item;
+    item.kind = kind;
+    item.id = id;
+    item.text = CString(text);
+    item.style = style;
+    return item;
+}
+
+DialogItem Labelled(DialogItem item, const char* label)
+{
+    item.label = CString(label);
+    return item;
+}
+
+DialogItem Beside(DialogItem item)
+{
+    item.beside = true;
+    return item;
+}
+
+DialogItem Sized(DialogItem item, int width, int height)
+{
+    item.width = width;
+    item.height = height;
+    return item;
+}
+
+DialogItem Placed(DialogItem item, int left, int top, int width, int height)
+{
+    item.place = CRect(left, top, left + width, top + height);
+    return item;
+}
 
 void RegisterTemplates()
 {

@@ -6,6 +6,7 @@
 
 #include "platform/ui/CDialogEx.h"
 #include "platform/ui/CMFCColorButton.h"
+#include "platform/ui/DialogTemplate.h"
 
 #include <map>
 #include <string>
@@ -50,6 +51,14 @@ enum : int {
 };
 
 void RegisterTemplates();
+
+// Items of a description: a control, with a label before it, beside the previous item, with a least
+// size, or at a fixed place (dialog units).
+zumo::DialogItem Item(zumo::ControlKind kind, int id, const char* text = "", DWORD style = 0);
+zumo::DialogItem Labelled(zumo::DialogItem item, const char* label);
+zumo::DialogItem Beside(zumo::DialogItem item);
+zumo::DialogItem Sized(zumo::DialogItem item, int width, int height);
+zumo::DialogItem Placed(zumo::DialogItem item, int left, int top, int width, int height);
 
 class CGalleryDlg : public CDialogEx {
 public:

@@ -1,17 +1,15 @@
 // The gallery in both languages: every text fits its control, no two controls overlap, and the
 // offscreen screenshots (written to ZUMO_SCREENSHOT_DIR when it is set) show the whole dialog.
 #include "DialogGallery.h"
+#include "DialogGeometry.h"
 
 #include "platform/ui/CButton.h"
 #include "platform/ui/StringTable.h"
 
-#include <QAbstractButton>
-#include <QComboBox>
 #include <QDir>
-#include <QGroupBox>
 #include <QImage>
-#include <QLabel>
 #include <QPixmap>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -20,64 +18,13 @@
 namespace {
 
 using namespace gallery;
+using zumo::test::GeometryProblems;
 
 struct Language {
     WORD id;
     const char* name;
     const char* caption;
 };
-
-// The problems of one laid-out dialog's geometry, one line each.
-std::vector<std::string> GeometryProblems(CDialog& dialog)
-{
-    std::vector<std::string> problems;
-    const QRect client = dialog.GetWidget()->rect();
-    std::vector<std::pair<CWnd*, QRect>> shown;
-    std::vector<std::pair<QGroupBox*, QRect>> boxes;
-    for (CWnd* control : dialog.GetControls()) {
-        QWidget* widget = control->GetWidget();
-        if (widget->isHidden())
-            continue;
-        const QRect rect = widget->geometry();
-        CString text;
-        control->GetWindowText(text);
-        const std::string name = std::to_string(control->GetDlgCtrlID()) + " \"" + text.toStdString() + "\"";
-        if (!client.contains(rect))
-            problems.push_back(name + " leaves the dialog");
-        if (auto* box = qobject_cast<QGroupBox*>(widget)) {
-            if (box->fontMetrics().horizontalAdvance(box->title()) + 16 > rect.width())
-                problems.push_back(name + " cuts its title");
-            boxes.emplace_back(box, rect);
-            continue;
-        }
-        if (auto* label = qobject_cast<QLabel*>(widget); label && !label->text().isEmpty()) {
-            const int needed = label->wordWrap() ? label->heightForWidth(rect.width()) : label->sizeHint().height();
-            if ((!label->wordWrap() && label->sizeHint().width() > rect.width()) || needed > rect.height())
-                problems.push_back(name + " is clipped");
-        }
-        if (qobject_cast<QAbstractButton*>(widget) || qobject_cast<QComboBox*>(widget)) {
-            const QSize hint = widget->sizeHint();
-            if (hint.width() > rect.width() || hint.height() > rect.height())
-                problems.push_back(name + " is clipped");
-        }
-        shown.emplace_back(control, rect);
-    }
-    for (std::size_t i = 0; i < shown.size(); ++i)
-        for (std::size_t j = i + 1; j < shown.size(); ++j)
-            if (shown[i].second.intersects(shown[j].second))
-                problems.push_back(std::to_string(shown[i].first->GetDlgCtrlID()) + " overlaps " +
-                                   std::to_string(shown[j].first->GetDlgCtrlID()));
-    // A control meets a group box only inside the box, below its title.
-    for (const auto& [box, boxRect] : boxes) {
-        const int titleBottom = boxRect.top() + box->fontMetrics().height();
-        const QRect inside(boxRect.left() + 2, titleBottom, boxRect.width() - 4, boxRect.bottom() - titleBottom - 1);
-        for (const auto& [control, rect] : shown)
-            if (rect.intersects(boxRect) && !inside.contains(rect))
-                problems.push_back(std::to_string(control->GetDlgCtrlID()) + " crosses the frame of group box " +
-                                   box->title().toStdString());
-    }
-    return problems;
-}
 
 class DialogGalleryTest : public ::testing::TestWithParam<Language> {
 protected:

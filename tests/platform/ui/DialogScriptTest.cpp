@@ -4,10 +4,7 @@
 
 #include "platform/ui/DialogScript.h"
 
-#include <QCoreApplication>
 #include <QDir>
-#include <QProcess>
-#include <QProcessEnvironment>
 #include <QStringList>
 
 #include <gtest/gtest.h>
@@ -87,20 +84,16 @@ TEST(DialogScriptTest, ProgramRunsItsDialogsFromTheEnvironment)
                                                                 "press 1\n"
                                                                 "dialog 9002\n"
                                                                 "press 2\n");
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    env.insert(QStringLiteral("ZUMO_TEST_GALLERY_PROGRAM"), QStringLiteral("1"));
-    env.insert(QStringLiteral("ZUMO_LANGUAGE"), QStringLiteral("ENGLISH"));
-    env.insert(QStringLiteral("ZUMO_DIALOG_SCRIPT"), folder + QStringLiteral("/steps.txt"));
-    env.insert(QStringLiteral("ZUMO_DIALOG_LOG"), folder + QStringLiteral("/dialogs.log"));
-    env.insert(QStringLiteral("ZUMO_MESSAGEBOX_LOG"), folder + QStringLiteral("/boxes.log"));
-    QProcess program;
-    program.setProcessEnvironment(env);
-    program.start(QCoreApplication::applicationFilePath(),
-                  {QStringLiteral("--gtest_filter=DialogScriptProgram.ShowsTheGalleryModally")});
-    ASSERT_TRUE(program.waitForFinished(30000)) << "the program waited for a person";
-    EXPECT_EQ(program.exitCode(), 0) << program.readAllStandardError().toStdString();
-    EXPECT_TRUE(program.readAllStandardOutput().contains("result=1 count=7 placed=2"));
+    const zumo::test::ChildRun program =
+        zumo::test::RunTestAsChild(QStringLiteral("DialogScriptProgram.ShowsTheGalleryModally"),
+                                   {{QStringLiteral("ZUMO_TEST_GALLERY_PROGRAM"), QStringLiteral("1")},
+                                    {QStringLiteral("ZUMO_LANGUAGE"), QStringLiteral("ENGLISH")},
+                                    {QStringLiteral("ZUMO_DIALOG_SCRIPT"), folder + QStringLiteral("/steps.txt")},
+                                    {QStringLiteral("ZUMO_DIALOG_LOG"), folder + QStringLiteral("/dialogs.log")},
+                                    {QStringLiteral("ZUMO_MESSAGEBOX_LOG"), folder + QStringLiteral("/boxes.log")}});
+    ASSERT_TRUE(program.finished) << "the program waited for a person";
+    EXPECT_EQ(program.exitCode, 0) << program.errors.toStdString();
+    EXPECT_TRUE(program.output.contains("result=1 count=7 placed=2"));
 
     const QStringList runs = QString::fromUtf8(zumo::test::ReadAll(folder + QStringLiteral("/dialogs.log")))
                                  .split(u'\n', Qt::SkipEmptyParts);
