@@ -1,0 +1,54 @@
+#include "CDockablePane.h"
+
+#include "CFrameWnd.h"
+
+#include <QDockWidget>
+#include <QMainWindow>
+
+CDockablePane::CDockablePane() = default;
+
+CDockablePane::~CDockablePane() = default;
+
+QWidget* CDockablePane::CreateWidget(QWidget* parent)
+{
+    auto* dock = new QDockWidget(parent);
+    dock->setFeatures(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
+    return dock;
+}
+
+BOOL CDockablePane::Create(const CString& caption, CWnd* parent, const RECT& rect, BOOL, UINT id, DWORD style)
+{
+    auto* frame = dynamic_cast<CFrameWnd*>(parent);
+    if (!frame || !frame->MainWindow())
+        return FALSE;
+    if (!CWnd::Create(CString(), caption, (style | WS_CHILD) & ~0xF000u, rect, parent, id))
+        return FALSE;
+    auto* dock = qobject_cast<QDockWidget*>(GetWidget());
+    dock->setWindowTitle(caption.toQString());
+    dock->setObjectName(caption.toQString());
+    Qt::DockWidgetArea area = Qt::LeftDockWidgetArea;
+    if (style & CBRS_ALIGN_RIGHT)
+        area = Qt::RightDockWidgetArea;
+    else if (style & CBRS_ALIGN_TOP)
+        area = Qt::TopDockWidgetArea;
+    else if (style & CBRS_ALIGN_BOTTOM)
+        area = Qt::BottomDockWidgetArea;
+    if (rect.right > rect.left)
+        dock->resize(rect.right - rect.left, dock->height());
+    frame->MainWindow()->addDockWidget(area, dock);
+    dock->setVisible((style & WS_VISIBLE) != 0);
+    return TRUE;
+}
+
+void CDockablePane::SetContent(CWnd* content)
+{
+    if (auto* dock = qobject_cast<QDockWidget*>(GetWidget()); dock && content && content->GetWidget())
+        dock->setWidget(content->GetWidget());
+}
+
+CString CDockablePane::GetPaneName() const
+{
+    CString name;
+    GetWindowText(name);
+    return name;
+}
