@@ -5,6 +5,8 @@
 #include <QDockWidget>
 #include <QMainWindow>
 
+#include <algorithm>
+
 CDockablePane::CDockablePane() = default;
 
 CDockablePane::~CDockablePane() = default;
@@ -33,9 +35,12 @@ BOOL CDockablePane::Create(const CString& caption, CWnd* parent, const RECT& rec
         area = Qt::TopDockWidgetArea;
     else if (style & CBRS_ALIGN_BOTTOM)
         area = Qt::BottomDockWidgetArea;
-    if (rect.right > rect.left)
-        dock->resize(rect.right - rect.left, dock->height());
     frame->MainWindow()->addDockWidget(area, dock);
+    // The rectangle's width (left, right) or height (top, bottom) is the pane's starting size.
+    const bool across = area == Qt::LeftDockWidgetArea || area == Qt::RightDockWidgetArea;
+    const int size = across ? rect.right - rect.left : rect.bottom - rect.top;
+    if (size > 0)
+        frame->MainWindow()->resizeDocks({dock}, {std::min(size, 4000)}, across ? Qt::Horizontal : Qt::Vertical);
     dock->setVisible((style & WS_VISIBLE) != 0);
     return TRUE;
 }

@@ -340,7 +340,7 @@ void CFrameWnd::OnDestroy()
         }
         app->m_pMainWnd = nullptr;
         if (app->m_running)
-            QCoreApplication::quit();
+            QCoreApplication::exit(0); // quit() would close the top-level windows first
     }
     m_pViewActive = nullptr;
     CWnd::OnDestroy();
