@@ -77,6 +77,17 @@ int CFrameWnd::OnCreate(LPCREATESTRUCT cs)
 {
     if (CWnd::OnCreate(cs) == -1)
         return -1;
+    // The caption's boxes follow the style, as a frame without minimise and maximise box shows them.
+    if (QWidget* widget = GetWidget(); widget && widget->isWindow() && (cs->style & WS_CAPTION)) {
+        Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+        if (cs->style & WS_SYSMENU)
+            flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+        if (cs->style & WS_MINIMIZEBOX)
+            flags |= Qt::WindowMinimizeButtonHint;
+        if (cs->style & WS_MAXIMIZEBOX)
+            flags |= Qt::WindowMaximizeButtonHint;
+        widget->setWindowFlags(flags);
+    }
     // hMenu carries the menu's resource id as LoadFrame found it and PreCreateWindow left it.
     if (cs->hMenu && m_menu.LoadMenu(static_cast<UINT>(cs->hMenu)))
         InstallMenu(m_menu);
