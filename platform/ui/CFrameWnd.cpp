@@ -2,12 +2,15 @@
 
 #include "CDocTemplate.h"
 #include "CDocument.h"
+#include "CMFCToolBar.h"
 #include "CView.h"
 #include "CWinApp.h"
 #include "CWinAppEx.h"
 #include "FrameActions.h"
 #include "StringTable.h"
 #include "VirtualKeys.h"
+
+#include "platform/core/RegisteredMessage.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -17,7 +20,11 @@
 #include <QMenuBar>
 #include <QPointer>
 
+#include <algorithm>
+
 IMPLEMENT_DYNAMIC(CFrameWnd, CWnd)
+
+const UINT AFX_WM_CREATETOOLBAR = RegisterWindowMessageW(u"AFX_WM_CREATETOOLBAR");
 
 namespace {
 
@@ -70,7 +77,50 @@ BOOL CFrameWnd::LoadFrame(UINT resourceId, DWORD style, CWnd* parent, CCreateCon
                                dynamic_cast<CFrameWnd*>(parent) && (style & WS_CHILD) ? parent : nullptr,
                                static_cast<UINT>(probe.hMenu), context);
     m_creatingContext = nullptr;
+    if (made && GetSafeHwnd())
+        RestoreUserToolBars();
     return made;
+}
+
+void CFrameWnd::RestoreUserToolBars()
+{
+    CWinApp* app = AfxGetApp();
+    if (!app)
+        return;
+    for (UINT id = AFX_IDW_USER_TOOLBAR_FIRST; id <= AFX_IDW_USER_TOOLBAR_LAST; ++id) {
+        const CString name = app->GetProfileString(u"Toolbars", CString::Formatted(u"User-%u", id));
+        if (name.IsEmpty())
+            continue;
+        m_restoringToolBar = id;
+        SendMessage(AFX_WM_CREATETOOLBAR, 0, reinterpret_cast<LPARAM>(name.GetString()));
+        m_restoringToolBar = 0;
+    }
+}
+
+LRESULT CFrameWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == AFX_WM_CREATETOOLBAR)
+        return OnToolbarCreateNew(wParam, lParam);
+    return CWnd::WindowProc(message, wParam, lParam);
+}
+
+LRESULT CFrameWnd::OnToolbarCreateNew(WPARAM, LPARAM lParam)
+{
+    const CString name(reinterpret_cast<const char16_t*>(lParam));
+    UINT id = m_restoringToolBar;
+    for (UINT free = AFX_IDW_USER_TOOLBAR_FIRST; !id && free <= AFX_IDW_USER_TOOLBAR_LAST; ++free)
+        if (std::none_of(m_userToolBars.begin(), m_userToolBars.end(),
+                         [free](const auto& bar) { return bar->GetResourceID() == free; }))
+            id = free;
+    if (!id || name.IsEmpty())
+        return 0;
+    auto bar = std::make_unique<CMFCToolBar>();
+    if (!bar->CreateUserToolBar(this, name, id))
+        return 0;
+    if (CWinApp* app = AfxGetApp())
+        app->WriteProfileString(u"Toolbars", CString::Formatted(u"User-%u", id), name);
+    m_userToolBars.push_back(std::move(bar));
+    return reinterpret_cast<LRESULT>(m_userToolBars.back().get());
 }
 
 int CFrameWnd::OnCreate(LPCREATESTRUCT cs)

@@ -16,14 +16,20 @@
 #include "CommandIds.h"
 #include "MenuResource.h"
 
+#include <memory>
 #include <vector>
 
 class CDocument;
+class CMFCToolBar;
 class CView;
 class QMainWindow;
 class QMenu;
 class QWidget;
 struct CCreateContext;
+
+// The registered message that asks a frame for a new user toolbar (lParam: its name, a const char16_t*);
+// the answer is the toolbar (a CMFCToolBar*), 0 when none was made.
+extern const UINT AFX_WM_CREATETOOLBAR;
 
 constexpr DWORD FWS_ADDTOTITLE = 0x00008000;
 constexpr DWORD FWS_PREFIXTITLE = 0x00040000;
@@ -86,6 +92,11 @@ public:
 
     // Docking: which sides take bars (CBRS_ALIGN_ flags); the layer docks panes as they are made.
     void EnableDocking(DWORD alignment) { m_dockAlignment = alignment; }
+    // User toolbars: made by AFX_WM_CREATETOOLBAR (OnToolbarCreateNew), named, owned by the frame and
+    // kept in the profile (section "Toolbars", entry "User-<id>" = name, and their buttons); LoadFrame
+    // makes the ones of an earlier run again through the same message.
+    const std::vector<std::unique_ptr<CMFCToolBar>>& GetUserToolBars() const { return m_userToolBars; }
+
     // The toolkit's main window of the frame, for the frame pieces of the layer.
     QMainWindow* MainWindow() const;
 
@@ -99,6 +110,8 @@ protected:
     void OnDestroy() override;
     void PostNcDestroy() override;
     virtual BOOL OnCreateClient(LPCREATESTRUCT cs, CCreateContext* context);
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    virtual LRESULT OnToolbarCreateNew(WPARAM wParam, LPARAM lParam);
     CWnd* CreateView(CCreateContext* context, UINT id = AFX_IDW_PANE_FIRST);
     // Puts the window in the middle of the frame.
     virtual void SetCentralWindow(CWnd* wnd);
@@ -115,5 +128,9 @@ protected:
     DWORD m_dockAlignment = 0;
 
 private:
+    void RestoreUserToolBars();
+
     CCreateContext* m_creatingContext = nullptr;
+    std::vector<std::unique_ptr<CMFCToolBar>> m_userToolBars;
+    UINT m_restoringToolBar = 0;
 };

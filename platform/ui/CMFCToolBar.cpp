@@ -1,6 +1,7 @@
 #include "CMFCToolBar.h"
 
 #include "CFrameWnd.h"
+#include "CMenu.h"
 #include "CWinApp.h"
 #include "FrameActions.h"
 #include "ToolBarResource.h"
@@ -66,21 +67,58 @@ BOOL CMFCToolBar::LoadToolBar(UINT resourceId, UINT, UINT, BOOL)
         return FALSE;
     m_resourceId = resourceId;
     m_buttons = description->commands;
+    LoadState();
+    Rebuild();
+    return TRUE;
+}
+
+void CMFCToolBar::LoadState()
+{
     // The customised buttons of an earlier run, where the profile holds them.
-    if (CWinApp* app = AfxGetApp()) {
-        const QString stored = app->GetProfileString(kSection, StateEntry(resourceId)).toQString();
-        if (!stored.isEmpty()) {
-            std::vector<UINT> buttons;
-            const std::vector<UINT> available = GetAvailableCommands();
-            for (const QString& part : stored.split(',')) {
-                bool ok = false;
-                const UINT id = part.trimmed().toUInt(&ok);
-                if (ok && (id == 0 || std::find(available.begin(), available.end(), id) != available.end()))
-                    buttons.push_back(id);
-            }
-            m_buttons = buttons;
-        }
+    CWinApp* app = AfxGetApp();
+    if (!app)
+        return;
+    const QString stored = app->GetProfileString(kSection, StateEntry(m_resourceId)).toQString();
+    if (stored.isEmpty())
+        return;
+    std::vector<UINT> buttons;
+    const std::vector<UINT> available = GetAvailableCommands();
+    for (const QString& part : stored.split(',')) {
+        bool ok = false;
+        const UINT id = part.trimmed().toUInt(&ok);
+        if (ok && (id == 0 || std::find(available.begin(), available.end(), id) != available.end()))
+            buttons.push_back(id);
     }
+    m_buttons = buttons;
+}
+
+namespace {
+
+void MenuCommands(const CMenu& menu, std::vector<UINT>& commands)
+{
+    for (int i = 0; i < menu.GetMenuItemCount(); ++i) {
+        if (const CMenu* sub = menu.GetSubMenu(i))
+            MenuCommands(*sub, commands);
+        else if (const UINT id = menu.GetMenuItemID(i); id != 0 && id != static_cast<UINT>(-1))
+            commands.push_back(id);
+    }
+}
+
+} // namespace
+
+BOOL CMFCToolBar::CreateUserToolBar(CFrameWnd* frame, const CString& name, UINT id)
+{
+    if (!frame || !CreateEx(frame, 0, WS_CHILD | WS_VISIBLE | CBRS_ALIGN_TOP, CRect(1, 1, 1, 1), id))
+        return FALSE;
+    m_user = true;
+    m_resourceId = id;
+    m_menuCommands.clear();
+    if (CMenu* menu = frame->GetMenu())
+        MenuCommands(*menu, m_menuCommands);
+    SetWindowText(name);
+    ToolBarWidget()->setWindowTitle(name.toQString());
+    m_buttons.clear();
+    LoadState();
     Rebuild();
     return TRUE;
 }
@@ -99,6 +137,8 @@ UINT CMFCToolBar::GetItemID(int index) const
 
 std::vector<UINT> CMFCToolBar::GetAvailableCommands() const
 {
+    if (m_user)
+        return m_menuCommands;
     std::vector<UINT> commands;
     if (const zumo::ToolBarResource* description = zumo::ToolBarResource::Find(m_resourceId))
         for (UINT id : description->commands)
@@ -109,7 +149,7 @@ std::vector<UINT> CMFCToolBar::GetAvailableCommands() const
 
 std::vector<UINT> CMFCToolBar::GetOriginalButtons() const
 {
-    const zumo::ToolBarResource* description = zumo::ToolBarResource::Find(m_resourceId);
+    const zumo::ToolBarResource* description = m_user ? nullptr : zumo::ToolBarResource::Find(m_resourceId);
     return description ? description->commands : std::vector<UINT>();
 }
 
@@ -141,7 +181,7 @@ void CMFCToolBar::Rebuild()
     if (!bar)
         return;
     bar->clear();
-    const zumo::ToolBarResource* description = zumo::ToolBarResource::Find(m_resourceId);
+    const zumo::ToolBarResource* description = m_user ? nullptr : zumo::ToolBarResource::Find(m_resourceId);
     CFrameWnd* frame = nullptr;
     for (CWnd* wnd = GetParent(); wnd && !frame; wnd = wnd->GetParent())
         frame = dynamic_cast<CFrameWnd*>(wnd);

@@ -26,6 +26,10 @@ public:
     BOOL CreateEx(CWnd* parent, DWORD ctrlStyle = 0x0800, DWORD style = WS_CHILD | WS_VISIBLE | 0x2000,
                   CRect borders = CRect(1, 1, 1, 1), UINT id = 0xE800);
     BOOL LoadToolBar(UINT resourceId, UINT unused1 = 0, UINT unused2 = 0, BOOL locked = FALSE);
+    // A user toolbar of the frame: named, with the id for its kept state, offering every command of the
+    // frame's menu; it starts with the buttons kept for the id (none for a new one).
+    BOOL CreateUserToolBar(CFrameWnd* frame, const CString& name, UINT id);
+    BOOL IsUserDefined() const { return m_user; }
     // A button at the end that sends the command (the customisation command).
     void EnableCustomizeButton(BOOL enable, int commandId, const CString& text);
     void SetPaneStyle(DWORD style) { m_paneStyle = style; }
@@ -51,6 +55,7 @@ protected:
 
 private:
     void Rebuild();
+    void LoadState();
 
     UINT m_resourceId = 0;
     DWORD m_paneStyle = 0;
@@ -58,4 +63,6 @@ private:
     std::vector<UINT> m_buttons;
     int m_customizeCommand = 0;
     CString m_customizeText;
+    bool m_user = false;
+    std::vector<UINT> m_menuCommands; // what a user toolbar offers
 };

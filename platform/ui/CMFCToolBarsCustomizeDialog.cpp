@@ -49,6 +49,11 @@ zumo::DialogTemplate Description(WORD language)
     d.items.push_back(row(IDC_TOOLBAR_UP, u"Nach &oben", u"Move &Up", true));
     d.items.push_back(row(IDC_TOOLBAR_DOWN, u"Nach &unten", u"Move &Down", true));
     d.items.push_back(row(IDC_TOOLBAR_RESET, u"&Zurücksetzen", u"Rese&t", true));
+    zumo::DialogItem name = Item(ControlKind::Edit, IDC_TOOLBAR_NAME, CString());
+    name.label = german ? CString(u"Neue Symbolleiste:") : CString(u"New toolbar:");
+    name.width = 120;
+    d.items.push_back(name);
+    d.items.push_back(row(IDC_TOOLBAR_NEW, u"&Neu", u"&New", true));
     d.buttons = {Item(ControlKind::PushButton, IDOK, CString(u"OK"), BS_DEFPUSHBUTTON),
                  Item(ControlKind::PushButton, IDCANCEL, german ? CString(u"Abbrechen") : CString(u"Cancel"))};
     return d;
@@ -103,11 +108,25 @@ CMFCToolBarsCustomizeDialog::CMFCToolBarsCustomizeDialog(CFrameWnd* frame, CMFCT
         std::swap(m_buttons[static_cast<std::size_t>(at)], m_buttons[static_cast<std::size_t>(at + 1)]);
         Fill(at + 1);
     });
+    MapCommand(IDC_TOOLBAR_NEW, BN_CLICKED, [this] { NewToolBar(); });
     MapCommand(IDC_TOOLBAR_RESET, BN_CLICKED, [this] {
         if (m_toolBar)
             m_buttons = m_toolBar->GetOriginalButtons();
         Fill(-1);
     });
+}
+
+void CMFCToolBarsCustomizeDialog::NewToolBar()
+{
+    if (!m_frame)
+        return;
+    CString name = GetDlgItemText(IDC_TOOLBAR_NAME);
+    name.Trim();
+    if (name.IsEmpty())
+        name = CString::Formatted(zumo::ResourceLanguage() == LANG_GERMAN ? u"Symbolleiste %d" : u"Toolbar %d",
+                                  static_cast<int>(m_frame->GetUserToolBars().size()) + 1);
+    m_frame->SendMessage(AFX_WM_CREATETOOLBAR, 0, reinterpret_cast<LPARAM>(name.GetString()));
+    SetDlgItemText(IDC_TOOLBAR_NAME, CString());
 }
 
 BOOL CMFCToolBarsCustomizeDialog::OnInitDialog()

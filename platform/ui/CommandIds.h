@@ -27,4 +27,6 @@ constexpr UINT AFX_IDW_PANE_FIRST = 0xE900; // the view of a frame
 constexpr UINT AFX_IDW_TOOLBAR = 0xE800;
 constexpr UINT AFX_IDW_STATUS_BAR = 0xE801;
 constexpr UINT AFX_IDW_MENUBAR = 0xE81A;
+constexpr UINT AFX_IDW_USER_TOOLBAR_FIRST = 0xE828; // user toolbars: up to 20
+constexpr UINT AFX_IDW_USER_TOOLBAR_LAST = 0xE83B;
 constexpr UINT ID_SEPARATOR = 0;

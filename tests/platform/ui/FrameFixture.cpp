@@ -113,6 +113,14 @@ int TestMainFrame::OnCreate(LPCREATESTRUCT cs)
     return 0;
 }
 
+LRESULT TestMainFrame::OnToolbarCreateNew(WPARAM wParam, LPARAM lParam)
+{
+    const LRESULT made = CMDIFrameWndEx::OnToolbarCreateNew(wParam, lParam);
+    if (made)
+        reinterpret_cast<CMFCToolBar*>(made)->EnableCustomizeButton(TRUE, kCustomize, u"Customize...");
+    return made;
+}
+
 TestApp::TestApp() : CWinAppEx(u"FrameTest")
 {
     AddCommandHandler(kAppCommand, [] { g_log.push_back("app"); });

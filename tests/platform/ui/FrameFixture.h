@@ -83,6 +83,7 @@ public:
 
 protected:
     int OnCreate(LPCREATESTRUCT cs) override;
+    LRESULT OnToolbarCreateNew(WPARAM wParam, LPARAM lParam) override;
 };
 
 class TestApp : public CWinAppEx {

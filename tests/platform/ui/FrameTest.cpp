@@ -32,6 +32,14 @@ namespace {
 
 using Log = std::vector<std::string>;
 
+QAction* FindCommand(const QList<QAction*>& actions, UINT id)
+{
+    for (QAction* action : actions)
+        if (action->property("zumoCommand").toUInt() == id)
+            return action;
+    return nullptr;
+}
+
 class FrameTest : public FrameFixture {
 protected:
     void Command(UINT id) { m_frame->SendMessage(WM_COMMAND, id, 0); }
@@ -410,6 +418,34 @@ TEST_F(FrameTest, CancelledCustomisationChangesNothing)
     Command(kCustomize);
     EXPECT_EQ(m_frame->m_toolBar.GetCount(), 5);
     EXPECT_TRUE(m_app->GetProfileString(u"Toolbars", u"Buttons-7100").IsEmpty());
+}
+
+TEST_F(FrameTest, UserToolbarsAreMadeInTheCustomisationAndComeBackInTheNextFrame)
+{
+    {
+        zumo::DialogInterceptor dialogs;
+        dialogs.Script(IDD_TOOLBAR_CUSTOMIZE).Set(IDC_TOOLBAR_NAME, u"Mine").Press(IDC_TOOLBAR_NEW).Press(IDOK);
+        Command(kCustomize);
+        ASSERT_EQ(dialogs.Last().result, IDOK) << dialogs.Last().error.toQString().toStdString();
+    }
+    ASSERT_EQ(m_frame->GetUserToolBars().size(), 1u);
+    CMFCToolBar* mine = m_frame->GetUserToolBars()[0].get();
+    EXPECT_TRUE(mine->IsUserDefined());
+    EXPECT_EQ(mine->GetCount(), 0);
+    // A user toolbar offers the menu's commands; the frame's handler gave it the customise button.
+    EXPECT_EQ(mine->GetAvailableCommands().front(), ID_FILE_NEW);
+    EXPECT_NE(FindCommand(mine->ToolBarWidget()->actions(), kCustomize), nullptr);
+    mine->SetButtons({ID_APP_EXIT});
+    mine->SaveState();
+
+    auto* next = new TestMainFrame;
+    ASSERT_TRUE(next->LoadFrame(kMainResource));
+    ASSERT_EQ(next->GetUserToolBars().size(), 1u);
+    CString name;
+    next->GetUserToolBars()[0]->GetWindowText(name);
+    EXPECT_EQ(name, CString(u"Mine"));
+    EXPECT_EQ(next->GetUserToolBars()[0]->GetButtons(), (std::vector<UINT>{ID_APP_EXIT}));
+    next->DestroyWindow();
 }
 
 TEST_F(FrameTest, WindowsDialogActivatesAndClosesWindows)
