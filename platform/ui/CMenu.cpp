@@ -13,6 +13,8 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include <algorithm>
+
 namespace {
 
 void LoadItems(CMenu& menu, const std::vector<zumo::MenuItemDescription>& items, bool german)

@@ -21,6 +21,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QStatusBar>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolBox>
 
@@ -518,6 +519,41 @@ TEST(CWinAppTest, IdlePassesCountUpUntilOnIdleGivesFalse)
     EXPECT_EQ(AfxGetApp(), &app);
     EXPECT_EQ(app.RunIdle(), 4);
     EXPECT_EQ(app.counts, (std::vector<LONG>{0, 1, 2, 3}));
+}
+
+// Closes its main window from the idle pass with count 5 of the message loop.
+class LoopApp : public CWinApp {
+public:
+    std::vector<LONG> counts;
+    int exits = 0;
+    BOOL OnIdle(LONG count) override
+    {
+        counts.push_back(count);
+        if (count == 5 && m_pMainWnd)
+            m_pMainWnd->PostMessage(WM_CLOSE);
+        return count < 5;
+    }
+    int ExitInstance() override
+    {
+        ++exits;
+        return 3;
+    }
+};
+
+TEST(CWinAppTest, RunCallsOnIdleWithRisingCountsAndEndsWhenTheMainWindowGoes)
+{
+    LoopApp app;
+    auto* frame = new CFrameWnd;
+    ASSERT_TRUE(frame->LoadFrame(0));
+    app.m_pMainWnd = frame;
+    // A loop that never reaches count 5 still ends (and the counts below fail).
+    QTimer::singleShot(10000, [] { QCoreApplication::exit(0); });
+    EXPECT_EQ(app.Run(), 3);
+    EXPECT_EQ(app.exits, 1);
+    EXPECT_EQ(app.m_pMainWnd, nullptr);
+    ASSERT_GE(app.counts.size(), 6u);
+    for (std::size_t i = 0; i < 6; ++i)
+        EXPECT_EQ(app.counts[i], static_cast<LONG>(i));
 }
 
 TEST(CWinAppTest, ProfileValuesGoToTheRegistryStoreOfTheApplication)
