@@ -547,7 +547,10 @@ TEST(CWinAppTest, RunCallsOnIdleWithRisingCountsAndEndsWhenTheMainWindowGoes)
     ASSERT_TRUE(frame->LoadFrame(0));
     app.m_pMainWnd = frame;
     // A loop that never reaches count 5 still ends (and the counts below fail).
-    QTimer::singleShot(10000, [] { QCoreApplication::exit(0); });
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(0); });
+    guard.start(10000);
     EXPECT_EQ(app.Run(), 3);
     EXPECT_EQ(app.exits, 1);
     EXPECT_EQ(app.m_pMainWnd, nullptr);
