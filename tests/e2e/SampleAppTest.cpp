@@ -27,7 +27,7 @@ protected:
     }
 
     SampleRun Sample(const QStringList& args, const QString& language = QStringLiteral("ENGLISH"),
-                     const QString& dialogScript = QString())
+                     const QString& dialogScript = QString(), const QString& popupAnswers = QString())
     {
         QProcess tool;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -35,6 +35,8 @@ protected:
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_config);
         env.insert(QStringLiteral("ZUMO_LANGUAGE"), language);
         env.insert(QStringLiteral("ZUMO_MESSAGEBOX_ANSWERS"), QStringLiteral("IDNO"));
+        if (!popupAnswers.isEmpty())
+            env.insert(QStringLiteral("ZUMO_POPUPMENU_ANSWERS"), popupAnswers);
         if (!dialogScript.isEmpty()) {
             Write("dialogs.txt", dialogScript.toUtf8());
             env.insert(QStringLiteral("ZUMO_DIALOG_SCRIPT"), Q("dialogs.txt"));
@@ -82,6 +84,16 @@ TEST_F(SampleAppTest, CustomisedToolbarComesBackAfterARestart)
     EXPECT_EQ(first.lines, customised);
     const SampleRun second = Sample({"/printtoolbar"});
     EXPECT_EQ(second.lines, customised);
+}
+
+TEST_F(SampleAppTest, ContextMenuCommandTakesTheRouteToTheView)
+{
+    Write("page.txt", "text");
+    // 57634 is Copy of the Edit menu; a run without answer dismisses the menu.
+    const SampleRun chosen = Sample({Q("page.txt"), "/contextmenu"}, QStringLiteral("ENGLISH"), QString(), "57634");
+    EXPECT_EQ(chosen.lines, QStringList{"command copy"});
+    const SampleRun dismissed = Sample({Q("page.txt"), "/contextmenu"}, QStringLiteral("ENGLISH"), QString(), "0");
+    EXPECT_TRUE(dismissed.lines.isEmpty());
 }
 
 TEST_F(SampleAppTest, ScreenshotsShowTabsToolbarStatusPanesAndTheDockedPaneInBothLanguages)

@@ -2,10 +2,11 @@
 // with menu bar, toolbar, status bar and outlook bar, documents, views, command routing), for the
 // end-to-end tests.
 //
-//   sampleapp [files...] [/customize] [/printmru] [/printtoolbar] [/screenshot=<png>] [/exit]
+//   sampleapp [files...] [/customize] [/contextmenu] [/printmru] [/printtoolbar] [/screenshot=<png>] [/exit]
 //
 // Files open in tabs (and join the recent-file list). Once the main window is shown: /customize shows the
-// toolbar customisation (answered by ZUMO_DIALOG_SCRIPT), /printmru and /printtoolbar print the recent
+// toolbar customisation (answered by ZUMO_DIALOG_SCRIPT), /contextmenu right-clicks the active view
+// (its context menu answered by ZUMO_POPUPMENU_ANSWERS), /printmru and /printtoolbar print the recent
 // files and the toolbar's command ids, one a line, /screenshot saves a picture of the main window, and
 // /exit closes the program. The language follows ZUMO_LANGUAGE.
 #include "platform/core/CArchive.h"
@@ -16,9 +17,10 @@
 #include "platform/ui/CMFCStatusBar.h"
 #include "platform/ui/CMFCToolBar.h"
 #include "platform/ui/CMFCToolBarsCustomizeDialog.h"
+#include "platform/ui/CMenu.h"
 #include "platform/ui/CMultiDocTemplate.h"
 #include "platform/ui/CPaintDC.h"
-#include "platform/ui/CView.h"
+#include "platform/ui/CScrollView.h"
 #include "platform/ui/CWinAppEx.h"
 #include "platform/ui/MenuResource.h"
 #include "platform/ui/StringTable.h"
@@ -108,7 +110,7 @@ public:
 };
 IMPLEMENT_DYNCREATE(SampleDoc, CDocument)
 
-class SampleView : public CView {
+class SampleView : public CScrollView {
     DECLARE_DYNCREATE(SampleView)
 public:
     SampleView()
@@ -118,6 +120,22 @@ public:
         AddCommandHandler(ID_EDIT_PASTE, [this] { Report(u"paste"); });
         AddCommandHandler(ID_SAMPLE_MARK, [this] { m_marked = !m_marked; });
         AddUpdateHandler(ID_SAMPLE_MARK, [this](CCmdUI* ui) { ui->SetCheck(m_marked ? 1 : 0); });
+    }
+
+    void OnInitialUpdate() override
+    {
+        SetScrollSizes(MM_TEXT, CSize(1200, 1600));
+        CScrollView::OnInitialUpdate();
+    }
+
+    // The Edit menu as context menu; its command goes the usual route.
+    void OnRButtonDown(UINT, CPoint point) override
+    {
+        CMenu menu;
+        if (!menu.LoadMenu(IDR_SAMPLETYPE))
+            return;
+        ClientToScreen(&point);
+        menu.GetSubMenu(1)->TrackPopupMenu(TPM_RIGHTBUTTON, point.x, point.y, AfxGetMainWnd());
     }
 
 protected:
@@ -135,7 +153,7 @@ private:
     void Report(const CString& what);
     bool m_marked = false;
 };
-IMPLEMENT_DYNCREATE(SampleView, CView)
+IMPLEMENT_DYNCREATE(SampleView, CScrollView)
 
 class SampleChild : public CMDIChildWndEx {
     DECLARE_DYNCREATE(SampleChild)
@@ -201,6 +219,7 @@ struct Options {
     bool printRecent = false;
     bool printToolbar = false;
     bool exit = false;
+    bool contextMenu = false;
     QString screenshot;
 };
 Options g_options;
@@ -245,6 +264,8 @@ LRESULT SampleFrame::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         return CMDIFrameWndEx::WindowProc(message, wParam, lParam);
     if (g_options.customize)
         SendMessage(WM_COMMAND, ID_VIEW_CUSTOMIZE);
+    if (CMDIChildWnd* child = MDIGetActive(); g_options.contextMenu && child && child->GetActiveView())
+        child->GetActiveView()->SendMessage(WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(20, 20));
     if (CWinApp* app = AfxGetApp(); g_options.printRecent && app->GetRecentFileList())
         for (int i = 0; i < app->GetRecentFileList()->GetCount(); ++i)
             std::printf("recent %s\n", (*app->GetRecentFileList())[i].toQString().toUtf8().constData());
@@ -276,6 +297,8 @@ int main(int argc, char** argv)
             g_options.printRecent = true;
         else if (arg == "/printtoolbar")
             g_options.printToolbar = true;
+        else if (arg == "/contextmenu")
+            g_options.contextMenu = true;
         else if (arg == "/exit")
             g_options.exit = true;
         else if (arg.startsWith("/screenshot="))
