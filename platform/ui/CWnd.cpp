@@ -6,11 +6,13 @@
 #include "DropEventFilter.h"
 #include "MessageBoxWindow.h"
 #include "ProcessBus.h"
+#include "VirtualKeys.h"
 
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPointer>
@@ -100,6 +102,7 @@ public:
 private:
     bool Mouse(QMouseEvent* event);
     bool Paint(QPaintEvent* event);
+    bool Key(QKeyEvent* event);
     // Sends a toolkit event's message; true when the handler did not ask for the default handling.
     bool Dispatch(UINT message, WPARAM wParam, LPARAM lParam);
 
@@ -196,6 +199,9 @@ bool CWndEventFilter::eventFilter(QObject* watched, QEvent* event)
     case QEvent::MouseButtonDblClick:
     case QEvent::MouseMove:
         return isClient && Mouse(static_cast<QMouseEvent*>(event));
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+        return isClient && Key(static_cast<QKeyEvent*>(event));
     case QEvent::Resize:
         if (isClient) {
             const QSize size = static_cast<QResizeEvent*>(event)->size();
@@ -310,6 +316,27 @@ bool CWndEventFilter::Mouse(QMouseEvent* event)
     return Dispatch(message, flags, MAKELPARAM(pos.x(), pos.y()));
 }
 
+bool CWndEventFilter::Key(QKeyEvent* event)
+{
+    const UINT vk = zumo::VirtualKeyFromQt(event->key());
+    if (!vk)
+        return false;
+    const bool press = event->type() == QEvent::KeyPress;
+    const zumo::ScopedKeyModifiers modifiers(event->modifiers());
+    const LPARAM lParam = press ? 1 : static_cast<LPARAM>(0xC0000001u);
+    MSG msg{m_wnd->m_hWnd, press ? WM_KEYDOWN : WM_KEYUP, vk, lParam};
+    const std::shared_ptr<bool> alive = m_wnd->d->alive;
+    if (m_wnd->WalkPreTranslateTree(&msg))
+        return true;
+    if (!*alive)
+        return true;
+    bool handled = Dispatch(msg.message, vk, lParam);
+    const QString text = event->text();
+    if (press && *alive && !text.isEmpty() && text.at(0).unicode() >= 0x20 && text.at(0).unicode() != 0x7F)
+        handled = Dispatch(WM_CHAR, text.at(0).unicode(), lParam) && handled;
+    return handled;
+}
+
 bool CWndEventFilter::Paint(QPaintEvent* event)
 {
     CWnd::Impl& d = *m_wnd->d;
@@ -339,6 +366,8 @@ bool CWndEventFilter::Paint(QPaintEvent* event)
 }
 
 // Window
+
+IMPLEMENT_DYNAMIC(CWnd, CCmdTarget)
 
 CWnd::CWnd() : d(std::make_unique<Impl>())
 {
@@ -887,6 +916,15 @@ BOOL CWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result)
     case WM_DROPFILES:
         OnDropFiles(reinterpret_cast<HDROP>(wParam));
         break;
+    case WM_KEYDOWN:
+        OnKeyDown(static_cast<UINT>(wParam), LOWORD(static_cast<std::uintptr_t>(lParam)), HIWORD(static_cast<std::uintptr_t>(lParam)));
+        break;
+    case WM_KEYUP:
+        OnKeyUp(static_cast<UINT>(wParam), LOWORD(static_cast<std::uintptr_t>(lParam)), HIWORD(static_cast<std::uintptr_t>(lParam)));
+        break;
+    case WM_CHAR:
+        OnChar(static_cast<UINT>(wParam), LOWORD(static_cast<std::uintptr_t>(lParam)), HIWORD(static_cast<std::uintptr_t>(lParam)));
+        break;
     default:
         return FALSE;
     }
@@ -1005,8 +1043,31 @@ void CWnd::OnTimer(UINT_PTR)
 {
     Default();
 }
-BOOL CWnd::OnCommand(WPARAM, LPARAM)
+BOOL CWnd::OnCommand(WPARAM wParam, LPARAM)
 {
+    return OnCmdMsg(LOWORD(wParam), CN_COMMAND, nullptr, nullptr);
+}
+void CWnd::OnKeyDown(UINT, UINT, UINT)
+{
+    Default();
+}
+void CWnd::OnKeyUp(UINT, UINT, UINT)
+{
+    Default();
+}
+void CWnd::OnChar(UINT, UINT, UINT)
+{
+    Default();
+}
+BOOL CWnd::PreTranslateMessage(MSG*)
+{
+    return FALSE;
+}
+BOOL CWnd::WalkPreTranslateTree(MSG* msg)
+{
+    for (CWnd* wnd = this; wnd; wnd = wnd->GetParent())
+        if (wnd->PreTranslateMessage(msg))
+            return TRUE;
     return FALSE;
 }
 BOOL CWnd::OnNotify(WPARAM, LPARAM, LRESULT*)

@@ -9,9 +9,14 @@
 // such as 0x1324) by overriding WindowProc and passing the others on to the base.
 // A handler's base version runs the default handling (Default), which for toolkit events is the
 // widget's own behaviour, carried out after the handler returns.
+// Keys arrive as WM_KEYDOWN/WM_KEYUP (virtual-key codes, VirtualKeys.h) and WM_CHAR; before that, the
+// key message walks PreTranslateMessage from the window up through its parents, where a frame turns
+// its accelerators into commands. WM_COMMAND that no OnCommand override takes goes to OnCmdMsg, the
+// command route (CCmdTarget.h).
 #pragma once
 
 #include "DragDropTypes.h"
+#include "CCmdTarget.h"
 #include "WinMessages.h"
 
 #include "platform/core/CObject.h"
@@ -27,7 +32,8 @@ class CDC;
 class COleDataObject;
 class QWidget;
 
-class CWnd : public CObject {
+class CWnd : public CCmdTarget {
+    DECLARE_DYNAMIC(CWnd)
 public:
     CWnd();
     ~CWnd() override;
@@ -144,6 +150,17 @@ protected:
     virtual DROPEFFECT OnDragOver(COleDataObject* data, DWORD keyState, CPoint point);
     virtual void OnDragLeave();
     virtual BOOL OnDrop(COleDataObject* data, DROPEFFECT dropEffect, CPoint point);
+    virtual void OnKeyDown(UINT virtualKey, UINT repeatCount, UINT flags);
+    virtual void OnKeyUp(UINT virtualKey, UINT repeatCount, UINT flags);
+    virtual void OnChar(UINT character, UINT repeatCount, UINT flags);
+
+public:
+    // True when the message was translated (an accelerator) and must not be dispatched.
+    virtual BOOL PreTranslateMessage(MSG* msg);
+    // PreTranslateMessage of this window, then of each parent; true when one of them took it.
+    BOOL WalkPreTranslateTree(MSG* msg);
+
+protected:
 
     // The background colour that the default erasing fills with (white).
     void SetBackgroundColor(COLORREF color) { m_background = color; }

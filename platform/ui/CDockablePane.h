@@ -1,0 +1,29 @@
+// CDockablePane: a pane that docks at a side of its frame (CBRS_LEFT, ...), with a caption. Its
+// content is one window (SetContent; the first child window made in it otherwise).
+#pragma once
+
+#include "CWnd.h"
+
+#include "platform/core/CRect.h"
+
+class CDockablePane : public CWnd {
+public:
+    CDockablePane();
+    ~CDockablePane() override;
+
+    using CWnd::Create;
+    virtual BOOL Create(const CString& caption, CWnd* parent, const RECT& rect, BOOL hasGripper, UINT id, DWORD style);
+    void SetContent(CWnd* content);
+    void EnableDocking(DWORD alignment) { m_docking = alignment; }
+    void SetPaneStyle(DWORD style) { m_paneStyle = style; }
+    DWORD GetPaneStyle() const { return m_paneStyle; }
+    // The pane's name (its caption, by default).
+    virtual CString GetPaneName() const;
+
+protected:
+    QWidget* CreateWidget(QWidget* parent) override;
+
+private:
+    DWORD m_docking = 0;
+    DWORD m_paneStyle = 0;
+};
