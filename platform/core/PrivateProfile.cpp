@@ -132,6 +132,9 @@ struct Doc {
     // The last section found by name, as writes go to one section after another.
     mutable QString lastFolded;
     mutable int lastFound = -1;
+    // The section text FindSection last found (lastFound) as it was given, while `asked`.
+    mutable QString lastAsked;
+    mutable bool asked = false;
     qint64 total = 0; // encoded size of everything, byte-order mark included
     // What the file looked like when this copy matched it.
     qint64 size = -1;
@@ -344,6 +347,20 @@ Line MakeLine(Doc& d, const QByteArray& bytes, quint32 hash, Term term = TermCRL
     return l;
 }
 
+// A new line "key=value", encoded straight into the arena (piece by piece encodes as the whole).
+Line MakeEntryLine(Doc& d, const QString& key, const QString& value, quint32 hash)
+{
+    Line l;
+    l.off = static_cast<quint64>(d.arena.size());
+    AppendText(d.enc, key, d.arena);
+    AppendText(d.enc, QStringLiteral("="), d.arena);
+    AppendText(d.enc, value, d.arena);
+    l.len = static_cast<quint32>(static_cast<quint64>(d.arena.size()) - l.off);
+    l.hash = hash;
+    l.term = TermCRLF;
+    return l;
+}
+
 // Where the first "=" of the line's bytes is (-1: none); "=" is one code unit in every encoding.
 qsizetype EqualsAt(const Doc& d, const Line& l)
 {
@@ -397,6 +414,7 @@ int FindSectionNumber(const Doc& d, const QString& folded, quint32 hash)
         if (s.header.hash == hash && FoldedNameOf(d, s) == folded) {
             d.lastFolded = folded;
             d.lastFound = static_cast<int>(slot - 1);
+            d.asked = false;
             return d.lastFound;
         }
     }
@@ -982,8 +1000,16 @@ Pos AppendSection(Doc& d, const QString& name, std::vector<Line> lines)
 
 int FindSection(const Doc& d, const CString& section)
 {
+    // A save writes one section's keys in a row: the same text finds the same section unfolded.
+    if (d.lastFound >= 0 && d.asked && d.lastAsked == section.toQString())
+        return d.lastFound;
     const QString folded = FoldName(section.toQString());
-    return FindSectionNumber(d, folded, HashOf(folded));
+    const int found = FindSectionNumber(d, folded, HashOf(folded));
+    if (found >= 0) {
+        d.lastAsked = section.toQString();
+        d.asked = true;
+    }
+    return found;
 }
 
 bool ReadDoc(const CString& fileName, const std::function<void(const Doc&)>& use)
@@ -1112,7 +1138,7 @@ BOOL WritePrivateProfileStringW(const CString& section, const CString& key, cons
     Pos pos;
     if (si < 0) {
         std::vector<Line> lines;
-        lines.push_back(MakeLine(*d, Encoded(d->enc, k + QLatin1Char('=') + v), newHash));
+        lines.push_back(MakeEntryLine(*d, k, v, newHash));
         pos = AppendSection(*d, sectionText, std::move(lines));
     } else {
         Section& s = d->sections[static_cast<std::size_t>(si)];
@@ -1150,7 +1176,7 @@ BOOL WritePrivateProfileStringW(const CString& section, const CString& key, cons
                 pos.s = si;
                 pos.l = at;
             }
-            const Line line = MakeLine(*d, Encoded(d->enc, k + QLatin1Char('=') + v), newHash);
+            const Line line = MakeEntryLine(*d, k, v, newHash);
             s.lines.insert(s.lines.begin() + at, line);
             ComputeSectionBytes(*d, s);
         }
