@@ -376,6 +376,21 @@ qsizetype EqualsAt(const Doc& d, const Line& l)
     return -1;
 }
 
+// Whether the line holds nothing but blanks, read from its bytes: " " and "\t" are one code unit in
+// every encoding, and no other byte or unit starts a blank.
+bool IsBlankLine(const Doc& d, const Line& l)
+{
+    const auto* p = reinterpret_cast<const unsigned char*>(BytesOf(d, l));
+    const qsizetype unit = Unit(d.enc);
+    const qsizetype low = d.enc == Enc::Utf16BE ? 1 : 0;
+    for (qsizetype i = 0; i + unit <= static_cast<qsizetype>(l.len); i += unit) {
+        const unsigned c = unit == 1 ? p[i] : p[i + low] | (p[i + 1 - low] << 8);
+        if (c != ' ' && c != '\t')
+            return false;
+    }
+    return true;
+}
+
 QString FoldedNameOf(const Doc& d, const Section& s)
 {
     QString name;
@@ -1158,7 +1173,7 @@ BOOL WritePrivateProfileStringW(const CString& section, const CString& key, cons
         } else {
             // After the last non-blank line of the section.
             int at = static_cast<int>(s.lines.size());
-            while (at > 0 && TrimBlanks(TextOf(*d, s.lines[static_cast<std::size_t>(at - 1)])).isEmpty())
+            while (at > 0 && IsBlankLine(*d, s.lines[static_cast<std::size_t>(at - 1)]))
                 --at;
             Line& before = at > 0 ? s.lines[static_cast<std::size_t>(at - 1)] : s.header;
             const bool lastOfDoc =

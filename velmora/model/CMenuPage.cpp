@@ -55,6 +55,10 @@ bool ContainsAny(const CString& text, std::initializer_list<const char*> parts)
 // The part of one trimmed line that the checksum takes; false when the line does not count.
 bool ChecksumPart(const CString& line, CString& part)
 {
+    // Asked of every line of the page: the searched texts are made once.
+    static const CString kFunc("FUNC=");
+    static const CString kColor("COLOR=(");
+    static const CString kEnable("ENABLE=");
     part = line;
     if (StartsWithAny(line, {"[", "NAME=", "NO=", "USER=", "DATE=", "WIDTH=", "HEIGHT=", "BGIMAGE="}))
         return true;
@@ -64,17 +68,17 @@ bool ChecksumPart(const CString& line, CString& part)
     }
     if (StartsWithAny(line, {"BFRAMELESS=", "POSITION=("}))
         return true;
-    const int func = line.Find(CString("FUNC="));
+    const int func = line.Find(kFunc);
     if (func >= 0) {
         part = line.Mid(func, 9);
         return true;
     }
-    const int color = line.Find(CString("COLOR=("));
+    const int color = line.Find(kColor);
     if (color >= 0)
         return color < 7;
     if (StartsWith(line, "TYPE="))
         return true;
-    const int enable = line.Find(CString("ENABLE="));
+    const int enable = line.Find(kEnable);
     if (enable >= 0)
         return enable < 7;
     return ContainsAny(line, {"LICENSE_EN=", "LICENSEFILE=", "PASSWORD_EN=", "PASSWORD="});
