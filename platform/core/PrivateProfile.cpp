@@ -1,6 +1,7 @@
 #include "platform/core/PrivateProfile.h"
 
 #include "platform/core/AnsiCodePage.h"
+#include "platform/core/FaultInjector.h"
 #include "platform/core/FileSystem.h"
 #include "platform/core/OsFiles.h"
 #include "platform/core/PathRules.h"
@@ -35,26 +36,6 @@ const unsigned kNewFileMode = [] {
 os::Path OsPath(const CString& given, const std::string& path)
 {
     return os::Path::Exact(path, given);
-}
-
-// The whole content of an open file of (about) `size` bytes, read to its end.
-int ReadContent(const os::File& file, std::uint64_t size, QByteArray& bytes)
-{
-    // One byte more than expected shows a file that grew meanwhile; the rest is read in doubling steps.
-    bytes.resize(static_cast<qsizetype>(size) + 1);
-    std::size_t got = 0;
-    if (const int err = file.ReadAt(bytes.data(), static_cast<std::size_t>(bytes.size()), 0, got))
-        return err;
-    while (got == static_cast<std::size_t>(bytes.size())) {
-        const std::size_t done = got;
-        bytes.resize(2 * bytes.size());
-        std::size_t more = 0;
-        if (const int err = file.ReadAt(bytes.data() + done, static_cast<std::size_t>(bytes.size()) - done, done, more))
-            return err;
-        got = done + more;
-    }
-    bytes.resize(static_cast<qsizetype>(got));
-    return 0;
 }
 
 // Adds the bytes at the end of an existing file of `size` bytes; on failure the file is cut back to
@@ -796,15 +777,15 @@ Doc& Keep(const std::string& path, Doc doc)
 enum class Load { Ok, Missing, Failed };
 
 // The parsed copy of an existing file, re-validated; null when missing or unreadable (a folder
-// too). The file is opened on every call, as the programs expect: one that cannot be opened is
-// unreadable even while its copy is current.
+// too). The programs open the file on every call: a file the seam refuses to read is unreadable
+// even while its copy is current (one OpenRead rule check per call).
 Doc* Lookup(const CString& given, const std::string& path, Load& result)
 {
-    os::File file;
+    const os::Path target = OsPath(given, path);
     os::FileInfo info;
-    int err = file.Open(OsPath(given, path), os::ForReading);
-    if (!err)
-        err = file.Status(info);
+    int err = os::Stat(target, info);
+    if (!err && info.isDirectory)
+        err = EACCES;
     if (err) {
         Forget(path);
         result = err == ENOENT || err == ENOTDIR ? Load::Missing : Load::Failed;
@@ -814,6 +795,11 @@ Doc* Lookup(const CString& given, const std::string& path, Load& result)
         if (it->path != path)
             continue;
         if (StatMatches(it->doc, info)) {
+            // Nothing is opened for a current copy: the engine asks the rule the open would ask.
+            if (zumo::FaultInjector::Check(zumo::FaultOp::OpenRead, given, path)) {
+                result = Load::Failed;
+                return nullptr;
+            }
             if (it != g_cache.begin())
                 g_cache.splice(g_cache.begin(), g_cache, it);
             result = Load::Ok;
@@ -823,15 +809,15 @@ Doc* Lookup(const CString& given, const std::string& path, Load& result)
         break;
     }
     QByteArray bytes;
-    if (ReadContent(file, info.size, bytes) != 0) {
-        Forget(path);
+    os::FileInfo read;
+    if (os::ReadAll(target, bytes, &read) != 0) {
         result = Load::Failed;
         return nullptr;
     }
     Doc doc = Parse(bytes);
     ++g_stats.parses;
-    if (bytes.size() == static_cast<qint64>(info.size))
-        Remember(doc, info);
+    if (bytes.size() == static_cast<qint64>(read.size))
+        Remember(doc, read);
     else
         doc.reparse = true; // changed while being read: use it once
     result = Load::Ok;
