@@ -420,5 +420,5 @@ void CProfile::UnscrambleValue(CString& value) const
 
 bool CProfile::IsPlaceholderKey(const CString& key) const
 {
-    return key.Find(CString("FILE")) > 0;
+    return key.toQString().indexOf(QLatin1String("FILE")) > 0;
 }

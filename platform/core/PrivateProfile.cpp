@@ -3,164 +3,77 @@
 #include "platform/core/AnsiCodePage.h"
 #include "platform/core/FaultInjector.h"
 #include "platform/core/FileSystem.h"
+#include "platform/core/OsFiles.h"
 #include "platform/core/PathRules.h"
 
 #include <QHash>
-#include <QRandomGenerator>
 
 #include <array>
 #include <cerrno>
 #include <cstring>
-#include <fcntl.h>
 #include <functional>
 #include <list>
 #include <mutex>
 #include <sys/stat.h>
-#include <unistd.h>
 #include <vector>
 
 namespace {
 
 // ---- the operating system ----------------------------------------------------------------------
-// Every OS call of the engine is in these few functions.
+// The engine's file operations, all on the seam (OsFiles.h), which asks the fault injector.
 
-bool StatPath(const std::string& path, struct stat& st, int& err)
-{
-    if (::stat(path.c_str(), &st) == 0)
-        return true;
-    err = errno;
-    return false;
-}
+namespace os = zumo::os;
 
-bool IsFolder(const std::string& path)
-{
-    struct stat st;
-    return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
-}
+// The permissions open(2) gives a file it creates: 0666 less the umask. The umask can only be read
+// by setting it, so that happens once, while the program starts (single-threaded).
+const unsigned kNewFileMode = [] {
+    const mode_t mask = ::umask(022);
+    ::umask(mask);
+    return 0666u & ~static_cast<unsigned>(mask);
+}();
 
-bool WriteAllAt(int fd, const QByteArray& bytes, qint64 offset)
+// The engine's resolved path, with the caller's text that fault rules are matched against.
+os::Path OsPath(const CString& given, const std::string& path)
 {
-    const char* p = bytes.constData();
-    qint64 left = bytes.size();
-    while (left > 0) {
-        const ssize_t n = ::pwrite(fd, p, static_cast<std::size_t>(left), static_cast<off_t>(offset));
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            return false;
-        }
-        p += n;
-        offset += n;
-        left -= n;
-    }
-    return true;
-}
-
-// The whole file and its status as it was when read.
-bool ReadWhole(const std::string& path, QByteArray& bytes, struct stat& st)
-{
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    bool ok = ::fstat(fd, &st) == 0;
-    if (ok && st.st_size > 0)
-        bytes.reserve(static_cast<qsizetype>(st.st_size));
-    char buf[65536];
-    while (ok) {
-        const ssize_t n = ::read(fd, buf, sizeof buf);
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            ok = false;
-            break;
-        }
-        if (n == 0)
-            break;
-        bytes.append(buf, static_cast<qsizetype>(n));
-    }
-    ::close(fd);
-    return ok;
+    return os::Path::Exact(path, given);
 }
 
 // Adds the bytes at the end of an existing file of `size` bytes; on failure the file is cut back to
-// that size. `st` gets the new status.
-bool AppendInPlace(const std::string& path, qint64 size, const QByteArray& bytes, bool failWrite, int writeError,
-                   struct stat& st, int& err)
+// that size. `info` gets the new status.
+int AppendInPlace(const os::Path& target, qint64 size, const QByteArray& bytes, os::FileInfo& info)
 {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
-    if (fd < 0) {
-        err = errno;
-        return false;
+    os::File file;
+    if (const int err = file.Open(target, os::ForWriting))
+        return err;
+    int err = file.WriteAt(bytes.constData(), static_cast<std::size_t>(bytes.size()), static_cast<std::uint64_t>(size));
+    if (!err)
+        err = file.Status(info);
+    if (err)
+        (void)file.Truncate(static_cast<std::uint64_t>(size));
+    const int closeErr = file.Close();
+    return err ? err : closeErr;
+}
+
+// Writes the whole file into a new file beside `target` (`temp` gets its path), with the permissions
+// of the file it will replace; on failure nothing is left behind.
+int WriteBeside(const os::Path& target, const QByteArray& bytes, os::Path& temp)
+{
+    os::FileInfo old;
+    const unsigned mode = os::Stat(target, old) == 0 ? old.mode : kNewFileMode;
+    os::File file;
+    int err = file.CreateBeside(target, temp);
+    if (!err)
+        err = file.SetMode(mode);
+    if (!err)
+        err = file.WriteAt(bytes.constData(), static_cast<std::size_t>(bytes.size()), 0);
+    const int closeErr = file.Close();
+    if (!err)
+        err = closeErr;
+    if (err && !temp.IsEmpty()) {
+        (void)os::RemoveFile(temp);
+        temp = os::Path();
     }
-    bool ok = !failWrite;
-    errno = failWrite ? writeError : 0;
-    ok = ok && WriteAllAt(fd, bytes, size);
-    ok = ok && ::fstat(fd, &st) == 0;
-    err = errno;
-    if (!ok)
-        (void)::ftruncate(fd, static_cast<off_t>(size));
-    if (::close(fd) != 0 && ok) {
-        err = errno;
-        ok = false;
-    }
-    return ok;
-}
-
-// A new file beside `path`, made exclusively under a free name, with the permissions of the file
-// it will replace; gives up after a bounded number of names (a name the OS cuts short can never
-// become free).
-int CreateBeside(const std::string& path, std::string& temp, int& err)
-{
-    struct stat old;
-    const mode_t mode = ::stat(path.c_str(), &old) == 0 ? (old.st_mode & 07777) : 0666;
-    const std::size_t slash = path.find_last_of('/');
-    const std::string folder = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
-    const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
-    err = EEXIST;
-    for (int attempt = 0; attempt < 64; ++attempt) {
-        char tail[24];
-        std::snprintf(tail, sizeof tail, ".%08x.part", QRandomGenerator::global()->generate());
-        temp = folder + "." + name + tail;
-        const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
-        if (fd >= 0)
-            return fd;
-        err = errno;
-        if (err != EEXIST)
-            break;
-    }
-    temp.clear();
-    return -1;
-}
-
-bool WriteAndClose(int fd, const QByteArray& bytes, int& err)
-{
-    bool ok = WriteAllAt(fd, bytes, 0);
-    err = errno;
-    if (::close(fd) != 0 && ok) {
-        err = errno;
-        ok = false;
-    }
-    return ok;
-}
-
-bool RenameOver(const std::string& from, const std::string& to, int& err)
-{
-    if (::rename(from.c_str(), to.c_str()) == 0)
-        return true;
-    err = errno;
-    return false;
-}
-
-void CloseQuietly(int fd)
-{
-    if (fd >= 0)
-        ::close(fd);
-}
-
-void RemoveQuietly(const std::string& path)
-{
-    if (!path.empty())
-        ::unlink(path.c_str());
+    return err;
 }
 
 // ---- the document ------------------------------------------------------------------------------
@@ -200,13 +113,14 @@ struct Doc {
     // The last section found by name, as writes go to one section after another.
     mutable QString lastFolded;
     mutable int lastFound = -1;
+    // The section text FindSection last found (lastFound) as it was given, while `asked`.
+    mutable QString lastAsked;
+    mutable bool asked = false;
     qint64 total = 0; // encoded size of everything, byte-order mark included
     // What the file looked like when this copy matched it.
     qint64 size = -1;
     qint64 mtimeSec = 0;
     long mtimeNs = 0;
-    qint64 ctimeSec = 0;
-    long ctimeNs = 0;
     quint64 inode = 0;
     quint64 device = 0;
     bool reparse = false; // the last write put text on disk that reads back differently
@@ -414,6 +328,20 @@ Line MakeLine(Doc& d, const QByteArray& bytes, quint32 hash, Term term = TermCRL
     return l;
 }
 
+// A new line "key=value", encoded straight into the arena (piece by piece encodes as the whole).
+Line MakeEntryLine(Doc& d, const QString& key, const QString& value, quint32 hash)
+{
+    Line l;
+    l.off = static_cast<quint64>(d.arena.size());
+    AppendText(d.enc, key, d.arena);
+    AppendText(d.enc, QStringLiteral("="), d.arena);
+    AppendText(d.enc, value, d.arena);
+    l.len = static_cast<quint32>(static_cast<quint64>(d.arena.size()) - l.off);
+    l.hash = hash;
+    l.term = TermCRLF;
+    return l;
+}
+
 // Where the first "=" of the line's bytes is (-1: none); "=" is one code unit in every encoding.
 qsizetype EqualsAt(const Doc& d, const Line& l)
 {
@@ -427,6 +355,21 @@ qsizetype EqualsAt(const Doc& d, const Line& l)
         if (p[le ? i : i + 1] == '=' && p[le ? i + 1 : i] == 0)
             return i;
     return -1;
+}
+
+// Whether the line holds nothing but blanks, read from its bytes: " " and "\t" are one code unit in
+// every encoding, and no other byte or unit starts a blank.
+bool IsBlankLine(const Doc& d, const Line& l)
+{
+    const auto* p = reinterpret_cast<const unsigned char*>(BytesOf(d, l));
+    const qsizetype unit = Unit(d.enc);
+    const qsizetype low = d.enc == Enc::Utf16BE ? 1 : 0;
+    for (qsizetype i = 0; i + unit <= static_cast<qsizetype>(l.len); i += unit) {
+        const unsigned c = unit == 1 ? p[i] : p[i + low] | (p[i + 1 - low] << 8);
+        if (c != ' ' && c != '\t')
+            return false;
+    }
+    return true;
 }
 
 QString FoldedNameOf(const Doc& d, const Section& s)
@@ -467,6 +410,7 @@ int FindSectionNumber(const Doc& d, const QString& folded, quint32 hash)
         if (s.header.hash == hash && FoldedNameOf(d, s) == folded) {
             d.lastFolded = folded;
             d.lastFound = static_cast<int>(slot - 1);
+            d.asked = false;
             return d.lastFound;
         }
     }
@@ -780,7 +724,7 @@ struct zumo::profile::SaveScopeState {
     bool failed = false;    // the file could not be read, or the scope could not be opened
     bool dirty = false;     // something was written
     bool published = false; // the new file replaced the old one
-    std::string temp;       // the new file beside the old one, once prepared
+    zumo::os::Path temp;    // the new file beside the old one, once prepared
 };
 
 namespace {
@@ -793,22 +737,19 @@ constexpr std::size_t kCacheEntries = 16;
 std::list<ScopeState*> g_scopes;
 zumo::profile::WriteStats g_stats;
 
-bool StatMatches(const Doc& d, const struct stat& st)
+bool StatMatches(const Doc& d, const os::FileInfo& info)
 {
-    return !d.reparse && d.size == st.st_size && d.mtimeSec == st.st_mtim.tv_sec && d.mtimeNs == st.st_mtim.tv_nsec &&
-           d.ctimeSec == st.st_ctim.tv_sec && d.ctimeNs == st.st_ctim.tv_nsec &&
-           d.inode == static_cast<quint64>(st.st_ino) && d.device == static_cast<quint64>(st.st_dev);
+    return !d.reparse && d.size == static_cast<qint64>(info.size) && d.mtimeSec == info.modified &&
+           d.mtimeNs == info.modifiedNs && d.inode == info.inode && d.device == info.device;
 }
 
-void Remember(Doc& d, const struct stat& st)
+void Remember(Doc& d, const os::FileInfo& info)
 {
-    d.size = st.st_size;
-    d.mtimeSec = st.st_mtim.tv_sec;
-    d.mtimeNs = st.st_mtim.tv_nsec;
-    d.ctimeSec = st.st_ctim.tv_sec;
-    d.ctimeNs = st.st_ctim.tv_nsec;
-    d.inode = static_cast<quint64>(st.st_ino);
-    d.device = static_cast<quint64>(st.st_dev);
+    d.size = static_cast<qint64>(info.size);
+    d.mtimeSec = info.modified;
+    d.mtimeNs = info.modifiedNs;
+    d.inode = info.inode;
+    d.device = info.device;
 }
 
 void Forget(const std::string& path)
@@ -835,29 +776,30 @@ Doc& Keep(const std::string& path, Doc doc)
 
 enum class Load { Ok, Missing, Failed };
 
-// The parsed copy of an existing file, re-validated; null when missing or unreadable.
+// The parsed copy of an existing file, re-validated; null when missing or unreadable (a folder
+// too). The programs open the file on every call: a file the seam refuses to read is unreadable
+// even while its copy is current (one OpenRead rule check per call).
 Doc* Lookup(const CString& given, const std::string& path, Load& result)
 {
-    struct stat st;
-    int err = 0;
-    if (!StatPath(path, st, err)) {
+    const os::Path target = OsPath(given, path);
+    os::FileInfo info;
+    int err = os::Stat(target, info);
+    if (!err && info.isDirectory)
+        err = EACCES;
+    if (err) {
         Forget(path);
         result = err == ENOENT || err == ENOTDIR ? Load::Missing : Load::Failed;
-        return nullptr;
-    }
-    if (S_ISDIR(st.st_mode)) {
-        Forget(path);
-        result = Load::Failed;
-        return nullptr;
-    }
-    if (zumo::FaultInjector::Check(zumo::FaultOp::OpenRead, given, path)) {
-        result = Load::Failed;
         return nullptr;
     }
     for (auto it = g_cache.begin(); it != g_cache.end(); ++it) {
         if (it->path != path)
             continue;
-        if (StatMatches(it->doc, st)) {
+        if (StatMatches(it->doc, info)) {
+            // Nothing is opened for a current copy: the engine asks the rule the open would ask.
+            if (zumo::FaultInjector::Check(zumo::FaultOp::OpenRead, given, path)) {
+                result = Load::Failed;
+                return nullptr;
+            }
             if (it != g_cache.begin())
                 g_cache.splice(g_cache.begin(), g_cache, it);
             result = Load::Ok;
@@ -867,15 +809,15 @@ Doc* Lookup(const CString& given, const std::string& path, Load& result)
         break;
     }
     QByteArray bytes;
-    struct stat fst;
-    if (!ReadWhole(path, bytes, fst)) {
+    os::FileInfo read;
+    if (os::ReadAll(target, bytes, &read) != 0) {
         result = Load::Failed;
         return nullptr;
     }
     Doc doc = Parse(bytes);
     ++g_stats.parses;
-    if (bytes.size() == fst.st_size)
-        Remember(doc, fst);
+    if (bytes.size() == static_cast<qint64>(read.size))
+        Remember(doc, read);
     else
         doc.reparse = true; // changed while being read: use it once
     result = Load::Ok;
@@ -916,48 +858,30 @@ bool EnsureLoaded(ScopeState& s)
 
 // Writes the whole file beside the old one, under a temporary name; false (nothing left behind)
 // when that fails.
-bool WriteBesideChecked(const CString& given, const std::string& path, const QByteArray& bytes, std::string& temp)
+bool WriteBesideChecked(const CString& given, const std::string& path, const QByteArray& bytes, os::Path& temp)
 {
-    int err = 0;
-    if (zumo::FaultInjector::Check(zumo::FaultOp::OpenWrite, given, path, &err)) {
+    if (const int err = WriteBeside(OsPath(given, path), bytes, temp)) {
         SetLastError(ErrnoToWindowsError(err));
-        return false;
-    }
-    const int fd = CreateBeside(path, temp, err);
-    bool ok = fd >= 0 && !zumo::FaultInjector::Check(zumo::FaultOp::OpenWrite, temp, &err);
-    ok = ok && !zumo::FaultInjector::Check(zumo::FaultOp::Write, given, path, &err) &&
-         !zumo::FaultInjector::Check(zumo::FaultOp::Write, temp, &err);
-    if (ok) {
-        ok = WriteAndClose(fd, bytes, err);
-    } else {
-        CloseQuietly(fd);
-    }
-    if (!ok) {
-        RemoveQuietly(temp);
-        temp.clear();
-        SetLastError(ErrnoToWindowsError(err ? err : EIO));
         return false;
     }
     g_stats.bytesWritten += static_cast<std::size_t>(bytes.size());
     return true;
 }
 
-// Renames the file written beside over the old one; `st` gets the new file's status. On failure
+// Renames the file written beside over the old one; `info` gets the new file's status. On failure
 // the file written beside is removed.
-bool RenameOverChecked(const CString& given, const std::string& path, std::string& temp, struct stat& st)
+bool RenameOverChecked(const CString& given, const std::string& path, os::Path& temp, os::FileInfo& info)
 {
-    int err = 0;
-    if (zumo::FaultInjector::Check(zumo::FaultOp::Rename, given, path, &err) ||
-        zumo::FaultInjector::Check(zumo::FaultOp::Rename, temp, &err) || !RenameOver(temp, path, err)) {
-        RemoveQuietly(temp);
-        temp.clear();
-        SetLastError(ErrnoToWindowsError(err ? err : EIO));
+    const os::Path target = OsPath(given, path);
+    if (const int err = os::Rename(temp, target, os::Replace::Yes)) {
+        (void)os::RemoveFile(temp);
+        temp = os::Path();
+        SetLastError(ErrnoToWindowsError(err));
         return false;
     }
-    temp.clear();
+    temp = os::Path();
     ++g_stats.wholeWrites;
-    if (!StatPath(path, st, err))
-        st = {};
+    (void)os::Stat(target, info); // left empty when the file cannot be seen: the copy is re-read then
     SetLastError(ERROR_SUCCESS);
     return true;
 }
@@ -970,30 +894,23 @@ bool Store(const CString& given, const std::string& path, Doc& d, const Pos& pos
     RecomputeTotal(d);
     const bool append =
         d.bomOnDisk && d.size == oldTotal && OffsetOf(d, pos, oldTotal) == oldTotal && d.total >= oldTotal;
-    struct stat st;
+    os::FileInfo info;
     if (append) {
         const QByteArray bytes = EncodeFrom(d, pos);
-        int err = 0;
-        if (zumo::FaultInjector::Check(zumo::FaultOp::OpenWrite, given, path, &err)) {
+        if (const int err = AppendInPlace(OsPath(given, path), oldTotal, bytes, info)) {
             SetLastError(ErrnoToWindowsError(err));
-            return false;
-        }
-        int writeError = 0;
-        const bool failWrite = zumo::FaultInjector::Check(zumo::FaultOp::Write, given, path, &writeError);
-        if (!AppendInPlace(path, oldTotal, bytes, failWrite, writeError, st, err)) {
-            SetLastError(ErrnoToWindowsError(err ? err : EIO));
             return false;
         }
         ++g_stats.appends;
         g_stats.bytesWritten += static_cast<std::size_t>(bytes.size());
     } else {
-        std::string temp;
-        if (!WriteBesideChecked(given, path, EncodeAll(d), temp) || !RenameOverChecked(given, path, temp, st))
+        os::Path temp;
+        if (!WriteBesideChecked(given, path, EncodeAll(d), temp) || !RenameOverChecked(given, path, temp, info))
             return false;
         ++g_stats.tailRewrites;
     }
     d.bomOnDisk = true;
-    Remember(d, st);
+    Remember(d, info);
     SetLastError(ERROR_SUCCESS);
     return true;
 }
@@ -1020,11 +937,6 @@ Doc* ForWriting(const CString& fileName, std::string& path, bool createMissing, 
         SetLastError(ERROR_FILE_NOT_FOUND);
         return nullptr;
     }
-    int err = 0;
-    if (zumo::FaultInjector::Check(zumo::FaultOp::OpenWrite, fileName, path, &err)) {
-        SetLastError(ErrnoToWindowsError(err));
-        return nullptr;
-    }
     Load result = Load::Ok;
     Doc* d = Lookup(fileName, path, result);
     if (d)
@@ -1038,8 +950,7 @@ Doc* ForWriting(const CString& fileName, std::string& path, bool createMissing, 
             *missing = true;
         return nullptr;
     }
-    const std::size_t slash = path.find_last_of('/');
-    if (slash != std::string::npos && slash > 0 && !IsFolder(path.substr(0, slash))) {
+    if (!os::IsDirectory(OsPath(fileName, path).Parent())) {
         SetLastError(ERROR_PATH_NOT_FOUND);
         return nullptr;
     }
@@ -1090,8 +1001,16 @@ Pos AppendSection(Doc& d, const QString& name, std::vector<Line> lines)
 
 int FindSection(const Doc& d, const CString& section)
 {
+    // A save writes one section's keys in a row: the same text finds the same section unfolded.
+    if (d.lastFound >= 0 && d.asked && d.lastAsked == section.toQString())
+        return d.lastFound;
     const QString folded = FoldName(section.toQString());
-    return FindSectionNumber(d, folded, HashOf(folded));
+    const int found = FindSectionNumber(d, folded, HashOf(folded));
+    if (found >= 0) {
+        d.lastAsked = section.toQString();
+        d.asked = true;
+    }
+    return found;
 }
 
 bool ReadDoc(const CString& fileName, const std::function<void(const Doc&)>& use)
@@ -1220,7 +1139,7 @@ BOOL WritePrivateProfileStringW(const CString& section, const CString& key, cons
     Pos pos;
     if (si < 0) {
         std::vector<Line> lines;
-        lines.push_back(MakeLine(*d, Encoded(d->enc, k + QLatin1Char('=') + v), newHash));
+        lines.push_back(MakeEntryLine(*d, k, v, newHash));
         pos = AppendSection(*d, sectionText, std::move(lines));
     } else {
         Section& s = d->sections[static_cast<std::size_t>(si)];
@@ -1240,7 +1159,7 @@ BOOL WritePrivateProfileStringW(const CString& section, const CString& key, cons
         } else {
             // After the last non-blank line of the section.
             int at = static_cast<int>(s.lines.size());
-            while (at > 0 && TrimBlanks(TextOf(*d, s.lines[static_cast<std::size_t>(at - 1)])).isEmpty())
+            while (at > 0 && IsBlankLine(*d, s.lines[static_cast<std::size_t>(at - 1)]))
                 --at;
             Line& before = at > 0 ? s.lines[static_cast<std::size_t>(at - 1)] : s.header;
             const bool lastOfDoc =
@@ -1258,7 +1177,7 @@ BOOL WritePrivateProfileStringW(const CString& section, const CString& key, cons
                 pos.s = si;
                 pos.l = at;
             }
-            const Line line = MakeLine(*d, Encoded(d->enc, k + QLatin1Char('=') + v), newHash);
+            const Line line = MakeEntryLine(*d, k, v, newHash);
             s.lines.insert(s.lines.begin() + at, line);
             ComputeSectionBytes(*d, s);
         }
@@ -1484,15 +1403,15 @@ SaveScope::~SaveScope()
 {
     std::lock_guard<std::mutex> lock(g_mutex);
     g_scopes.remove(m_state);
-    if (!m_state->published)
-        RemoveQuietly(m_state->temp);
+    if (!m_state->published && !m_state->temp.IsEmpty())
+        (void)zumo::os::RemoveFile(m_state->temp);
     delete m_state;
 }
 
 void SaveScope::Replace(const QByteArray& bytes)
 {
     std::lock_guard<std::mutex> lock(g_mutex);
-    if (m_state->temp.empty() && !m_state->published) {
+    if (m_state->temp.IsEmpty() && !m_state->published) {
         m_state->doc = Parse(bytes);
         m_state->loaded = true;
         m_state->dirty = true;
@@ -1515,7 +1434,7 @@ bool SaveScope::Prepare()
     ScopeState& s = *m_state;
     if (s.failed || s.published)
         return false;
-    if (!s.dirty || !s.temp.empty())
+    if (!s.dirty || !s.temp.IsEmpty())
         return true;
     // Writing starts: later writes to the file go to it directly again.
     g_scopes.remove(m_state);
@@ -1534,16 +1453,16 @@ bool SaveScope::Publish()
     if (s.failed || s.published)
         return false;
     g_scopes.remove(m_state);
-    if (s.temp.empty())
+    if (s.temp.IsEmpty())
         return !s.dirty; // nothing written: the file stays as it is; unprepared writes: a failure
-    struct stat st;
-    if (!RenameOverChecked(s.given, s.path, s.temp, st)) {
+    zumo::os::FileInfo info;
+    if (!RenameOverChecked(s.given, s.path, s.temp, info)) {
         s.failed = true;
         return false;
     }
     s.published = true;
     s.doc.bomOnDisk = true;
-    Remember(s.doc, st);
+    Remember(s.doc, info);
     Keep(s.path, std::move(s.doc));
     return true;
 }

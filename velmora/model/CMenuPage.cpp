@@ -31,12 +31,12 @@ CString Joined(const CString& folder, const CString& name)
     return path;
 }
 
-bool StartsWith(const CString& text, const char* start)
+bool StartsWith(QStringView text, const char* start)
 {
-    return text.toQString().startsWith(QLatin1String(start));
+    return text.startsWith(QLatin1String(start));
 }
 
-bool StartsWithAny(const CString& text, std::initializer_list<const char*> starts)
+bool StartsWithAny(QStringView text, std::initializer_list<const char*> starts)
 {
     for (const char* start : starts)
         if (StartsWith(text, start))
@@ -44,37 +44,53 @@ bool StartsWithAny(const CString& text, std::initializer_list<const char*> start
     return false;
 }
 
-bool ContainsAny(const CString& text, std::initializer_list<const char*> parts)
+bool ContainsAny(QStringView text, std::initializer_list<const char*> parts)
 {
     for (const char* part : parts)
-        if (text.toQString().contains(QLatin1String(part)))
+        if (text.contains(QLatin1String(part)))
             return true;
     return false;
 }
 
+// The white space CString::Trim removes.
+bool IsTrimmedWhite(QChar c)
+{
+    const char16_t u = c.unicode();
+    return u == u' ' || u == u'\t' || u == u'\r' || u == u'\n' || u == u'\v' || u == u'\f';
+}
+
+QStringView Trimmed(QStringView text)
+{
+    while (!text.isEmpty() && IsTrimmedWhite(text.front()))
+        text = text.sliced(1);
+    while (!text.isEmpty() && IsTrimmedWhite(text.back()))
+        text.chop(1);
+    return text;
+}
+
 // The part of one trimmed line that the checksum takes; false when the line does not count.
-bool ChecksumPart(const CString& line, CString& part)
+bool ChecksumPart(QStringView line, QStringView& part)
 {
     part = line;
     if (StartsWithAny(line, {"[", "NAME=", "NO=", "USER=", "DATE=", "WIDTH=", "HEIGHT=", "BGIMAGE="}))
         return true;
     if (StartsWith(line, "BGIMAGEFILE=")) {
-        part = line.Left(25);
+        part = line.left(25);
         return true;
     }
     if (StartsWithAny(line, {"BFRAMELESS=", "POSITION=("}))
         return true;
-    const int func = line.Find(CString("FUNC="));
+    const qsizetype func = line.indexOf(QLatin1String("FUNC="));
     if (func >= 0) {
-        part = line.Mid(func, 9);
+        part = line.mid(func, 9);
         return true;
     }
-    const int color = line.Find(CString("COLOR=("));
+    const qsizetype color = line.indexOf(QLatin1String("COLOR=("));
     if (color >= 0)
         return color < 7;
     if (StartsWith(line, "TYPE="))
         return true;
-    const int enable = line.Find(CString("ENABLE="));
+    const qsizetype enable = line.indexOf(QLatin1String("ENABLE="));
     if (enable >= 0)
         return enable < 7;
     return ContainsAny(line, {"LICENSE_EN=", "LICENSEFILE=", "PASSWORD_EN=", "PASSWORD="});
@@ -82,26 +98,29 @@ bool ChecksumPart(const CString& line, CString& part)
 
 } // namespace
 
+// One pass over the text: lines are looked at in place, only the parts that count are copied.
 bool PageTextChecksum(CString& checksum, const CString& text)
 {
     checksum.Empty();
     if (text.GetLength() <= 100)
         return false;
-    CString joined;
-    int start = 0;
-    while (start < text.GetLength()) {
-        int end = text.Find(u'\n', start);
+    const QStringView all(text.toQString());
+    QString joined;
+    joined.reserve(all.size());
+    qsizetype start = 0;
+    while (start < all.size()) {
+        qsizetype end = all.indexOf(u'\n', start);
         if (end < 0)
-            end = text.GetLength();
-        CString line = text.Mid(start, end - start);
+            end = all.size();
+        const QStringView line = Trimmed(all.mid(start, end - start));
         start = end + 1;
-        line.Trim();
-        CString part;
-        if (!line.IsEmpty() && ChecksumPart(line, part))
+        QStringView part;
+        if (!line.isEmpty() && ChecksumPart(line, part))
             joined += part;
     }
     const CCrc32 crc;
-    checksum.Format("%010u", static_cast<unsigned int>(crc.CalcStringCrc(joined.GetLength(), joined)));
+    const CString counted(std::move(joined));
+    checksum.Format("%010u", static_cast<unsigned int>(crc.CalcStringCrc(counted.GetLength(), counted)));
     return true;
 }
 
@@ -446,7 +465,8 @@ void CMenuPage::SetBackgroundSound(const CString& file, bool repeat)
 
 bool CMenuPage::CopyFileToProject(CString& path, const CString& subFolder)
 {
-    if (path.IsEmpty() || StartsWith(path, kPlaceholder) || zumo::path::IsInsideFolder(path, m_strProjectFolder))
+    if (path.IsEmpty() || StartsWith(path.toQString(), kPlaceholder) ||
+        zumo::path::IsInsideFolder(path, m_strProjectFolder))
         return true;
     const CString target = subFolder.IsEmpty() ? m_strProjectFolder : Joined(m_strProjectFolder, subFolder);
     if (!FileExists(target))

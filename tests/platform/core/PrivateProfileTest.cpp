@@ -79,6 +79,39 @@ TEST_F(PrivateProfileTest, BlankLinesAndCommentsStay)
     EXPECT_EQ(test::ReadAll(Q("c.ini")), Utf16File(u"; comment\r\n[A]\r\nx=1\r\nk=v\r\n\r\n[B]\r\ny=2\r\nk=v\r\n"));
 }
 
+// Lines of blanks (spaces and tabs) at the end of a section stay behind a new key in every encoding;
+// a line that only starts with a blank is no blank line.
+TEST_F(PrivateProfileTest, NewKeyGoesBeforeTrailingBlankLinesInEveryEncoding)
+{
+    const auto utf16be = [](const char16_t* text) {
+        QByteArray bytes = Utf16File(text);
+        for (qsizetype i = 0; i + 1 < bytes.size(); i += 2)
+            std::swap(bytes[i], bytes[i + 1]);
+        return bytes;
+    };
+    const QByteArray bom8("\xEF\xBB\xBF");
+    const struct {
+        QByteArray before;
+        QByteArray after;
+    } cases[] = {
+        {Utf16File(u"[A]\r\nx=1\r\n \t\r\n\r\n[B]\r\n"), Utf16File(u"[A]\r\nx=1\r\nk=v\r\n \t\r\n\r\n[B]\r\n")},
+        {Utf16File(u"[A]\r\nx=1\r\n\tz\r\n[B]\r\n"), Utf16File(u"[A]\r\nx=1\r\n\tz\r\nk=v\r\n[B]\r\n")},
+        {utf16be(u"[A]\r\nx=1\r\n  \r\n[B]\r\n"), utf16be(u"[A]\r\nx=1\r\nk=v\r\n  \r\n[B]\r\n")},
+        {utf16be(u"[A]\r\nx=1\r\n \u2020\r\n[B]\r\n"), utf16be(u"[A]\r\nx=1\r\n \u2020\r\nk=v\r\n[B]\r\n")},
+        {bom8 + "[A]\r\nx=1\r\n\t \r\n[B]\r\n", bom8 + "[A]\r\nx=1\r\nk=v\r\n\t \r\n[B]\r\n"},
+        {bom8 + "[A]\r\nx=1\r\n \xC3\xA4\r\n[B]\r\n", bom8 + "[A]\r\nx=1\r\n \xC3\xA4\r\nk=v\r\n[B]\r\n"},
+        {QByteArray("[A]\r\nx=1\r\n \r\n[B]\r\n"), QByteArray("[A]\r\nx=1\r\nk=v\r\n \r\n[B]\r\n")},
+        {QByteArray("[A]\r\nx=1\r\n \xA0\r\n[B]\r\n"), QByteArray("[A]\r\nx=1\r\n \xA0\r\nk=v\r\n[B]\r\n")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.before.toHex().toStdString());
+        test::WriteAll(Q("blank.ini"), c.before);
+        profile::ClearCache();
+        ASSERT_TRUE(WritePrivateProfileStringW("A", "k", "v", P("blank.ini")));
+        EXPECT_EQ(test::ReadAll(Q("blank.ini")), c.after);
+    }
+}
+
 TEST_F(PrivateProfileTest, LetterCaseOfSectionsAndKeys)
 {
     const CString f = P("case.ini");
