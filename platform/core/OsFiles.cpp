@@ -56,39 +56,32 @@ template <typename Call> int OnPath(const Path& path, std::optional<FaultOp> op,
     return Retry(call) == 0 ? 0 : LastError();
 }
 
-void FillInfo(const struct stat& st, FileInfo& info)
+// One statx call gives the status and, where the file system keeps one, the birth time (else the
+// modification time stands for it).
+int StatAt(int dirFd, const char* path, int flags, FileInfo& info)
 {
-    info.exists = true;
-    info.isDirectory = S_ISDIR(st.st_mode);
-    info.isRegular = S_ISREG(st.st_mode);
-    info.isSocket = S_ISSOCK(st.st_mode);
-    info.executable = (st.st_mode & S_IXUSR) != 0;
-    info.writable = (st.st_mode & S_IWUSR) != 0;
-    info.size = info.isRegular ? static_cast<std::uint64_t>(st.st_size) : 0;
-    info.modified = st.st_mtim.tv_sec;
-    info.modifiedNs = st.st_mtim.tv_nsec;
-    info.accessed = st.st_atim.tv_sec;
-    info.accessedNs = st.st_atim.tv_nsec;
-    info.created = st.st_mtim.tv_sec;
-    info.mode = st.st_mode & 07777;
-    info.owner = st.st_uid;
-    info.inode = static_cast<std::uint64_t>(st.st_ino);
-    info.device = static_cast<std::uint64_t>(st.st_dev);
-}
-
-// The birth time where the file system keeps one.
-void FillBirthTime(int dirFd, const char* path, int flags, FileInfo& info)
-{
-#ifdef STATX_BTIME
     struct statx sx;
-    if (Retry([&] { return ::statx(dirFd, path, flags, STATX_BTIME, &sx); }) == 0 && (sx.stx_mask & STATX_BTIME))
-        info.created = sx.stx_btime.tv_sec;
-#else
-    (void)dirFd;
-    (void)path;
-    (void)flags;
-    (void)info;
-#endif
+    if (Retry([&] { return ::statx(dirFd, path, flags, STATX_BASIC_STATS | STATX_BTIME, &sx); }) != 0)
+        return LastError();
+    const mode_t mode = sx.stx_mode;
+    info.exists = true;
+    info.isDirectory = S_ISDIR(mode);
+    info.isRegular = S_ISREG(mode);
+    info.isSocket = S_ISSOCK(mode);
+    info.isSymlink = S_ISLNK(mode);
+    info.executable = (mode & S_IXUSR) != 0;
+    info.writable = (mode & S_IWUSR) != 0;
+    info.size = info.isRegular ? static_cast<std::uint64_t>(sx.stx_size) : 0;
+    info.modified = sx.stx_mtime.tv_sec;
+    info.modifiedNs = sx.stx_mtime.tv_nsec;
+    info.accessed = sx.stx_atime.tv_sec;
+    info.accessedNs = sx.stx_atime.tv_nsec;
+    info.created = (sx.stx_mask & STATX_BTIME) ? sx.stx_btime.tv_sec : sx.stx_mtime.tv_sec;
+    info.mode = mode & 07777;
+    info.owner = sx.stx_uid;
+    info.inode = static_cast<std::uint64_t>(sx.stx_ino);
+    info.device = (static_cast<std::uint64_t>(sx.stx_dev_major) << 32) | sx.stx_dev_minor;
+    return 0;
 }
 
 // Moves `count` bytes with repeated calls of `once(data + done, left, done)` (read, write, pread,
@@ -170,15 +163,15 @@ int StatEntry(const Path& path, FileInfo& info, bool followLinks)
     info = FileInfo();
     if (path.IsEmpty())
         return ENOENT;
-    struct stat lst;
-    if (Retry([&] { return ::lstat(path.c_str(), &lst); }) != 0)
-        return LastError();
-    struct stat st = lst;
-    const bool link = S_ISLNK(lst.st_mode);
-    const bool follow = link && followLinks && Retry([&] { return ::stat(path.c_str(), &st); }) == 0;
-    FillInfo(st, info);
-    info.isSymlink = link;
-    FillBirthTime(AT_FDCWD, path.c_str(), follow ? 0 : AT_SYMLINK_NOFOLLOW, info);
+    if (const int err = StatAt(AT_FDCWD, path.c_str(), AT_SYMLINK_NOFOLLOW, info))
+        return err;
+    if (info.isSymlink && followLinks) {
+        FileInfo target;
+        if (StatAt(AT_FDCWD, path.c_str(), 0, target) == 0) {
+            info = target;
+            info.isSymlink = true;
+        }
+    }
     info.osPath = path::FromOsPath(path.Os());
     return 0;
 }
@@ -407,11 +400,8 @@ int File::Status(FileInfo& info) const
     info = FileInfo();
     if (m_fd < 0)
         return EBADF;
-    struct stat st;
-    if (Retry([&] { return ::fstat(m_fd, &st); }) != 0)
-        return LastError();
-    FillInfo(st, info);
-    FillBirthTime(m_fd, "", AT_EMPTY_PATH, info);
+    if (const int err = StatAt(m_fd, "", AT_EMPTY_PATH, info))
+        return err;
     info.osPath = path::FromOsPath(m_path.Os());
     return 0;
 }
