@@ -3,6 +3,7 @@
 #include "CClientDC.h"
 #include "CDC.h"
 #include "Cursor.h"
+#include "Keyboard.h"
 #include "MessageBoxWindow.h"
 #include "ProcessBus.h"
 
@@ -10,6 +11,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPointer>
@@ -98,6 +100,7 @@ public:
 
 private:
     bool Mouse(QMouseEvent* event);
+    bool Key(QKeyEvent* event);
     bool Paint(QPaintEvent* event);
     // Sends a toolkit event's message; true when the handler did not ask for the default handling.
     bool Dispatch(UINT message, WPARAM wParam, LPARAM lParam);
@@ -195,6 +198,9 @@ bool CWndEventFilter::eventFilter(QObject* watched, QEvent* event)
     case QEvent::MouseButtonDblClick:
     case QEvent::MouseMove:
         return isClient && Mouse(static_cast<QMouseEvent*>(event));
+    case QEvent::KeyPress:
+        // Only plain windows hear keys: dialogs and controls keep the toolkit's own key handling.
+        return (isTop || isClient) && d.plainWidget && Key(static_cast<QKeyEvent*>(event));
     case QEvent::Resize:
         if (isClient) {
             const QSize size = static_cast<QResizeEvent*>(event)->size();
@@ -307,6 +313,15 @@ bool CWndEventFilter::Mouse(QMouseEvent* event)
     zumo::detail::NoteMouseWidget(m_wnd->d->client);
     const QPoint pos = event->position().toPoint();
     return Dispatch(message, flags, MAKELPARAM(pos.x(), pos.y()));
+}
+
+bool CWndEventFilter::Key(QKeyEvent* event)
+{
+    const UINT key = zumo::detail::VirtualKeyOf(event->key());
+    if (!key)
+        return false;
+    const zumo::detail::KeyModifierScope modifiers(event->modifiers());
+    return Dispatch(WM_KEYDOWN, key, 1);
 }
 
 bool CWndEventFilter::Paint(QPaintEvent* event)

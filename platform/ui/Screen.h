@@ -1,6 +1,7 @@
 // Queries of the screen the programs show on.
 #pragma once
 
+#include "platform/core/CRect.h"
 #include "platform/core/CSize.h"
 
 namespace zumo {
@@ -8,5 +9,9 @@ namespace zumo {
 // Logical dots per inch of the primary screen (the system's LOGPIXELSX and LOGPIXELSY);
 // 96 when there is no screen to ask.
 CSize ScreenPixelsPerInch();
+
+// The primary screen in pixels (its top-left corner is the origin of window placement); 1024 x 768
+// when there is no screen to ask.
+CRect ScreenRect();
 
 } // namespace zumo

@@ -1,0 +1,37 @@
+// CMenuPlayer: the run of the menu player: finds the project, reports a missing or damaged one, and
+// shows the menu window until the menu ends.
+#pragma once
+
+#include "CMenuWnd.h"
+#include "CPlayerProject.h"
+
+#include "foundation/CMessageManager.h"
+#include "platform/core/CString.h"
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class CMenuPlayer {
+public:
+    CMenuPlayer();
+    CMenuPlayer(const CMenuPlayer&) = delete;
+    CMenuPlayer& operator=(const CMenuPlayer&) = delete;
+
+    // Opens the project of the program file and shows its menu; false (after a message) when there is
+    // none, it is damaged or the user may not open it: the program then ends.
+    bool Start(const CString& programPath, const std::vector<CString>& arguments, bool show = true);
+
+    CPlayerProject& GetProject() { return m_Project; }
+    CMessageManager& GetMessages() { return m_Messages; }
+    // The menu window, none before a successful start.
+    CMenuWnd* GetMenuWnd() const { return m_pMenuWnd.get(); }
+
+    // Called when the menu has ended.
+    std::function<void()> m_OnExit;
+
+private:
+    CMessageManager m_Messages;
+    CPlayerProject m_Project;
+    std::unique_ptr<CMenuWnd> m_pMenuWnd;
+};
