@@ -37,6 +37,7 @@ struct PageContent {
     int width = 400;
     int height = 300;
     COLORREF background = RGB(30, 60, 90);
+    bool frameless = false;
     CString backgroundPicture;    // a file name inside RESOURCE, written by WriteMenu
     std::vector<CString> buttons; // button records
     CString tooltip;              // the record of the page's tooltip area, when it has one
@@ -58,6 +59,7 @@ inline void WriteMenu(const CString& root, const std::vector<PageContent>& pages
         page->m_nWidth = content.width;
         page->m_nHeight = content.height;
         page->m_crBgColor = content.background;
+        page->m_bFrameless = content.frameless;
         if (!content.backgroundPicture.IsEmpty()) {
             QImage picture = zumo::test::Canvas(2, 2, qRgb(200, 10, 10));
             picture.setPixel(1, 1, qRgb(10, 200, 10));
