@@ -206,10 +206,10 @@ void CLinkRunner::OpenDocument(const CLink& link)
     CString parameters;
     if (!ExpandParameters(link.m_strParamFile, parameters))
         return;
+    // A document given by its path opens in its folder; an address has none.
     CString folder;
-    GetFolderPart(document, folder);
-    if (folder == document)
-        folder.Empty();
+    if (IsFullPath(document))
+        GetFolderPart(document, folder);
     ReportStart(
         reinterpret_cast<INT_PTR>(ShellExecuteW(nullptr, CString("open"), document, parameters, folder, SW_SHOWNORMAL)),
         document, link);
