@@ -1,6 +1,9 @@
 #include "CMenuPlayer.h"
 
+#include "CAccessDialogs.h"
 #include "PlayerTexts.h"
+
+#include "velmora/model/CAccessControl.h"
 
 CMenuPlayer::CMenuPlayer()
 {
@@ -17,10 +20,44 @@ bool CMenuPlayer::Start(const CString& programPath, const std::vector<CString>& 
             m_Messages.ShowError(CString("NOTE"), 3);
         return false;
     }
+    if (!CheckAccess(*m_Project.GetStartPage()))
+        return false;
     m_pMenuWnd = std::make_unique<CMenuWnd>(m_Project, m_Messages);
     m_pMenuWnd->m_OnExit = [this] {
         if (m_OnExit)
             m_OnExit();
     };
     return m_pMenuWnd->CreateMenuWindow(show);
+}
+
+bool CMenuPlayer::CheckAccess(CMenuPage& start)
+{
+    CAccessControl access;
+    access.Load(start.m_Profile);
+    if (access.m_bLicenseEnabled && !access.m_strLicenseFile.IsEmpty()) {
+        CDocumentDlg licence(true, access.m_strLicenseFile);
+        if (licence.DoModal() != IDOK)
+            return false;
+    }
+    if (access.m_bNoteEnabled && !access.m_strNoteFile.IsEmpty()) {
+        CDocumentDlg note(false, access.m_strNoteFile);
+        note.DoModal();
+    }
+    if (!access.m_bPasswordEnabled)
+        return true;
+    if (access.m_strPassword.IsEmpty()) {
+        m_Messages.ShowError(CString("PLAYER"), kTextNoPassword);
+        return false;
+    }
+    for (int i = 0; i < kPasswordTries; ++i) {
+        CPasswordDlg prompt;
+        if (prompt.DoModal() != IDOK)
+            return false;
+        CString digest;
+        CAccessControl::MakePasswordDigest(prompt.GetPassword(), digest);
+        if (!digest.IsEmpty() && digest == access.m_strPassword)
+            return true;
+        m_Messages.ShowError(CString("PLAYER"), kTextWrongPassword);
+    }
+    return false;
 }

@@ -30,6 +30,13 @@ public:
     // Called when the menu has ended.
     std::function<void()> m_OnExit;
 
+    // The start page's access control: the licence agreement (declined: false), the note, then the
+    // password, asked up to three times. A password that is on without a stored digest refuses the
+    // menu: the digest of a password too short to digest cannot be told from none.
+    bool CheckAccess(CMenuPage& start);
+
+    static constexpr int kPasswordTries = 3;
+
 private:
     CMessageManager m_Messages;
     CPlayerProject m_Project;

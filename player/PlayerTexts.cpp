@@ -12,10 +12,8 @@ const MessageTableEntry g_MsgPlayerGerman[] = {
     {kTextUnpackFailed, "Das Archiv §s _CR_ kann nicht entpackt werden."},
     {kTextUnpacked, "Die Dateien wurden entpackt nach: _CR_§s"},
     {kTextPageMissing, "Die Menü-Seite §s _CR_ gehört nicht zu diesem Menü."},
-    {kTextLicenceRefused, "Die Lizenzvereinbarung wurde nicht angenommen._CR_Das Menü wird beendet."},
     {kTextWrongPassword, "Das Passwort ist falsch."},
     {kTextNoPassword, "Für dieses Menü ist kein gültiges Passwort hinterlegt._CR_Das Menü wird beendet."},
-    {kTextSoundFailed, "Der Klang §s _CR_ kann nicht abgespielt werden."},
     {0, ""},
 };
 
@@ -26,10 +24,8 @@ const MessageTableEntry g_MsgPlayerEnglish[] = {
     {kTextUnpackFailed, "The archive §s _CR_ cannot be unpacked."},
     {kTextUnpacked, "The files were unpacked to: _CR_§s"},
     {kTextPageMissing, "The menu page §s _CR_ is not part of this menu."},
-    {kTextLicenceRefused, "The licence agreement was not accepted._CR_The menu ends."},
     {kTextWrongPassword, "The password is wrong."},
     {kTextNoPassword, "This menu holds no valid password._CR_The menu ends."},
-    {kTextSoundFailed, "The sound §s _CR_ cannot be played."},
     {0, ""},
 };
 

@@ -12,10 +12,8 @@ enum PlayerText {
     kTextUnpackFailed = 4, // an archive that could not be unpacked (%s)
     kTextUnpacked = 5,     // the folder the archive went to (%s)
     kTextPageMissing = 6,  // a submenu page that is not part of the menu (%s)
-    kTextLicenceRefused = 7,
-    kTextWrongPassword = 8,
-    kTextNoPassword = 9,   // PASSWORD_EN on without a stored password
-    kTextSoundFailed = 10, // a sound that cannot be played here (%s)
+    kTextWrongPassword = 7,
+    kTextNoPassword = 8, // PASSWORD_EN on without a stored password
 };
 
 extern const MessageTableEntry g_MsgPlayerGerman[];

@@ -41,6 +41,7 @@ struct PageContent {
     CString backgroundPicture;    // a file name inside RESOURCE, written by WriteMenu
     std::vector<CString> buttons; // button records
     CString tooltip;              // the record of the page's tooltip area, when it has one
+    CString access;               // the access record of the page
 };
 
 // Writes root\RESOURCE with the pages (the first one is the start page) and, for every page with a
@@ -75,6 +76,8 @@ inline void WriteMenu(const CString& root, const std::vector<PageContent>& pages
         for (const CString& button : content.buttons) {
             ASSERT_NE(objects.CreateButton(button), nullptr);
         }
+        if (!content.access.IsEmpty())
+            objects.m_AccessControl.ReadRecord(content.access);
         if (!content.tooltip.IsEmpty()) {
             ASSERT_NE(objects.CreateTooltip(content.tooltip), nullptr);
         }
