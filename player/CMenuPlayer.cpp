@@ -11,7 +11,7 @@ CMenuPlayer::CMenuPlayer()
     m_Project.GetDoc().m_MainPage.m_pMessageManager = &m_Messages;
 }
 
-bool CMenuPlayer::Start(const CString& programPath, const std::vector<CString>& arguments, bool show)
+bool CMenuPlayer::Start(const CString& programPath, const std::vector<CString>& arguments)
 {
     if (!m_Project.Open(programPath, arguments)) {
         if (m_Project.GetError() == CPlayerProject::Error::NotFound)
@@ -20,14 +20,38 @@ bool CMenuPlayer::Start(const CString& programPath, const std::vector<CString>& 
             m_Messages.ShowError(CString("NOTE"), 3);
         return false;
     }
-    if (!CheckAccess(*m_Project.GetStartPage()))
+    CMenuPage& start = *m_Project.GetStartPage();
+    if (!CheckAccess(start))
         return false;
+    if (start.m_bDesktopEnable) {
+        m_pDesktopWnd = std::make_unique<CDesktopWnd>();
+        m_pDesktopWnd->CreateCover(start.m_crDesktopBgColor);
+    }
+    if (start.m_bSplashEnable) {
+        m_pSplashWnd = std::make_unique<CSplashWnd>();
+        // The menu opens once the splash screen has closed; a splash picture that cannot be read is
+        // left out.
+        m_pSplashWnd->m_OnClosed = [this] {
+            if (!ShowMenu() && m_OnExit)
+                m_OnExit();
+        };
+        if (m_pSplashWnd->CreateSplash(start.m_strSplashImageFile, start.m_bAutoClose, start.m_nDuration))
+            return true;
+        m_pSplashWnd.reset();
+    }
+    return ShowMenu();
+}
+
+bool CMenuPlayer::ShowMenu()
+{
     m_pMenuWnd = std::make_unique<CMenuWnd>(m_Project, m_Messages);
     m_pMenuWnd->m_OnExit = [this] {
+        if (m_pDesktopWnd)
+            m_pDesktopWnd->ShowWindow(SW_HIDE);
         if (m_OnExit)
             m_OnExit();
     };
-    return m_pMenuWnd->CreateMenuWindow(show);
+    return m_pMenuWnd->CreateMenuWindow();
 }
 
 bool CMenuPlayer::CheckAccess(CMenuPage& start)

@@ -4,6 +4,7 @@
 
 #include "CMenuWnd.h"
 #include "CPlayerProject.h"
+#include "CSplashWnd.h"
 
 #include "foundation/CMessageManager.h"
 #include "platform/core/CString.h"
@@ -18,14 +19,18 @@ public:
     CMenuPlayer(const CMenuPlayer&) = delete;
     CMenuPlayer& operator=(const CMenuPlayer&) = delete;
 
-    // Opens the project of the program file and shows its menu; false (after a message) when there is
-    // none, it is damaged or the user may not open it: the program then ends.
-    bool Start(const CString& programPath, const std::vector<CString>& arguments, bool show = true);
+    // Opens the project of the program file and shows its menu: the desktop cover and the splash
+    // screen first when the start page has them, the menu window once the splash screen has closed.
+    // False (after a message) when there is no menu, it is damaged or the user may not open it: the
+    // program then ends.
+    bool Start(const CString& programPath, const std::vector<CString>& arguments);
 
     CPlayerProject& GetProject() { return m_Project; }
     CMessageManager& GetMessages() { return m_Messages; }
     // The menu window, none before a successful start.
     CMenuWnd* GetMenuWnd() const { return m_pMenuWnd.get(); }
+    CSplashWnd* GetSplashWnd() const { return m_pSplashWnd.get(); }
+    CDesktopWnd* GetDesktopWnd() const { return m_pDesktopWnd.get(); }
 
     // Called when the menu has ended.
     std::function<void()> m_OnExit;
@@ -38,7 +43,11 @@ public:
     static constexpr int kPasswordTries = 3;
 
 private:
+    bool ShowMenu();
+
     CMessageManager m_Messages;
     CPlayerProject m_Project;
+    std::unique_ptr<CDesktopWnd> m_pDesktopWnd;
+    std::unique_ptr<CSplashWnd> m_pSplashWnd;
     std::unique_ptr<CMenuWnd> m_pMenuWnd;
 };

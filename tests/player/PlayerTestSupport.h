@@ -42,6 +42,11 @@ struct PageContent {
     std::vector<CString> buttons; // button records
     CString tooltip;              // the record of the page's tooltip area, when it has one
     CString access;               // the access record of the page
+    bool desktop = false;         // the start page's desktop cover
+    COLORREF desktopColor = RGB(224, 224, 224);
+    CString splashPicture; // a file name inside RESOURCE (a 40 x 30 picture, written by WriteMenu)
+    bool autoClose = false;
+    int duration = 5;
 };
 
 // Writes root\RESOURCE with the pages (the first one is the start page) and, for every page with a
@@ -68,6 +73,16 @@ inline void WriteMenu(const CString& root, const std::vector<PageContent>& pages
             zumo::test::WriteAll(QString(root.toQString() + "/RESOURCE/" + content.backgroundPicture.toQString()),
                                  zumo::test::Encoded(picture, "PNG"));
             page->SetBackgroundImage(file);
+        }
+        page->m_bDesktopEnable = content.desktop;
+        page->m_crDesktopBgColor = content.desktopColor;
+        if (!content.splashPicture.IsEmpty()) {
+            zumo::test::WriteAll(QString(root.toQString() + "/RESOURCE/" + content.splashPicture.toQString()),
+                                 zumo::test::Encoded(zumo::test::Canvas(40, 30, qRgb(1, 2, 3)), "PNG"));
+            page->m_bSplashEnable = true;
+            page->m_strSplashImageFile = root + "\\RESOURCE\\" + content.splashPicture;
+            page->m_bAutoClose = content.autoClose;
+            page->m_nDuration = content.duration;
         }
         CObjManager& objects = page->m_ObjManager;
         objects.m_rectBounds = CRect(0, 0, content.width, content.height);
