@@ -45,7 +45,9 @@ bool CMenuPlayer::Start(const CString& programPath, const std::vector<CString>& 
 bool CMenuPlayer::ShowMenu()
 {
     m_pMenuWnd = std::make_unique<CMenuWnd>(m_Project, m_Messages);
+    m_pMenuWnd->m_OnPlaySound = [this](const CString& path, bool repeat) { PlaySound(path, repeat); };
     m_pMenuWnd->m_OnExit = [this] {
+        m_Sound.Stop();
         if (m_pDesktopWnd)
             m_pDesktopWnd->ShowWindow(SW_HIDE);
         if (m_OnExit)
@@ -84,4 +86,13 @@ bool CMenuPlayer::CheckAccess(CMenuPage& start)
         m_Messages.ShowError(CString("PLAYER"), kTextWrongPassword);
     }
     return false;
+}
+
+void CMenuPlayer::PlaySound(const CString& path, bool repeat)
+{
+    DWORD size = 0;
+    if (const BYTE* data = m_Project.GetDoc().GetArchiveEntryData(path, size))
+        m_Sound.PlayData(data, size, path, repeat);
+    else
+        m_Sound.PlayFile(path, repeat);
 }

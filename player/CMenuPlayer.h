@@ -8,6 +8,7 @@
 
 #include "foundation/CMessageManager.h"
 #include "platform/core/CString.h"
+#include "platform/ui/SoundPlayer.h"
 
 #include <functional>
 #include <memory>
@@ -30,6 +31,9 @@ public:
     // The menu window, none before a successful start.
     CMenuWnd* GetMenuWnd() const { return m_pMenuWnd.get(); }
     CSplashWnd* GetSplashWnd() const { return m_pSplashWnd.get(); }
+    zumo::SoundPlayer& GetSound() { return m_Sound; }
+    // Plays a sound of the menu: the archive entry of the path when there is one, else the file.
+    void PlaySound(const CString& path, bool repeat);
     CDesktopWnd* GetDesktopWnd() const { return m_pDesktopWnd.get(); }
 
     // Called when the menu has ended.
@@ -47,6 +51,7 @@ private:
 
     CMessageManager m_Messages;
     CPlayerProject m_Project;
+    zumo::SoundPlayer m_Sound;
     std::unique_ptr<CDesktopWnd> m_pDesktopWnd;
     std::unique_ptr<CSplashWnd> m_pSplashWnd;
     std::unique_ptr<CMenuWnd> m_pMenuWnd;

@@ -86,4 +86,22 @@ TEST_F(StartScreensTest, ASplashPictureThatCannotBeReadIsLeftOut)
     ASSERT_NE(run.player->GetMenuWnd(), nullptr);
 }
 
+// The background sound plays from the menu's archive, and stops with the menu.
+TEST_F(StartScreensTest, TheBackgroundSoundPlaysFromTheArchiveUntilTheMenuEnds)
+{
+    PageContent start = Start();
+    start.sound = "music.wav";
+    WriteStart(start);
+    zumo::test::WriteAll(Q("menu/RESOURCE/music.wav"), zumo::test::WaveFile(2000));
+    CompileMenu(P("menu"));
+    StartedPlayer run(P("menu/MENU.EXE"));
+    ASSERT_TRUE(run.started);
+    zumo::SoundPlayer& sound = run.player->GetSound();
+    ASSERT_TRUE(zumo::test::ProcessEventsUntil([&] { return sound.IsLoaded() || sound.HasFailed(); }, 5000));
+    EXPECT_TRUE(sound.IsLoaded());
+    EXPECT_TRUE(sound.IsPlaying());
+    PressKey(run.Wnd(), Qt::Key_Escape);
+    EXPECT_FALSE(sound.IsPlaying());
+}
+
 } // namespace

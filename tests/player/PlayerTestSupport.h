@@ -47,6 +47,7 @@ struct PageContent {
     CString splashPicture; // a file name inside RESOURCE (a 40 x 30 picture, written by WriteMenu)
     bool autoClose = false;
     int duration = 5;
+    CString sound; // the background sound file's name inside RESOURCE (the caller writes the file)
 };
 
 // Writes root\RESOURCE with the pages (the first one is the start page) and, for every page with a
@@ -74,6 +75,8 @@ inline void WriteMenu(const CString& root, const std::vector<PageContent>& pages
                                  zumo::test::Encoded(picture, "PNG"));
             page->SetBackgroundImage(file);
         }
+        if (!content.sound.IsEmpty())
+            page->SetBackgroundSound(root + "\\RESOURCE\\" + content.sound, true);
         page->m_bDesktopEnable = content.desktop;
         page->m_crDesktopBgColor = content.desktopColor;
         if (!content.splashPicture.IsEmpty()) {
