@@ -45,6 +45,10 @@ bool CMenuPlayer::Start(const CString& programPath, const std::vector<CString>& 
 bool CMenuPlayer::ShowMenu()
 {
     m_pMenuWnd = std::make_unique<CMenuWnd>(m_Project, m_Messages);
+    m_pMenuWnd->m_OnFirstPaint = [this] {
+        if (m_OnFirstPageShown)
+            m_OnFirstPageShown();
+    };
     m_pMenuWnd->m_OnPlaySound = [this](const CString& path, bool repeat) { PlaySound(path, repeat); };
     m_pMenuWnd->m_OnExit = [this] {
         m_Sound.Stop();

@@ -38,6 +38,8 @@ public:
 
     // Called when the menu has ended.
     std::function<void()> m_OnExit;
+    // Called once the menu window has first shown its page.
+    std::function<void()> m_OnFirstPageShown;
 
     // The start page's access control: the licence agreement (declined: false), the note, then the
     // password, asked up to three times. A password that is on without a stored digest refuses the

@@ -18,6 +18,8 @@ namespace {
 
 // Posted to the window itself: run the link of the object id in wParam once the click is handled.
 constexpr UINT WM_RUN_OBJECT_LINK = WM_APP + 1;
+// Posted by the first paint: work on first paint runs after it (docs/ARCHITECTURE.md, Dialogs).
+constexpr UINT WM_FIRST_PAINT = WM_APP + 2;
 constexpr UINT kTooltipInterval = 1500;
 
 DWORD WindowStyle(const CMenuPage& page)
@@ -124,6 +126,10 @@ void CMenuWnd::OnPaint()
 {
     CPaintDC dc(this);
     DrawPage(&dc);
+    if (!m_bPainted && m_pPage) {
+        m_bPainted = true;
+        PostMessage(WM_FIRST_PAINT);
+    }
 }
 
 BOOL CMenuWnd::OnEraseBkgnd(CDC*)
@@ -181,6 +187,10 @@ LRESULT CMenuWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         break;
     case WM_RUN_OBJECT_LINK:
         RunObjectLink(static_cast<int>(wParam));
+        return 0;
+    case WM_FIRST_PAINT:
+        if (m_OnFirstPaint)
+            m_OnFirstPaint();
         return 0;
     case WM_UIOBJ_NOTIFY: {
         const UIOBJ_NOTIFYBLOCK* block = FromLParam(lParam);

@@ -48,6 +48,8 @@ public:
     // Runs the link of the page object with the id (a click on it).
     void RunObjectLink(int id);
 
+    // Called once, right after the window has first painted its page.
+    std::function<void()> m_OnFirstPaint;
     // Called when the menu has ended (Exit link, close box, Escape on the start page).
     std::function<void()> m_OnExit;
     // Called for sound links and the page's background sound; none: sounds are not played.
@@ -84,4 +86,5 @@ private:
     CString m_strHeldTooltip;
     int m_nFocusButton = -1; // index into the tab order, -1: none
     bool m_bEnded = false;
+    bool m_bPainted = false;
 };

@@ -18,14 +18,15 @@ int RunPlaceholderProgram(int argc, char** argv, const CString& windowTitle)
     return app.exec();
 }
 
-int RunWindowProgram(int argc, char** argv, const std::function<bool()>& start)
+int RunWindowProgram(int argc, char** argv, const std::function<bool()>& start, const std::function<void()>& end)
 {
     QApplication app(argc, argv);
     // The program decides when it ends (a window may close while the next one opens).
     app.setQuitOnLastWindowClosed(false);
-    if (!start())
-        return 1;
-    return app.exec();
+    const int result = start() ? app.exec() : 1;
+    if (end)
+        end();
+    return result;
 }
 
 } // namespace zumo

@@ -12,8 +12,10 @@ namespace zumo {
 int RunPlaceholderProgram(int argc, char** argv, const CString& windowTitle = CString());
 
 // Runs a program with windows: creates the application object, calls `start`, and runs the event loop
-// until PostQuitMessage when `start` returns true; otherwise ends at once with exit code 1.
-int RunWindowProgram(int argc, char** argv, const std::function<bool()>& start);
+// until PostQuitMessage when `start` returns true; otherwise ends at once with exit code 1. `end` runs
+// last, while the application object still exists: the program's windows and media go there.
+int RunWindowProgram(int argc, char** argv, const std::function<bool()>& start,
+                     const std::function<void()>& end = {});
 
 } // namespace zumo
 

@@ -38,16 +38,24 @@ struct SoundPlayer::Impl {
     }
 };
 
-SoundPlayer::SoundPlayer() : d(std::make_unique<Impl>()) {}
+// The media back end starts with the first sound, so a program without sounds does not pay for it.
+SoundPlayer::SoundPlayer() = default;
 
 SoundPlayer::~SoundPlayer()
 {
     Stop();
 }
 
+SoundPlayer::Impl& SoundPlayer::Media()
+{
+    if (!d)
+        d = std::make_unique<Impl>();
+    return *d;
+}
+
 bool SoundPlayer::PlayFile(const CString& path, bool repeat)
 {
-    d->Reset(repeat);
+    Media().Reset(repeat);
     bool exists = false;
     const QString file = QString::fromStdString(path::ResolveOsPath(path, &exists));
     if (!exists || !QFileInfo(file).isFile())
@@ -59,7 +67,7 @@ bool SoundPlayer::PlayFile(const CString& path, bool repeat)
 
 bool SoundPlayer::PlayData(const BYTE* data, DWORD size, const CString& name, bool repeat)
 {
-    d->Reset(repeat);
+    Media().Reset(repeat);
     if (!data || size == 0)
         return false;
     d->bytes = QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
@@ -72,11 +80,14 @@ bool SoundPlayer::PlayData(const BYTE* data, DWORD size, const CString& name, bo
 
 void SoundPlayer::Stop()
 {
-    d->player.stop();
+    if (d)
+        d->player.stop();
 }
 
 bool SoundPlayer::IsLoaded() const
 {
+    if (!d)
+        return false;
     switch (d->player.mediaStatus()) {
     case QMediaPlayer::LoadedMedia:
     case QMediaPlayer::BufferingMedia:
@@ -90,12 +101,12 @@ bool SoundPlayer::IsLoaded() const
 
 bool SoundPlayer::IsPlaying() const
 {
-    return d->player.playbackState() == QMediaPlayer::PlayingState;
+    return d && d->player.playbackState() == QMediaPlayer::PlayingState;
 }
 
 bool SoundPlayer::HasFailed() const
 {
-    return d->failed;
+    return d && d->failed;
 }
 
 } // namespace zumo

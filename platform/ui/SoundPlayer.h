@@ -33,6 +33,7 @@ public:
 
 private:
     struct Impl;
+    Impl& Media();
     std::unique_ptr<Impl> d;
 };
 
