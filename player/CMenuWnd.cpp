@@ -39,6 +39,19 @@ CMenuWnd::~CMenuWnd()
 {
     if (GetSafeHwnd())
         DestroyWindow();
+    // The pages outlive the window: their objects forget it.
+    auto forget = [this](CMenuPage* page) {
+        if (!page || page->m_ObjManager.m_pWnd != &m_PageWindow)
+            return;
+        CObjManager& objects = page->m_ObjManager;
+        for (int i = 0; i < objects.GetObjectCount(); ++i)
+            objects.GetObject(i)->m_pWnd = nullptr;
+        objects.m_pWnd = nullptr;
+    };
+    CMenuDoc& doc = m_project.GetDoc();
+    forget(doc.GetMainPage());
+    for (int i = 0; i < CMenuDoc::MAX_SUBMENUS; ++i)
+        forget(doc.m_SubmenuManager.GetSlot(i).m_pPage.get());
 }
 
 BOOL CMenuWnd::CreateMenuWindow(bool show)
