@@ -200,6 +200,20 @@ void CLinkRunner::Run(const CLink& link)
     }
 }
 
+void CLinkRunner::RunWithListEntry(const CLink& link, const CString& file)
+{
+    CLink run;
+    run.Assign(link);
+    run.ReplaceInFiles(CString("%LISTBOX%"), file);
+    if (Trimmed(run.m_strExeFile).IsEmpty()) {
+        run.m_strDocFile = file;
+        run.SetFunction(CString("OPENDOC"));
+    } else {
+        run.SetFunction(CString("STARTEXE"));
+    }
+    Run(run);
+}
+
 void CLinkRunner::OpenDocument(const CLink& link)
 {
     const CString document = ResolveProgram(link.m_strDocFile);

@@ -31,6 +31,9 @@ public:
     CLinkRunner(ILinkHost& host, CMessageManager& messages, const CString& projectFolder);
 
     void Run(const CLink& link);
+    // The link of a list box with the chosen entry's file: "%LISTBOX%" in its fields becomes the file;
+    // without a program the file itself is opened, with one the program is started.
+    void RunWithListEntry(const CLink& link, const CString& file);
 
     // The text with the run-time placeholders resolved, "%USER%" excepted.
     CString ExpandPlaceholders(const CString& text) const;

@@ -5,11 +5,13 @@
 #include "velmora/model/CMenuDoc.h"
 #include "velmora/model/CMenuPage.h"
 #include "velmora/model/CUIButton.h"
+#include "velmora/model/CUIListbox.h"
 #include "velmora/model/CUITooltip.h"
 #include "velmora/model/UIObjNotify.h"
 
 #include "platform/core/ShellExecute.h"
 #include "platform/ui/CDC.h"
+#include "platform/ui/CListBox.h"
 #include "platform/ui/CPaintDC.h"
 #include "platform/ui/Keyboard.h"
 #include "platform/ui/Screen.h"
@@ -230,6 +232,15 @@ void CMenuWnd::RunObjectLink(int id)
     auto* button = dynamic_cast<CUIButton*>(m_pPage->m_ObjManager.FindById(id));
     if (!button)
         return;
+    // A list box button opens the entry chosen in its list.
+    if (button->HasListbox()) {
+        CUIListbox* list = button->GetListbox();
+        CListBox* window = list ? list->GetListWindow() : nullptr;
+        CString name;
+        if (window && window->GetCurSel() >= 0 && window->GetText(window->GetCurSel(), name) > 0)
+            m_Runner.RunWithListEntry(list->m_Link, m_Runner.ExpandPlaceholders(list->m_strFolder) + "\\" + name);
+        return;
+    }
     m_Runner.Run(button->m_Link);
 }
 

@@ -26,9 +26,11 @@ TEST(MenuPlayerProcess, EndsWithAMessageWhenItsMenuIsMissingOrDamaged)
         const char* what;
         std::function<void(const QString& folder)> prepare;
         const char* message;
+        const char* language = "ENGLISH";
     };
     const std::vector<Case> cases = {
         {"nothing beside it", [](const QString&) {}, "No menu was found."},
+        {"nothing beside it, in German", [](const QString&) {}, "Es wurde kein Menü gefunden.", "GERMAN"},
         {"damaged MENU.DAT",
          [](const QString& folder) {
              QDir().mkpath(folder + "/RESOURCE");
@@ -45,6 +47,12 @@ TEST(MenuPlayerProcess, EndsWithAMessageWhenItsMenuIsMissingOrDamaged)
              ASSERT_TRUE(EndUpdateResourceW(update, FALSE));
          },
          "The menu file is damaged!"},
+        {"damaged MENU.DAT, in German",
+         [](const QString& folder) {
+             QDir().mkpath(folder + "/RESOURCE");
+             zumo::test::WriteAll(folder + "/RESOURCE/MENU.DAT", QByteArray(100, 'Z'));
+         },
+         "Die Menu-Datei ist beschädigt!", "GERMAN"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -55,7 +63,7 @@ TEST(MenuPlayerProcess, EndsWithAMessageWhenItsMenuIsMissingOrDamaged)
         QProcess player;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("QT_QPA_PLATFORM", "offscreen");
-        env.insert("ZUMO_LANGUAGE", "ENGLISH");
+        env.insert("ZUMO_LANGUAGE", c.language);
         env.insert("ZUMO_MESSAGEBOX_LOG", folder + "/boxes.log");
         env.insert("ZUMO_MESSAGEBOX_ANSWERS", "IDOK");
         player.setProcessEnvironment(env);

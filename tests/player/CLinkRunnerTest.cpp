@@ -4,6 +4,8 @@
 #include "player/PlayerTexts.h"
 
 #include "velmora/model/CLink.h"
+#include "velmora/model/CUIButton.h"
+#include "velmora/model/CUIListbox.h"
 
 #include "foundation/CFileArchive.h"
 #include "foundation/CMessageManager.h"
@@ -11,6 +13,7 @@
 #include "platform/core/FileSystem.h"
 #include "platform/core/LaunchRecorder.h"
 #include "platform/core/MessageBox.h"
+#include "platform/ui/CListBox.h"
 #include "platform/ui/CommonDialogInterceptor.h"
 #include "support/BusRecorder.h"
 #include "support/TempFolderFixture.h"
@@ -330,6 +333,35 @@ TEST_F(LinkRunnerTest, AClickOnAButtonRunsItsLinkAndTheEndClosesTheViewers)
         names.push_back(message.name);
     EXPECT_NE(std::find(names.begin(), names.end(), CString("GASKEL_CLOSE")), names.end());
     EXPECT_NE(std::find(names.begin(), names.end(), CString("ZUMO_VDR_COBRIN_CLOSE")), names.end());
+}
+
+// A list box button opens the file chosen in its list.
+TEST_F(LinkRunnerTest, AListBoxButtonOpensTheChosenFile)
+{
+    PageContent start;
+    start.title = "Documents";
+    start.listButtons.push_back(
+        {Rec(u"POSITION=(10,10,210,110)|FOLDER=%CURRENTDIR%\\FILES|FILETYPE=txt|"),
+         Rec(u"TYPE=COLOR|POSITION=(10,120,130,150)|OBJECT=BUTTON|LINKTEXT=Open|FUNC=LISTBOX|")});
+    WriteMenu(Root(), {start});
+    Touch("menu/FILES/a.txt");
+
+    ScopedLaunchRecorder launches;
+    StartedPlayer run(P("menu/MENU.EXE"));
+    ASSERT_TRUE(run.started);
+    CObjManager& objects = run.Wnd().GetCurrentPage()->m_ObjManager;
+    CUIButton* button = nullptr;
+    for (int i = 0; i < objects.GetObjectCount(); ++i)
+        if (auto* b = dynamic_cast<CUIButton*>(objects.GetObject(i)); b && b->HasListbox())
+            button = b;
+    ASSERT_NE(button, nullptr);
+    CListBox* list = button->GetListbox()->GetListWindow();
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->GetCount(), 2); // a.txt and "my notes.txt"
+    list->SetCurSel(1);
+    Click(run.Wnd(), button->m_rect.CenterPoint().x, button->m_rect.CenterPoint().y);
+    ASSERT_EQ(launches.Records().size(), 1u);
+    EXPECT_EQ(launches.Records()[0].file, Root() + "\\FILES\\my notes.txt");
 }
 
 } // namespace

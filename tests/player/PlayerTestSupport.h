@@ -40,9 +40,11 @@ struct PageContent {
     bool frameless = false;
     CString backgroundPicture;    // a file name inside RESOURCE, written by WriteMenu
     std::vector<CString> buttons; // button records
-    CString tooltip;              // the record of the page's tooltip area, when it has one
-    CString access;               // the access record of the page
-    bool desktop = false;         // the start page's desktop cover
+    // List box buttons: the list record and the button record.
+    std::vector<std::pair<CString, CString>> listButtons;
+    CString tooltip;      // the record of the page's tooltip area, when it has one
+    CString access;       // the access record of the page
+    bool desktop = false; // the start page's desktop cover
     COLORREF desktopColor = RGB(224, 224, 224);
     CString splashPicture; // a file name inside RESOURCE (a 40 x 30 picture, written by WriteMenu)
     bool autoClose = false;
@@ -93,6 +95,9 @@ inline void WriteMenu(const CString& root, const std::vector<PageContent>& pages
         objects.m_bObjectsLoaded = true;
         for (const CString& button : content.buttons) {
             ASSERT_NE(objects.CreateButton(button), nullptr);
+        }
+        for (const auto& [list, button] : content.listButtons) {
+            ASSERT_NE(objects.CreateListboxButton(list, button), nullptr);
         }
         if (!content.access.IsEmpty())
             objects.m_AccessControl.ReadRecord(content.access);
