@@ -49,9 +49,17 @@ bool CMenuPlayer::ShowMenu()
         if (m_OnFirstPageShown)
             m_OnFirstPageShown();
     };
+    m_pMenuWnd->m_OnShowImage = [this](const CString& path, const CString& settings) {
+        if (!m_pImageViewer)
+            m_pImageViewer = std::make_unique<CImageViewerWnd>();
+        if (!m_pImageViewer->ShowPicture(path, settings))
+            m_Messages.ShowErrorArg(CString("PLAYER"), kTextStartFailed, path);
+    };
     m_pMenuWnd->m_OnPlaySound = [this](const CString& path, bool repeat) { PlaySound(path, repeat); };
     m_pMenuWnd->m_OnExit = [this] {
         m_Sound.Stop();
+        if (m_pImageViewer && m_pImageViewer->GetSafeHwnd())
+            m_pImageViewer->ShowWindow(SW_HIDE);
         if (m_pDesktopWnd)
             m_pDesktopWnd->ShowWindow(SW_HIDE);
         if (m_OnExit)

@@ -2,6 +2,7 @@
 // shows the menu window until the menu ends.
 #pragma once
 
+#include "CImageViewerWnd.h"
 #include "CMenuWnd.h"
 #include "CPlayerProject.h"
 #include "CSplashWnd.h"
@@ -32,6 +33,8 @@ public:
     CMenuWnd* GetMenuWnd() const { return m_pMenuWnd.get(); }
     CSplashWnd* GetSplashWnd() const { return m_pSplashWnd.get(); }
     zumo::SoundPlayer& GetSound() { return m_Sound; }
+    // The window of image viewer links, none before the first.
+    CImageViewerWnd* GetImageViewer() const { return m_pImageViewer.get(); }
     // Plays a sound of the menu: the archive entry of the path when there is one, else the file.
     void PlaySound(const CString& path, bool repeat);
     CDesktopWnd* GetDesktopWnd() const { return m_pDesktopWnd.get(); }
@@ -56,5 +59,6 @@ private:
     zumo::SoundPlayer m_Sound;
     std::unique_ptr<CDesktopWnd> m_pDesktopWnd;
     std::unique_ptr<CSplashWnd> m_pSplashWnd;
+    std::unique_ptr<CImageViewerWnd> m_pImageViewer;
     std::unique_ptr<CMenuWnd> m_pMenuWnd;
 };

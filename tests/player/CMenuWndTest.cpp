@@ -215,4 +215,30 @@ TEST_F(MenuWndTest, TheExitLinkAndTheCloseBoxEndTheMenu)
     }
 }
 
+// The image viewer window shows the picture (here from the menu's archive) fitted on its colour.
+TEST_F(MenuWndTest, AnImageViewerLinkShowsThePictureInItsWindow)
+{
+    std::vector<PageContent> pages = Menu();
+    pages[0].buttons.push_back(Rec(u"TYPE=COLOR|POSITION=(10,90,130,120)|OBJECT=BUTTON|LINKTEXT=Photo|"
+                                   u"FUNC=IMAGE_VIEWER|DOC_FILE=%CURRENTDIR%\\RESOURCE\\back.png|"
+                                   u"PARAM_FILE=SIZETYPE=2;WIDTH=300;HEIGHT=200;BGCOLOR=(0,0,255)|"));
+    WriteMenu(P("viewer"), pages);
+    CompileMenu(P("viewer"));
+    StartedPlayer run(P("viewer/MENU.EXE"));
+    ASSERT_TRUE(run.started);
+    Click(run.Wnd(), 50, 100);
+    CImageViewerWnd* viewer = run.player->GetImageViewer();
+    ASSERT_NE(viewer, nullptr);
+    EXPECT_TRUE(viewer->IsWindowVisible());
+    const QImage shown = viewer->GetWidget()->grab().toImage();
+    EXPECT_EQ(shown.size(), QSize(300, 200));
+    // A picture smaller than the window stands in its middle at its own size, on the colour.
+    EXPECT_EQ(shown.pixel(5, 100), qRgb(0, 0, 255));
+    EXPECT_EQ(shown.pixel(150, 100), qRgb(200, 10, 10));
+    EXPECT_EQ(shown.pixel(151, 101), qRgb(10, 200, 10));
+    EXPECT_EQ(shown.pixel(152, 102), qRgb(0, 0, 255));
+    PressKey(*viewer, Qt::Key_Escape);
+    EXPECT_FALSE(viewer->IsWindowVisible());
+}
+
 } // namespace
