@@ -10,6 +10,7 @@
 #include <QByteArray>
 #include <QtEndian>
 
+#include <algorithm>
 #include <cstring>
 #include <mutex>
 
@@ -62,6 +63,28 @@ bool ReadExactly(CFile& file, void* buffer, DWORD size)
 {
     return file.Read(buffer, size) == size;
 }
+
+// Reads a caller's bytes as a file, for an archive held in memory (a program's resource).
+class MemoryFile : public CFile {
+public:
+    MemoryFile(const BYTE* data, DWORD size) : m_data(data), m_size(size) {}
+
+    UINT Read(void* buffer, UINT count) override
+    {
+        const UINT n = static_cast<UINT>(std::min<ULONGLONG>(count, m_size - m_position));
+        if (n)
+            std::memcpy(buffer, m_data + m_position, n);
+        m_position += n;
+        return n;
+    }
+    ULONGLONG GetLength() const override { return m_size; }
+    ULONGLONG GetPosition() const override { return m_position; }
+
+private:
+    const BYTE* m_data;
+    ULONGLONG m_size;
+    ULONGLONG m_position = 0;
+};
 
 } // namespace
 
@@ -284,6 +307,20 @@ bool CFileArchive::Load(const CString& path, bool allowChanges, const CString& p
     CFile file;
     if (!file.Open(path, CFile::modeRead | CFile::shareDenyNone))
         return false;
+    return LoadFrom(file, path, allowChanges);
+}
+
+bool CFileArchive::LoadFromMemory(const BYTE* data, DWORD size, const CString& path)
+{
+    Reset();
+    if (!data)
+        return false;
+    MemoryFile file(data, size);
+    return LoadFrom(file, path, false);
+}
+
+bool CFileArchive::LoadFrom(CFile& file, const CString& path, bool allowChanges)
+{
     try {
         const ULONGLONG length = file.GetLength();
         if (length < static_cast<ULONGLONG>(kHeaderSize + kTextFieldSize) || !ReadExactly(file, m_header, kHeaderSize))

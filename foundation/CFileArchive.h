@@ -60,6 +60,9 @@ public:
     // the limits, and for a wrong password (the wrong-password flag is then set and the directory
     // stays readable).
     bool Load(const CString& path, bool allowChanges, const CString& password = CString());
+    // The same over an archive's bytes held in memory (a program's resource), read without changes and
+    // without a password; `path` stands for the file they came from. The bytes are copied.
+    bool LoadFromMemory(const BYTE* data, DWORD size, const CString& path);
     // Takes the entry count from the header and tests its magic.
     bool IsArchiveHeader();
 
@@ -103,6 +106,8 @@ private:
     int FindStoredName(const CString& name, bool last) const;
     bool ExtractEntry(int index, const CString& targetPath);
     bool ReadEntries(CFile& file, ULONGLONG fileLength);
+    // The reading part of Load, from the start of an open file.
+    bool LoadFrom(CFile& file, const CString& path, bool allowChanges);
 
     int m_count = 0;
     bool m_wrongPassword = false;

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QMainWindow>
+#include <QMetaObject>
 
 namespace zumo {
 
@@ -17,4 +18,22 @@ int RunPlaceholderProgram(int argc, char** argv, const CString& windowTitle)
     return app.exec();
 }
 
+int RunWindowProgram(int argc, char** argv, const std::function<bool()>& start, const std::function<void()>& end)
+{
+    QApplication app(argc, argv);
+    // The program decides when it ends (a window may close while the next one opens).
+    app.setQuitOnLastWindowClosed(false);
+    const int result = start() ? app.exec() : 1;
+    if (end)
+        end();
+    return result;
+}
+
 } // namespace zumo
+
+void PostQuitMessage(int exitCode)
+{
+    if (QCoreApplication* app = QCoreApplication::instance())
+        QMetaObject::invokeMethod(
+            app, [exitCode] { QCoreApplication::exit(exitCode); }, Qt::QueuedConnection);
+}

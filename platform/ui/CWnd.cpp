@@ -101,8 +101,8 @@ public:
 
 private:
     bool Mouse(QMouseEvent* event);
-    bool Paint(QPaintEvent* event);
     bool Key(QKeyEvent* event);
+    bool Paint(QPaintEvent* event);
     // Sends a toolkit event's message; true when the handler did not ask for the default handling.
     bool Dispatch(UINT message, WPARAM wParam, LPARAM lParam);
 
@@ -201,7 +201,9 @@ bool CWndEventFilter::eventFilter(QObject* watched, QEvent* event)
         return isClient && Mouse(static_cast<QMouseEvent*>(event));
     case QEvent::KeyPress:
     case QEvent::KeyRelease:
-        return isClient && Key(static_cast<QKeyEvent*>(event));
+        // A top-level window hears keys only when it is a plain window: dialogs keep the toolkit's own
+        // key handling for what their handlers leave.
+        return (isClient || (isTop && d.plainWidget)) && Key(static_cast<QKeyEvent*>(event));
     case QEvent::Resize:
         if (isClient) {
             const QSize size = static_cast<QResizeEvent*>(event)->size();

@@ -28,4 +28,15 @@ bool HasDisplay()
     return platform != QLatin1String("offscreen") && platform != QLatin1String("minimal");
 }
 
+CRect ScreenRect()
+{
+    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
+        if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+            const QRect area = screen->geometry();
+            return CRect(area.left(), area.top(), area.left() + area.width(), area.top() + area.height());
+        }
+    }
+    return CRect(0, 0, 1024, 768);
+}
+
 } // namespace zumo

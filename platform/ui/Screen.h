@@ -1,6 +1,7 @@
 // Queries of the screen the programs show on.
 #pragma once
 
+#include "platform/core/CRect.h"
 #include "platform/core/CSize.h"
 
 namespace zumo {
@@ -12,5 +13,9 @@ CSize ScreenPixelsPerInch();
 // True when a person can see the windows: a widget application on a platform other than the headless
 // ones (offscreen, minimal). Windows that wait for a person ask this first.
 bool HasDisplay();
+
+// The primary screen in pixels (its top-left corner is the origin of window placement); 1024 x 768
+// when there is no screen to ask.
+CRect ScreenRect();
 
 } // namespace zumo

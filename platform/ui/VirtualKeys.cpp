@@ -42,6 +42,7 @@ UINT VirtualKeyFromQt(int key)
     case Qt::Key_Backspace:
         return VK_BACK;
     case Qt::Key_Tab:
+    case Qt::Key_Backtab: // Shift+Tab: VK_TAB with Shift down
         return VK_TAB;
     case Qt::Key_Return:
     case Qt::Key_Enter:

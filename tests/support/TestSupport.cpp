@@ -8,6 +8,7 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
+#include <QtEndian>
 
 #include <cstdlib>
 #include <memory>
@@ -105,6 +106,37 @@ ChildRun RunTestAsChild(const QString& testName, const std::vector<std::pair<QSt
     run.output = program.readAllStandardOutput();
     run.errors = program.readAllStandardError();
     return run;
+}
+
+QByteArray WaveFile(int milliseconds)
+{
+    const quint32 samples = 8000u * static_cast<quint32>(milliseconds) / 1000u;
+    QByteArray data(static_cast<qsizetype>(samples * 2), '\0');
+    for (quint32 i = 0; i < samples; ++i)
+        qToLittleEndian<qint16>(static_cast<qint16>((i % 20) < 10 ? 3000 : -3000), data.data() + i * 2);
+    QByteArray file("RIFF");
+    auto u32 = [&file](quint32 v) {
+        char b[4];
+        qToLittleEndian(v, b);
+        file.append(b, 4);
+    };
+    auto u16 = [&file](quint16 v) {
+        char b[2];
+        qToLittleEndian(v, b);
+        file.append(b, 2);
+    };
+    u32(36 + static_cast<quint32>(data.size()));
+    file.append("WAVEfmt ");
+    u32(16);
+    u16(1);
+    u16(1);
+    u32(8000);
+    u32(16000);
+    u16(2);
+    u16(16);
+    file.append("data");
+    u32(static_cast<quint32>(data.size()));
+    return file + data;
 }
 
 } // namespace zumo::test

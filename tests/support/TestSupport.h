@@ -26,6 +26,8 @@ QImage Canvas(int width, int height, QRgb fill = qRgb(255, 255, 255));
 // The bytes of the picture as a file of the format ("PNG", "JPEG", "BMP").
 QByteArray Encoded(const QImage& image, const char* format);
 
+// A mono 8 kHz 16-bit PCM wave file of a tone of the given length.
+QByteArray WaveFile(int milliseconds);
 // Runs the event loop until the condition holds; false where it still does not after the given time.
 bool ProcessEventsUntil(const std::function<bool()>& done, int milliseconds = 3000);
 // Runs the event loop for the given time.

@@ -1,0 +1,188 @@
+// Start of the menu player up to its first page shown, for an embedded menu of 30 pages with
+// pictures, beside the start of an empty Qt window program (this program run with --empty-window),
+// measured in the same run. Both end right after their first paint; the peak memory of each is
+// printed.
+#include "velmora/model/CMenuDoc.h"
+#include "velmora/model/CMenuPage.h"
+
+#include "foundation/CFileArchive.h"
+#include "foundation/Record.h"
+#include "platform/core/Resource.h"
+
+#include "BenchTiming.h"
+
+#include <QApplication>
+#include <QColor>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QWidget>
+
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+constexpr int kPages = 30;
+constexpr int kRuns = 5;
+
+// The empty window program: shows a window and ends after its first paint.
+class FirstPaintWindow : public QWidget {
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter(this).fillRect(rect(), Qt::gray);
+        QTimer::singleShot(0, qApp, &QApplication::quit);
+    }
+};
+
+int EmptyWindow(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    FirstPaintWindow window;
+    window.resize(620, 450);
+    window.show();
+    return app.exec();
+}
+
+// A menu of a start page and 29 submenu pages, each with a background picture of its own and a
+// column of buttons, packed as the compiler packs it and embedded into a copy of the player.
+bool MakeEmbeddedMenu(const QString& folder, const QString& player)
+{
+    const QString resource = folder + "/RESOURCE";
+    QDir().mkpath(resource);
+    {
+        CMenuDoc doc;
+        doc.SetProject(CString("ZUMO-Vandora-V1"), CString("021500"), CString("ENGLISH"), CString("RESOURCE"));
+        if (!doc.CreateStartPage(CString(folder)))
+            return false;
+        for (int i = 0; i < kPages; ++i) {
+            CMenuPage* page = i == 0 ? &doc.m_MainPage
+                                     : doc.AddSubmenu(CString(folder), CString::Formatted("PAGE%02d", i), CString());
+            if (!page)
+                return false;
+            QImage picture(620, 450, QImage::Format_RGB32);
+            for (int y = 0; y < picture.height(); ++y)
+                for (int x = 0; x < picture.width(); ++x)
+                    picture.setPixel(x, y, qRgb((x + i * 7) % 256, (y * 3) % 256, (x * y + i) % 256));
+            const QString file = QString("back%1.jpg").arg(i);
+            picture.save(resource + "/" + file, "JPEG", 85);
+            page->m_strTitle = CString::Formatted("Page %d", i);
+            page->SetBackgroundImage(CString(resource + "/" + file));
+            CObjManager& objects = page->m_ObjManager;
+            objects.m_rectBounds = CRect(0, 0, 620, 450);
+            objects.m_bObjectsLoaded = true;
+            for (int b = 0; b < 8; ++b) {
+                CString record;
+                AddRecordString(record, "TYPE", "WINDOWS");
+                AddRecordString(record, "POSITION", CString::Formatted("(10,%d,160,%d)", 10 + b * 40, 40 + b * 40));
+                AddRecordString(record, "OBJECT", "BUTTON");
+                AddRecordString(record, "LINKTEXT", CString::Formatted("Page %d", (i + b + 1) % kPages));
+                AddRecordString(record, "FUNC", "SUBMENU");
+                AddRecordString(record, "DOC_FILE", CString::Formatted("PAGE%02d.MENU", (i + b + 1) % kPages));
+                if (!objects.CreateButton(record))
+                    return false;
+            }
+        }
+        if (!doc.SaveAll())
+            return false;
+    }
+    CFileArchive archive;
+    archive.SetBaseFolder(CString(resource));
+    for (const QString& file : QDir(resource).entryList(QDir::Files))
+        if (!archive.AddFile(CString(resource + "/" + file.toLower())))
+            return false;
+    const QString dat = folder + "/MENU.DAT";
+    if (!archive.Save(CString(dat)))
+        return false;
+    QDir(resource).removeRecursively();
+    QFile in(dat);
+    if (!in.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray bytes = in.readAll();
+    QFile::remove(dat);
+    HANDLE update = BeginUpdateResourceW(CString(player), FALSE);
+    return update &&
+           UpdateResourceW(update, ResourceId("PROJECTFILE"), ResourceId("FILE_1"), 0, bytes.constData(),
+                           static_cast<DWORD>(bytes.size())) &&
+           EndUpdateResourceW(update, FALSE);
+}
+
+// Runs the program to its end; the peak resident memory of that child in KB.
+bool RunChild(const QString& program, const QStringList& arguments, long* peakKb)
+{
+    QByteArray file = program.toLocal8Bit();
+    std::vector<QByteArray> texts{file};
+    for (const QString& argument : arguments)
+        texts.push_back(argument.toLocal8Bit());
+    std::vector<char*> argv;
+    for (QByteArray& text : texts)
+        argv.push_back(text.data());
+    argv.push_back(nullptr);
+    setenv("ZUMO_PLAYER_EXIT_ON_FIRST_PAGE", "1", 1);
+    pid_t pid = 0;
+    if (posix_spawn(&pid, file.constData(), nullptr, nullptr, argv.data(), environ) != 0)
+        return false;
+    int status = 0;
+    rusage usage{};
+    if (wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        std::fprintf(stderr, "%s did not end cleanly (status %d)\n", file.constData(), status);
+        return false;
+    }
+    *peakKb = usage.ru_maxrss;
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (argc > 1 && std::strcmp(argv[1], "--empty-window") == 0)
+        return EmptyWindow(argc, argv);
+    if (argc > 2 && std::strcmp(argv[1], "--prepare") == 0) {
+        QApplication app(argc, argv);
+        const QString folder = QString::fromLocal8Bit(argv[2]);
+        return MakeEmbeddedMenu(folder, folder + "/MENU.EXE") ? 0 : 1;
+    }
+    // The measuring process stays small: a child's peak memory counts its parent's at the start.
+    const QString bin =
+        QString::fromLocal8Bit(qgetenv("ZUMO_BIN_DIR").isEmpty() ? "build/bin" : qgetenv("ZUMO_BIN_DIR"));
+    const QString self = QString::fromLocal8Bit(argv[0]);
+    QTemporaryDir temp;
+    const QString folder = temp.path() + "/menu";
+    const QString player = folder + "/MENU.EXE";
+    long kb = 0;
+    if (!QDir().mkpath(folder) || !QFile::copy(bin + "/MENU.EXE", player) ||
+        !RunChild(self, {"--prepare", folder}, &kb)) {
+        std::fprintf(stderr, "cannot prepare the embedded menu (ZUMO_BIN_DIR=%s)\n", qPrintable(bin));
+        return 1;
+    }
+    const qint64 playerSize = QFileInfo(player).size();
+
+    long emptyKb = 0, playerKb = 0;
+    bool ok = true;
+    const double empty = BestOf(kRuns, [&] { ok = RunChild(self, {"--empty-window"}, &emptyKb) && ok; });
+    const double menu = BestOf(kRuns, [&] { ok = RunChild(player, {}, &playerKb) && ok; });
+    if (!ok) {
+        std::fprintf(stderr, "a run failed\n");
+        return 1;
+    }
+    std::printf("menu player, embedded menu of %d pages with pictures (%.1f MB program file):\n", kPages,
+                playerSize / 1048576.0);
+    std::printf("  start to first page shown  %8.1f ms\n", menu * 1000);
+    std::printf("  empty Qt window program    %8.1f ms\n", empty * 1000);
+    std::printf("  ratio                      %8.2f\n", menu / empty);
+    std::printf("  peak memory: empty window %ld KB, menu player %ld KB\n", emptyKb, playerKb);
+    return 0;
+}

@@ -1,0 +1,244 @@
+#include "MenuWindowTestSupport.h"
+
+#include "velmora/model/CUIButton.h"
+#include "velmora/model/CUITooltip.h"
+#include "velmora/model/CWndPageWindow.h"
+
+#include "platform/ui/CImageDC.h"
+#include "support/TempFolderFixture.h"
+
+#include <QWidget>
+
+using namespace player_test;
+
+namespace {
+
+bool Hovered(const CUIButton* button)
+{
+    return (button->m_dwStyle & UIOBJ_STYLE_HOVER) != 0;
+}
+bool Pressed(const CUIButton* button)
+{
+    return (button->m_dwStyle & UIOBJ_STYLE_PRESSED) != 0;
+}
+
+// A start page with two buttons, a tooltip area and a background picture; a submenu page INFO with
+// Exit and Home.
+std::vector<PageContent> Menu()
+{
+    PageContent start;
+    start.title = "Welcome to the disc";
+    start.width = 480;
+    start.height = 320;
+    start.background = RGB(20, 40, 160);
+    start.backgroundPicture = "back.png";
+    start.buttons.push_back(Rec(u"TYPE=COLOR|POSITION=(10,10,130,40)|BKCOLOR=(200,200,40)|OBJECT=BUTTON|"
+                                u"LINKTEXT=Info|FUNC=SUBMENU|DOC_FILE=INFO.MENU|TOOLTIP=More about it|"));
+    start.buttons.push_back(Rec(u"TYPE=WINDOWS|POSITION=(10,50,130,80)|OBJECT=BUTTON|LINKTEXT=Readme|"
+                                u"FUNC=MESSAGEBOX|PARAM_FILE=Hello|TOOLTIP=Says hello|"));
+    start.tooltip = Rec(u"TEXT=Pick one|TOOLTIPEN=1|POSITION=(200,250,460,300)|TRANSPARENT=0|BKCOLOR=(255,255,255)|");
+    PageContent info;
+    info.name = "INFO";
+    info.title = "About";
+    info.buttons.push_back(Rec(u"TYPE=COLOR|POSITION=(10,10,130,40)|OBJECT=BUTTON|LINKTEXT=Exit|FUNC=EXIT|"));
+    info.buttons.push_back(Rec(u"TYPE=COLOR|POSITION=(10,50,130,80)|OBJECT=BUTTON|LINKTEXT=Home|FUNC=SUBMENU|"
+                               u"DOC_FILE=%CURRENTDIR%\\RESOURCE\\START.MENU|"));
+    return {start, info};
+}
+
+class MenuWndTest : public zumo::test::TempFolderFixture {
+protected:
+    void SetUp() override
+    {
+        TempFolderFixture::SetUp();
+        WriteMenu(P("menu"), Menu());
+    }
+    CString Program() const { return P("menu/MENU.EXE"); }
+};
+
+TEST_F(MenuWndTest, ShowsTheStartPageWithItsTitleAndSize)
+{
+    StartedPlayer run(Program());
+    ASSERT_TRUE(run.started);
+    QWidget* widget = run.Wnd().GetWidget();
+    ASSERT_TRUE(zumo::test::ProcessEventsUntil([&] { return widget->isVisible(); }));
+    EXPECT_EQ(widget->windowTitle(), QString("Welcome to the disc"));
+    EXPECT_EQ(widget->size(), QSize(480, 320));
+    EXPECT_FALSE(widget->windowFlags() & Qt::FramelessWindowHint);
+}
+
+// The window shows exactly what the model draws for the page in run mode: its colour, its picture
+// stretched over the page and its objects.
+TEST_F(MenuWndTest, ShowsThePixelsTheModelDrawsForThePage)
+{
+    StartedPlayer run(Program());
+    ASSERT_TRUE(run.started);
+    const QImage shown = run.Wnd().GetWidget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+
+    CMenuPage page;
+    ASSERT_TRUE(page.Load(P("menu/RESOURCE/START.MENU"), P("menu"), nullptr));
+    CWndPageWindow runMode;
+    page.m_ObjManager.m_pWnd = &runMode;
+    page.m_ObjManager.m_rectBounds = CRect(0, 0, 480, 320);
+    page.m_ObjManager.LoadObjects(page.m_Profile);
+    QImage drawn = zumo::test::Canvas(480, 320, qRgb(0, 0, 0));
+    {
+        // As the page editor draws a page: transparent text background, colour, picture, objects.
+        CImageDC dc(drawn);
+        dc.SetBkMode(TRANSPARENT);
+        dc.FillSolidRect(0, 0, 480, 320, page.m_crBgColor);
+        CPicture picture;
+        ASSERT_TRUE(picture.Load(page.m_strBgImageFile));
+        picture.Draw(CRect(0, 0, 480, 320), &dc);
+        page.m_ObjManager.Draw(&dc);
+    }
+    ASSERT_EQ(shown.size(), drawn.size());
+    const QImage expected = drawn.convertToFormat(QImage::Format_RGB32);
+    int differing = 0;
+    QPoint first;
+    for (int y = 0; y < 320; ++y)
+        for (int x = 0; x < 480; ++x)
+            if (shown.pixel(x, y) != expected.pixel(x, y) && differing++ == 0)
+                first = QPoint(x, y);
+    EXPECT_EQ(differing, 0) << "first at " << first.x() << "," << first.y() << " shown " << std::hex
+                            << shown.pixel(first) << " drawn " << expected.pixel(first);
+    // Not a blank comparison: the picture's two colours and the button are there.
+    EXPECT_EQ(shown.pixel(10, 300), qRgb(200, 10, 10));
+    EXPECT_EQ(shown.pixel(470, 310), qRgb(10, 200, 10));
+    EXPECT_EQ(shown.pixel(70, 25), qRgb(200, 200, 40));
+}
+
+TEST_F(MenuWndTest, AFramelessPageOpensAFramelessWindow)
+{
+    std::vector<PageContent> pages = Menu();
+    pages[0].frameless = true;
+    WriteMenu(P("frameless"), pages);
+    StartedPlayer run(P("frameless/MENU.EXE"));
+    ASSERT_TRUE(run.started);
+    EXPECT_TRUE(run.Wnd().GetWidget()->windowFlags() & Qt::FramelessWindowHint);
+}
+
+// The pointer over a button gives it its hover look and puts its tooltip into the page's tooltip
+// area; pressing shows the pressed look until the release.
+TEST_F(MenuWndTest, ShowsHoverPressedAndTheTooltip)
+{
+    StartedPlayer run(Program());
+    ASSERT_TRUE(run.started);
+    CObjManager& objects = run.Wnd().GetCurrentPage()->m_ObjManager;
+    auto* info = dynamic_cast<CUIButton*>(objects.GetObject(0));
+    ASSERT_NE(info, nullptr);
+    CUITooltip* tooltip = objects.FindTooltip();
+    ASSERT_NE(tooltip, nullptr);
+
+    SendMouse(run.Wnd(), QEvent::MouseMove, 50, 20);
+    EXPECT_TRUE(Hovered(info));
+    EXPECT_EQ(tooltip->m_strShownText, CString("More about it"));
+    SendMouse(run.Wnd(), QEvent::MouseButtonPress, 50, 20);
+    EXPECT_TRUE(Pressed(info));
+    // Released outside: no link runs.
+    SendMouse(run.Wnd(), QEvent::MouseMove, 300, 150);
+    SendMouse(run.Wnd(), QEvent::MouseButtonRelease, 300, 150);
+    zumo::test::ProcessEvents(20);
+    EXPECT_FALSE(Pressed(info));
+    EXPECT_FALSE(Hovered(info));
+    EXPECT_EQ(run.Wnd().GetCurrentPage(), run.player->GetProject().GetStartPage());
+    // With no button under the pointer the area shows its own text again.
+    run.Wnd().SendMessage(WM_TIMER, CMenuWnd::kTooltipTimer, 0);
+    EXPECT_EQ(tooltip->m_strShownText, CString("Pick one"));
+}
+
+TEST_F(MenuWndTest, ChangesPagesWithSubmenuHomeAndBack)
+{
+    StartedPlayer run(Program());
+    ASSERT_TRUE(run.started);
+    CMenuPage* start = run.player->GetProject().GetStartPage();
+
+    Click(run.Wnd(), 50, 20); // Info
+    ASSERT_NE(run.Wnd().GetCurrentPage(), start);
+    EXPECT_EQ(run.Title(), CString("About"));
+    EXPECT_EQ(run.Wnd().GetWidget()->size(), QSize(480, 320)); // the start page's size
+
+    Click(run.Wnd(), 50, 60); // Home
+    EXPECT_EQ(run.Wnd().GetCurrentPage(), start);
+    EXPECT_EQ(run.Title(), CString("Welcome to the disc"));
+
+    PressKey(run.Wnd(), Qt::Key_Escape); // back to INFO
+    EXPECT_EQ(run.Title(), CString("About"));
+    PressKey(run.Wnd(), Qt::Key_Escape); // back to the start page
+    EXPECT_EQ(run.Wnd().GetCurrentPage(), start);
+    EXPECT_EQ(run.exits, 0);
+    PressKey(run.Wnd(), Qt::Key_Escape); // the start page ends the menu
+    EXPECT_EQ(run.exits, 1);
+    EXPECT_FALSE(run.Wnd().IsWindowVisible());
+}
+
+TEST_F(MenuWndTest, TabMovesThroughTheButtonsAndEnterRunsTheLink)
+{
+    StartedPlayer run(Program());
+    ASSERT_TRUE(run.started);
+    CObjManager& objects = run.Wnd().GetCurrentPage()->m_ObjManager;
+    CUIButton* info = dynamic_cast<CUIButton*>(objects.GetObject(0));
+    CUIButton* readme = dynamic_cast<CUIButton*>(objects.GetObject(1));
+
+    EXPECT_EQ(run.Wnd().GetFocusButton(), nullptr);
+    PressKey(run.Wnd(), Qt::Key_Tab);
+    EXPECT_EQ(run.Wnd().GetFocusButton(), info);
+    EXPECT_TRUE(Hovered(info));
+    PressKey(run.Wnd(), Qt::Key_Tab);
+    EXPECT_EQ(run.Wnd().GetFocusButton(), readme);
+    EXPECT_FALSE(Hovered(info));
+    EXPECT_EQ(objects.FindTooltip()->m_strShownText, CString("Says hello"));
+    PressKey(run.Wnd(), Qt::Key_Tab); // wraps around
+    EXPECT_EQ(run.Wnd().GetFocusButton(), info);
+    PressKey(run.Wnd(), Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(run.Wnd().GetFocusButton(), readme);
+    PressKey(run.Wnd(), Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(run.Wnd().GetFocusButton(), info);
+
+    PressKey(run.Wnd(), Qt::Key_Return);
+    EXPECT_EQ(run.Title(), CString("About"));
+}
+
+TEST_F(MenuWndTest, TheExitLinkAndTheCloseBoxEndTheMenu)
+{
+    for (bool closeBox : {false, true}) {
+        StartedPlayer run(Program());
+        ASSERT_TRUE(run.started);
+        if (closeBox) {
+            run.Wnd().GetWidget()->close();
+        } else {
+            Click(run.Wnd(), 50, 20); // Info
+            Click(run.Wnd(), 50, 20); // Exit
+        }
+        EXPECT_EQ(run.exits, 1);
+        EXPECT_FALSE(run.Wnd().IsWindowVisible());
+    }
+}
+
+// The image viewer window shows the picture (here from the menu's archive) fitted on its colour.
+TEST_F(MenuWndTest, AnImageViewerLinkShowsThePictureInItsWindow)
+{
+    std::vector<PageContent> pages = Menu();
+    pages[0].buttons.push_back(Rec(u"TYPE=COLOR|POSITION=(10,90,130,120)|OBJECT=BUTTON|LINKTEXT=Photo|"
+                                   u"FUNC=IMAGE_VIEWER|DOC_FILE=%CURRENTDIR%\\RESOURCE\\back.png|"
+                                   u"PARAM_FILE=SIZETYPE=2;WIDTH=300;HEIGHT=200;BGCOLOR=(0,0,255)|"));
+    WriteMenu(P("viewer"), pages);
+    CompileMenu(P("viewer"));
+    StartedPlayer run(P("viewer/MENU.EXE"));
+    ASSERT_TRUE(run.started);
+    Click(run.Wnd(), 50, 100);
+    CImageViewerWnd* viewer = run.player->GetImageViewer();
+    ASSERT_NE(viewer, nullptr);
+    EXPECT_TRUE(viewer->IsWindowVisible());
+    const QImage shown = viewer->GetWidget()->grab().toImage();
+    EXPECT_EQ(shown.size(), QSize(300, 200));
+    // A picture smaller than the window stands in its middle at its own size, on the colour.
+    EXPECT_EQ(shown.pixel(5, 100), qRgb(0, 0, 255));
+    EXPECT_EQ(shown.pixel(150, 100), qRgb(200, 10, 10));
+    EXPECT_EQ(shown.pixel(151, 101), qRgb(10, 200, 10));
+    EXPECT_EQ(shown.pixel(152, 102), qRgb(0, 0, 255));
+    PressKey(*viewer, Qt::Key_Escape);
+    EXPECT_FALSE(viewer->IsWindowVisible());
+}
+
+} // namespace
