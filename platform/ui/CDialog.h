@@ -22,13 +22,7 @@
 #include "DialogTemplate.h"
 
 #include <functional>
-#include <map>
 #include <memory>
-#include <tuple>
-#include <utility>
-#include <vector>
-
-class CDataExchange;
 
 class CDialog : public CWnd, public zumo::DialogControls {
 public:
