@@ -2,9 +2,10 @@
 
 #include "CButton.h"
 #include "CComboBox.h"
-#include "CDialog.h"
 #include "CEdit.h"
 #include "CListBox.h"
+#include "CWnd.h"
+#include "DialogControls.h"
 #include "StringTable.h"
 
 #include "platform/core/MessageBox.h"
@@ -91,14 +92,14 @@ template <typename Control> Control* As(CDataExchange* dx, CWnd* control)
 
 } // namespace
 
-CDataExchange::CDataExchange(CDialog* dialog, BOOL saveAndValidate)
+CDataExchange::CDataExchange(zumo::DialogControls* dialog, BOOL saveAndValidate)
     : m_bSaveAndValidate(saveAndValidate), m_pDlgWnd(dialog)
 {
 }
 
 CWnd* CDataExchange::PrepareCtrl(int id)
 {
-    CWnd* control = m_pDlgWnd ? m_pDlgWnd->GetDlgItem(id) : nullptr;
+    CWnd* control = m_pDlgWnd ? m_pDlgWnd->ControlsWindow().GetDlgItem(id) : nullptr;
     if (!control)
         throw CUserException();
     m_idLastControl = id;
@@ -116,7 +117,7 @@ CWnd* CDataExchange::PrepareEditCtrl(int id)
 void CDataExchange::Fail()
 {
     if (m_pDlgWnd && m_bSaveAndValidate)
-        if (CWnd* control = m_pDlgWnd->GetDlgItem(m_idLastControl))
+        if (CWnd* control = m_pDlgWnd->ControlsWindow().GetDlgItem(m_idLastControl))
             m_pDlgWnd->GotoDlgCtrl(control);
     throw CUserException();
 }
@@ -298,7 +299,7 @@ void DDV_MinMaxDouble(CDataExchange* dx, double value, double minimum, double ma
 void DDV_MaxChars(CDataExchange* dx, const CString& value, int count)
 {
     if (!dx->m_bSaveAndValidate) {
-        if (auto* edit = dynamic_cast<CEdit*>(dx->m_pDlgWnd->GetDlgItem(dx->m_idLastControl)))
+        if (auto* edit = dynamic_cast<CEdit*>(dx->m_pDlgWnd->ControlsWindow().GetDlgItem(dx->m_idLastControl)))
             edit->SetLimitText(static_cast<UINT>(count));
         return;
     }

@@ -1,6 +1,6 @@
 // Dialog data exchange: the DDX_ functions move a value between a control (by id) and a member, the
-// DDV_ functions check the value just read. CDialog::UpdateData runs the dialog's DoDataExchange with a
-// CDataExchange in one direction.
+// DDV_ functions check the value just read. UpdateData (DialogControls.h) runs the DoDataExchange of a
+// dialog or form view with a CDataExchange in one direction.
 // Reading (m_bSaveAndValidate TRUE): a text that is not a value of the member's kind, or a value that a
 // DDV_ check refuses, shows the standard message in a message box (MB_ICONEXCLAMATION), focuses the
 // field (an edit with its whole text selected) and stops the exchange: members exchanged before keep
@@ -18,8 +18,10 @@
 
 #include <type_traits>
 
-class CDialog;
 class CWnd;
+namespace zumo {
+class DialogControls;
+}
 
 constexpr UINT AFX_IDP_PARSE_INT = 0xF110;
 constexpr UINT AFX_IDP_PARSE_REAL = 0xF111;
@@ -34,7 +36,7 @@ class CUserException {};
 
 class CDataExchange {
 public:
-    CDataExchange(CDialog* dialog, BOOL saveAndValidate);
+    CDataExchange(zumo::DialogControls* dialog, BOOL saveAndValidate);
 
     // The control of the id, remembered as the field that a failure focuses; throws CUserException
     // (after no message: a missing control is a fault of the dialog's description) when there is none.
@@ -46,7 +48,7 @@ public:
     [[noreturn]] void FailWith(UINT messageId, const CString& first = CString(), const CString& second = CString());
 
     BOOL m_bSaveAndValidate;
-    CDialog* m_pDlgWnd;
+    zumo::DialogControls* m_pDlgWnd;
     int m_idLastControl = 0;
     BOOL m_bEditLastControl = FALSE;
 };

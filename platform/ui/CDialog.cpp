@@ -1,8 +1,6 @@
 #include "CDialog.h"
 
 #include "CButton.h"
-#include "CDataExchange.h"
-#include "CEdit.h"
 #include "DialogBuilder.h"
 #include "DialogScript.h"
 
@@ -13,8 +11,6 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QWindow>
-
-#include <algorithm>
 
 // The window of a dialog: Enter, Escape and the toolkit's own rejection go to the dialog's commands.
 class DialogWidget : public QDialog {
@@ -46,7 +42,12 @@ private:
     CDialog* m_owner;
 };
 
-CDialog::CDialog(UINT templateId, CWnd* parent) : m_templateId(templateId), m_parentWnd(parent) {}
+CDialog::CDialog() : DialogControls(static_cast<CWnd&>(*this)) {}
+
+CDialog::CDialog(UINT templateId, CWnd* parent)
+    : DialogControls(static_cast<CWnd&>(*this)), m_templateId(templateId), m_parentWnd(parent)
+{
+}
 
 CDialog::~CDialog()
 {
@@ -106,12 +107,6 @@ void CDialog::ResetRun()
     m_ended = false;
     m_result = -1;
     m_firstPaintDone = false;
-}
-
-void CDialog::AddControl(std::unique_ptr<CWnd> control)
-{
-    m_controlOrder.push_back(control.get());
-    m_ownedControls.push_back(std::move(control));
 }
 
 INT_PTR CDialog::DoModal()
@@ -185,8 +180,7 @@ BOOL CDialog::DestroyWindow()
     if (!GetSafeHwnd())
         return FALSE;
     const BOOL destroyed = CWnd::DestroyWindow();
-    m_controlOrder.clear();
-    m_ownedControls.clear();
+    ClearControls();
     return destroyed;
 }
 
@@ -200,24 +194,11 @@ void CDialog::EndDialog(int result)
         m_quitLoop();
 }
 
-BOOL CDialog::UpdateData(BOOL saveAndValidate)
-{
-    CDataExchange dx(this, saveAndValidate);
-    try {
-        DoDataExchange(&dx);
-    } catch (const CUserException&) {
-        return FALSE;
-    }
-    return TRUE;
-}
-
 BOOL CDialog::OnInitDialog()
 {
     UpdateData(FALSE);
     return TRUE;
 }
-
-void CDialog::DoDataExchange(CDataExchange*) {}
 
 void CDialog::OnOK()
 {
@@ -250,38 +231,12 @@ void CDialog::UpdateWindow()
     widget->repaint();
 }
 
-// Handlers
-
-void CDialog::MapCommand(int id, UINT code, std::function<void()> handler)
-{
-    m_commands[{id, code}] = std::move(handler);
-}
-
-void CDialog::MapCommandRange(int firstId, int lastId, UINT code, std::function<void(UINT)> handler)
-{
-    m_commandRanges.emplace_back(firstId, lastId, code, std::move(handler));
-}
-
-void CDialog::MapNotify(int id, UINT code, std::function<void(NMHDR*, LRESULT*)> handler)
-{
-    m_notifies[{id, code}] = std::move(handler);
-}
-
 BOOL CDialog::OnCommand(WPARAM wParam, LPARAM)
 {
+    if (DispatchControlCommand(wParam))
+        return TRUE;
     const int id = LOWORD(wParam);
     const UINT code = HIWORD(wParam);
-    if (const auto it = m_commands.find({id, code}); it != m_commands.end()) {
-        const std::function<void()> handler = it->second;
-        handler();
-        return TRUE;
-    }
-    for (const auto& [first, last, rangeCode, handler] : m_commandRanges)
-        if (code == rangeCode && id >= first && id <= last) {
-            const std::function<void(UINT)> call = handler;
-            call(static_cast<UINT>(id));
-            return TRUE;
-        }
     if (code == BN_CLICKED && id == IDOK) {
         OnOK();
         return TRUE;
@@ -295,158 +250,15 @@ BOOL CDialog::OnCommand(WPARAM wParam, LPARAM)
 
 BOOL CDialog::OnNotify(WPARAM, LPARAM lParam, LRESULT* result)
 {
-    auto* header = reinterpret_cast<NMHDR*>(lParam);
-    if (!header)
-        return FALSE;
-    const auto it = m_notifies.find({static_cast<int>(header->idFrom), header->code});
-    if (it == m_notifies.end())
-        return FALSE;
-    const std::function<void(NMHDR*, LRESULT*)> handler = it->second;
-    LRESULT answer = 0;
-    handler(header, &answer);
-    if (result)
-        *result = answer;
-    return TRUE;
+    return DispatchControlNotify(lParam, result);
 }
 
-// Controls by id
-
-void CDialog::SetDlgItemText(int id, const CString& text)
-{
-    if (CWnd* control = GetDlgItem(id))
-        control->SetWindowText(text);
-}
-
-int CDialog::GetDlgItemText(int id, CString& text) const
-{
-    text.Empty();
-    if (CWnd* control = GetDlgItem(id))
-        control->GetWindowText(text);
-    return text.GetLength();
-}
-
-CString CDialog::GetDlgItemText(int id) const
-{
-    CString text;
-    GetDlgItemText(id, text);
-    return text;
-}
-
-void CDialog::SetDlgItemInt(int id, UINT value, BOOL isSigned)
-{
-    SetDlgItemText(id, isSigned ? CString::Formatted("%d", static_cast<int>(value)) : CString::Formatted("%u", value));
-}
-
-UINT CDialog::GetDlgItemInt(int id, BOOL* translated, BOOL isSigned) const
-{
-    if (translated)
-        *translated = FALSE;
-    const QString text = GetDlgItemText(id).toQString().trimmed();
-    bool ok = false;
-    UINT value = 0;
-    if (isSigned) {
-        const int number = text.toInt(&ok, 10);
-        value = static_cast<UINT>(number);
-    } else if (!text.startsWith(u'-')) {
-        value = text.toUInt(&ok, 10);
-    }
-    if (!ok)
-        return 0;
-    if (translated)
-        *translated = TRUE;
-    return value;
-}
-
-void CDialog::CheckDlgButton(int id, UINT check)
-{
-    if (auto* button = dynamic_cast<CButton*>(GetDlgItem(id)))
-        button->SetCheck(static_cast<int>(check));
-}
-
-UINT CDialog::IsDlgButtonChecked(int id) const
-{
-    const auto* button = dynamic_cast<const CButton*>(GetDlgItem(id));
-    return button ? static_cast<UINT>(button->GetCheck()) : BST_UNCHECKED;
-}
-
-void CDialog::CheckRadioButton(int firstId, int lastId, int checkId)
-{
-    for (CWnd* control : m_controlOrder) {
-        const int id = control->GetDlgCtrlID();
-        if (auto* button = dynamic_cast<CButton*>(control); button && id >= firstId && id <= lastId)
-            button->SetCheck(id == checkId ? BST_CHECKED : BST_UNCHECKED);
-    }
-}
-
-int CDialog::GetCheckedRadioButton(int firstId, int lastId) const
-{
-    for (CWnd* control : m_controlOrder) {
-        const int id = control->GetDlgCtrlID();
-        if (auto* button = dynamic_cast<CButton*>(control);
-            button && id >= firstId && id <= lastId && button->GetCheck() == BST_CHECKED)
-            return id;
-    }
-    return 0;
-}
-
-// Focus and keys
-
-namespace {
-
-bool TakesTabFocus(const CWnd* control)
-{
-    const QWidget* widget = control->GetWidget();
-    return widget && !widget->isHidden() && widget->isEnabled() && (widget->focusPolicy() & Qt::TabFocus);
-}
-
-} // namespace
-
-void CDialog::GotoDlgCtrl(CWnd* control)
-{
-    if (!control || !control->GetWidget())
-        return;
-    control->SetFocus();
-    if (auto* edit = dynamic_cast<CEdit*>(control))
-        edit->SetSel(0, -1);
-}
-
-void CDialog::NextDlgCtrl()
-{
-    if (m_controlOrder.empty())
-        return;
-    const CWnd* focus = GetFocus();
-    const auto at = std::find(m_controlOrder.begin(), m_controlOrder.end(), focus);
-    const std::size_t start = at == m_controlOrder.end() ? m_controlOrder.size() - 1 : at - m_controlOrder.begin();
-    for (std::size_t step = 1; step <= m_controlOrder.size(); ++step) {
-        CWnd* control = m_controlOrder[(start + step) % m_controlOrder.size()];
-        if (TakesTabFocus(control)) {
-            GotoDlgCtrl(control);
-            return;
-        }
-    }
-}
-
-void CDialog::PrevDlgCtrl()
-{
-    if (m_controlOrder.empty())
-        return;
-    const CWnd* focus = GetFocus();
-    const auto at = std::find(m_controlOrder.begin(), m_controlOrder.end(), focus);
-    const std::size_t count = m_controlOrder.size();
-    const std::size_t start = at == m_controlOrder.end() ? 0 : at - m_controlOrder.begin();
-    for (std::size_t step = 1; step <= count; ++step) {
-        CWnd* control = m_controlOrder[(start + count - step) % count];
-        if (TakesTabFocus(control)) {
-            GotoDlgCtrl(control);
-            return;
-        }
-    }
-}
+// Default button and dialog units
 
 void CDialog::SetDefID(UINT id)
 {
     m_defaultId = id;
-    for (CWnd* control : m_controlOrder)
+    for (CWnd* control : GetControls())
         if (auto* button = dynamic_cast<CButton*>(control); button && button->IsPushButton())
             button->SetButtonStyle(static_cast<UINT>(control->GetDlgCtrlID()) == id ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON);
 }
@@ -456,7 +268,7 @@ DWORD CDialog::GetDefID() const
     constexpr WORD kHasDefaultId = 0x534B;
     UINT id = m_defaultId;
     if (!id)
-        for (CWnd* control : m_controlOrder)
+        for (CWnd* control : GetControls())
             if (auto* button = dynamic_cast<CButton*>(control);
                 button && button->IsPushButton() && button->GetButtonStyle() == BS_DEFPUSHBUTTON) {
                 id = static_cast<UINT>(control->GetDlgCtrlID());

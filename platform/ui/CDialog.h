@@ -18,20 +18,15 @@
 #pragma once
 
 #include "CWnd.h"
+#include "DialogControls.h"
 #include "DialogTemplate.h"
 
 #include <functional>
-#include <map>
 #include <memory>
-#include <tuple>
-#include <utility>
-#include <vector>
 
-class CDataExchange;
-
-class CDialog : public CWnd {
+class CDialog : public CWnd, public zumo::DialogControls {
 public:
-    CDialog() = default;
+    CDialog();
     explicit CDialog(UINT templateId, CWnd* parent = nullptr);
     ~CDialog() override;
 
@@ -44,32 +39,8 @@ public:
     bool IsModalRunning() const { return m_modalRunning; }
 
     UINT GetTemplateId() const { return m_templateId; }
-    // The dialog's controls in tab order, labels and group boxes included.
-    const std::vector<CWnd*>& GetControls() const { return m_controlOrder; }
+    // Controls by id, data exchange and focus along the tab order: DialogControls.h.
 
-    // Data exchange: saveAndValidate TRUE reads the controls into the members (stopping at the first
-    // value refused, which is shown, focused, and leaves the later members as they were), FALSE fills
-    // the controls from the members. Gives FALSE when a value was refused.
-    BOOL UpdateData(BOOL saveAndValidate = TRUE);
-
-    // Controls by id. Numbers: GetDlgItemInt reads a decimal number (a sign only when signed);
-    // `translated` tells whether the text was one.
-    void SetDlgItemText(int id, const CString& text);
-    int GetDlgItemText(int id, CString& text) const;
-    CString GetDlgItemText(int id) const;
-    void SetDlgItemInt(int id, UINT value, BOOL isSigned = TRUE);
-    UINT GetDlgItemInt(int id, BOOL* translated = nullptr, BOOL isSigned = TRUE) const;
-    void CheckDlgButton(int id, UINT check);
-    UINT IsDlgButtonChecked(int id) const;
-    // Checks `check` and clears the other radio buttons with ids from first to last.
-    void CheckRadioButton(int firstId, int lastId, int checkId);
-    // The checked id from first to last, 0 when none.
-    int GetCheckedRadioButton(int firstId, int lastId) const;
-
-    // Focus: to the control (an edit gets its whole text selected), or along the tab order.
-    void GotoDlgCtrl(CWnd* control);
-    void NextDlgCtrl();
-    void PrevDlgCtrl();
     void SetDefID(UINT id);
     // The default button's id (in the low word), IDOK when none is set.
     DWORD GetDefID() const;
@@ -79,20 +50,11 @@ public:
 
     void UpdateWindow();
 
-    // Takes a control into the dialog: owned by it, last in the tab order (the builder's use).
-    void AddControl(std::unique_ptr<CWnd> control);
-
 protected:
     virtual BOOL OnInitDialog();
-    virtual void DoDataExchange(CDataExchange* dx);
     virtual void OnOK();
     virtual void OnCancel();
     virtual void OnFirstPaint();
-
-    // Handlers of a control's notification, run before the default handling.
-    void MapCommand(int id, UINT code, std::function<void()> handler);
-    void MapCommandRange(int firstId, int lastId, UINT code, std::function<void(UINT id)> handler);
-    void MapNotify(int id, UINT code, std::function<void(NMHDR* header, LRESULT* result)> handler);
 
     // Creates the window and its controls for DoModal and Create; the base builds the description of
     // the template id into a top-level window (CreateDialogWindow, then DialogBuilder).
@@ -117,11 +79,6 @@ private:
 
     UINT m_templateId = 0;
     CWnd* m_parentWnd = nullptr;
-    std::vector<std::unique_ptr<CWnd>> m_ownedControls;
-    std::vector<CWnd*> m_controlOrder;
-    std::map<std::pair<int, UINT>, std::function<void()>> m_commands;
-    std::vector<std::tuple<int, int, UINT, std::function<void(UINT)>>> m_commandRanges;
-    std::map<std::pair<int, UINT>, std::function<void(NMHDR*, LRESULT*)>> m_notifies;
     UINT m_defaultId = 0;
     bool m_modalRunning = false;
     bool m_ended = false;

@@ -15,6 +15,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QLayout>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -226,6 +227,12 @@ void CFrameWnd::InitialUpdateFrame(CDocument* doc, BOOL makeVisible)
     OnUpdateFrameTitle(TRUE);
     if (makeVisible)
         ActivateFrame();
+}
+
+void CFrameWnd::RecalcLayout()
+{
+    if (QMainWindow* window = MainWindow(); window && window->layout())
+        window->layout()->activate();
 }
 
 void CFrameWnd::OnUpdateFrameTitle(BOOL addToTitle)

@@ -83,6 +83,8 @@ public:
     void ShowMenu(UINT resourceId);
     // Runs the update handlers for every menu item and toolbar button of the frame.
     void UpdateCommandUIs();
+    // Lays out the bars and the view now, not on the toolkit's next turn, so their sizes can be read.
+    void RecalcLayout();
 
     BOOL GetWindowPlacement(WINDOWPLACEMENT* placement) const;
     BOOL SetWindowPlacement(const WINDOWPLACEMENT* placement);

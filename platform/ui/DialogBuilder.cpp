@@ -2,7 +2,6 @@
 
 #include "CButton.h"
 #include "CComboBox.h"
-#include "CDialog.h"
 #include "CEdit.h"
 #include "CListBox.h"
 #include "CListCtrl.h"
@@ -11,6 +10,8 @@
 #include "CRichEditCtrl.h"
 #include "CStatic.h"
 #include "CTreeCtrl.h"
+#include "CWnd.h"
+#include "DialogControls.h"
 
 #include <QBoxLayout>
 #include <QGridLayout>
@@ -56,8 +57,9 @@ bool Expands(ControlKind kind)
 }
 
 // Creates the item's control as a child of the dialog; null on failure.
-CWnd* CreateControl(CDialog& dialog, const DialogItem& item)
+CWnd* CreateControl(DialogControls& dialog, const DialogItem& item)
 {
+    CWnd* parent = &dialog.ControlsWindow();
     DWORD style = WS_CHILD | item.style;
     if (!item.hidden)
         style |= WS_VISIBLE;
@@ -71,13 +73,13 @@ CWnd* CreateControl(CDialog& dialog, const DialogItem& item)
     switch (item.kind) {
     case ControlKind::Static: {
         auto c = std::make_unique<CStatic>();
-        created = c->Create(item.text, style, none, &dialog, id);
+        created = c->Create(item.text, style, none, parent, id);
         control = std::move(c);
         break;
     }
     case ControlKind::Edit: {
         auto c = std::make_unique<CEdit>();
-        created = c->Create(style | WS_BORDER, none, &dialog, id);
+        created = c->Create(style | WS_BORDER, none, parent, id);
         if (created && !item.text.IsEmpty())
             c->SetWindowText(item.text);
         control = std::move(c);
@@ -97,49 +99,49 @@ CWnd* CreateControl(CDialog& dialog, const DialogItem& item)
         else if (item.kind == ControlKind::PushButton && type != BS_DEFPUSHBUTTON)
             type = BS_PUSHBUTTON;
         auto c = std::make_unique<CButton>();
-        created = c->Create(item.text, (style & ~BS_TYPEMASK) | type, none, &dialog, id);
+        created = c->Create(item.text, (style & ~BS_TYPEMASK) | type, none, parent, id);
         control = std::move(c);
         break;
     }
     case ControlKind::ColorButton: {
         auto c = std::make_unique<CMFCColorButton>();
-        created = c->Create(item.text, (style & ~BS_TYPEMASK) | BS_PUSHBUTTON, none, &dialog, id);
+        created = c->Create(item.text, (style & ~BS_TYPEMASK) | BS_PUSHBUTTON, none, parent, id);
         control = std::move(c);
         break;
     }
     case ControlKind::ComboBox: {
         auto c = std::make_unique<CComboBox>();
-        created = c->Create((style & 0x3) ? style : style | CBS_DROPDOWNLIST, none, &dialog, id);
+        created = c->Create((style & 0x3) ? style : style | CBS_DROPDOWNLIST, none, parent, id);
         control = std::move(c);
         break;
     }
     case ControlKind::ListBox: {
         auto c = std::make_unique<CListBox>();
-        created = c->Create(style | WS_VSCROLL | WS_BORDER, none, &dialog, id);
+        created = c->Create(style | WS_VSCROLL | WS_BORDER, none, parent, id);
         control = std::move(c);
         break;
     }
     case ControlKind::ListCtrl: {
         auto c = std::make_unique<CListCtrl>();
-        created = c->Create(style | LVS_REPORT, none, &dialog, id);
+        created = c->Create(style | LVS_REPORT, none, parent, id);
         control = std::move(c);
         break;
     }
     case ControlKind::TreeCtrl: {
         auto c = std::make_unique<CTreeCtrl>();
-        created = c->Create(style, none, &dialog, id);
+        created = c->Create(style, none, parent, id);
         control = std::move(c);
         break;
     }
     case ControlKind::Progress: {
         auto c = std::make_unique<CProgressCtrl>();
-        created = c->Create(style, none, &dialog, id);
+        created = c->Create(style, none, parent, id);
         control = std::move(c);
         break;
     }
     case ControlKind::RichEdit: {
         auto c = std::make_unique<CRichEditCtrl>();
-        created = c->Create(style | WS_BORDER | WS_VSCROLL, none, &dialog, id);
+        created = c->Create(style | WS_BORDER | WS_VSCROLL, none, parent, id);
         control = std::move(c);
         break;
     }
@@ -158,14 +160,14 @@ CWnd* CreateControl(CDialog& dialog, const DialogItem& item)
 
 class Builder {
 public:
-    Builder(CDialog& dialog, const Units& units) : m_dialog(dialog), m_units(units) {}
+    Builder(DialogControls& dialog, const Units& units) : m_dialog(dialog), m_units(units) {}
 
     bool Section(QVBoxLayout* layout, const std::vector<DialogItem>& items);
     bool Place(const DialogItem& item);
     const std::vector<QWidget*>& Placed() const { return m_placed; }
 
 private:
-    CDialog& m_dialog;
+    DialogControls& m_dialog;
     Units m_units;
     std::vector<QWidget*> m_placed;
 };
@@ -272,13 +274,13 @@ void DialogBuilder::BaseUnits(const CWnd& window, int& perFourX, int& perEightY)
     perEightY = std::max(1, metrics.height());
 }
 
-bool DialogBuilder::Build(CDialog& dialog, const DialogTemplate& description)
+bool DialogBuilder::Build(DialogControls& dialog, const DialogTemplate& description)
 {
-    QWidget* client = dialog.GetWidget();
+    QWidget* client = dialog.ControlsWindow().GetWidget();
     if (!client)
         return false;
     Units units;
-    BaseUnits(dialog, units.x, units.y);
+    BaseUnits(dialog.ControlsWindow(), units.x, units.y);
     auto* root = new QVBoxLayout(client);
     root->setContentsMargins(units.X(7), units.Y(7), units.X(7), units.Y(7));
     root->setSpacing(units.Y(4));

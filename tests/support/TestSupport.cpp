@@ -89,13 +89,20 @@ void ProcessEvents(int milliseconds)
 
 ChildRun RunTestAsChild(const QString& testName, const std::vector<std::pair<QString, QString>>& variables)
 {
+    return RunProgram(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=") + testName},
+                      variables);
+}
+
+ChildRun RunProgram(const QString& path, const QStringList& arguments,
+                    const std::vector<std::pair<QString, QString>>& variables)
+{
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     for (const auto& [name, value] : variables)
         env.insert(name, value);
     QProcess program;
     program.setProcessEnvironment(env);
-    program.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=") + testName});
+    program.start(path, arguments);
     ChildRun run;
     run.finished = program.waitForFinished(30000);
     if (!run.finished) {

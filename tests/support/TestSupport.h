@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QImage>
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 
 #include <functional>
@@ -42,5 +43,8 @@ struct ChildRun {
     QByteArray errors;
 };
 ChildRun RunTestAsChild(const QString& testName, const std::vector<std::pair<QString, QString>>& variables);
+// A program at the path run the same way, with its arguments.
+ChildRun RunProgram(const QString& path, const QStringList& arguments,
+                    const std::vector<std::pair<QString, QString>>& variables);
 
 } // namespace zumo::test

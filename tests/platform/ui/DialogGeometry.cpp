@@ -10,10 +10,10 @@
 
 namespace zumo::test {
 
-std::vector<std::string> GeometryProblems(CDialog& dialog)
+std::vector<std::string> GeometryProblems(zumo::DialogControls& dialog)
 {
     std::vector<std::string> problems;
-    QWidget* window = dialog.GetWidget();
+    QWidget* window = dialog.ControlsWindow().GetWidget();
     const QRect client = window->rect();
     std::vector<CWnd*> controls = dialog.GetControls();
     if (auto* sheet = dynamic_cast<CPropertySheet*>(&dialog)) {

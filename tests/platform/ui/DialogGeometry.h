@@ -1,4 +1,4 @@
-// The geometry check of laid-out dialogs, used by the screenshot tests: every shown control lies inside
+// The geometry check of laid-out dialogs and forms, used by the screenshot tests: every shown control lies inside
 // the window, its text fits (labels, buttons, combo boxes, group box titles), no two controls overlap,
 // and a control meets a group box only inside it, below its title. On a property sheet the check covers
 // the sheet's buttons and the active page's controls in the window's coordinates, and each tab's text.
@@ -7,11 +7,13 @@
 #include <string>
 #include <vector>
 
-class CDialog;
+namespace zumo {
+class DialogControls;
+}
 
 namespace zumo::test {
 
 // One line per problem found; empty when the layout is sound.
-std::vector<std::string> GeometryProblems(CDialog& dialog);
+std::vector<std::string> GeometryProblems(zumo::DialogControls& dialog);
 
 } // namespace zumo::test

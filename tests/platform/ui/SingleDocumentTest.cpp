@@ -1,6 +1,7 @@
+#include "PlainFrame.h"
+
 #include "platform/core/CArchive.h"
 #include "platform/ui/CDocument.h"
-#include "platform/ui/CFrameWnd.h"
 #include "platform/ui/CScrollView.h"
 #include "platform/ui/CSingleDocTemplate.h"
 #include "platform/ui/CWinApp.h"
@@ -51,21 +52,6 @@ protected:
     void OnLButtonDown(UINT, CPoint point) override { clicked = DeviceToDocument(point); }
 };
 IMPLEMENT_DYNCREATE(PageView, CScrollView)
-
-// The plain frame of the small programs: no menu bar, a sizable caption without minimise or maximise box.
-class PlainFrame : public CFrameWnd {
-    DECLARE_DYNCREATE(PlainFrame)
-protected:
-    BOOL PreCreateWindow(CREATESTRUCT& cs) override
-    {
-        if (!CFrameWnd::PreCreateWindow(cs))
-            return FALSE;
-        cs.style = WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | FWS_ADDTOTITLE;
-        cs.hMenu = 0;
-        return TRUE;
-    }
-};
-IMPLEMENT_DYNCREATE(PlainFrame, CFrameWnd)
 
 class SingleDocumentTest : public zumo::test::TempFolderFixture {
 protected:
