@@ -20,6 +20,17 @@ CSize ScreenPixelsPerInch()
     return CSize(kDefaultDpi, kDefaultDpi);
 }
 
+CRect ScreenWorkArea()
+{
+    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
+        if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+            const QRect area = screen->availableGeometry();
+            return CRect(area.left(), area.top(), area.left() + area.width(), area.top() + area.height());
+        }
+    }
+    return CRect(0, 0, 1024, 768);
+}
+
 bool HasDisplay()
 {
     if (!qobject_cast<QApplication*>(QCoreApplication::instance()))

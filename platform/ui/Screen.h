@@ -10,6 +10,10 @@ namespace zumo {
 // 96 when there is no screen to ask.
 CSize ScreenPixelsPerInch();
 
+// The primary screen's desktop area without the task bar (SPI_GETWORKAREA), in pixels;
+// 0, 0, 1024, 768 when there is no screen to ask.
+CRect ScreenWorkArea();
+
 // True when a person can see the windows: a widget application on a platform other than the headless
 // ones (offscreen, minimal). Windows that wait for a person ask this first.
 bool HasDisplay();
