@@ -33,29 +33,19 @@ DWORD StreamBytes(DWORD_PTR cookie, BYTE* buffer, LONG size, LONG* copied)
     return 0;
 }
 
-DialogItem Item(ControlKind kind, int id, const char* text = "", DWORD style = 0)
-{
-    DialogItem item;
-    item.kind = kind;
-    item.id = id;
-    item.text = text;
-    item.style = style;
-    return item;
-}
-
 DialogTemplate Document(UINT id, WORD language, const char* caption, const char* ok, const char* cancel)
 {
     DialogTemplate d;
     d.id = id;
     d.language = language;
     d.caption = caption;
-    DialogItem text = Item(ControlKind::RichEdit, IDC_PLAYER_DOCUMENT_TEXT, "", WS_VSCROLL | WS_BORDER);
+    DialogItem text = MakeDialogItem(ControlKind::RichEdit, IDC_PLAYER_DOCUMENT_TEXT, "", WS_VSCROLL | WS_BORDER);
     text.width = 300;
     text.height = 180;
     d.items.push_back(text);
-    d.buttons.push_back(Item(ControlKind::PushButton, IDOK, ok, BS_DEFPUSHBUTTON));
+    d.buttons.push_back(MakeDialogItem(ControlKind::PushButton, IDOK, ok, BS_DEFPUSHBUTTON));
     if (cancel)
-        d.buttons.push_back(Item(ControlKind::PushButton, IDCANCEL, cancel));
+        d.buttons.push_back(MakeDialogItem(ControlKind::PushButton, IDCANCEL, cancel));
     return d;
 }
 
@@ -65,12 +55,12 @@ DialogTemplate Password(WORD language, const char* caption, const char* label, c
     d.id = IDD_PLAYER_PASSWORD;
     d.language = language;
     d.caption = caption;
-    DialogItem edit = Item(ControlKind::Edit, IDC_PLAYER_PASSWORD, "", ES_PASSWORD | WS_BORDER);
+    DialogItem edit = MakeDialogItem(ControlKind::Edit, IDC_PLAYER_PASSWORD, "", ES_PASSWORD | WS_BORDER);
     edit.label = label;
     edit.width = 120;
     d.items.push_back(edit);
-    d.buttons.push_back(Item(ControlKind::PushButton, IDOK, "OK", BS_DEFPUSHBUTTON));
-    d.buttons.push_back(Item(ControlKind::PushButton, IDCANCEL, cancel));
+    d.buttons.push_back(MakeDialogItem(ControlKind::PushButton, IDOK, "OK", BS_DEFPUSHBUTTON));
+    d.buttons.push_back(MakeDialogItem(ControlKind::PushButton, IDCANCEL, cancel));
     return d;
 }
 

@@ -156,7 +156,10 @@ void EnsureEnvironment()
 
 } // namespace
 
-void FaultInjector::Fail(FaultOp op, const CString& path, int osError)
+namespace {
+
+// nth 0: every operation of the kind fails.
+void AddRule(FaultOp op, const CString& path, int osError, int nth)
 {
     EnsureEnvironment();
     std::lock_guard<std::mutex> lock(g_mutex);
@@ -164,19 +167,20 @@ void FaultInjector::Fail(FaultOp op, const CString& path, int osError)
     r.op = op;
     r.path = NormaliseGiven(path);
     r.osError = osError;
+    r.nth = nth;
     AddRuleLocked(std::move(r));
+}
+
+} // namespace
+
+void FaultInjector::Fail(FaultOp op, const CString& path, int osError)
+{
+    AddRule(op, path, osError, 0);
 }
 
 void FaultInjector::FailNth(FaultOp op, const CString& path, int n, int osError)
 {
-    EnsureEnvironment();
-    std::lock_guard<std::mutex> lock(g_mutex);
-    Rule r;
-    r.op = op;
-    r.path = NormaliseGiven(path);
-    r.osError = osError;
-    r.nth = n < 1 ? 1 : n;
-    AddRuleLocked(std::move(r));
+    AddRule(op, path, osError, n < 1 ? 1 : n);
 }
 
 int FaultInjector::Injected()

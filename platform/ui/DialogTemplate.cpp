@@ -22,6 +22,16 @@ WORD Primary(WORD language)
 
 } // namespace
 
+DialogItem MakeDialogItem(ControlKind kind, int id, const CString& text, DWORD style)
+{
+    DialogItem item;
+    item.kind = kind;
+    item.id = id;
+    item.text = text;
+    item.style = style;
+    return item;
+}
+
 void DialogTemplate::Register(DialogTemplate description)
 {
     const auto key = std::make_pair(description.id, Primary(description.language));

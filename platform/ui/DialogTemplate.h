@@ -50,6 +50,9 @@ struct DialogItem {
     std::vector<DialogItem> items; // a group box's rows
 };
 
+// An item of the kind, id, text and styles; the other fields keep their defaults.
+DialogItem MakeDialogItem(ControlKind kind, int id, const CString& text = CString(), DWORD style = 0);
+
 struct DialogTemplate {
     UINT id = 0;
     WORD language = LANG_ENGLISH; // LANG_GERMAN or LANG_ENGLISH

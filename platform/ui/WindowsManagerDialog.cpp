@@ -13,16 +13,6 @@
 namespace zumo {
 namespace {
 
-DialogItem Item(ControlKind kind, int id, const char* text, DWORD style = 0)
-{
-    DialogItem item;
-    item.kind = kind;
-    item.id = id;
-    item.text = CString(text);
-    item.style = style;
-    return item;
-}
-
 DialogTemplate Description(WORD language)
 {
     const bool german = language == LANG_GERMAN;
@@ -30,15 +20,16 @@ DialogTemplate Description(WORD language)
     d.id = IDD_WINDOWS_MANAGER;
     d.language = language;
     d.caption = german ? CString(u"Fenster") : CString(u"Windows");
-    DialogItem list = Item(ControlKind::ListBox, IDC_WINDOWS_LIST, "", LBS_EXTENDEDSEL | WS_VSCROLL);
+    DialogItem list = MakeDialogItem(ControlKind::ListBox, IDC_WINDOWS_LIST, "", LBS_EXTENDEDSEL | WS_VSCROLL);
     list.label = german ? CString(u"Fenster auswählen:") : CString(u"Select window:");
     list.width = 160;
     list.height = 90;
     d.items.push_back(list);
-    d.buttons = {Item(ControlKind::PushButton, IDC_WINDOWS_ACTIVATE, german ? "&Aktivieren" : "&Activate"),
-                 Item(ControlKind::PushButton, IDOK, "OK", BS_DEFPUSHBUTTON),
-                 Item(ControlKind::PushButton, IDC_WINDOWS_SAVE, german ? "&Speichern" : "&Save"),
-                 Item(ControlKind::PushButton, IDC_WINDOWS_CLOSE, german ? "Fenster &schließen" : "&Close Window(s)")};
+    d.buttons = {
+        MakeDialogItem(ControlKind::PushButton, IDC_WINDOWS_ACTIVATE, german ? "&Aktivieren" : "&Activate"),
+        MakeDialogItem(ControlKind::PushButton, IDOK, "OK", BS_DEFPUSHBUTTON),
+        MakeDialogItem(ControlKind::PushButton, IDC_WINDOWS_SAVE, german ? "&Speichern" : "&Save"),
+        MakeDialogItem(ControlKind::PushButton, IDC_WINDOWS_CLOSE, german ? "Fenster &schließen" : "&Close Window(s)")};
     return d;
 }
 

@@ -87,38 +87,41 @@ DialogTemplate Gallery(WORD language, const Texts& t)
     d.language = language;
     d.caption = CString(t.caption);
     d.items = {
-        Labelled(Sized(Item(ControlKind::Edit, kName), 80, 0), t.name),
-        Beside(Labelled(Item(ControlKind::Edit, kCount), t.count)),
-        Labelled(Item(ControlKind::Edit, kSize), t.size),
-        Beside(Labelled(Item(ControlKind::Edit, kFactor), t.factor)),
-        Labelled(Item(ControlKind::Edit, kPassword, "", ES_PASSWORD), t.password),
-        Beside(Labelled(Item(ControlKind::Edit, kUsed, "", ES_READONLY), t.used)),
-        Labelled(Sized(Item(ControlKind::Edit, kText, "", ES_MULTILINE | ES_WANTRETURN | WS_VSCROLL), 0, 30), t.text),
+        Labelled(Sized(MakeDialogItem(ControlKind::Edit, kName), 80, 0), t.name),
+        Beside(Labelled(MakeDialogItem(ControlKind::Edit, kCount), t.count)),
+        Labelled(MakeDialogItem(ControlKind::Edit, kSize), t.size),
+        Beside(Labelled(MakeDialogItem(ControlKind::Edit, kFactor), t.factor)),
+        Labelled(MakeDialogItem(ControlKind::Edit, kPassword, "", ES_PASSWORD), t.password),
+        Beside(Labelled(MakeDialogItem(ControlKind::Edit, kUsed, "", ES_READONLY), t.used)),
+        Labelled(Sized(MakeDialogItem(ControlKind::Edit, kText, "", ES_MULTILINE | ES_WANTRETURN | WS_VSCROLL), 0, 30),
+                 t.text),
     };
-    DialogItem options = Item(ControlKind::GroupBox, kOptions, t.options);
+    DialogItem options = MakeDialogItem(ControlKind::GroupBox, kOptions, t.options);
     options.items = {
-        Item(ControlKind::CheckBox, kFrame, t.frame),
-        Beside(Item(ControlKind::CheckBox, kMixed, t.mixed, BS_AUTO3STATE)),
-        Item(ControlKind::RadioButton, kTransparent, t.transparent, WS_GROUP),
-        Beside(Item(ControlKind::RadioButton, kBackground, t.background)),
-        Item(ControlKind::RadioButton, kSolid, t.solid, WS_GROUP),
-        Beside(Item(ControlKind::RadioButton, kGradient, t.gradient)),
-        Labelled(Sized(Item(ControlKind::ColorButton, kFrameColor), 40, 0), t.frameColor),
+        MakeDialogItem(ControlKind::CheckBox, kFrame, t.frame),
+        Beside(MakeDialogItem(ControlKind::CheckBox, kMixed, t.mixed, BS_AUTO3STATE)),
+        MakeDialogItem(ControlKind::RadioButton, kTransparent, t.transparent, WS_GROUP),
+        Beside(MakeDialogItem(ControlKind::RadioButton, kBackground, t.background)),
+        MakeDialogItem(ControlKind::RadioButton, kSolid, t.solid, WS_GROUP),
+        Beside(MakeDialogItem(ControlKind::RadioButton, kGradient, t.gradient)),
+        Labelled(Sized(MakeDialogItem(ControlKind::ColorButton, kFrameColor), 40, 0), t.frameColor),
     };
     d.items.push_back(options);
-    d.items.push_back(Labelled(Item(ControlKind::ComboBox, kFunction), t.function));
-    d.items.push_back(Beside(Labelled(Item(ControlKind::ComboBox, kFont, "", CBS_DROPDOWN | CBS_SORT), t.font)));
-    d.items.push_back(Sized(Item(ControlKind::ListBox, kPages, "", LBS_SORT | LBS_NOTIFY), 80, 40));
-    d.items.push_back(Beside(Sized(Item(ControlKind::ListBox, kFiles, "", LBS_EXTENDEDSEL), 80, 40)));
-    d.items.push_back(Sized(Item(ControlKind::ListCtrl, kObjects, "", LVS_SHOWSELALWAYS), 140, 50));
-    d.items.push_back(Beside(Sized(Item(ControlKind::TreeCtrl, kTree, "", TVS_HASBUTTONS | TVS_LINESATROOT), 80, 50)));
-    d.items.push_back(Labelled(Item(ControlKind::Progress, kProgress), t.progress));
-    d.items.push_back(Sized(Item(ControlKind::Static, kPreview, "", SS_ETCHEDFRAME), 60, 24));
-    d.items.push_back(Beside(Item(ControlKind::Static, kTemplate, t.templateText)));
-    d.items.push_back(Beside(Sized(Item(ControlKind::RichEdit, kNotes, "", ES_READONLY), 100, 24)));
-    d.buttons = {Item(ControlKind::PushButton, kPlaced, t.placed),
-                 Item(ControlKind::PushButton, IDOK, "OK", BS_DEFPUSHBUTTON),
-                 Item(ControlKind::PushButton, IDCANCEL, t.cancel)};
+    d.items.push_back(Labelled(MakeDialogItem(ControlKind::ComboBox, kFunction), t.function));
+    d.items.push_back(
+        Beside(Labelled(MakeDialogItem(ControlKind::ComboBox, kFont, "", CBS_DROPDOWN | CBS_SORT), t.font)));
+    d.items.push_back(Sized(MakeDialogItem(ControlKind::ListBox, kPages, "", LBS_SORT | LBS_NOTIFY), 80, 40));
+    d.items.push_back(Beside(Sized(MakeDialogItem(ControlKind::ListBox, kFiles, "", LBS_EXTENDEDSEL), 80, 40)));
+    d.items.push_back(Sized(MakeDialogItem(ControlKind::ListCtrl, kObjects, "", LVS_SHOWSELALWAYS), 140, 50));
+    d.items.push_back(
+        Beside(Sized(MakeDialogItem(ControlKind::TreeCtrl, kTree, "", TVS_HASBUTTONS | TVS_LINESATROOT), 80, 50)));
+    d.items.push_back(Labelled(MakeDialogItem(ControlKind::Progress, kProgress), t.progress));
+    d.items.push_back(Sized(MakeDialogItem(ControlKind::Static, kPreview, "", SS_ETCHEDFRAME), 60, 24));
+    d.items.push_back(Beside(MakeDialogItem(ControlKind::Static, kTemplate, t.templateText)));
+    d.items.push_back(Beside(Sized(MakeDialogItem(ControlKind::RichEdit, kNotes, "", ES_READONLY), 100, 24)));
+    d.buttons = {MakeDialogItem(ControlKind::PushButton, kPlaced, t.placed),
+                 MakeDialogItem(ControlKind::PushButton, IDOK, "OK", BS_DEFPUSHBUTTON),
+                 MakeDialogItem(ControlKind::PushButton, IDCANCEL, t.cancel)};
     return d;
 }
 
@@ -129,26 +132,16 @@ DialogTemplate PlacedDialog(WORD language, const Texts& t)
     d.language = language;
     d.caption = CString(t.placedCaption);
     d.clientSize = CSize(200, 120);
-    d.items = {Placed(Item(ControlKind::PushButton, kMove, t.move), 10, 70, 80, 14),
-               Placed(Item(ControlKind::Static, kKind, t.kind), 100, 72, 90, 10)};
+    d.items = {Placed(MakeDialogItem(ControlKind::PushButton, kMove, t.move), 10, 70, 80, 14),
+               Placed(MakeDialogItem(ControlKind::Static, kKind, t.kind), 100, 72, 90, 10)};
     // OK is hidden: Enter reaches it.
-    DialogItem ok = Placed(Item(ControlKind::PushButton, IDOK, "OK", BS_DEFPUSHBUTTON), 90, 100, 50, 14);
+    DialogItem ok = Placed(MakeDialogItem(ControlKind::PushButton, IDOK, "OK", BS_DEFPUSHBUTTON), 90, 100, 50, 14);
     ok.hidden = true;
-    d.buttons = {ok, Placed(Item(ControlKind::PushButton, IDCANCEL, t.cancel), 145, 100, 50, 14)};
+    d.buttons = {ok, Placed(MakeDialogItem(ControlKind::PushButton, IDCANCEL, t.cancel), 145, 100, 50, 14)};
     return d;
 }
 
 } // namespace
-
-DialogItem Item(ControlKind kind, int id, const char* text, DWORD style)
-{
-    DialogItem item;
-    item.kind = kind;
-    item.id = id;
-    item.text = CString(text);
-    item.style = style;
-    return item;
-}
 
 DialogItem Labelled(DialogItem item, const char* label)
 {

@@ -54,7 +54,6 @@ void RegisterTemplates();
 
 // Items of a description: a control, with a label before it, beside the previous item, with a least
 // size, or at a fixed place (dialog units).
-zumo::DialogItem Item(zumo::ControlKind kind, int id, const char* text = "", DWORD style = 0);
 zumo::DialogItem Labelled(zumo::DialogItem item, const char* label);
 zumo::DialogItem Beside(zumo::DialogItem item);
 zumo::DialogItem Sized(zumo::DialogItem item, int width, int height);

@@ -32,15 +32,6 @@ constexpr int kApply = 1002;
 constexpr int kCheck = 1003;
 constexpr UINT kStartCommand = 310;
 
-zumo::DialogItem Item(zumo::ControlKind kind, int id, const char* text)
-{
-    zumo::DialogItem item;
-    item.kind = kind;
-    item.id = id;
-    item.text = CString(text);
-    return item;
-}
-
 void RegisterForm()
 {
     using zumo::ControlKind;
@@ -48,13 +39,13 @@ void RegisterForm()
         zumo::DialogTemplate description;
         description.id = kForm;
         description.language = language;
-        zumo::DialogItem folder = Item(ControlKind::Edit, kFolder, "");
+        zumo::DialogItem folder = MakeDialogItem(ControlKind::Edit, kFolder, "");
         folder.style = WS_BORDER;
         folder.label = CString(label);
         folder.width = 160;
-        description.items = {folder, Item(ControlKind::CheckBox, kNewer, newer)};
-        description.buttons = {Item(ControlKind::PushButton, kApply, apply),
-                               Item(ControlKind::PushButton, kCheck, check)};
+        description.items = {folder, MakeDialogItem(ControlKind::CheckBox, kNewer, newer)};
+        description.buttons = {MakeDialogItem(ControlKind::PushButton, kApply, apply),
+                               MakeDialogItem(ControlKind::PushButton, kCheck, check)};
         return description;
     };
     zumo::DialogTemplate::Register(

@@ -13,7 +13,6 @@ namespace sheets {
 namespace {
 
 using gallery::Beside;
-using gallery::Item;
 using gallery::Labelled;
 using gallery::Sized;
 using zumo::ControlKind;
@@ -102,24 +101,27 @@ void Register(WORD language)
 {
     const Texts& t = TextsOf(language);
     DialogTemplate::Register(Page(kGeneralId, language, t.general,
-                                  {Labelled(Sized(Item(ControlKind::Edit, kName), 100, 0), t.name),
-                                   Labelled(Sized(Item(ControlKind::Edit, kCount), 30, 0), t.count)}));
+                                  {Labelled(Sized(MakeDialogItem(ControlKind::Edit, kName), 100, 0), t.name),
+                                   Labelled(Sized(MakeDialogItem(ControlKind::Edit, kCount), 30, 0), t.count)}));
     DialogTemplate::Register(Page(kSizeId, language, t.size,
-                                  {Labelled(Sized(Item(ControlKind::Edit, kWidth), 40, 0), t.width),
-                                   Item(ControlKind::PushButton, kReset, t.reset)}));
+                                  {Labelled(Sized(MakeDialogItem(ControlKind::Edit, kWidth), 40, 0), t.width),
+                                   MakeDialogItem(ControlKind::PushButton, kReset, t.reset)}));
+    DialogTemplate::Register(Page(
+        kNotesId, language, t.notes,
+        {Sized(MakeDialogItem(ControlKind::Edit, kNotes, "", ES_MULTILINE | ES_WANTRETURN | WS_VSCROLL), 160, 60)}));
     DialogTemplate::Register(
-        Page(kNotesId, language, t.notes,
-             {Sized(Item(ControlKind::Edit, kNotes, "", ES_MULTILINE | ES_WANTRETURN | WS_VSCROLL), 160, 60)}));
-    DialogTemplate::Register(Page(kStartId, language, t.start, {Item(ControlKind::Static, kWelcome, t.welcome)}));
+        Page(kStartId, language, t.start, {MakeDialogItem(ControlKind::Static, kWelcome, t.welcome)}));
     DialogTemplate::Register(Page(kKindId, language, t.kind,
-                                  {Labelled(Sized(Item(ControlKind::Edit, kTitle), 100, 0), t.title),
-                                   Item(ControlKind::RadioButton, kColour, t.colour, WS_GROUP),
-                                   Item(ControlKind::RadioButton, kImage, t.image)}));
-    DialogTemplate::Register(Page(kColourId, language, t.colourPage,
-                                  {Labelled(Sized(Item(ControlKind::Edit, kMenuWidth), 40, 0), t.menuWidth)}));
+                                  {Labelled(Sized(MakeDialogItem(ControlKind::Edit, kTitle), 100, 0), t.title),
+                                   MakeDialogItem(ControlKind::RadioButton, kColour, t.colour, WS_GROUP),
+                                   MakeDialogItem(ControlKind::RadioButton, kImage, t.image)}));
     DialogTemplate::Register(
-        Page(kImageId, language, t.imagePage, {Labelled(Sized(Item(ControlKind::Edit, kFile), 140, 0), t.file)}));
-    DialogTemplate::Register(Page(kDoneId, language, t.done, {Item(ControlKind::Static, kWelcome, t.doneText)}));
+        Page(kColourId, language, t.colourPage,
+             {Labelled(Sized(MakeDialogItem(ControlKind::Edit, kMenuWidth), 40, 0), t.menuWidth)}));
+    DialogTemplate::Register(Page(kImageId, language, t.imagePage,
+                                  {Labelled(Sized(MakeDialogItem(ControlKind::Edit, kFile), 140, 0), t.file)}));
+    DialogTemplate::Register(
+        Page(kDoneId, language, t.done, {MakeDialogItem(ControlKind::Static, kWelcome, t.doneText)}));
 }
 
 } // namespace

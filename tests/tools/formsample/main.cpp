@@ -55,15 +55,6 @@ struct FormTexts {
     const char* check;
 };
 
-zumo::DialogItem Item(zumo::ControlKind kind, int id, const char* text)
-{
-    zumo::DialogItem item;
-    item.kind = kind;
-    item.id = id;
-    item.text = CString(text);
-    return item;
-}
-
 void RegisterForm(const FormTexts& t)
 {
     using zumo::ControlKind;
@@ -71,16 +62,17 @@ void RegisterForm(const FormTexts& t)
     form.id = IDD_FORM;
     form.language = t.language;
     const auto folderField = [](int id, const char* label) {
-        zumo::DialogItem field = Item(ControlKind::Edit, id, "");
+        zumo::DialogItem field = MakeDialogItem(ControlKind::Edit, id, "");
         field.style = WS_BORDER;
         field.label = CString(label);
         field.width = 220;
         return field;
     };
-    form.items = {Item(ControlKind::Static, IDC_STATIC, t.title), folderField(IDC_SOURCE, t.source),
-                  folderField(IDC_DESTINATION, t.destination), Item(ControlKind::CheckBox, IDC_NEWER, t.newer)};
-    form.buttons = {Item(ControlKind::PushButton, IDC_APPLY, t.apply),
-                    Item(ControlKind::PushButton, IDC_CHECK, t.check)};
+    form.items = {MakeDialogItem(ControlKind::Static, IDC_STATIC, t.title), folderField(IDC_SOURCE, t.source),
+                  folderField(IDC_DESTINATION, t.destination),
+                  MakeDialogItem(ControlKind::CheckBox, IDC_NEWER, t.newer)};
+    form.buttons = {MakeDialogItem(ControlKind::PushButton, IDC_APPLY, t.apply),
+                    MakeDialogItem(ControlKind::PushButton, IDC_CHECK, t.check)};
     zumo::DialogTemplate::Register(form);
 }
 
