@@ -1,7 +1,7 @@
 // Property sheets and wizards: the check of the page left, OK's checks in order, the wizard's Next and
 // Back with the ids their pages return, the buttons the pages set, both on screen in both languages,
 // and a wizard scripted by the environment in a child process.
-#include "DialogGeometry.h"
+#include "support/DialogGeometry.h"
 #include "SheetGallery.h"
 
 #include "platform/core/MessageBox.h"

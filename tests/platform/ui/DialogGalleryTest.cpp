@@ -1,7 +1,7 @@
 // The gallery in both languages: every text fits its control, no two controls overlap, and the
 // offscreen screenshots (written to ZUMO_SCREENSHOT_DIR when it is set) show the whole dialog.
 #include "DialogGallery.h"
-#include "DialogGeometry.h"
+#include "support/DialogGeometry.h"
 
 #include "platform/ui/CButton.h"
 #include "platform/ui/StringTable.h"

@@ -1,7 +1,7 @@
 // A single-document program whose view is a form: values typed into controls reach the document through
 // data exchange, the form's buttons take their handlers or the view's route, and the frame takes the
 // form's size.
-#include "DialogGeometry.h"
+#include "support/DialogGeometry.h"
 #include "PlainFrame.h"
 
 #include "platform/ui/CButton.h"
