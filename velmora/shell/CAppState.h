@@ -15,9 +15,9 @@
 #include "foundation/CAppData.h"
 #include "foundation/CMessageManager.h"
 #include "foundation/CProgVersion.h"
+#include "platform/core/CString.h"
 #include "velmora/model/CMenuDoc.h"
 #include "velmora/model/CProject.h"
-#include "platform/core/CString.h"
 
 class CDocument;
 class CMenuPage;
@@ -91,6 +91,10 @@ public:
     // The two texts the new-project command passes to CProject::Create (version and language).
     CString m_strCreateVersion;
     CString m_strCreateLanguage;
+
+    // True when the UI language text begins with 'G' (compared with regard to case): the rule every
+    // choice of German texts, pages, sites, help and error files follows. An empty text is English.
+    bool SelectsGerman() const { return m_strUiLanguage.Left(1) == "G"; }
 };
 
 // The registered instance; there must be one.

@@ -223,7 +223,7 @@ CString MakeGaskelCommand(CAppState& app)
 
 CString CopyPdfErrorPage(CAppState& app)
 {
-    const CString sourceName = app.GetUiLanguage().Left(1) == "G" ? "pdf-error-de.htm" : "pdf-error-en.htm";
+    const CString sourceName = app.SelectsGerman() ? "pdf-error-de.htm" : "pdf-error-en.htm";
     CString source;
     BuildPath(app.m_strProgramFolder, sourceName, source);
     // The name up to and including "-error", with the source's extension: pdf-error.htm.
