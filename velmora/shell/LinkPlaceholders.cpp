@@ -10,7 +10,6 @@
 #include "platform/core/PathRules.h"
 #include "platform/ui/CWaitCursor.h"
 #include "velmora/model/CLink.h"
-#include "velmora/model/CMenuPage.h"
 
 #include <cstring>
 #include <vector>
@@ -87,6 +86,19 @@ CString CopyTargetFor(const CString& source, const CString& folder)
     return CString();
 }
 
+// The copy of an outside file in the folder (see CopyTargetFor); empty after FILE 5 when it fails.
+CString CopyOutsideFile(const CAppState& app, const CString& source, const CString& folder)
+{
+    const CString target = CopyTargetFor(source, folder);
+    if (target.IsEmpty()) {
+        app.m_messages.ShowErrorArg("FILE", 5, zumo::path::ToSlashes(source));
+        return CString();
+    }
+    if (FileExists(target)) // the same bytes are there already
+        return target;
+    return CopyFileWithMessage(app, source, target) ? target : CString();
+}
+
 // The viewer program in the base folder, copied from the program folder when it is missing there.
 CString ViewerInBaseFolder(const CAppState& app, const CString& baseFolder, const CString& programName)
 {
@@ -113,14 +125,7 @@ CString PrepareValue(CAppState& app, const CString& value, const CString& baseFo
     // names none is a switch, and relative paths are the project's own.
     if (!IsFullPath(value) || !zumo::fs::IsFile(value) || baseFolder.IsEmpty())
         return value;
-    const CString target = CopyTargetFor(value, baseFolder);
-    if (target.IsEmpty()) {
-        app.m_messages.ShowErrorArg("FILE", 5, zumo::path::ToSlashes(value));
-        return CString();
-    }
-    if (FileExists(target)) // the same bytes are there already
-        return target;
-    return CopyFileWithMessage(app, value, target) ? target : CString();
+    return CopyOutsideFile(app, value, baseFolder);
 }
 
 } // namespace
@@ -244,9 +249,19 @@ CString CopyPdfErrorPage(CAppState& app)
 
 bool CopyResourceToProject(CAppState& app, CString& path)
 {
-    if (path.IsEmpty())
+    if (path.IsEmpty() || StartsWithCurrentDir(path) || IsInRootFolder(app, path))
         return true;
-    return app.m_pMainPage != nullptr && app.m_pMainPage->CopyFileToProject(path, "RESOURCE");
+    if (app.GetRootFolder().IsEmpty())
+        return false;
+    CString folder;
+    BuildPath(app.GetRootFolder(), "RESOURCE", folder);
+    if (!FileExists(folder))
+        CreateFolderPath(folder);
+    const CString copy = CopyOutsideFile(app, path, folder);
+    if (copy.IsEmpty())
+        return false;
+    path = copy;
+    return true;
 }
 
 bool CopyFileWithMessage(const CAppState& app, const CString& source, const CString& target)

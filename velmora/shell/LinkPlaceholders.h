@@ -44,8 +44,10 @@ CString MakeGaskelCommand(CAppState& app);
 // Copies the PDF error page of the UI language into RESOURCE\pdf-error.htm once; its "%CURRENTDIR%"
 // form, or empty when the copy failed (silently).
 CString CopyPdfErrorPage(CAppState& app);
-// Copies a file from outside the project into the start page's RESOURCE folder and rewrites the
-// path; an empty path stays. False when the copy failed or no start page is loaded.
+// Copies a file from outside the project into the root folder's RESOURCE folder (made when missing)
+// under the same naming rule as an outside document, and rewrites the path; an empty path, a
+// "%CURRENTDIR%" path and a path in the root folder stay. False (after FILE 5) when the copy failed,
+// and without an open project.
 bool CopyResourceToProject(CAppState& app, CString& path);
 // Copies with overwriting; on failure shows message FILE 5 with the source path and returns false.
 bool CopyFileWithMessage(const CAppState& app, const CString& source, const CString& target);

@@ -112,6 +112,31 @@ TEST_F(LinkPlaceholdersTest, OutsideFilesOfTheSameNameGetDistinctCopies)
     EXPECT_EQ(Entries("projects/Demo/ROOT/FILES").filter("readme").size(), 2);
 }
 
+TEST_F(LinkPlaceholdersTest, ResourcesFromOutsideLandInTheResourceFolderUnderDistinctNames)
+{
+    Touch("a/bg.png", "first");
+    Touch("b/bg.png", "second");
+    CString first = P("a/bg.png");
+    CString second = P("b/bg.png");
+    CString inProject = Fill("%CURRENTDIR%\\RESOURCE\\x.png");
+    CString empty;
+    EXPECT_TRUE(CopyResourceToProject(m_state, first));
+    EXPECT_TRUE(CopyResourceToProject(m_state, second));
+    EXPECT_TRUE(CopyResourceToProject(m_state, inProject));
+    EXPECT_TRUE(CopyResourceToProject(m_state, empty));
+    EXPECT_EQ(first, Fill("{root}\\RESOURCE\\bg.png"));
+    EXPECT_EQ(second, Fill("{root}\\RESOURCE\\bg_2.png"));
+    EXPECT_EQ(ReadPath(first), "first");
+    EXPECT_EQ(ReadPath(second), "second");
+    EXPECT_EQ(inProject, CString("%CURRENTDIR%\\RESOURCE\\x.png"));
+    EXPECT_TRUE(empty.IsEmpty());
+
+    zumo::MessageBoxInterceptor boxes;
+    CString missing = P("a/missing.png");
+    EXPECT_FALSE(CopyResourceToProject(m_state, missing));
+    EXPECT_EQ(boxes.Calls().size(), 1u);
+}
+
 TEST_F(LinkPlaceholdersTest, FailedCopyShowsTheFileMessageAndGivesAnEmptyPath)
 {
     zumo::FaultInjector::Fail(zumo::FaultOp::OpenWrite, m_state.m_strFilesFolder);
