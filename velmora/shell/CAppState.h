@@ -15,9 +15,9 @@
 #include "foundation/CAppData.h"
 #include "foundation/CMessageManager.h"
 #include "foundation/CProgVersion.h"
-#include "platform/core/CString.h"
 #include "velmora/model/CMenuDoc.h"
 #include "velmora/model/CProject.h"
+#include "platform/core/CString.h"
 
 class CDocument;
 class CMenuPage;
