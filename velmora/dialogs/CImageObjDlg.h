@@ -18,7 +18,7 @@ class CMessageManager;
 
 class CImageObjDlg : public CDialogEx {
 public:
-    enum { IDD = 358 };
+    static constexpr UINT IDD = 358;
     static constexpr int kPath = 1021;
     static constexpr int kBrowse = 1201;
     static constexpr int kX = 1073;

@@ -1,5 +1,7 @@
 #include "CImageOpen.h"
 
+#include "PreviewFrame.h"
+
 #include "velmora/deploy/TemplateFolders.h"
 
 #include "foundation/CImageStatic.h"
@@ -188,9 +190,7 @@ void CImageOpen::ResetPreview()
     if (m_pPreview)
         m_pPreview->DestroyWindow();
     m_pPreview = std::make_unique<CImageStatic>();
-    CRect area;
-    frame->GetClientRect(&area);
-    m_pPreview->Create(CString(), CString(), WS_CHILD | WS_VISIBLE, area, frame, 0xFFFF);
+    CreateInsideFrame(*m_pPreview, frame);
 }
 
 void CImageOpen::PreviewPath(const CString& chosen)

@@ -21,7 +21,7 @@ class CMessageManager;
 
 class CImageOpen : public CDialogEx {
 public:
-    enum { IDD = 355 };
+    static constexpr UINT IDD = 355;
     static constexpr int kPath = 1016;
     static constexpr int kBrowse = 1201;
     static constexpr int kPreview = 1064;

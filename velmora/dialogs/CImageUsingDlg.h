@@ -10,7 +10,7 @@
 
 class CImageUsingDlg : public CDialogEx {
 public:
-    enum { IDD = 437 };
+    static constexpr UINT IDD = 437;
     static constexpr int kChoiceIds[5] = {1022, 1052, 1051, 1023, 1024};
 
     explicit CImageUsingDlg(CWnd* parent = nullptr);
