@@ -629,6 +629,26 @@ BOOL CWnd::ShowWindow(int showCommand)
     return wasVisible;
 }
 
+BOOL CWnd::SetWindowPos(const CWnd* insertAfter, int x, int y, int cx, int cy, UINT flags)
+{
+    if (!m_widget)
+        return FALSE;
+    if (!(flags & SWP_NOMOVE))
+        m_widget->move(x, y);
+    if (!(flags & SWP_NOSIZE))
+        m_widget->resize(cx, cy);
+    if (flags & SWP_SHOWWINDOW)
+        m_widget->show();
+    if (insertAfter == wndTop) {
+        if (m_widget->isWindow() && m_widget->isMinimized())
+            m_widget->showNormal();
+        m_widget->raise();
+        if (m_widget->isWindow())
+            m_widget->activateWindow();
+    }
+    return TRUE;
+}
+
 BOOL CWnd::IsWindowVisible() const
 {
     return m_widget && m_widget->isVisible();
