@@ -126,8 +126,8 @@ void RegisterBackupDialog()
 CBackupDlg::CBackupDlg(CWnd* parent) : CDialogEx(IDD, parent)
 {
     RegisterBackupDialog();
-    MapCommand(IDC_DESTINATION_FOLDER, BN_CLICKED, [this] { EnableBrowse(true); });
-    MapCommand(IDC_DESTINATION_CLOUD, BN_CLICKED, [this] { EnableBrowse(false); });
+    MapCommand(IDC_DESTINATION_FOLDER, BN_CLICKED, [this] { OnDestination(IDC_DESTINATION_FOLDER); });
+    MapCommand(IDC_DESTINATION_CLOUD, BN_CLICKED, [this] { OnDestination(IDC_DESTINATION_CLOUD); });
     MapCommand(IDC_BROWSE, BN_CLICKED, [this] { OnBrowse(); });
 }
 
@@ -159,7 +159,19 @@ void CBackupDlg::DoDataExchange(CDataExchange* dx)
     DDX_Text(dx, IDC_REPOSITORY, m_strRepositoryFolder);
     DDX_Radio(dx, IDC_SOURCE_PROJECT, m_nSource);
     DDX_Text(dx, IDC_CHOSEN_FOLDER, m_strChosenFolder);
-    DDX_Radio(dx, IDC_DESTINATION_FOLDER, m_nDestination);
+    // The chosen-folder row stands between the two destination buttons, so they are no radio group of
+    // their own: the choice is exchanged by hand.
+    if (dx->m_bSaveAndValidate)
+        m_nDestination = IsDlgButtonChecked(IDC_DESTINATION_CLOUD) ? 1 : 0;
+    else
+        CheckRadioButton(IDC_DESTINATION_FOLDER, IDC_DESTINATION_CLOUD,
+                         m_nDestination == 1 ? IDC_DESTINATION_CLOUD : IDC_DESTINATION_FOLDER);
+}
+
+void CBackupDlg::OnDestination(int id)
+{
+    CheckRadioButton(IDC_DESTINATION_FOLDER, IDC_DESTINATION_CLOUD, id);
+    EnableBrowse(id == IDC_DESTINATION_FOLDER);
 }
 
 void CBackupDlg::EnableBrowse(bool enable)

@@ -42,6 +42,7 @@ protected:
 
 private:
     void OnBrowse();
+    void OnDestination(int id);
     void EnableBrowse(bool enable);
 };
 
