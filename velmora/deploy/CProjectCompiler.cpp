@@ -138,7 +138,8 @@ int CProjectCompiler::CompileToArchive(const CString& rootPath, const CString& s
     CFileArchive archive;
     archive.SetBaseFolder(m_strResourceFolder);
     for (const Candidate& file : m_scanned) {
-        if (archive.AddFile(Join(m_strResourceFolder, file.name))) {
+        // Read under the file's own name, stored under the lower-case one.
+        if (archive.AddFileAs(Join(m_strResourceFolder, file.fileName), file.name)) {
             m_strPackedList += file.name + ";";
             m_packed.push_back(file);
         }
