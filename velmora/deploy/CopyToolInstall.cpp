@@ -4,6 +4,7 @@
 #include "foundation/PathHelpers.h"
 #include "foundation/Record.h"
 #include "velmora/shell/CAppState.h"
+#include "velmora/shell/LinkPlaceholders.h"
 
 #include "platform/core/FileSystem.h"
 #include "platform/core/MessageBox.h"
@@ -76,6 +77,20 @@ CString JostalCommandLine(const CString& sourceFolder, const CString& destinatio
     if (jobId == kCopyJobMediaPlayer)
         line += " /EXCLUDE=unins000.*";
     return line;
+}
+
+bool InstallCopyTool(CAppState& app, CString& path)
+{
+    const CString setupFolder = app.GetSetupFolder();
+    if (!CopyFileToFolder(CString(kCopyTool), app.m_strProgramFolder, setupFolder))
+        return false;
+    path = setupFolder + "\\" + kCopyTool;
+    if (!FileExists(path)) {
+        path.Empty();
+        return false;
+    }
+    ReplaceRootWithCurrentDir(app, path);
+    return true;
 }
 
 int CopyMediaPlayerToProject(CAppState& app, const CString& record, CString& playerPath)

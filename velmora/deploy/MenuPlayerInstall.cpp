@@ -5,6 +5,7 @@
 #include "foundation/FileHelpers.h"
 #include "foundation/PathHelpers.h"
 #include "velmora/shell/CAppState.h"
+#include "velmora/shell/LinkPlaceholders.h"
 
 #include "platform/core/FileSystem.h"
 
@@ -58,4 +59,19 @@ CString InstallMenuPlayer(CAppState& app)
 CString InstallMenuPlayerFromDataFolder(CAppState& app, const CString& targetFolder)
 {
     return InstallMenuPlayer(app, targetFolder);
+}
+
+void InstallProjectRuntime(CAppState& app)
+{
+    InstallMenuPlayer(app);
+    // Copies the HTML viewer into the project when it is missing there; the text is not needed.
+    ExpandLinkPlaceholders(app, CString("%COBRIN%"), CString());
+    CString source;
+    BuildPath(app.m_strProgramFolder, CString(kAutorun), source);
+    if (!FileExists(source)) {
+        app.m_messages.ShowErrorArg(CString("FILE"), 6, source);
+        return;
+    }
+    if (!CopyFileToFolder(CString(kAutorun), app.m_strProgramFolder, app.GetRootFolder()))
+        app.m_messages.ShowErrorArg(CString("FILE"), 5, source);
 }

@@ -34,6 +34,19 @@ TEST(JostalCommandLine, CarriesTheSwitchesOfEachJob)
               CString("/SRC=\"/src\" /DST=\"/dst\" /FILESPEC=*.* /SUBFOLDER=1 /AUTOEXIT=1 /MESSAGE=0 /ID=1004"));
 }
 
+TEST_F(CopyToolInstallTest, CopyToolGoesIntoTheSetupFolderWhenThereIsOne)
+{
+    Write("bin/Jostal.exe", "copy tool");
+    CString path("unchanged");
+    EXPECT_FALSE(InstallCopyTool(m_state, path));
+    EXPECT_EQ(path, CString("unchanged"));
+
+    QDir().mkpath(R("Setup"));
+    EXPECT_TRUE(InstallCopyTool(m_state, path));
+    EXPECT_EQ(path, CString("%CURRENTDIR%\\Setup\\Jostal.exe"));
+    EXPECT_EQ(zumo::test::ReadAll(R("Setup/Jostal.exe")), QByteArray("copy tool"));
+}
+
 TEST_F(CopyToolInstallTest, MediaPlayerIsCopiedOnlyFromItsOwnProgramFile)
 {
     Touch("players/MPC/mplayerc.exe", "classic");

@@ -75,3 +75,36 @@ TEST_F(MenuPlayerInstallTest, ThePackedPlayerOfTheProgramFolderInstallsAsTheBuil
 }
 
 } // namespace
+
+namespace {
+
+class InstallProjectRuntimeTest : public DeployFixture {};
+
+TEST_F(InstallProjectRuntimeTest, NewProjectReceivesPlayerViewerAndAutorun)
+{
+    PackPlayer("player", CString(packed_format::kDefaultPlayerKey));
+    Write("bin/Cobrin.exe", "html viewer");
+    Write("bin/Autorun.inf", "[AutoRun]\r\nopen=Start.exe\r\n");
+    zumo::MessageBoxInterceptor boxes;
+    InstallProjectRuntime(m_state);
+    EXPECT_EQ(boxes.Count(), 0);
+    EXPECT_EQ(zumo::test::ReadAll(R("MENU.EXE")), Program("player"));
+    EXPECT_EQ(zumo::test::ReadAll(R("Autorun.inf")), QByteArray("[AutoRun]\r\nopen=Start.exe\r\n"));
+    EXPECT_EQ(zumo::test::ReadAll(zumo::path::ToSlashes(m_state.m_strFilesFolder).toQString() + "/Cobrin.exe"),
+              QByteArray("html viewer"));
+}
+
+TEST_F(InstallProjectRuntimeTest, EachMissingMasterFileIsReportedAndTheOthersStillArrive)
+{
+    Write("bin/Cobrin.exe", "html viewer");
+    zumo::MessageBoxInterceptor boxes;
+    InstallProjectRuntime(m_state);
+    ASSERT_EQ(boxes.Count(), 2);
+    EXPECT_GE(boxes.Calls()[0].text.Find(P("bin") + "\\MENU"), 0);
+    EXPECT_GE(boxes.Calls()[1].text.Find(P("bin") + "\\Autorun.inf"), 0);
+    EXPECT_GE(boxes.Calls()[1].text.Find(CString("do not exist")), 0);
+    EXPECT_TRUE(QFile::exists(zumo::path::ToSlashes(m_state.m_strFilesFolder).toQString() + "/Cobrin.exe"));
+    EXPECT_FALSE(QFile::exists(R("MENU.EXE")));
+}
+
+} // namespace
