@@ -1,6 +1,6 @@
 #include "velmora/deploy/CDorrikDlg.h"
 
-#include "DeployTestSupport.h"
+#include "ArchiveTestSupport.h"
 
 #include "platform/core/MessageBox.h"
 #include "platform/ui/CListBox.h"
@@ -33,11 +33,11 @@ int Selected(CDorrikDlg& dialog, int id)
     return static_cast<CListBox*>(dialog.GetDlgItem(id))->GetCurSel();
 }
 
-class CDorrikDlgTest : public deploy_test::EnglishFolderFixture {
+class CDorrikDlgTest : public archive_test::EnglishFolderFixture {
 protected:
     void Archive(const QString& relative, const QStringList& names, const QString& password = QString())
     {
-        ASSERT_TRUE(deploy_test::MakeArchive(Q("src/" + relative), names, Q("R/" + relative), password));
+        ASSERT_TRUE(archive_test::MakeArchive(Q("src/" + relative), names, Q("R/" + relative), password));
     }
 };
 
@@ -99,7 +99,7 @@ TEST_F(CDorrikDlgTest, PresetArchiveIsTheOnlyOneOffered)
 {
     Archive("one.zumoar", {"a.txt"});
     Archive("two.zumoar", {"b.txt"});
-    ASSERT_TRUE(deploy_test::MakeArchive(Q("src/out"), {"c.txt"}, Q("elsewhere/out.zumoar")));
+    ASSERT_TRUE(archive_test::MakeArchive(Q("src/out"), {"c.txt"}, Q("elsewhere/out.zumoar")));
     for (const auto& [preset, line] : {std::pair{P("R/two.zumoar"), CString("two.zumoar")},
                                        std::pair{P("elsewhere/out.zumoar"), P("elsewhere/out.zumoar")}}) {
         CDorrikDlg shown;
@@ -116,7 +116,7 @@ TEST_F(CDorrikDlgTest, PresetArchiveIsTheOnlyOneOffered)
 TEST_F(CDorrikDlgTest, EntryNamesThatLeaveTheirFolderAreNotOffered)
 {
     Archive("bad.zumoar", {"xx/evil.txt", "yabs.txt", "Cx/d.txt", "a..b.txt", "ok/fine.txt"});
-    ASSERT_TRUE(deploy_test::RenameStoredEntries(
+    ASSERT_TRUE(archive_test::RenameStoredEntries(
         Q("R/bad.zumoar"), {{"xx\\evil.txt", "..\\evil.txt"}, {"yabs.txt", "\\abs.txt"}, {"Cx\\d.txt", "C:\\d.txt"}}));
     CDorrikDlg shown;
     shown.m_strRootFolder = P("R");

@@ -1,7 +1,7 @@
 #include "velmora/deploy/CFileSelectDlg.h"
 #include "velmora/deploy/CDorrikDlg.h"
 
-#include "DeployTestSupport.h"
+#include "ArchiveTestSupport.h"
 
 #include "platform/ui/CFileDialog.h"
 #include "platform/ui/CommonDialogInterceptor.h"
@@ -57,7 +57,7 @@ TEST_F(CFileSelectDlgTest, CancelledChoicesLeaveTheDialogOpen)
 
 TEST_F(CFileSelectDlgTest, ArchiveEntryOfTheInitialFolder)
 {
-    ASSERT_TRUE(deploy_test::MakeArchive(Q("src"), {"a.txt", "sub/b.txt"}, Q("R/set.zumoar")));
+    ASSERT_TRUE(archive_test::MakeArchive(Q("src"), {"a.txt", "sub/b.txt"}, Q("R/set.zumoar")));
     zumo::DialogInterceptor dialogs;
     dialogs.Script(IDD_FILE_SELECT).Press(IDC_FILE_SELECT_ARCHIVE);
     dialogs.Script(IDD_DORRIK).Select(IDC_DORRIK_ENTRIES, 1).Press(IDOK);

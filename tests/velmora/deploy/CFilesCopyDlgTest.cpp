@@ -1,6 +1,6 @@
 #include "velmora/deploy/CFilesCopyDlg.h"
 
-#include "DeployTestSupport.h"
+#include "ArchiveTestSupport.h"
 #include "platform/core/MessageBox.h"
 #include "platform/ui/StringTable.h"
 
@@ -10,7 +10,7 @@
 
 namespace {
 
-using CFilesCopyDlgTest = deploy_test::EnglishFolderFixture;
+using CFilesCopyDlgTest = archive_test::EnglishFolderFixture;
 
 TEST_F(CFilesCopyDlgTest, CopiesOnItsFirstPaintAndTellsTheOutcome)
 {

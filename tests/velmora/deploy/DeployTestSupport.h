@@ -1,72 +1,53 @@
-// Shared pieces of the deployment tests: a temporary folder case with English resources, and
-// archives made with the archive writer from files of a folder.
+// A registered application state with an open project and a program folder of its own, for the tests
+// of the deployment steps.
 #pragma once
 
-#include "foundation/CFileArchive.h"
-#include "platform/ui/StringTable.h"
+#include "velmora/shell/CAppState.h"
+
+#include "buildtools/zumopack/CPacker.h"
+#include "foundation/MessageTexts.h"
+#include "platform/core/PathRules.h"
+
 #include "support/TempFolderFixture.h"
-#include "support/TestSupport.h"
 
-#include <QByteArray>
-#include <QDir>
-#include <QFileInfo>
-#include <QString>
-#include <QStringList>
-
-#include <utility>
-#include <vector>
-
-namespace deploy_test {
-
-// A case in a fresh folder whose dialogs and messages come in English.
-class EnglishFolderFixture : public zumo::test::TempFolderFixture {
+class DeployFixture : public zumo::test::TempFolderFixture {
 protected:
     void SetUp() override
     {
         TempFolderFixture::SetUp();
-        zumo::SetResourceLanguage(LANG_ENGLISH);
+        m_state.m_messages.SetLanguage("ENGLISH");
+        RegisterMessageCategories(m_state.m_messages);
+        SetAppState(&m_state);
+        QDir().mkpath(Q("bin"));
+        QDir().mkpath(Q("repo"));
+        m_state.m_strProgramFolder = P("bin");
+        ASSERT_TRUE(m_state.m_project.Create(P("repo"), "Demo", "021500", "ENGLISH"));
+        m_state.UpdateProjectFolders();
+        m_root = zumo::path::ToSlashes(m_state.GetRootFolder()).toQString();
+        m_state.m_menuDoc.m_strProjectFolder = m_state.GetRootFolder();
+        m_state.m_menuDoc.m_strPageSubFolder = "RESOURCE";
+        m_state.m_menuDoc.m_MainPage.m_strProjectFolder = m_state.GetRootFolder();
     }
     void TearDown() override
     {
-        zumo::SetResourceLanguage(LANG_NEUTRAL);
+        SetAppState(nullptr);
         TempFolderFixture::TearDown();
     }
+
+    // A path below the project's root folder.
+    QString R(const QString& relative) const { return m_root + "/" + relative; }
+    // The packed player of the program folder: the program (repeated to a size that packs smaller)
+    // packed with the key.
+    void PackPlayer(const QByteArray& text, const CString& key)
+    {
+        const QByteArray program = Program(text);
+        const std::vector<BYTE> packed =
+            CPacker::Pack(reinterpret_cast<const BYTE*>(program.constData()), static_cast<DWORD>(program.size()), key);
+        Write("bin/MENU", QByteArray(reinterpret_cast<const char*>(packed.data()), static_cast<qsizetype>(packed.size())));
+    }
+
+    static QByteArray Program(const QByteArray& text) { return text.repeated(200); }
+
+    CAppState m_state;
+    QString m_root;
 };
-
-// Writes the files (relative names below `folder`) and packs them into `archivePath`; a password
-// makes a protected archive.
-inline bool MakeArchive(const QString& folder, const QStringList& names, const QString& archivePath,
-                        const QString& password = QString())
-{
-    QDir().mkpath(folder);
-    CFileArchive archive;
-    archive.SetBaseFolder(CString(folder));
-    if (!password.isEmpty())
-        archive.SetPassword(CString(password));
-    for (const QString& name : names) {
-        const QString path = folder + "/" + name;
-        QDir().mkpath(QFileInfo(path).path());
-        zumo::test::WriteAll(path, name.toUtf8());
-        if (!archive.AddFile(CString(path)))
-            return false;
-    }
-    QDir().mkpath(QFileInfo(archivePath).path());
-    return archive.Save(CString(archivePath));
-}
-
-// Replaces stored entry names in an archive file by others of the same length, as a hostile writer
-// could store them.
-inline bool RenameStoredEntries(const QString& archivePath, const std::vector<std::pair<QByteArray, QByteArray>>& names)
-{
-    QByteArray bytes = zumo::test::ReadAll(archivePath);
-    for (const auto& [from, to] : names) {
-        const qsizetype at = bytes.indexOf(from);
-        if (at < 0 || from.size() != to.size())
-            return false;
-        bytes.replace(at, to.size(), to);
-    }
-    zumo::test::WriteAll(archivePath, bytes);
-    return true;
-}
-
-} // namespace deploy_test
