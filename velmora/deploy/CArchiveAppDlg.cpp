@@ -89,6 +89,13 @@ DialogItem Beside(DialogItem item)
     return item;
 }
 
+DialogItem Text(const char* text)
+{
+    DialogItem item = MakeDialogItem(ControlKind::Static, IDC_STATIC, text);
+    item.width = 230;
+    return item;
+}
+
 DialogItem PathEdit(int id)
 {
     DialogItem edit = MakeDialogItem(ControlKind::Edit, id, CString(), ES_READONLY | ES_AUTOHSCROLL | WS_BORDER);
@@ -106,15 +113,15 @@ DialogTemplate Description(WORD language, const Texts& t)
         Group(t.preparation,
               {Labelled(MakeDialogItem(ControlKind::PushButton, IDC_ARCHIVE_MORE_INFO, t.moreInfo), t.moreInfoLabel),
                Labelled(MakeDialogItem(ControlKind::PushButton, IDC_ARCHIVE_NEW, "Dorrik..."), t.newArchiveLabel)}));
-    d.items.push_back(Group(
-        t.selectArchive, {MakeDialogItem(ControlKind::Static, IDC_STATIC, t.archiveLabel), PathEdit(IDC_ARCHIVE_PATH),
-                          Beside(MakeDialogItem(ControlKind::PushButton, IDC_ARCHIVE_BROWSE, "..."))}));
+    d.items.push_back(
+        Group(t.selectArchive, {Text(t.archiveLabel), PathEdit(IDC_ARCHIVE_PATH),
+                                Beside(MakeDialogItem(ControlKind::PushButton, IDC_ARCHIVE_BROWSE, "..."))}));
     d.items.push_back(
         Group(t.destination, {MakeDialogItem(ControlKind::RadioButton, IDC_TARGET_USER, t.targetUser, WS_GROUP),
                               MakeDialogItem(ControlKind::RadioButton, IDC_TARGET_TEMP, t.targetTemp)}));
-    d.items.push_back(Group(
-        t.startFile, {MakeDialogItem(ControlKind::Static, IDC_STATIC, t.startFileLabel), PathEdit(IDC_FILE_TO_START),
-                      Beside(MakeDialogItem(ControlKind::PushButton, IDC_FILE_TO_START_BROWSE, "..."))}));
+    d.items.push_back(
+        Group(t.startFile, {Text(t.startFileLabel), PathEdit(IDC_FILE_TO_START),
+                            Beside(MakeDialogItem(ControlKind::PushButton, IDC_FILE_TO_START_BROWSE, "..."))}));
     DialogItem text = Labelled(
         MakeDialogItem(ControlKind::Edit, IDC_BUTTON_TEXT, CString(), ES_AUTOHSCROLL | WS_BORDER), t.buttonTextLabel);
     text.width = 160;

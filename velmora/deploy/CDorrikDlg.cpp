@@ -25,7 +25,9 @@ DialogTemplate DorrikDialog(WORD language, const char* caption, const char* arch
     d.language = language;
     d.caption = caption;
     for (const auto& [id, label] : {std::pair{IDC_DORRIK_ARCHIVES, archives}, std::pair{IDC_DORRIK_ENTRIES, entries}}) {
-        d.items.push_back(MakeDialogItem(ControlKind::Static, IDC_STATIC, label));
+        DialogItem text = MakeDialogItem(ControlKind::Static, IDC_STATIC, label);
+        text.width = 220;
+        d.items.push_back(text);
         DialogItem list = MakeDialogItem(ControlKind::ListBox, id, "", LBS_SORT | LBS_NOTIFY | WS_VSCROLL | WS_BORDER);
         list.width = 220;
         list.height = 64;

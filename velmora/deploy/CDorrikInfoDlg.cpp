@@ -23,12 +23,12 @@ struct Texts {
 };
 
 const Texts kGerman{"Info über Dorrik",
-                    "Dorrik ist das Archiv-Programm des Menüs. Es schützt Dateien in einem Archiv vor\n"
+                    "Dorrik ist das Archiv-Programm des Menüs. Es schützt Dateien in einem Archiv vor "
                     "Zugriff und Veränderung.\n\n"
                     "Jede Datei innerhalb eines Archivs kann mit einer Schaltfläche verknüpft werden.",
                     "Mehr Infos...", "Archiv starten", "schliessen"};
 const Texts kEnglish{"Info about Dorrik",
-                     "Dorrik is the archive program of the menu. It protects the files inside an archive\n"
+                     "Dorrik is the archive program of the menu. It protects the files inside an archive "
                      "against access and change.\n\n"
                      "Each file inside an archive can be linked to a button.",
                      "More info...", "Start archive", "Close"};
