@@ -75,11 +75,9 @@ DialogTemplate Description(WORD language, const Texts& t)
     d.items.push_back(intro);
 
     DialogItem source = MakeDialogItem(ControlKind::GroupBox, IDC_STATIC, t.sourceGroup);
-    source.items.push_back(
-        MakeDialogItem(ControlKind::RadioButton, CBackupDlg::IDC_SOURCE_PROJECT, t.thisProject, WS_GROUP));
+    source.items.push_back(MakeDialogItem(ControlKind::RadioButton, CBackupDlg::IDC_SOURCE_PROJECT, t.thisProject, WS_GROUP));
     source.items.push_back(MakeDialogItem(ControlKind::RadioButton, CBackupDlg::IDC_SOURCE_REPOSITORY, t.allProjects));
-    DialogItem repository =
-        MakeDialogItem(ControlKind::Edit, CBackupDlg::IDC_REPOSITORY, CString(), ES_READONLY | ES_AUTOHSCROLL);
+    DialogItem repository = MakeDialogItem(ControlKind::Edit, CBackupDlg::IDC_REPOSITORY, CString(), ES_READONLY | ES_AUTOHSCROLL);
     repository.label = t.repository;
     repository.width = 200;
     source.items.push_back(repository);
@@ -88,8 +86,7 @@ DialogTemplate Description(WORD language, const Texts& t)
     DialogItem destination = MakeDialogItem(ControlKind::GroupBox, IDC_STATIC, t.destinationGroup);
     destination.items.push_back(
         MakeDialogItem(ControlKind::RadioButton, CBackupDlg::IDC_DESTINATION_FOLDER, t.local, WS_GROUP));
-    DialogItem chosen =
-        MakeDialogItem(ControlKind::Edit, CBackupDlg::IDC_CHOSEN_FOLDER, CString(), ES_READONLY | ES_AUTOHSCROLL);
+    DialogItem chosen = MakeDialogItem(ControlKind::Edit, CBackupDlg::IDC_CHOSEN_FOLDER, CString(), ES_READONLY | ES_AUTOHSCROLL);
     chosen.label = t.destination;
     chosen.width = 170;
     destination.items.push_back(chosen);

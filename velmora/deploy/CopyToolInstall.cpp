@@ -20,13 +20,13 @@ constexpr UINT IDS_PLAYER_COPY_START = 1372;
 void RegisterStrings()
 {
     static const bool registered = [] {
-        zumo::StringTable::Add(
-            LANG_ENGLISH, {{IDS_PLAYER_COPY_START, "Click \"Ok\" to start copying the player software. \n\n Please "
-                                                   "wait until the copying is complete."}});
-        zumo::StringTable::Add(
-            LANG_GERMAN, {{IDS_PLAYER_COPY_START, "Klicken Sie auf \"Ok\" um den Kopiervorgang der Player Software zu "
-                                                  "starten. \n\n Bitte warten Sie dann, bis der Kopiervorgang "
-                                                  "abgeschlossen ist."}});
+        zumo::StringTable::Add(LANG_ENGLISH, {{IDS_PLAYER_COPY_START,
+                                               "Click \"Ok\" to start copying the player software. \n\n Please "
+                                               "wait until the copying is complete."}});
+        zumo::StringTable::Add(LANG_GERMAN, {{IDS_PLAYER_COPY_START,
+                                              "Klicken Sie auf \"Ok\" um den Kopiervorgang der Player Software zu "
+                                              "starten. \n\n Bitte warten Sie dann, bis der Kopiervorgang "
+                                              "abgeschlossen ist."}});
         return true;
     }();
     (void)registered;
@@ -124,9 +124,9 @@ int CopyMediaPlayerToProject(CAppState& app, const CString& record, CString& pla
         GetFolderPart(homeCinemaPath, sourceFolder);
         CString targetFolder;
         GetFolderPart(placed, targetFolder);
-        const INT_PTR started = reinterpret_cast<INT_PTR>(ShellExecuteW(
-            nullptr, CString("open"), app.m_strProgramFolder + "\\" + kCopyTool,
-            JostalCommandLine(sourceFolder, targetFolder, kCopyJobMediaPlayer), CString(), SW_SHOWNORMAL));
+        const INT_PTR started = reinterpret_cast<INT_PTR>(
+            ShellExecuteW(nullptr, CString("open"), app.m_strProgramFolder + "\\" + kCopyTool,
+                          JostalCommandLine(sourceFolder, targetFolder, kCopyJobMediaPlayer), CString(), SW_SHOWNORMAL));
         if (started <= 32)
             return -1;
         app.m_nCopyJobPending = kCopyJobMediaPlayer;
