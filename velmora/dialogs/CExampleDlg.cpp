@@ -1,5 +1,7 @@
 #include "CExampleDlg.h"
 
+#include "DialogLanguages.h"
+
 #include "foundation/FileHelpers.h"
 #include "foundation/PathHelpers.h"
 #include "foundation/StringHelpers.h"
@@ -55,12 +57,7 @@ DialogTemplate Describe(WORD language, const Texts& t)
 
 void RegisterExampleDialog()
 {
-    static const bool registered = [] {
-        DialogTemplate::Register(Describe(LANG_ENGLISH, kEnglish));
-        DialogTemplate::Register(Describe(LANG_GERMAN, kGerman));
-        return true;
-    }();
-    (void)registered;
+    RegisterInBothLanguages<Describe>(kEnglish, kGerman);
 }
 
 CExampleDlg::CExampleDlg(CWnd* parent) : CDialogEx(IDD, parent)

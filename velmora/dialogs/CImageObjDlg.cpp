@@ -1,5 +1,7 @@
 #include "CImageObjDlg.h"
 
+#include "DialogLanguages.h"
+
 #include "CImageOpen.h"
 
 #include "foundation/CMessageManager.h"
@@ -104,12 +106,7 @@ int Truncated(double value)
 
 void RegisterImageObjDialog()
 {
-    static const bool registered = [] {
-        DialogTemplate::Register(Describe(LANG_ENGLISH, kEnglish));
-        DialogTemplate::Register(Describe(LANG_GERMAN, kGerman));
-        return true;
-    }();
-    (void)registered;
+    RegisterInBothLanguages<Describe>(kEnglish, kGerman);
 }
 
 CImageObjDlg::CImageObjDlg(CWnd* parent) : CDialogEx(IDD, parent)

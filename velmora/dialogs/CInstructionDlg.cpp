@@ -1,5 +1,7 @@
 #include "CInstructionDlg.h"
 
+#include "DialogLanguages.h"
+
 #include "platform/core/Registry.h"
 #include "platform/ui/CButton.h"
 #include "platform/ui/CDataExchange.h"
@@ -72,12 +74,7 @@ const CString kValue("INSTRUCTIONS_DI");
 
 void RegisterInstructionDialog()
 {
-    static const bool registered = [] {
-        DialogTemplate::Register(Describe(LANG_ENGLISH, kEnglish));
-        DialogTemplate::Register(Describe(LANG_GERMAN, kGerman));
-        return true;
-    }();
-    (void)registered;
+    RegisterInBothLanguages<Describe>(kEnglish, kGerman);
 }
 
 CInstructionDlg::CInstructionDlg(CWnd* parent) : CDialogEx(IDD, parent)
