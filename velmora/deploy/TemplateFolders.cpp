@@ -4,19 +4,15 @@
 
 #include "foundation/FileHelpers.h"
 #include "foundation/PathHelpers.h"
-#include "platform/core/FixedPlaces.h"
 
 namespace {
 
-CString TemplateFolder(const char* kind)
+CString TemplateFolder(const char16_t* name)
 {
-    CString programFolder;
-    if (HasAppState())
-        programFolder = AppState().m_strProgramFolder;
-    if (programFolder.IsEmpty())
-        programFolder = zumo::places::ProgramFolder();
+    if (!HasAppState() || AppState().m_strProgramFolder.IsEmpty())
+        return CString();
     CString folder;
-    BuildPath(programFolder, CString("ZUMO-Vandora-Templates\\") + CString(kind), folder);
+    BuildPath(AppState().m_strProgramFolder, CString(u"ZUMO-Vandora-Templates\\") + name, folder);
     return FileExists(folder) ? folder : CString();
 }
 
@@ -24,10 +20,20 @@ CString TemplateFolder(const char* kind)
 
 CString GetButtonTemplateFolder()
 {
-    return TemplateFolder("Button");
+    return TemplateFolder(u"Button");
 }
 
 CString GetBackgroundTemplateFolder()
 {
-    return TemplateFolder("Background");
+    return TemplateFolder(u"Background");
+}
+
+void GetButtonTemplateFolder(CString& folder)
+{
+    folder = GetButtonTemplateFolder();
+}
+
+void GetBackgroundTemplateFolder(CString& folder)
+{
+    folder = GetBackgroundTemplateFolder();
 }

@@ -1,12 +1,11 @@
-// The template folders that lie beside the authoring program: the image browser starts in them when
-// the profile holds no folder of its own for button or background pictures.
+// The template folders of the image browse dialog: "ZUMO-Vandora-Templates\Button" and
+// "ZUMO-Vandora-Templates\Background" inside the authoring program's folder (AppState()'s program
+// folder). Each gives the folder when it exists, else the empty text; no message, no side effect.
 #pragma once
 
 #include "platform/core/CString.h"
 
-// The program folder (CAppState::m_strProgramFolder, else the running program's folder) +
-// "\ZUMO-Vandora-Templates\Button" when that folder exists, otherwise the empty text. No message,
-// no side effect.
 CString GetButtonTemplateFolder();
-// The same for "ZUMO-Vandora-Templates\Background".
 CString GetBackgroundTemplateFolder();
+void GetButtonTemplateFolder(CString& folder);
+void GetBackgroundTemplateFolder(CString& folder);
