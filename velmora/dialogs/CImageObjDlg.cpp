@@ -3,6 +3,7 @@
 #include "DialogLanguages.h"
 
 #include "CImageOpen.h"
+#include "PropertyDialogHelpers.h"
 
 #include "foundation/CMessageManager.h"
 #include "foundation/Record.h"
@@ -238,19 +239,10 @@ void CImageObjDlg::DoDataExchange(CDataExchange* dx)
     DDX_Text(dx, kY, m_nY);
     DDX_Text(dx, kWidth, m_nWidth);
     DDX_Text(dx, kHeight, m_nHeight);
-    int keepRatio = m_bKeepRatio ? BST_CHECKED : BST_UNCHECKED;
-    DDX_Check(dx, kKeepRatio, keepRatio);
-    int frame = m_bFrame ? BST_CHECKED : BST_UNCHECKED;
-    DDX_Check(dx, kFrame, frame);
+    propdlg::ExchangeCheck(dx, kKeepRatio, m_bKeepRatio);
+    propdlg::ExchangeCheck(dx, kFrame, m_bFrame);
     CMFCColorButton* color = nullptr;
-    DDX_Control(dx, kFrameColor, color);
-    if (dx->m_bSaveAndValidate) {
-        m_bKeepRatio = keepRatio == BST_CHECKED;
-        m_bFrame = frame == BST_CHECKED;
-        m_crFrame = color->GetColor();
-    } else {
-        color->SetColor(m_crFrame);
-    }
+    propdlg::ExchangeColor(dx, kFrameColor, color, m_crFrame);
 }
 
 BOOL CImageObjDlg::OnInitDialog()
