@@ -3,7 +3,10 @@
 
 #include "AuthoringDialogFixture.h"
 
+#include "velmora/model/CMenuPage.h"
+
 #include "foundation/Record.h"
+#include "foundation/TextFiles.h"
 #include "platform/core/LaunchRecorder.h"
 #include "platform/ui/CColorDialog.h"
 
@@ -119,6 +122,25 @@ TEST_F(CProjWizardTest, FinishingWithEveryDefaultWritesTheStartPageRecords)
                                 {"PASSWORD", ""}}));
     EXPECT_EQ(m_wizard.m_pageButtonCnt.m_nButtons, 10);
     EXPECT_EQ(m_boxes.Count(), 0);
+
+    // The records as the start page reads and saves them into its page file.
+    QDir().mkpath(Q("repository/Shop/RESOURCE"));
+    CMenuPage start;
+    ASSERT_TRUE(start.Create(P("repository/Shop"), "RESOURCE", "ZUMO-Vandora-V1", "021500", "ENGLISH", "START", true));
+    WriteWizardWindowKeys(record, m_wizard);
+    start.ReadWindowRecord(record);
+    WriteWizardDesktopKeys(record, m_wizard);
+    start.ReadDesktopRecord(record);
+    WriteWizardSplashKeys(record, m_wizard);
+    start.ReadSplashRecord(record);
+    ASSERT_TRUE(start.Save());
+    CString file;
+    ASSERT_GT(ReadUnicodeTextFile(start.GetFilePath(), file), 0);
+    const CString sections("[WINDOW]\r\nWIDTH=620\r\nHEIGHT=450\r\nTITLE=Menu\r\nBGIMAGE=0\r\nBGIMAGEFILE=\r\n"
+                           "BFRAMELESS=0\r\nBGCOLOR=(204,204,204)\r\nICONFILE=\r\nBBGSOUND=0\r\nBGSOUNDFILE=\r\n"
+                           "BGSOUNDREPEAT=0\r\n[DESKTOP]\r\nENABLE=0\r\nBGCOLOR=(128,192,255)\r\n[SPLASHSCREEN]\r\n"
+                           "ENABLE=0\r\nBGIMAGEFILE=\r\nAUTOCLOSE=0\r\nDURATION=5\r\n");
+    EXPECT_GE(file.Find(sections), 0) << file.toStdString();
 }
 
 TEST_F(CProjWizardTest, EveryAnswerReachesItsRecord)
