@@ -428,6 +428,21 @@ DWORD AttributesOf(const FileInfo& info, const CString& name)
     return a;
 }
 
+bool SetExecutable(const CString& path)
+{
+    const os::Path p(path);
+    FileInfo info;
+    if (const int err = os::Stat(p, info))
+        return Fail(err, p);
+    if (!info.isRegular)
+        return Fail(EACCES, p);
+    const unsigned mode = info.mode | ((info.mode & 0444u) >> 2);
+    if (mode != info.mode)
+        if (const int err = os::SetMode(p, mode))
+            return Fail(err, p);
+    return Succeed();
+}
+
 bool ReadFileBytes(const CString& path, QByteArray& bytes)
 {
     const os::Path p(path);

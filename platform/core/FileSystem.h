@@ -190,6 +190,9 @@ struct DirEntry {
     CString name;  // as on disk
     FileInfo info; // the entry's status (links followed)
 };
+// Gives a file the execute bit wherever it has the read bit (a program installed by copying bytes).
+bool SetExecutable(const CString& path);
+
 // Entries of a folder except "." and "..", sorted without regard to case (then by code unit).
 // False when the folder cannot be listed.
 bool ListFolder(const CString& folder, std::vector<DirEntry>& entries);
