@@ -10,6 +10,7 @@
 #include "foundation/CFileArchive.h"
 #include "foundation/CMessageManager.h"
 #include "foundation/MessageTexts.h"
+#include "foundation/Record.h"
 #include "platform/core/FileSystem.h"
 #include "platform/core/LaunchRecorder.h"
 #include "platform/core/MessageBox.h"
@@ -98,8 +99,20 @@ protected:
     FakeHost m_host;
 };
 
-// What each starting link hands the launcher: the placeholders resolved to the menu's folder, paths in
-// angle brackets passed on quoted, and the working folder.
+// The button record that carries the link, at the given place on the page.
+CString ButtonRecord(const CLink& link, int top)
+{
+    CString record;
+    AddRecordString(record, "TYPE", "COLOR");
+    AddRecordString(record, "POSITION", CString::Formatted("(10,%d,130,%d)", top, top + 25));
+    AddRecordString(record, "OBJECT", "BUTTON");
+    CString linkRecord;
+    link.WriteRecord(linkRecord);
+    return record + linkRecord;
+}
+
+// What each starting link hands the launcher when its button is clicked: the placeholders resolved to
+// the menu's folder, paths in angle brackets passed on quoted, and the working folder.
 TEST_F(LinkRunnerTest, StartsProgramsAndDocumentsWithTheirParametersAndFolder)
 {
     struct Case {
@@ -136,12 +149,19 @@ TEST_F(LinkRunnerTest, StartsProgramsAndDocumentsWithTheirParametersAndFolder)
         {"e-mail", MakeLink("EMAIL", "info@example.org", "", "Hello there|Line one<BR>Line two"), "open",
          "mailto:info%40example.org?subject=Hello%20there&body=Line%20one%0D%0ALine%20two", "", ""},
     };
-    for (const Case& c : cases) {
+    PageContent start;
+    start.height = 40 + 35 * static_cast<int>(cases.size());
+    for (std::size_t i = 0; i < cases.size(); ++i)
+        start.buttons.push_back(ButtonRecord(cases[i].link, 10 + 35 * static_cast<int>(i)));
+    WriteMenu(root, {start});
+    StartedPlayer run(root + "\\MENU.EXE");
+    ASSERT_TRUE(run.started);
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const Case& c = cases[i];
         SCOPED_TRACE(c.what);
         ScopedLaunchRecorder launches;
         MessageBoxInterceptor boxes;
-        CLinkRunner runner(m_host, m_messages, root);
-        runner.Run(c.link);
+        Click(run.Wnd(), 70, 20 + 35 * static_cast<int>(i));
         ASSERT_EQ(launches.Records().size(), 1u);
         const auto& record = launches.Records()[0];
         EXPECT_EQ(record.verb, c.verb);
