@@ -7,17 +7,23 @@
 #include "platform/ui/AppHost.h"
 #include "platform/ui/WindowSnapshot.h"
 
+#include <future>
 #include <memory>
 
 int main(int argc, char** argv)
 {
     // The authoring program's compile run sees a running player by this lock on its file.
     zumo::HoldProgramFileLock();
+    // The embedded menu is read while the window system starts.
+    const CString programPath = zumo::places::ProgramPath();
+    std::future<CPlayerProject::EmbeddedMenu> readAhead =
+        std::async(std::launch::async, &CPlayerProject::ReadEmbeddedMenu, programPath);
     std::unique_ptr<CMenuPlayer> player;
     return zumo::RunWindowProgram(
         argc, argv,
-        [&player] {
+        [&player, &readAhead, &programPath] {
             player = std::make_unique<CMenuPlayer>();
+            player->GetProject().ReadAheadEmbeddedMenu(std::move(readAhead));
             player->m_OnExit = [] { PostQuitMessage(0); };
             // Seams of the start benchmark and the end-to-end tests: end as soon as the first page
             // has been shown, with a snapshot of the menu window written first when one is asked for.
@@ -31,7 +37,7 @@ int main(int argc, char** argv)
                         zumo::SaveWindowSnapshot(*player->GetMenuWnd(), snapshot);
                     PostQuitMessage(0);
                 };
-            return player->Start(zumo::places::ProgramPath(), zumo::cmdline::ProgramArguments());
+            return player->Start(programPath, zumo::cmdline::ProgramArguments());
         },
         [&player] { player.reset(); });
 }
