@@ -5,6 +5,7 @@
 #include "platform/core/FileSystem.h"
 #include "platform/core/FixedPlaces.h"
 #include "platform/ui/AppHost.h"
+#include "platform/ui/FontWarmUp.h"
 #include "platform/ui/WindowSnapshot.h"
 
 #include <future>
@@ -18,10 +19,13 @@ int main(int argc, char** argv)
     const CString programPath = zumo::places::ProgramPath();
     std::future<CPlayerProject::EmbeddedMenu> readAhead =
         std::async(std::launch::async, &CPlayerProject::ReadEmbeddedMenu, programPath);
+    std::unique_ptr<zumo::FontWarmUp> fonts;
     std::unique_ptr<CMenuPlayer> player;
     return zumo::RunWindowProgram(
         argc, argv,
-        [&player, &readAhead, &programPath] {
+        [&player, &fonts, &readAhead, &programPath] {
+            // The fonts are made ready meanwhile too; page objects write in ARIAL unless told otherwise.
+            fonts = std::make_unique<zumo::FontWarmUp>(CString("ARIAL"));
             player = std::make_unique<CMenuPlayer>();
             player->GetProject().ReadAheadEmbeddedMenu(std::move(readAhead));
             player->m_OnExit = [] { PostQuitMessage(0); };
@@ -39,5 +43,8 @@ int main(int argc, char** argv)
                 };
             return player->Start(programPath, zumo::cmdline::ProgramArguments());
         },
-        [&player] { player.reset(); });
+        [&player, &fonts] {
+            player.reset();
+            fonts.reset();
+        });
 }
