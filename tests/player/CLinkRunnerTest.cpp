@@ -79,6 +79,13 @@ protected:
                                             "ELF\x02\x01\x01",
                                             7));
         QFile::setPermissions(Q("menu/Gaskel.exe"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        Touch("menu/Cobrin.exe", QByteArray("\x7f"
+                                            "ELF\x02\x01\x01",
+                                            7));
+        QFile::setPermissions(Q("menu/Cobrin.exe"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        Touch("menu/Players/mpc-hc.exe", "MZ");
+        Touch("menu/FILES/film.mp4");
+        Touch("menu/FILES/page.htm");
         Touch("menu/Jostal.exe", QByteArray("\x7f"
                                             "ELF\x02\x01\x01",
                                             7));
@@ -148,6 +155,12 @@ TEST_F(LinkRunnerTest, StartsProgramsAndDocumentsWithTheirParametersAndFolder)
         {"explorer", MakeLink("EXPLORE", "", "", "", "%CURRENTDIR%\\FILES"), "explore", root + "\\FILES", "", ""},
         {"e-mail", MakeLink("EMAIL", "info@example.org", "", "Hello there|Line one<BR>Line two"), "open",
          "mailto:info%40example.org?subject=Hello%20there&body=Line%20one%0D%0ALine%20two", "", ""},
+        {"HTML viewer", MakeLink("STARTEXE", "", "%COBRIN%", "<%CURRENTDIR%\\FILES\\page.htm> /MENUBAR=0"), "open",
+         root + "\\Cobrin.exe", "\"" + root + "\\FILES\\page.htm\" /MENUBAR=0", root},
+        // A Windows media player in the menu only opens the film: the desktop plays it.
+        {"media player",
+         MakeLink("STARTEXE", "", "%CURRENTDIR%\\Players\\mpc-hc.exe", "<%CURRENTDIR%\\FILES\\film.mp4> /play"), "open",
+         root + "\\Players\\mpc-hc.exe", "\"" + root + "\\FILES\\film.mp4\" /play", root + "\\Players"},
     };
     PageContent start;
     start.height = 40 + 35 * static_cast<int>(cases.size());
@@ -168,6 +181,11 @@ TEST_F(LinkRunnerTest, StartsProgramsAndDocumentsWithTheirParametersAndFolder)
         EXPECT_EQ(record.file, c.file);
         EXPECT_EQ(record.parameters, c.parameters);
         EXPECT_EQ(record.directory, c.directory);
+        if (c.link.m_strExeFile.Find(CString("mpc-hc")) >= 0) {
+            EXPECT_EQ(record.action, LaunchAction::Desktop);
+            ASSERT_FALSE(record.arguments.empty());
+            EXPECT_EQ(record.arguments.back(), root + "/FILES/film.mp4");
+        }
         EXPECT_TRUE(boxes.Calls().empty()) << boxes.Calls()[0].text.toQString().toStdString();
     }
 }
