@@ -1,6 +1,9 @@
-#include "platform/ui/AppHost.h"
+#include "velmora/app/CVelmoraApp.h"
+
+// The program's application object, made before main runs.
+static CVelmoraApp theApp;
 
 int main(int argc, char** argv)
 {
-    return zumo::RunPlaceholderProgram(argc, argv, "Velmora");
+    return AfxWinMain(argc, argv);
 }

@@ -202,7 +202,14 @@ void CMFCToolBar::Rebuild()
             }
             const int w = description->buttonSize.cx;
             const QImage image = description->pictures.copy(picture * w, 0, w, description->buttonSize.cy);
-            action->setIcon(QIcon(QPixmap::fromImage(image)));
+            QIcon icon(QPixmap::fromImage(image));
+            if (!description->pictures2x.isNull()) {
+                QPixmap large = QPixmap::fromImage(
+                    description->pictures2x.copy(picture * w * 2, 0, w * 2, description->buttonSize.cy * 2));
+                large.setDevicePixelRatio(2.0);
+                icon.addPixmap(large);
+            }
+            action->setIcon(icon);
         }
         CString tip;
         if (frame && frame->GetMenu())

@@ -73,6 +73,11 @@ public:
     // Gives whether the window was visible before.
     BOOL ShowWindow(int showCommand);
     BOOL IsWindowVisible() const;
+    // Moves and sizes the window (unless SWP_NOMOVE, SWP_NOSIZE) and, with insertAfter wndTop (null, as
+    // HWND_TOP is 0), puts it at the top of the window order: a minimised top-level window is restored and
+    // activated. SWP_SHOWWINDOW shows it. Any other insertAfter leaves the order as it is.
+    BOOL SetWindowPos(const CWnd* insertAfter, int x, int y, int cx, int cy, UINT flags);
+    static constexpr const CWnd* wndTop = nullptr;
     BOOL EnableWindow(BOOL enable = TRUE); // gives whether it was disabled before
     BOOL IsWindowEnabled() const;
 

@@ -17,6 +17,8 @@ struct ToolBarResource {
     CSize buttonSize{16, 15};
     std::vector<UINT> commands;
     QImage pictures; // width = buttonSize.cx * (number of non-separator commands)
+    // The same strip at twice the size for screens of device pixel ratio 2; may be null.
+    QImage pictures2x;
 
     static void Register(ToolBarResource description);
     static const ToolBarResource* Find(UINT id);

@@ -1,0 +1,3 @@
+#include "velmora/app/CChildFrame.h"
+
+IMPLEMENT_DYNCREATE(CChildFrame, CMDIChildWndEx)
