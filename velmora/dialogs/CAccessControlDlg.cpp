@@ -2,6 +2,7 @@
 
 #include "PageDialogItems.h"
 #include "PageDialogTexts.h"
+#include "PropertyDialogHelpers.h"
 
 #include "foundation/FileHelpers.h"
 #include "foundation/Record.h"
@@ -13,10 +14,10 @@
 
 namespace {
 
-using pagedlg::Beside;
-using pagedlg::Group;
-using pagedlg::Labelled;
-using pagedlg::Sized;
+using propdlg::Beside;
+using propdlg::Group;
+using propdlg::Labelled;
+using propdlg::Sized;
 using zumo::ControlKind;
 using zumo::DialogTemplate;
 using zumo::MakeDialogItem;
@@ -33,7 +34,6 @@ struct Texts {
     const char* askPassword;
     const char* passwordLabel;
     const char* wordPad;
-    const char* cancel;
 };
 
 const Texts kEnglish{"Access control",
@@ -44,8 +44,7 @@ const Texts kEnglish{"Access control",
                      "Password",
                      "Ask for a password",
                      "Password (at least 8 characters):",
-                     "Wordpad...",
-                     "Cancel"};
+                     "Wordpad..."};
 const Texts kGerman{"Zugangskontrolle",
                     "Lizenzvereinbarung",
                     "Lizenzvereinbarung (txt, rtf) anzeigen, die angenommen werden muss",
@@ -54,8 +53,7 @@ const Texts kGerman{"Zugangskontrolle",
                     "Passwort",
                     "Passwort abfragen",
                     "Passwort (mindestens 8 Zeichen):",
-                    "Wordpad...",
-                    "Abbrechen"};
+                    "Wordpad..."};
 
 zumo::DialogItem PathEdit(int id)
 {
@@ -66,19 +64,20 @@ DialogTemplate Describe(WORD language, const Texts& t)
 {
     DialogTemplate d = pagedlg::Describe(CAccessControlDlg::IDD, language, t.caption);
     d.items.push_back(
-        Group(t.license, {
-                             MakeDialogItem(ControlKind::CheckBox, CAccessControlDlg::kLicense, t.showLicense),
-                             PathEdit(CAccessControlDlg::kLicenseFile),
-                             Beside(MakeDialogItem(ControlKind::PushButton, CAccessControlDlg::kLicenseButton, "...")),
-                         }));
-    d.items.push_back(
-        Group(t.note, {
-                          MakeDialogItem(ControlKind::CheckBox, CAccessControlDlg::kNote, t.showNote),
-                          PathEdit(CAccessControlDlg::kNoteFile),
-                          Beside(MakeDialogItem(ControlKind::PushButton, CAccessControlDlg::kNoteButton, "...")),
-                      }));
+        Group(IDC_STATIC, t.license,
+              {
+                  MakeDialogItem(ControlKind::CheckBox, CAccessControlDlg::kLicense, t.showLicense),
+                  PathEdit(CAccessControlDlg::kLicenseFile),
+                  Beside(MakeDialogItem(ControlKind::PushButton, CAccessControlDlg::kLicenseButton, "...")),
+              }));
+    d.items.push_back(Group(IDC_STATIC, t.note,
+                            {
+                                MakeDialogItem(ControlKind::CheckBox, CAccessControlDlg::kNote, t.showNote),
+                                PathEdit(CAccessControlDlg::kNoteFile),
+                                Beside(MakeDialogItem(ControlKind::PushButton, CAccessControlDlg::kNoteButton, "...")),
+                            }));
     d.items.push_back(Group(
-        t.password,
+        IDC_STATIC, t.password,
         {
             MakeDialogItem(ControlKind::CheckBox, CAccessControlDlg::kPasswordOn, t.askPassword),
             Labelled(Sized(MakeDialogItem(ControlKind::Edit, CAccessControlDlg::kPassword, "", ES_PASSWORD | WS_BORDER),
@@ -86,7 +85,7 @@ DialogTemplate Describe(WORD language, const Texts& t)
                      t.passwordLabel),
         }));
     d.items.push_back(MakeDialogItem(ControlKind::PushButton, CAccessControlDlg::kWordPad, t.wordPad));
-    pagedlg::AddOkCancel(d, t.cancel);
+    d.buttons = propdlg::OkCancel(language);
     return d;
 }
 

@@ -1,6 +1,7 @@
 #include "CButtonAlignDlg.h"
 
 #include "PageDialogItems.h"
+#include "PropertyDialogHelpers.h"
 
 #include "velmora/model/CUIButton.h"
 
@@ -11,9 +12,9 @@
 
 namespace {
 
-using pagedlg::Group;
-using pagedlg::Labelled;
-using pagedlg::Sized;
+using propdlg::Group;
+using propdlg::Labelled;
+using propdlg::Sized;
 using zumo::ControlKind;
 using zumo::DialogItem;
 using zumo::DialogTemplate;
@@ -31,7 +32,6 @@ struct Texts {
     const char* horizontal;
     const char* vertical;
     const char* warning;
-    const char* cancel;
 };
 
 const Texts kEnglish{"Align buttons horizontally / vertically",
@@ -45,8 +45,7 @@ const Texts kEnglish{"Align buttons horizontally / vertically",
                      "horizontal distance (pixel)",
                      "vertical distance (pixel)",
                      "Warning: Height and width of buttons with the style \"3-state bitmap\" and \"image\" cannot be "
-                     "changed",
-                     "Cancel"};
+                     "changed"};
 const Texts kGerman{"Schaltflächen horizontal / vertikal ausrichten",
                     "Position der ersten Schaltfläche",
                     "X-Position (Pixel)",
@@ -58,8 +57,7 @@ const Texts kGerman{"Schaltflächen horizontal / vertikal ausrichten",
                     "horizontaler Abstand (Pixel)",
                     "vertikaler Abstand (Pixel)",
                     "Achtung: Höhe und Breite von Schaltflächen mit dem Stil \"3-State-Bitmap\" und \"Bild\" können "
-                    "nicht geändert werden",
-                    "Abbrechen"};
+                    "nicht geändert werden"};
 
 DialogItem Number(int id, const char* label)
 {
@@ -69,13 +67,15 @@ DialogItem Number(int id, const char* label)
 DialogTemplate Describe(WORD language, const Texts& t)
 {
     DialogTemplate d = pagedlg::Describe(CButtonAlignDlg::IDD, language, t.caption);
-    d.items.push_back(Group(t.position, {Number(CButtonAlignDlg::kX, t.x), Number(CButtonAlignDlg::kY, t.y)}));
     d.items.push_back(
-        Group(t.size, {Number(CButtonAlignDlg::kWidth, t.width), Number(CButtonAlignDlg::kHeight, t.height)}));
-    d.items.push_back(Group(t.space, {Number(CButtonAlignDlg::kHorizontalDistance, t.horizontal),
-                                      Number(CButtonAlignDlg::kVerticalDistance, t.vertical)}));
+        Group(IDC_STATIC, t.position, {Number(CButtonAlignDlg::kX, t.x), Number(CButtonAlignDlg::kY, t.y)}));
+    d.items.push_back(Group(IDC_STATIC, t.size,
+                            {Number(CButtonAlignDlg::kWidth, t.width), Number(CButtonAlignDlg::kHeight, t.height)}));
+    d.items.push_back(Group(IDC_STATIC, t.space,
+                            {Number(CButtonAlignDlg::kHorizontalDistance, t.horizontal),
+                             Number(CButtonAlignDlg::kVerticalDistance, t.vertical)}));
     d.items.push_back(Sized(MakeDialogItem(ControlKind::Static, IDC_STATIC, CString(t.warning)), 220, 30));
-    pagedlg::AddOkCancel(d, t.cancel);
+    d.buttons = propdlg::OkCancel(language);
     return d;
 }
 

@@ -1,6 +1,7 @@
 #include "CDesktopDlg.h"
 
 #include "PageDialogItems.h"
+#include "PropertyDialogHelpers.h"
 
 #include "foundation/Record.h"
 #include "platform/ui/CButton.h"
@@ -10,21 +11,20 @@
 
 namespace {
 
-using pagedlg::Beside;
-using pagedlg::Sized;
+using propdlg::Beside;
+using propdlg::Sized;
 using zumo::ControlKind;
 using zumo::DialogTemplate;
 using zumo::MakeDialogItem;
 
-DialogTemplate Describe(WORD language, const char* caption, const char* cover, const char* color, const char* note,
-                        const char* cancel)
+DialogTemplate Describe(WORD language, const char* caption, const char* cover, const char* color, const char* note)
 {
     DialogTemplate d = pagedlg::Describe(CDesktopDlg::IDD, language, caption);
     d.items.push_back(MakeDialogItem(ControlKind::CheckBox, CDesktopDlg::kEnable, CString(cover)));
     d.items.push_back(MakeDialogItem(ControlKind::Static, IDC_STATIC, CString(color)));
     d.items.push_back(Beside(Sized(MakeDialogItem(ControlKind::ColorButton, CDesktopDlg::kColor), 40)));
     d.items.push_back(Sized(MakeDialogItem(ControlKind::Static, IDC_STATIC, CString(note)), 220, 20));
-    pagedlg::AddOkCancel(d, cancel);
+    d.buttons = propdlg::OkCancel(language);
     return d;
 }
 
@@ -34,11 +34,9 @@ void RegisterDesktopDialog()
 {
     static const bool registered = [] {
         DialogTemplate::Register(Describe(LANG_ENGLISH, "Desktop properties", "Cover the desktop with one colour",
-                                          "Colour:", "The desktop is covered before the menu window is shown.",
-                                          "Cancel"));
+                                          "Colour:", "The desktop is covered before the menu window is shown."));
         DialogTemplate::Register(Describe(LANG_GERMAN, "Eigenschaften des Desktops", "Desktop mit einer Farbe abdecken",
-                                          "Farbe:", "Der Desktop wird abgedeckt, bevor das Menüfenster erscheint.",
-                                          "Abbrechen"));
+                                          "Farbe:", "Der Desktop wird abgedeckt, bevor das Menüfenster erscheint."));
         return true;
     }();
     (void)registered;
@@ -74,10 +72,6 @@ void CDesktopDlg::UpdateEnabling()
 void CDesktopDlg::DoDataExchange(CDataExchange* dx)
 {
     CDialogEx::DoDataExchange(dx);
-    DDX_Control(dx, kColor, m_pColor);
+    propdlg::ExchangeColor(dx, kColor, m_pColor, m_crColor);
     DDX_Check(dx, kEnable, m_nEnable);
-    if (dx->m_bSaveAndValidate)
-        m_crColor = m_pColor->GetColor();
-    else
-        m_pColor->SetColor(m_crColor);
 }

@@ -1,6 +1,7 @@
 #include "CGridDlg.h"
 
 #include "PageDialogItems.h"
+#include "PropertyDialogHelpers.h"
 
 #include "platform/ui/CButton.h"
 #include "platform/ui/CDataExchange.h"
@@ -10,15 +11,14 @@
 
 namespace {
 
-using pagedlg::Beside;
-using pagedlg::Labelled;
-using pagedlg::Sized;
+using propdlg::Beside;
+using propdlg::Labelled;
+using propdlg::Sized;
 using zumo::ControlKind;
 using zumo::DialogTemplate;
 using zumo::MakeDialogItem;
 
-DialogTemplate Describe(WORD language, const char* caption, const char* step, const char* snap, const char* show,
-                        const char* cancel)
+DialogTemplate Describe(WORD language, const char* caption, const char* step, const char* snap, const char* show)
 {
     DialogTemplate d = pagedlg::Describe(CGridDlg::IDD, language, caption);
     d.items.push_back(
@@ -26,7 +26,7 @@ DialogTemplate Describe(WORD language, const char* caption, const char* step, co
     d.items.push_back(Beside(MakeDialogItem(ControlKind::Static, IDC_STATIC, "(5 ... 20)")));
     d.items.push_back(MakeDialogItem(ControlKind::CheckBox, CGridDlg::kSnap, CString(snap)));
     d.items.push_back(MakeDialogItem(ControlKind::CheckBox, CGridDlg::kShow, CString(show)));
-    pagedlg::AddOkCancel(d, cancel);
+    d.buttons = propdlg::OkCancel(language);
     return d;
 }
 
@@ -36,9 +36,9 @@ void RegisterGridDialog()
 {
     static const bool registered = [] {
         DialogTemplate::Register(
-            Describe(LANG_ENGLISH, "Grid", "Grid / Pixel", "Position objects on grid", "Show grid", "Cancel"));
-        DialogTemplate::Register(Describe(LANG_GERMAN, "Raster", "Raster / Pixel", "Objekte am Raster ausrichten",
-                                          "Raster anzeigen", "Abbrechen"));
+            Describe(LANG_ENGLISH, "Grid", "Grid / Pixel", "Position objects on grid", "Show grid"));
+        DialogTemplate::Register(
+            Describe(LANG_GERMAN, "Raster", "Raster / Pixel", "Objekte am Raster ausrichten", "Raster anzeigen"));
         return true;
     }();
     (void)registered;

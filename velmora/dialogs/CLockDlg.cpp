@@ -3,25 +3,26 @@
 #include "CLockAllDlg.h"
 
 #include "PageDialogItems.h"
+#include "PropertyDialogHelpers.h"
 
 #include "platform/ui/CButton.h"
 #include "platform/ui/CDataExchange.h"
 
 namespace {
 
-using pagedlg::Sized;
+using propdlg::Sized;
 using zumo::ControlKind;
 using zumo::DialogTemplate;
 using zumo::MakeDialogItem;
 
 DialogTemplate Describe(UINT id, WORD language, const char* caption, const char* lock, const char* unlock,
-                        const char* note, const char* cancel)
+                        const char* note)
 {
     DialogTemplate d = pagedlg::Describe(id, language, caption);
     d.items.push_back(MakeDialogItem(ControlKind::RadioButton, CLockDlg::kLock, CString(lock), WS_GROUP));
     d.items.push_back(MakeDialogItem(ControlKind::RadioButton, CLockDlg::kUnlock, CString(unlock)));
     d.items.push_back(Sized(MakeDialogItem(ControlKind::Static, IDC_STATIC, CString(note)), 220, 20));
-    pagedlg::AddOkCancel(d, cancel);
+    d.buttons = propdlg::OkCancel(language);
     return d;
 }
 
@@ -36,18 +37,15 @@ void RegisterLockDialogs()
 {
     static const bool registered = [] {
         DialogTemplate::Register(Describe(CLockDlg::IDD, LANG_ENGLISH, "Lock the object position",
-                                          "Lock object position", "Unlock object position", kNoteEnglish, "Cancel"));
+                                          "Lock object position", "Unlock object position", kNoteEnglish));
         DialogTemplate::Register(Describe(CLockDlg::IDD, LANG_GERMAN, "Objektposition sperren",
-                                          "Objektposition sperren", "Objektposition freigeben", kNoteGerman,
-                                          "Abbrechen"));
+                                          "Objektposition sperren", "Objektposition freigeben", kNoteGerman));
         DialogTemplate::Register(Describe(CLockAllDlg::IDD, LANG_ENGLISH, "Lock the position of all objects",
                                           "Lock all objects of the current the object list",
-                                          "Unlock all objects of the current the object list.", kNoteEnglish,
-                                          "Cancel"));
+                                          "Unlock all objects of the current the object list.", kNoteEnglish));
         DialogTemplate::Register(Describe(CLockAllDlg::IDD, LANG_GERMAN, "Position aller Objekte sperren",
                                           "Alle Objekte der aktuellen Objektliste sperren",
-                                          "Alle Objekte der aktuellen Objektliste freigeben.", kNoteGerman,
-                                          "Abbrechen"));
+                                          "Alle Objekte der aktuellen Objektliste freigeben.", kNoteGerman));
         return true;
     }();
     (void)registered;

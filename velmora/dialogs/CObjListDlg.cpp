@@ -3,6 +3,7 @@
 #include "CLockAllDlg.h"
 #include "CLockDlg.h"
 #include "PageDialogItems.h"
+#include "PropertyDialogHelpers.h"
 
 #include "velmora/model/CObjManager.h"
 #include "velmora/model/CUIBasisObj.h"
@@ -15,8 +16,8 @@
 
 namespace {
 
-using pagedlg::Beside;
-using pagedlg::Sized;
+using propdlg::Beside;
+using propdlg::Sized;
 using zumo::ControlKind;
 using zumo::DialogTemplate;
 using zumo::MakeDialogItem;

@@ -2,6 +2,7 @@
 
 #include "PageDialogItems.h"
 #include "PageDialogTexts.h"
+#include "PropertyDialogHelpers.h"
 
 #include "foundation/StringHelpers.h"
 #include "platform/ui/CDataExchange.h"
@@ -9,18 +10,18 @@
 
 namespace {
 
-using pagedlg::Labelled;
-using pagedlg::Sized;
+using propdlg::Labelled;
+using propdlg::Sized;
 using zumo::ControlKind;
 using zumo::DialogTemplate;
 using zumo::MakeDialogItem;
 
-DialogTemplate Describe(WORD language, const char* caption, const char* label, const char* cancel)
+DialogTemplate Describe(WORD language, const char* caption, const char* label)
 {
     DialogTemplate d = pagedlg::Describe(CSubmenuDlg::IDD, language, caption);
     d.items.push_back(Labelled(
         Sized(MakeDialogItem(ControlKind::Edit, CSubmenuDlg::kName, "", ES_AUTOHSCROLL | WS_BORDER), 160), label));
-    pagedlg::AddOkCancel(d, cancel);
+    d.buttons = propdlg::OkCancel(language);
     return d;
 }
 
@@ -29,8 +30,8 @@ DialogTemplate Describe(WORD language, const char* caption, const char* label, c
 void RegisterSubmenuDialog()
 {
     static const bool registered = [] {
-        DialogTemplate::Register(Describe(LANG_ENGLISH, "Insert Submenu", "Name of the submenu page:", "Cancel"));
-        DialogTemplate::Register(Describe(LANG_GERMAN, "Submenu einfügen", "Name der Submenu-Seite:", "Abbrechen"));
+        DialogTemplate::Register(Describe(LANG_ENGLISH, "Insert Submenu", "Name of the submenu page:"));
+        DialogTemplate::Register(Describe(LANG_GERMAN, "Submenu einfügen", "Name der Submenu-Seite:"));
         RegisterPageDialogTexts();
         return true;
     }();

@@ -2,6 +2,7 @@
 
 #include "PageDialogItems.h"
 #include "PageDialogTexts.h"
+#include "PropertyDialogHelpers.h"
 
 #include "velmora/shell/CAppState.h"
 
@@ -15,8 +16,8 @@
 
 namespace {
 
-using pagedlg::Beside;
-using pagedlg::Sized;
+using propdlg::Beside;
+using propdlg::Sized;
 using zumo::ControlKind;
 using zumo::DialogItem;
 using zumo::DialogTemplate;
@@ -28,17 +29,12 @@ struct Texts {
     const char* remove;
     const char* useAsTemplate;
     const char* templateLabel;
-    const char* cancel;
 };
 
-const Texts kEnglish{"Manage submenu pages",         "Open submenu page", "Delete submenu page",
-                     "Use submenu page as template", "Template:",         "Cancel"};
-const Texts kGerman{"Submenu-Seiten verwalten",
-                    "Submenu-Seite öffnen",
-                    "Submenu-Seite löschen",
-                    "Submenu-Seite als Vorlage verwenden",
-                    "Vorlage:",
-                    "Abbrechen"};
+const Texts kEnglish{"Manage submenu pages", "Open submenu page", "Delete submenu page", "Use submenu page as template",
+                     "Template:"};
+const Texts kGerman{"Submenu-Seiten verwalten", "Submenu-Seite öffnen", "Submenu-Seite löschen",
+                    "Submenu-Seite als Vorlage verwenden", "Vorlage:"};
 
 DialogTemplate Describe(WORD language, const Texts& t)
 {
@@ -52,11 +48,9 @@ DialogTemplate Describe(WORD language, const Texts& t)
     d.items.push_back(MakeDialogItem(ControlKind::Static, IDC_STATIC, t.templateLabel));
     d.items.push_back(
         Beside(Sized(MakeDialogItem(ControlKind::Static, CSubmenuSelectDlg::kTemplate, "-", SS_LEFTNOWORDWRAP), 120)));
-    // OK is reached with the Enter key only.
-    DialogItem ok = MakeDialogItem(ControlKind::PushButton, IDOK, "OK", BS_DEFPUSHBUTTON);
-    ok.hidden = true;
-    d.buttons.push_back(ok);
-    d.buttons.push_back(MakeDialogItem(ControlKind::PushButton, IDCANCEL, t.cancel));
+    d.buttons = propdlg::OkCancel(language);
+    d.buttons[0].hidden = true; // OK is reached with the Enter key only
+
     return d;
 }
 

@@ -1,21 +1,21 @@
 #include "CTabOrderInfoDlg.h"
 
 #include "PageDialogItems.h"
+#include "PropertyDialogHelpers.h"
 
 namespace {
 
-using pagedlg::Sized;
+using propdlg::Sized;
 using zumo::ControlKind;
 using zumo::DialogTemplate;
 using zumo::MakeDialogItem;
 
-DialogTemplate Describe(WORD language, const char* caption, std::initializer_list<const char*> lines,
-                        const char* cancel)
+DialogTemplate Describe(WORD language, const char* caption, std::initializer_list<const char*> lines)
 {
     DialogTemplate d = pagedlg::Describe(CTabOrderInfoDlg::IDD, language, caption);
     for (const char* line : lines)
         d.items.push_back(Sized(MakeDialogItem(ControlKind::Static, IDC_STATIC, CString(line)), 240, 30));
-    pagedlg::AddOkCancel(d, cancel);
+    d.buttons = propdlg::OkCancel(language);
     return d;
 }
 
@@ -30,8 +30,7 @@ void RegisterTabOrderInfoDialog()
              "The activation sequence also dictates the button positions when they are aligned automatically, "
              "either horizontally or vertically.",
              "To alter the activation sequence the buttons are clicked on in the order that you want.",
-             "The process is terminated by a click on an empty window area."},
-            "Cancel"));
+             "The process is terminated by a click on an empty window area."}));
         DialogTemplate::Register(Describe(
             LANG_GERMAN, "Aktivierungsreihenfolge / Tabulatorreihenfolge",
             {"Die Aktivierungsreihenfolge bestimmt, in welcher Reihenfolge die Schaltflächen mit der Tabulatortaste "
@@ -40,8 +39,7 @@ void RegisterTabOrderInfoDialog()
              "horizontal oder vertikal ausgerichtet werden.",
              "Um die Aktivierungsreihenfolge zu ändern, werden die Schaltflächen in der gewünschten Reihenfolge "
              "angeklickt.",
-             "Der Vorgang wird durch einen Klick auf eine freie Fensterfläche beendet."},
-            "Abbrechen"));
+             "Der Vorgang wird durch einen Klick auf eine freie Fensterfläche beendet."}));
         return true;
     }();
     (void)registered;

@@ -1,48 +1,14 @@
 #include "PageDialogItems.h"
 
-#include "platform/ui/CButton.h"
+#include "CImageOpen.h"
+
+#include "platform/ui/CWnd.h"
 
 namespace pagedlg {
 
-using zumo::ControlKind;
-using zumo::DialogItem;
-using zumo::DialogTemplate;
-
-DialogItem Labelled(DialogItem item, const char* label)
+zumo::DialogTemplate Describe(UINT id, WORD language, const char* caption)
 {
-    item.label = CString(label);
-    return item;
-}
-
-DialogItem Beside(DialogItem item)
-{
-    item.beside = true;
-    return item;
-}
-
-DialogItem Sized(DialogItem item, int width, int height)
-{
-    item.width = width;
-    item.height = height;
-    return item;
-}
-
-DialogItem Group(const char* title, std::initializer_list<DialogItem> items)
-{
-    DialogItem group = zumo::MakeDialogItem(ControlKind::GroupBox, IDC_STATIC, CString(title));
-    group.items = items;
-    return group;
-}
-
-void AddOkCancel(DialogTemplate& description, const char* cancel)
-{
-    description.buttons.push_back(zumo::MakeDialogItem(ControlKind::PushButton, IDOK, "OK", BS_DEFPUSHBUTTON));
-    description.buttons.push_back(zumo::MakeDialogItem(ControlKind::PushButton, IDCANCEL, CString(cancel)));
-}
-
-DialogTemplate Describe(UINT id, WORD language, const char* caption)
-{
-    DialogTemplate d;
+    zumo::DialogTemplate d;
     d.id = id;
     d.language = language;
     d.caption = CString(caption);
@@ -54,6 +20,25 @@ void ApplyEnabling(CWnd& dialog, const Enabling& enabling)
     for (const auto& [id, enabled] : enabling)
         if (CWnd* control = dialog.GetDlgItem(id))
             control->EnableWindow(enabled ? TRUE : FALSE);
+}
+
+bool ChooseImage(CWnd* parent, const CString& path, const CString& kind, CMessageManager* messages, int minWidth,
+                 int maxWidth, int minHeight, int maxHeight, ImageChoice& choice)
+{
+    CImageOpen browser(parent);
+    browser.m_strPicturePath = path;
+    browser.m_strKind = kind;
+    browser.m_pMessages = messages;
+    browser.m_nMinWidth = minWidth;
+    browser.m_nMaxWidth = maxWidth;
+    browser.m_nMinHeight = minHeight;
+    browser.m_nMaxHeight = maxHeight;
+    if (browser.DoModal() != IDOK)
+        return false;
+    choice.path = browser.m_strPicturePath;
+    choice.width = browser.m_nPictureWidth;
+    choice.height = browser.m_nPictureHeight;
+    return true;
 }
 
 } // namespace pagedlg

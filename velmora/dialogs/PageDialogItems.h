@@ -1,27 +1,17 @@
-// Small makers of dialog items for the descriptions of the page and editor dialogs (see
-// platform/ui/DialogTemplate.h for how items are laid out).
+// What the page and editor dialogs share beside the item makers of PropertyDialogHelpers.h: an empty
+// description, their enabling rules applied to the controls and the picture choice.
 #pragma once
 
 #include "platform/ui/DialogTemplate.h"
 
-#include <initializer_list>
 #include <utility>
 #include <vector>
 
+class CMessageManager;
 class CWnd;
 
 namespace pagedlg {
 
-// An item with its label before it in the same row.
-zumo::DialogItem Labelled(zumo::DialogItem item, const char* label);
-// An item that continues the row of the item before it.
-zumo::DialogItem Beside(zumo::DialogItem item);
-// An item with a least width and height in dialog units (0 keeps the control's own size).
-zumo::DialogItem Sized(zumo::DialogItem item, int width, int height = 0);
-// A group box with its rows.
-zumo::DialogItem Group(const char* title, std::initializer_list<zumo::DialogItem> items);
-// The OK button (default) and Cancel with its text.
-void AddOkCancel(zumo::DialogTemplate& description, const char* cancel);
 // A description of the id, language and caption, without items.
 zumo::DialogTemplate Describe(UINT id, WORD language, const char* caption);
 
@@ -29,5 +19,15 @@ zumo::DialogTemplate Describe(UINT id, WORD language, const char* caption);
 using Enabling = std::vector<std::pair<int, bool>>;
 // Enables or disables the dialog's controls as listed; a missing id is passed over.
 void ApplyEnabling(CWnd& dialog, const Enabling& enabling);
+
+// A picture chosen in the image browser (CImageOpen) within the limits, with the kind of its last
+// folder (empty: the general one); false when the browser was cancelled.
+struct ImageChoice {
+    CString path;
+    int width = 0;
+    int height = 0;
+};
+bool ChooseImage(CWnd* parent, const CString& path, const CString& kind, CMessageManager* messages, int minWidth,
+                 int maxWidth, int minHeight, int maxHeight, ImageChoice& choice);
 
 } // namespace pagedlg

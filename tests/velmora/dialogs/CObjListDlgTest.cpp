@@ -94,7 +94,6 @@ protected:
 
     CObjManager m_objects;
     D m_dialog;
-    DialogInterceptor m_dialogs;
 };
 
 TEST_F(ObjListDlgTest, EditAndDeleteChooseTheLastSelectedRow)

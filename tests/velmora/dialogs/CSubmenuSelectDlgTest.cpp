@@ -25,16 +25,6 @@ protected:
         m_boxes.Answer(answers);
         return dialog.DoModal();
     }
-    std::vector<CString> BoxTexts() const
-    {
-        std::vector<CString> texts;
-        for (const auto& call : m_boxes.Calls())
-            texts.push_back(call.text);
-        return texts;
-    }
-
-    DialogInterceptor m_dialogs;
-    MessageBoxInterceptor m_boxes;
 };
 
 TEST_F(SubmenuSelectDlgTest, PagesAreListedSortedUpToTheFirstEmptyNameWithTheFirstSelected)
@@ -80,7 +70,7 @@ TEST_F(SubmenuSelectDlgTest, DeletingAsksFirstAndNoKeepsTheDialogOpen)
     D dialog;
     EXPECT_EQ(Run(dialog, "a|", [](auto& s) { s.Press(D::kDelete); }, {IDNO}), IDCANCEL);
     ASSERT_EQ(m_boxes.Calls().size(), 1u);
-    EXPECT_EQ(m_boxes.Calls()[0].text, m_state.m_messages.GetNotePrefix() + Message("NOTE", 7));
+    EXPECT_EQ(m_boxes.Calls()[0].text, m_state->m_messages.GetNotePrefix() + Message("NOTE", 7));
     EXPECT_EQ(m_boxes.Calls()[0].Buttons(), (std::vector<int>{IDYES, IDNO}));
     EXPECT_EQ(dialog.m_nDelete, 0);
     EXPECT_FALSE(m_dialogs.Last().error.IsEmpty()); // the script ended with the dialog open

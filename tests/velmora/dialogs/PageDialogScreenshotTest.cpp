@@ -8,7 +8,9 @@
 #include "velmora/dialogs/CGridDlg.h"
 #include "velmora/dialogs/CLockAllDlg.h"
 #include "velmora/dialogs/CLockDlg.h"
+#include "velmora/dialogs/CMenuWindowDlg.h"
 #include "velmora/dialogs/CObjListDlg.h"
+#include "velmora/dialogs/CSplashDlg.h"
 #include "velmora/dialogs/CSubmenuDlg.h"
 #include "velmora/dialogs/CSubmenuSelectDlg.h"
 #include "velmora/dialogs/CTabOrderInfoDlg.h"
@@ -49,6 +51,9 @@ const Shot kShots[] = {
     {"lock", Make<CLockDlg>, CLockDlg::IDD, "Lock the object position", "Objektposition sperren"},
     {"lockall", Make<CLockAllDlg>, CLockAllDlg::IDD, "Lock the position of all objects",
      "Position aller Objekte sperren"},
+    {"menuwindow", Make<CMenuWindowDlg>, CMenuWindowDlg::IDD, "Menu window properties",
+     "Eigenschaften des Menüfensters"},
+    {"splash", Make<CSplashDlg>, CSplashDlg::IDD, "Splash Screen", "Splash Screen"},
     {"objlist",
      [] {
          auto dialog = std::make_unique<CObjListDlg>();
