@@ -20,10 +20,11 @@ void RegisterPageDialogTexts()
         zumo::StringTable::Add(
             LANG_GERMAN,
             {
-                {IDS_ACCESS_NO_LICENSE_FILE, "Bitte zuerst eine Datei für die Lizenzvereinbarung angeben (txt, rtf)."},
-                {IDS_ACCESS_NO_NOTE_FILE, "Bitte zuerst eine Datei (txt, rtf) für die Nutzungshinweise angeben."},
+                {IDS_ACCESS_NO_LICENSE_FILE,
+                 "Bitte geben Sie zuerst eine Datei für die Lizenzvereinbarung an (txt, rtf)."},
+                {IDS_ACCESS_NO_NOTE_FILE, "Bitte geben Sie zuerst eine Datei (txt, rtf) mit den Nutzungshinweisen an."},
                 {IDS_ACCESS_NO_PASSWORD, "Bitte zuerst ein Passwort festlegen."},
-                {IDS_ACCESS_SHORT_PASSWORD, "Das Passwort muss mindestens 8 Zeichen lang sein."},
+                {IDS_ACCESS_SHORT_PASSWORD, "Das Passwort muss mindestens 8 Zeichen haben."},
                 {IDS_NO_SOUND_FILE, "Bitte eine Sound-Datei angeben"},
                 {IDS_SUBMENU_NO_NAME, "Bitte zuerst einen Namen eingeben."},
                 {IDS_SUBMENU_NO_SELECTION, "Bitte zuerst eine Submenu-Seite auswählen, die geöffnet werden soll!"},

@@ -1,4 +1,5 @@
-// The string-table texts of the page and editor dialogs, in German and English.
+// The string-table texts of the page and editor dialogs, in German and English. An id shared with
+// another dialog (the project wizard's access and sound pages) carries the same text there.
 #pragma once
 
 #include "platform/core/WinTypes.h"
