@@ -207,6 +207,36 @@ TEST_F(MenuWindowDlgTest, ANumberFieldRefusesText)
     EXPECT_EQ(dialog.m_nWidth, 620u);
 }
 
+TEST_F(MenuWindowDlgTest, TheIconAndTheSoundAreChosenInFileDialogsWithTheirFilters)
+{
+    struct Case {
+        int check;
+        int button;
+        const char* filter;
+        const char* key;
+    };
+    const Case cases[] = {
+        {D::kOwnIcon, D::kIconButton, "Icon Files (ico)|*.ico||", "ICONFILE"},
+        {D::kSound, D::kSoundButton,
+         "Sound Files (mp3, wav, mid, "
+         "mp2)|*.mp3;*.mp2;*.wav;*.mid|(*.mp3)|*.mp3|(*.wav)|*.wav|(*.mid)|*.mid|(*.mp2)|*.mp2||",
+         "BGSOUNDFILE"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        zumo::CommonDialogInterceptor files;
+        files.AnswerPath(P("chosen.file"));
+        D dialog;
+        ASSERT_EQ(Run(dialog, CString(), [&](auto& s) { s.Set(c.check, "1").Set(D::kTitle, "Typed").Press(c.button); }),
+                  IDOK);
+        ASSERT_EQ(files.Calls().size(), 1u);
+        EXPECT_EQ(files.Calls()[0].request.kind, zumo::CommonDialogKind::FileOpen);
+        EXPECT_EQ(files.Calls()[0].request.filter, CString(c.filter));
+        EXPECT_EQ(GetRecordString(Saved(dialog), c.key, ""), P("chosen.file"));
+        EXPECT_EQ(GetRecordString(Saved(dialog), "TITLE", ""), CString("Typed")); // typed entries are kept
+    }
+}
+
 TEST_F(MenuWindowDlgTest, APictureChosenInTheBrowserSetsTheWindowSize)
 {
     Write("bg.png", zumo::test::Encoded(zumo::test::Canvas(640, 480), "PNG"));
