@@ -1,5 +1,6 @@
 #include "CAccessControlDlg.h"
 
+#include "DialogLanguages.h"
 #include "PageDialogItems.h"
 #include "PageDialogTexts.h"
 #include "PropertyDialogHelpers.h"
@@ -93,13 +94,8 @@ DialogTemplate Describe(WORD language, const Texts& t)
 
 void RegisterAccessControlDialog()
 {
-    static const bool registered = [] {
-        DialogTemplate::Register(Describe(LANG_ENGLISH, kEnglish));
-        DialogTemplate::Register(Describe(LANG_GERMAN, kGerman));
-        RegisterPageDialogTexts();
-        return true;
-    }();
-    (void)registered;
+    RegisterInBothLanguages<Describe>(kEnglish, kGerman);
+    RegisterPageDialogTexts();
 }
 
 CAccessControlDlg::CAccessControlDlg(CWnd* parent) : CDialogEx(IDD, parent)

@@ -1,5 +1,6 @@
 #include "CButtonAlignDlg.h"
 
+#include "DialogLanguages.h"
 #include "PageDialogItems.h"
 #include "PropertyDialogHelpers.h"
 
@@ -83,12 +84,7 @@ DialogTemplate Describe(WORD language, const Texts& t)
 
 void RegisterButtonAlignDialog()
 {
-    static const bool registered = [] {
-        DialogTemplate::Register(Describe(LANG_ENGLISH, kEnglish));
-        DialogTemplate::Register(Describe(LANG_GERMAN, kGerman));
-        return true;
-    }();
-    (void)registered;
+    RegisterInBothLanguages<Describe>(kEnglish, kGerman);
 }
 
 CButtonAlignDlg::CButtonAlignDlg(CWnd* parent) : CDialogEx(IDD, parent)

@@ -1,5 +1,6 @@
 #include "CMenuWindowDlg.h"
 
+#include "DialogLanguages.h"
 #include "PageDialogItems.h"
 #include "PageDialogTexts.h"
 #include "PropertyDialogHelpers.h"
@@ -141,13 +142,8 @@ UINT NonNegative(int value)
 
 void RegisterMenuWindowDialog()
 {
-    static const bool registered = [] {
-        DialogTemplate::Register(Describe(LANG_ENGLISH, kEnglish));
-        DialogTemplate::Register(Describe(LANG_GERMAN, kGerman));
-        RegisterPageDialogTexts();
-        return true;
-    }();
-    (void)registered;
+    RegisterInBothLanguages<Describe>(kEnglish, kGerman);
+    RegisterPageDialogTexts();
 }
 
 CMenuWindowDlg::CMenuWindowDlg(CWnd* parent) : CDialogEx(IDD, parent)

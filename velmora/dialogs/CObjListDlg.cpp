@@ -2,6 +2,7 @@
 
 #include "CLockAllDlg.h"
 #include "CLockDlg.h"
+#include "DialogLanguages.h"
 #include "PageDialogItems.h"
 #include "PropertyDialogHelpers.h"
 
@@ -83,12 +84,7 @@ CString Number(int value)
 
 void RegisterObjListDialog()
 {
-    static const bool registered = [] {
-        DialogTemplate::Register(Describe(LANG_ENGLISH, kEnglish));
-        DialogTemplate::Register(Describe(LANG_GERMAN, kGerman));
-        return true;
-    }();
-    (void)registered;
+    RegisterInBothLanguages<Describe>(kEnglish, kGerman);
 }
 
 CObjListDlg::CObjListDlg(CWnd* parent) : CDialogEx(IDD, parent)

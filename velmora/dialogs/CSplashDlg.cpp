@@ -1,5 +1,6 @@
 #include "CSplashDlg.h"
 
+#include "DialogLanguages.h"
 #include "PageDialogItems.h"
 #include "PropertyDialogHelpers.h"
 
@@ -55,12 +56,7 @@ DialogTemplate Describe(WORD language, const Texts& t)
 
 void RegisterSplashDialog()
 {
-    static const bool registered = [] {
-        DialogTemplate::Register(Describe(LANG_ENGLISH, kEnglish));
-        DialogTemplate::Register(Describe(LANG_GERMAN, kGerman));
-        return true;
-    }();
-    (void)registered;
+    RegisterInBothLanguages<Describe>(kEnglish, kGerman);
 }
 
 CSplashDlg::CSplashDlg(CWnd* parent) : CDialogEx(IDD, parent)

@@ -1,5 +1,6 @@
 #include "CSubmenuSelectDlg.h"
 
+#include "DialogLanguages.h"
 #include "PageDialogItems.h"
 #include "PageDialogTexts.h"
 #include "PropertyDialogHelpers.h"
@@ -58,13 +59,8 @@ DialogTemplate Describe(WORD language, const Texts& t)
 
 void RegisterSubmenuSelectDialog()
 {
-    static const bool registered = [] {
-        DialogTemplate::Register(Describe(LANG_ENGLISH, kEnglish));
-        DialogTemplate::Register(Describe(LANG_GERMAN, kGerman));
-        RegisterPageDialogTexts();
-        return true;
-    }();
-    (void)registered;
+    RegisterInBothLanguages<Describe>(kEnglish, kGerman);
+    RegisterPageDialogTexts();
 }
 
 CSubmenuSelectDlg::CSubmenuSelectDlg(CWnd* parent) : CDialogEx(IDD, parent)
