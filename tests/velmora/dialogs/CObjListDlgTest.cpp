@@ -100,16 +100,20 @@ TEST_F(ObjListDlgTest, EditAndDeleteChooseTheLastSelectedRow)
 {
     struct Case {
         const char* rows;
-        int button;
+        int button; // 0: a double click on row 2
         const char* action;
         int id;
     };
     for (const Case& c : {Case{"0,2", D::kEdit, "EDIT", 5100}, Case{"1", D::kDelete, "DELETE", 5001},
-                          Case{"0,1", D::kDelete, "DELETE", 5001}}) {
+                          Case{"0,1", D::kDelete, "DELETE", 5001}, Case{"", 0, "EDIT", 5100}}) {
         SCOPED_TRACE(c.rows);
         D dialog;
         dialog.m_strObjectList = m_objects.GetObjectListText();
-        m_dialogs.Script(D::IDD).Set(D::kList, c.rows).Press(c.button);
+        auto& script = m_dialogs.Script(D::IDD);
+        if (c.button)
+            script.Set(D::kList, c.rows).Press(c.button);
+        else
+            script.DoubleClick(D::kList, 2);
         ASSERT_EQ(dialog.DoModal(), IDOK);
         EXPECT_EQ(dialog.m_strAction, CString(c.action));
         EXPECT_EQ(dialog.m_nObjectId, c.id);
