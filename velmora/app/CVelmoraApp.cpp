@@ -135,6 +135,12 @@ void CVelmoraApp::SetUpMessageTexts()
     m_state.m_project.m_pMessageManager = &messages;
 }
 
+void CVelmoraApp::AddPageTemplate()
+{
+    AddDocTemplate(new CMultiDocTemplate(IDR_VelmoraTYPE, RUNTIME_CLASS(CVelmoraDoc), RUNTIME_CLASS(CChildFrame),
+                                         RUNTIME_CLASS(CVelmoraView)));
+}
+
 CMainFrame* CVelmoraApp::CreateMainFrame()
 {
     RegisterVelmoraResources();
@@ -154,8 +160,7 @@ BOOL CVelmoraApp::InitInstance()
     LoadStdProfileSettings(4);
 
     ReadProgramState();
-    AddDocTemplate(new CMultiDocTemplate(IDR_VelmoraTYPE, RUNTIME_CLASS(CVelmoraDoc), RUNTIME_CLASS(CChildFrame),
-                                         RUNTIME_CLASS(CVelmoraView)));
+    AddPageTemplate();
 
     ParseCommandLine(m_cmdInfo);
     m_strUpdateReady = m_cmdInfo.m_strUpdateReady;

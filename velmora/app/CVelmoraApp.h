@@ -61,6 +61,8 @@ public:
     // the message texts in the interface language; the main frame made and loaded from resource 128.
     void ReadProgramState();
     void SetUpMessageTexts();
+    // The one document template of the page windows (resource 130).
+    void AddPageTemplate();
     CMainFrame* CreateMainFrame();
 
     // The start script's message (see above), posted to the main frame after the first command.
