@@ -171,11 +171,16 @@ DWORD CFileArchive::EntrySize(int index) const
 
 bool CFileArchive::AddFile(const CString& path)
 {
-    if (!m_hasBaseFolder || m_count >= kMaxEntries || m_totalSize >= kMaxTotalSize)
-        return false;
     CString name = path;
     if (!MakeRelativePath(name, m_baseFolder))
         GetFileNamePart(path, name);
+    return AddFileAs(path, name);
+}
+
+bool CFileArchive::AddFileAs(const CString& path, const CString& name)
+{
+    if (!m_hasBaseFolder || m_count >= kMaxEntries || m_totalSize >= kMaxTotalSize)
+        return false;
     // A name must come back as it was stored and must not lead out of the folder it is unpacked into.
     if (name.GetLength() > kMaxNameLength || !zumo::path::IsSafeRelativeName(name))
         return false;

@@ -50,6 +50,8 @@ public:
     void SetBaseFolder(const CString& folder);
     // Adds a file as the next entry, stored relative to the base folder or under its file name.
     bool AddFile(const CString& path);
+    // As AddFile, stored under the given entry name (checked as AddFile checks its own).
+    bool AddFileAs(const CString& path, const CString& name);
     // Writes the archive into a new file beside `path` that then replaces it; false without base
     // folder or when anything could not be written (an old file then stays as it was).
     bool Save(const CString& path);

@@ -230,12 +230,15 @@ bool CProfile::EndSave()
 }
 
 // The old file becomes the backup, then the prepared file replaces it. Every step that fails puts
-// back what the steps before it changed.
+// back what the steps before it changed. The backup is a second name of the old file where the file
+// system allows it (the prepared file replaces the old name by a rename, so the old bytes stay
+// untouched under the backup's name), else a copy.
 bool CProfile::PublishWithBackup(zumo::profile::SaveScope& scope)
 {
     const CString backup = BackupPath();
     const CString part = MakeTempPathBeside(backup);
-    if (part.IsEmpty() || !CopyFileW(m_path, part, FALSE)) {
+    const bool linked = !part.IsEmpty() && CreateHardLinkW(part, m_path);
+    if (part.IsEmpty() || (!linked && (GetLastError() != ERROR_NOT_SUPPORTED || !CopyFileW(m_path, part, FALSE)))) {
         RemoveIfPresent(part);
         return false;
     }

@@ -6,15 +6,18 @@
 #include "velmora/model/CMenuPage.h"
 #include "velmora/model/CUIButton.h"
 #include "velmora/model/CUIListbox.h"
+#include "velmora/model/CUIPopupMenu.h"
 #include "velmora/model/CUITooltip.h"
 #include "velmora/model/UIObjNotify.h"
 
+#include "foundation/CByteBuffer2.h"
 #include "platform/core/ShellExecute.h"
 #include "platform/ui/CDC.h"
 #include "platform/ui/CListBox.h"
+#include "platform/ui/CMenu.h"
 #include "platform/ui/CPaintDC.h"
-#include "platform/ui/VirtualKeys.h"
 #include "platform/ui/Screen.h"
+#include "platform/ui/VirtualKeys.h"
 
 namespace {
 
@@ -23,6 +26,8 @@ constexpr UINT WM_RUN_OBJECT_LINK = WM_APP + 1;
 // Posted by the first paint: work on first paint runs after it (docs/ARCHITECTURE.md, Dialogs).
 constexpr UINT WM_FIRST_PAINT = WM_APP + 2;
 constexpr UINT kTooltipInterval = 1500;
+// Command ids of a button's popup menu: the first one for item 0.
+constexpr UINT kFirstPopupItemId = 1;
 
 DWORD WindowStyle(const CMenuPage& page)
 {
@@ -41,6 +46,8 @@ CMenuWnd::~CMenuWnd()
 {
     if (GetSafeHwnd())
         DestroyWindow();
+    if (m_hIcon)
+        DestroyIcon(m_hIcon);
     // The pages outlive the window: their objects forget it.
     auto forget = [this](CMenuPage* page) {
         if (!page || page->m_ObjManager.m_pWnd != &m_PageWindow)
@@ -97,7 +104,8 @@ void CMenuWnd::ShowPage(CMenuPage* page)
     if (m_pPage == page)
         return;
     if (m_pPage) {
-        // The page left behind keeps no hover, press or focus look.
+        // The page left behind keeps no hover, press or focus look, and its lists are hidden with it.
+        ShowListWindows(*m_pPage, false);
         CObjManager& objects = m_pPage->m_ObjManager;
         for (int i = 0; i < objects.GetObjectCount(); ++i) {
             if (auto* button = dynamic_cast<CUIButton*>(objects.GetObject(i))) {
@@ -107,12 +115,14 @@ void CMenuWnd::ShowPage(CMenuPage* page)
         }
     }
     PreparePage(page);
+    ShowListWindows(*page, true);
     m_pPage = page;
     m_nFocusButton = -1;
     m_strHeldTooltip.Empty();
     m_bBackgroundLoaded =
         page->m_bBgImage && !page->m_strBgImageFile.IsEmpty() && LoadPagePicture(page->m_strBgImageFile, m_Background);
     SetWindowText(page->m_strTitle);
+    ShowPageIcon(*page);
     RECT client;
     GetClientRect(&client);
     if (client.right != page->m_nWidth || client.bottom != page->m_nHeight) {
@@ -121,6 +131,22 @@ void CMenuWnd::ShowPage(CMenuPage* page)
         MoveWindow(frame.left, frame.top, page->m_nWidth, page->m_nHeight);
     }
     Invalidate(FALSE);
+}
+
+void CMenuWnd::ShowPageIcon(const CMenuPage& page)
+{
+    if (page.m_strIconFile == m_strIconFile && (m_hIcon || page.m_strIconFile.IsEmpty()))
+        return;
+    m_strIconFile = page.m_strIconFile;
+    HICON icon = nullptr;
+    CByteBuffer2 bytes;
+    // An icon file that cannot be read leaves the window with the program's own icon.
+    if (!m_strIconFile.IsEmpty() && LoadPageFile(bytes, m_strIconFile))
+        icon = CreateIconFromFileData(bytes.GetData(), bytes.GetSize());
+    SendMessage(WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon));
+    if (m_hIcon)
+        DestroyIcon(m_hIcon);
+    m_hIcon = icon;
 }
 
 void CMenuWnd::DrawPage(CDC* dc)
@@ -199,6 +225,12 @@ LRESULT CMenuWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
             PostMessage(WM_RUN_OBJECT_LINK, LOWORD(wParam), 0);
             return 0;
         }
+        // A double click on an entry of a list box runs its button's link on that entry.
+        if (lParam != 0 && HIWORD(wParam) == LBN_DBLCLK) {
+            if (CUIButton* button = FindListboxButton(static_cast<int>(LOWORD(wParam))))
+                PostMessage(WM_RUN_OBJECT_LINK, static_cast<WPARAM>(button->m_nID), 0);
+            return 0;
+        }
         break;
     case WM_RUN_OBJECT_LINK:
         RunObjectLink(static_cast<int>(wParam));
@@ -241,7 +273,53 @@ void CMenuWnd::RunObjectLink(int id)
             m_Runner.RunWithListEntry(list->m_Link, m_Runner.ExpandPlaceholders(list->m_strFolder) + "\\" + name);
         return;
     }
+    if (button->HasPopupMenu()) {
+        RunPopupMenu(*button);
+        return;
+    }
     m_Runner.Run(button->m_Link);
+}
+
+CUIButton* CMenuWnd::FindListboxButton(int listId) const
+{
+    if (!m_pPage)
+        return nullptr;
+    const CObjManager& objects = m_pPage->m_ObjManager;
+    for (int i = 0; i < objects.GetObjectCount(); ++i)
+        if (auto* button = dynamic_cast<CUIButton*>(objects.GetObject(i));
+            button && button->GetListbox() && button->GetListbox()->m_nID == listId)
+            return button;
+    return nullptr;
+}
+
+void CMenuWnd::ShowListWindows(CMenuPage& page, bool show)
+{
+    const CObjManager& objects = page.m_ObjManager;
+    for (int i = 0; i < objects.GetObjectCount(); ++i)
+        if (auto* button = dynamic_cast<CUIButton*>(objects.GetObject(i)); button && button->GetListbox())
+            if (CListBox* window = button->GetListbox()->GetListWindow(); window && window->GetSafeHwnd())
+                window->ShowWindow(show ? SW_SHOW : SW_HIDE);
+}
+
+void CMenuWnd::RunPopupMenu(const CUIButton& button)
+{
+    const CUIPopupMenu* items = button.GetPopupMenu();
+    if (!items || !items->HasItems())
+        return;
+    CMenu menu;
+    menu.CreatePopupMenu();
+    // Items without a text (gaps of a hand-edited page) are left out.
+    for (int i = 0; i < CUIPopupMenu::MAX_ITEMS; ++i)
+        if (!items->GetItem(i).strText.IsEmpty())
+            menu.AppendMenu(MF_STRING, kFirstPopupItemId + static_cast<UINT>(i), items->GetItem(i).strText);
+    if (menu.GetMenuItemCount() == 0)
+        return;
+    // The menu opens below the button, at its left edge.
+    CPoint corner(button.m_rect.left, button.m_rect.bottom);
+    ClientToScreen(&corner);
+    const UINT chosen = static_cast<UINT>(menu.TrackPopupMenu(TPM_LEFTALIGN | TPM_RETURNCMD, corner.x, corner.y, this));
+    if (chosen >= kFirstPopupItemId && chosen < kFirstPopupItemId + CUIPopupMenu::MAX_ITEMS)
+        m_Runner.Run(items->GetItem(static_cast<int>(chosen - kFirstPopupItemId)).link);
 }
 
 // Keyboard

@@ -1,9 +1,9 @@
 // CMenuWnd: the menu window of the player. It shows one page of the menu at a time (its size, title,
 // background colour or picture and its objects in run mode), hands the mouse to the page's objects and
-// runs the link of the object the user clicks. Submenu links change the page; Back (Escape) returns to
-// the page shown before, and Escape on the start page ends the menu like the window's close box.
-// The keyboard moves the focus through the buttons in their tab order (Tab, Shift+Tab) and Enter runs
-// the focused button's link.
+// runs the link of the object the user clicks. The window shows the page's icon file as its icon. Submenu links change
+// the page; Back (Escape) returns to the page shown before, and Escape on the start page ends the menu like the
+// window's close box. The keyboard moves the focus through the buttons in their tab order (Tab, Shift+Tab) and Enter
+// runs the focused button's link.
 #pragma once
 
 #include "CLinkRunner.h"
@@ -12,6 +12,7 @@
 
 #include "foundation/CPicture.h"
 #include "platform/ui/CWnd.h"
+#include "platform/ui/Icon.h"
 
 #include <functional>
 #include <memory>
@@ -45,7 +46,9 @@ public:
     bool GoBack();
     // The button that has the keyboard focus, none before Tab was pressed on the page.
     CUIButton* GetFocusButton() const;
-    // Runs the link of the page object with the id (a click on it).
+    // Runs the link of the page object with the id (a click on it). A popup menu button opens its menu
+    // below itself and runs the link of the item chosen; a list box button runs its link on the entry
+    // chosen in its list.
     void RunObjectLink(int id);
 
     // Called once, right after the window has first painted its page.
@@ -71,6 +74,13 @@ protected:
 
 private:
     void ShowPage(CMenuPage* page);
+    // The window's icon: the page's icon file, read from the menu archive or the disk.
+    void ShowPageIcon(const CMenuPage& page);
+    void RunPopupMenu(const CUIButton& button);
+    // The button whose list box has the id, on the page shown.
+    CUIButton* FindListboxButton(int listId) const;
+    // The list windows of the page's list boxes are the page window's children: shown with the page.
+    static void ShowListWindows(CMenuPage& page, bool show);
     void PreparePage(CMenuPage* page);
     void MoveFocus(int step);
     bool OnKey(UINT key, bool shift);
@@ -83,6 +93,8 @@ private:
     std::vector<CMenuPage*> m_History;
     CPicture m_Background;
     bool m_bBackgroundLoaded = false;
+    CString m_strIconFile;
+    HICON m_hIcon = nullptr;
     CString m_strHeldTooltip;
     int m_nFocusButton = -1; // index into the tab order, -1: none
     bool m_bEnded = false;

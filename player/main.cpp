@@ -5,6 +5,7 @@
 #include "platform/core/FileSystem.h"
 #include "platform/core/FixedPlaces.h"
 #include "platform/ui/AppHost.h"
+#include "platform/ui/WindowSnapshot.h"
 
 #include <memory>
 
@@ -18,10 +19,18 @@ int main(int argc, char** argv)
         [&player] {
             player = std::make_unique<CMenuPlayer>();
             player->m_OnExit = [] { PostQuitMessage(0); };
-            // Seam of the start benchmark: end as soon as the first page has been shown.
+            // Seams of the start benchmark and the end-to-end tests: end as soon as the first page
+            // has been shown, with a snapshot of the menu window written first when one is asked for.
             CString exitOnFirstPage;
-            if (GetEnvironmentVariableW(CString("ZUMO_PLAYER_EXIT_ON_FIRST_PAGE"), exitOnFirstPage) > 0)
-                player->m_OnFirstPageShown = [] { PostQuitMessage(0); };
+            CString snapshot;
+            const bool exits = GetEnvironmentVariableW(CString("ZUMO_PLAYER_EXIT_ON_FIRST_PAGE"), exitOnFirstPage) > 0;
+            const bool snaps = GetEnvironmentVariableW(CString("ZUMO_PLAYER_SNAPSHOT"), snapshot) > 0;
+            if (exits || snaps)
+                player->m_OnFirstPageShown = [&player, snapshot] {
+                    if (!snapshot.IsEmpty() && player->GetMenuWnd())
+                        zumo::SaveWindowSnapshot(*player->GetMenuWnd(), snapshot);
+                    PostQuitMessage(0);
+                };
             return player->Start(zumo::places::ProgramPath(), zumo::cmdline::ProgramArguments());
         },
         [&player] { player.reset(); });

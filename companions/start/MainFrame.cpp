@@ -4,25 +4,11 @@
 
 #include "platform/ui/Screen.h"
 
-IMPLEMENT_DYNCREATE(CMainFrame, CFrameWnd)
-
-BOOL CMainFrame::PreCreateWindow(CREATESTRUCT& cs)
-{
-    if (!CFrameWnd::PreCreateWindow(cs))
-        return FALSE;
-    cs.style = WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | FWS_ADDTOTITLE;
-    cs.hMenu = 0;
-    return TRUE;
-}
-
-int CMainFrame::OnCreate(LPCREATESTRUCT cs)
-{
-    return CFrameWnd::OnCreate(cs) == -1 ? -1 : 0;
-}
+IMPLEMENT_DYNCREATE(CMainFrame, CPlainFrame)
 
 void CMainFrame::OnShowWindow(BOOL show, UINT status)
 {
-    CFrameWnd::OnShowWindow(show, status);
+    CPlainFrame::OnShowWindow(show, status);
     if (!show)
         return;
     CRect window;
@@ -42,5 +28,5 @@ BOOL CMainFrame::OnCommand(WPARAM wParam, LPARAM lParam)
     // The start screen's steps are the view's.
     if (auto* view = dynamic_cast<CStartView*>(GetActiveView()); view && view->IsStartCommand(LOWORD(wParam)))
         return view->OnCommand(wParam, lParam);
-    return CFrameWnd::OnCommand(wParam, lParam);
+    return CPlainFrame::OnCommand(wParam, lParam);
 }

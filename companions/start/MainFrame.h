@@ -1,11 +1,11 @@
-// Start's main frame: the plain frame of the small programs (a sizable captioned window with a system
-// menu, no menu bar, no status bar, no minimise or maximise box). When it is shown, its client area
-// becomes 480 × 320 pixels and it is centred on the work area; then the view hears that it was shown.
+// Start's main frame: the plain frame of the small programs (companions/shared/CPlainFrame.h). When it
+// is shown, its client area becomes 480 × 320 pixels and it is centred on the work area; then the view
+// hears that it was shown.
 #pragma once
 
-#include "platform/ui/CFrameWnd.h"
+#include "companions/shared/CPlainFrame.h"
 
-class CMainFrame : public CFrameWnd {
+class CMainFrame : public CPlainFrame {
     DECLARE_DYNCREATE(CMainFrame)
 public:
     static constexpr int kClientWidth = 480;
@@ -14,7 +14,5 @@ public:
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
 
 protected:
-    BOOL PreCreateWindow(CREATESTRUCT& cs) override;
-    int OnCreate(LPCREATESTRUCT cs) override;
     void OnShowWindow(BOOL show, UINT status) override;
 };

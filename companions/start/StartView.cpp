@@ -6,6 +6,7 @@
 
 #include "platform/core/MessageBox.h"
 #include "platform/ui/CFrameWnd.h"
+#include "platform/ui/CommandIds.h"
 #include "platform/ui/DialogBuilder.h"
 
 IMPLEMENT_DYNCREATE(CStartView, CView)
@@ -83,8 +84,9 @@ BOOL CStartView::OnCommand(WPARAM wParam, LPARAM lParam)
         SetTimer(kSecondDelayTimer, static_cast<UINT>((app ? app->Settings().secondDelay : 0) * 1000));
         return TRUE;
     case kEnd:
+        // The framework's exit: the window closes without a question (the document never changes).
         if (CFrameWnd* frame = GetParentFrame())
-            frame->PostMessage(WM_CLOSE);
+            frame->PostMessage(WM_COMMAND, ID_APP_EXIT, 0);
         return TRUE;
     default:
         return CView::OnCommand(wParam, lParam);

@@ -3,8 +3,8 @@
 // Its steps follow each other through posted commands and two one-shot timers: once the frame has
 // first been shown, command 310 is posted (a queued call, so the window has been drawn before it
 // runs); 310 sets timer 1 to the first delay; timer 1 posts 311, which starts the menu program (or
-// shows the error box) and then sets timer 2 to the second delay; timer 2 posts 312, which closes
-// the frame. Closing the window earlier starts nothing.
+// shows the error box) and then sets timer 2 to the second delay; timer 2 posts 312, which posts the
+// framework's exit command to the frame. Closing the window earlier starts nothing.
 #pragma once
 
 #include "platform/ui/CStatic.h"

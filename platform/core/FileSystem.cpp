@@ -7,6 +7,9 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
+#include <memory>
+#include <span>
 #include <vector>
 
 namespace {
@@ -56,7 +59,11 @@ int CopyOs(const zumo::os::Path& src, const zumo::os::Path& dst)
     zumo::os::File out;
     if (const int err = out.Open(dst, zumo::os::ForWriting | zumo::os::Create | zumo::os::Truncate, 0600))
         return err;
-    std::vector<char> buf(1 << 20);
+    // Room for the whole file up to 1 MiB, left uninitialised: a small copy touches little memory.
+    const std::size_t room =
+        static_cast<std::size_t>(std::clamp<std::uint64_t>(status.size + 1, 4096, std::uint64_t{1} << 20));
+    const std::unique_ptr<char[]> buffer = std::make_unique_for_overwrite<char[]>(room);
+    const std::span<char> buf(buffer.get(), room);
     int err = 0;
     std::size_t got = 0;
     do {
@@ -234,6 +241,27 @@ BOOL CopyFileW(const CString& existingFile, const CString& newFile, BOOL failIfE
     return Succeed();
 }
 
+BOOL CreateHardLinkW(const CString& newFile, const CString& existingFile, void*)
+{
+    const zumo::os::Path src(existingFile);
+    const zumo::os::Path dst(newFile);
+    if (!src.Existed())
+        return Fail(ENOENT, src);
+    if (dst.IsEmpty())
+        return Fail(ENOENT);
+    if (dst.Existed())
+        return Fail(EEXIST, dst);
+    zumo::profile::Invalidate(dst.Os());
+    if (const int err = zumo::os::Link(src, dst)) {
+        if (err == EPERM || err == EXDEV || err == EMLINK || err == ENOTSUP || err == EOPNOTSUPP || err == ENOSYS) {
+            SetLastError(ERROR_NOT_SUPPORTED);
+            return FALSE;
+        }
+        return Fail(err, dst);
+    }
+    return Succeed();
+}
+
 BOOL MoveFileW(const CString& existingFile, const CString& newFile)
 {
     return MoveFileExW(existingFile, newFile, MOVEFILE_COPY_ALLOWED);
@@ -398,6 +426,21 @@ DWORD AttributesOf(const FileInfo& info, const CString& name)
     if (name.GetLength() > 1 && name.GetAt(0) == u'.' && name != "..")
         a |= FILE_ATTRIBUTE_HIDDEN;
     return a;
+}
+
+bool SetExecutable(const CString& path)
+{
+    const os::Path p(path);
+    FileInfo info;
+    if (const int err = os::Stat(p, info))
+        return Fail(err, p);
+    if (!info.isRegular)
+        return Fail(EACCES, p);
+    const unsigned mode = info.mode | ((info.mode & 0444u) >> 2);
+    if (mode != info.mode)
+        if (const int err = os::SetMode(p, mode))
+            return Fail(err, p);
+    return Succeed();
 }
 
 bool ReadFileBytes(const CString& path, QByteArray& bytes)

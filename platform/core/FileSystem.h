@@ -9,7 +9,7 @@
 // Windows names (each also without its W suffix):
 //   GetFileAttributesW, SetFileAttributesW, CreateDirectoryW, RemoveDirectoryW, DeleteFileW,
 //   CopyFileW (keeps the execute bit and the modification time), MoveFileW (never replaces),
-//   MoveFileExW (MOVEFILE_REPLACE_EXISTING, MOVEFILE_COPY_ALLOWED), GetDiskFreeSpaceExW,
+//   MoveFileExW (MOVEFILE_REPLACE_EXISTING, MOVEFILE_COPY_ALLOWED), CreateHardLinkW, GetDiskFreeSpaceExW,
 //   GetTempPathW, GetModuleFileNameW, GetCurrentDirectoryW, SetCurrentDirectoryW,
 //   GetEnvironmentVariableW (fixed places mapped), _waccess, GetLastError/SetLastError.
 // Primitives in zumo::fs: Stat, Exists, IsFile, IsDirectory, ReadFileBytes, WriteFileBytes,
@@ -50,6 +50,7 @@ constexpr DWORD ERROR_NOT_ENOUGH_MEMORY = 8;
 constexpr DWORD ERROR_INVALID_DRIVE = 15;
 constexpr DWORD ERROR_CURRENT_DIRECTORY = 16;
 constexpr DWORD ERROR_NOT_SAME_DEVICE = 17;
+constexpr DWORD ERROR_NOT_SUPPORTED = 50;
 constexpr DWORD ERROR_WRITE_FAULT = 29;
 constexpr DWORD ERROR_READ_FAULT = 30;
 constexpr DWORD ERROR_SHARING_VIOLATION = 32;
@@ -84,6 +85,11 @@ BOOL CopyFileW(const CString& existingFile, const CString& newFile, BOOL failIfE
 // letter case only (a.txt -> A.TXT) renames the file.
 BOOL MoveFileW(const CString& existingFile, const CString& newFile);
 BOOL MoveFileExW(const CString& existingFile, const CString& newFile, DWORD flags);
+// A second name for an existing file; fails when the new name exists (ERROR_ALREADY_EXISTS), and
+// with ERROR_NOT_SUPPORTED where the file system keeps no second names (FAT media, another
+// volume): callers that can do with a copy fall back to one only then. The security attributes are
+// not used (null).
+BOOL CreateHardLinkW(const CString& newFile, const CString& existingFile, void* securityAttributes = nullptr);
 // Free space of the volume holding the path (an existing file or folder; a missing path fails
 // with ERROR_PATH_NOT_FOUND/ERROR_FILE_NOT_FOUND, as Windows). Any output pointer may be null.
 BOOL GetDiskFreeSpaceExW(const CString& directory, ULONGLONG* freeBytesAvailableToCaller, ULONGLONG* totalBytes,
@@ -184,6 +190,9 @@ struct DirEntry {
     CString name;  // as on disk
     FileInfo info; // the entry's status (links followed)
 };
+// Gives a file the execute bit wherever it has the read bit (a program installed by copying bytes).
+bool SetExecutable(const CString& path);
+
 // Entries of a folder except "." and "..", sorted without regard to case (then by code unit).
 // False when the folder cannot be listed.
 bool ListFolder(const CString& folder, std::vector<DirEntry>& entries);

@@ -638,6 +638,17 @@ int ChangeFolder(const Path& path)
     return OnPath(path, std::nullopt, [&] { return ::chdir(path.c_str()); });
 }
 
+int Link(const Path& existing, const Path& newName)
+{
+    if (existing.IsEmpty() || newName.IsEmpty())
+        return ENOENT;
+    if (const int err = Refused(FaultOp::OpenWrite, newName))
+        return err;
+    if (Retry([&] { return ::link(existing.c_str(), newName.c_str()); }) != 0)
+        return LastError();
+    return 0;
+}
+
 int ReadLink(const Path& path, std::string& target)
 {
     target.clear();

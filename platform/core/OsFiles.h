@@ -24,7 +24,7 @@
 // Fault kinds: opening for reading OpenRead (and Open); opening for writing, creating, truncating or
 // appending OpenWrite (and Open); each write or truncation Write (WriteAll: once, even for no
 // bytes); Rename for the source and the target (once for a file written beside its target and
-// renamed over it); MakeFolder Mkdir; RemoveFile and RemoveFolder Delete; Folder::Open and
+// renamed over it); Link OpenWrite for the new name; MakeFolder Mkdir; RemoveFile and RemoveFolder Delete; Folder::Open and
 // ListFolder OpenRead; Access OpenRead for reading, OpenWrite and Write for writing; FreeSpace
 // FreeSpace (a rule's faked free space is answered here too). Status queries, reads from an open
 // file, locks, SetMode, SetTimes, the execute test of Access and the letter-case look-ups consult no
@@ -173,6 +173,9 @@ private:
 // Replace::No never replaces an existing target (EEXIST), atomically where the file system can.
 enum class Replace { No, Yes };
 int Rename(const Path& from, const Path& to, Replace replace);
+// A second name of the same file (a hard link); never replaces an existing entry (EEXIST). File
+// systems without hard links answer EPERM or EXDEV-like errors: callers fall back to a copy.
+int Link(const Path& existing, const Path& newName);
 // Permission bits `permissions` (before the umask).
 int MakeFolder(const Path& path, unsigned permissions = 0777);
 int RemoveFile(const Path& path);

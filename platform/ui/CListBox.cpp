@@ -2,8 +2,6 @@
 
 #include "CommonControls.h"
 
-#include "platform/core/CFileFind.h"
-
 #include <QListWidget>
 
 namespace {
@@ -211,21 +209,9 @@ BOOL DlgDirList(CWnd* dialog, const CString& pathSpec, int listBoxId, int static
     if (!list)
         return FALSE;
     list->ResetContent();
-    CFileFind find;
-    if (!find.FindFile(pathSpec))
-        return TRUE;
-    for (BOOL more = TRUE; more;) {
-        more = find.FindNextFile();
-        if (find.IsDots())
-            continue;
-        if (find.IsDirectory()) {
-            if (fileType & DDL_DIRECTORY)
-                list->AddString("[" + find.GetFileName() + "]");
-            continue;
-        }
-        if (find.IsHidden() && !(fileType & DDL_HIDDEN))
-            continue;
-        list->AddString(find.GetFileName());
-    }
+    std::vector<CString> entries;
+    zumo::fs::ListDirectory(pathSpec, fileType, entries);
+    for (const CString& entry : entries)
+        list->AddString(entry);
     return TRUE;
 }

@@ -6,6 +6,8 @@
 
 #include "CommonControls.h"
 
+#include "platform/core/DirList.h"
+
 // List box styles.
 constexpr DWORD LBS_NOTIFY = 0x0001;
 constexpr DWORD LBS_SORT = 0x0002;
@@ -26,13 +28,7 @@ constexpr UINT LB_SETCURSEL = 0x0186;
 constexpr UINT LB_GETCURSEL = 0x0188;
 constexpr UINT LB_GETCOUNT = 0x018B;
 
-// File kinds of DlgDirList. Plain files are always listed; the flags add hidden files and folders.
-constexpr UINT DDL_READWRITE = 0x0000;
-constexpr UINT DDL_READONLY = 0x0001;
-constexpr UINT DDL_HIDDEN = 0x0002;
-constexpr UINT DDL_SYSTEM = 0x0004;
-constexpr UINT DDL_DIRECTORY = 0x0010;
-constexpr UINT DDL_ARCHIVE = 0x0020;
+// File kinds of DlgDirList (DDL_*): platform/core/DirList.h.
 
 class CListBox : public CWnd {
 public:

@@ -40,6 +40,12 @@ CWinApp::CWinApp(const CString& appName) : m_pszAppName(appName)
 {
     g_app = this;
     AddCommandRangeHandler(ID_FILE_MRU_FILE1, ID_FILE_MRU_FILE16, [this](UINT id) { OnOpenRecentFile(id); });
+    // Exit closes the main window; posted, so that the frame whose route runs the command is not
+    // destroyed beneath it.
+    AddCommandHandler(ID_APP_EXIT, [this] {
+        if (m_pMainWnd)
+            m_pMainWnd->PostMessage(WM_CLOSE);
+    });
 }
 
 CWinApp::~CWinApp()

@@ -10,7 +10,8 @@
 // Profile values go to the registry store (platform/core/Registry.h) under SetRegistryKey's company and
 // the application name. LoadStdProfileSettings reads the recent-file list (CRecentFileList.h), which
 // ExitInstance writes back. The application is the last target of the command route; its base handles
-// the recent-file commands ID_FILE_MRU_FILE1 to ID_FILE_MRU_FILE16 (OnOpenRecentFile).
+// the recent-file commands ID_FILE_MRU_FILE1 to ID_FILE_MRU_FILE16 (OnOpenRecentFile) and the exit
+// command ID_APP_EXIT, which closes the main window (WM_CLOSE, posted) as its close box does.
 #pragma once
 
 #include "CCmdTarget.h"

@@ -4,6 +4,7 @@
 #include "CDC.h"
 #include "Cursor.h"
 #include "DropEventFilter.h"
+#include "Icon.h"
 #include "MessageBoxWindow.h"
 #include "ProcessBus.h"
 #include "VirtualKeys.h"
@@ -12,6 +13,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEvent>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -133,6 +135,7 @@ struct CWnd::Impl {
     std::vector<Frame> frames;
     QMetaObject::Connection destroyedConnection;
     std::shared_ptr<bool> alive = std::make_shared<bool>(true); // false once the CWnd is deleted
+    HICON icons[2] = {nullptr, nullptr};                        // WM_SETICON: small, big
 
     // Detaches the widget from the window: no more messages, timers or capture. The widget is deleted
     // when asked (later when an event is being handled); a widget that is going away is left alone.
@@ -973,6 +976,14 @@ LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         if (m_widget && m_widget->isWindow())
             m_widget->setWindowTitle(d->text.toQString());
         return TRUE;
+    case WM_SETICON: {
+        const std::size_t size = wParam == ICON_BIG ? 1 : 0;
+        const HICON previous = d->icons[size];
+        d->icons[size] = reinterpret_cast<HICON>(lParam);
+        if (m_widget && m_widget->isWindow())
+            m_widget->setWindowIcon(zumo::detail::IconOf(d->icons[1] ? d->icons[1] : d->icons[0]));
+        return reinterpret_cast<LRESULT>(previous);
+    }
     case WM_GETTEXTLENGTH:
         return d->text.GetLength();
     case WM_GETTEXT: {

@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
 using zumo::FaultInjector;
 using zumo::FaultOp;
 
@@ -272,7 +274,6 @@ TEST_F(CProfileTest, RenewFileFailsWithoutLosingTheCurrentFile)
         const char* path; // inside the test folder; empty: the folder itself
     } faults[] = {
         {FaultOp::Rename, "page.bak"},    // the backup cannot replace the older one
-        {FaultOp::OpenRead, "page.menu"}, // the current file cannot be copied
         {FaultOp::OpenWrite, ""},         // the fresh file cannot be started
         {FaultOp::Rename, "page.menu"},   // the fresh file cannot take the current one's place
     };
@@ -290,6 +291,33 @@ TEST_F(CProfileTest, RenewFileFailsWithoutLosingTheCurrentFile)
     CProfile memory;
     ASSERT_TRUE(memory.OpenMemory("[S]\r\nA=1"));
     EXPECT_FALSE(memory.RenewFile());
+}
+
+// The backup is a second name of the old file; where the file system keeps none (EPERM, as a FAT
+// medium answers), it is a copy, and a copy that fails leaves everything as it was.
+TEST_F(CProfileTest, RenewFileCopiesTheBackupWhereNoSecondNameCanBeMade)
+{
+    CProfile profile;
+    profile.SetUnicode(true);
+    ASSERT_TRUE(profile.Create(P("page.menu"), "N"));
+    profile.WriteString("MENU", "NAME", "P1");
+    const QByteArray current = Read("page.menu");
+
+    // Opens for writing within the renewal: the fresh file, then the backup's name.
+    FaultInjector::FailNth(FaultOp::OpenWrite, CString(m_root), 2, EPERM);
+    FaultInjector::Fail(FaultOp::OpenRead, P("page.menu"));
+    EXPECT_FALSE(profile.RenewFile());
+    FaultInjector::Clear();
+    EXPECT_EQ(Read("page.menu"), current);
+    EXPECT_EQ(Entries(), (QStringList{"page.menu"}));
+
+    FaultInjector::FailNth(FaultOp::OpenWrite, CString(m_root), 2, EPERM);
+    EXPECT_TRUE(profile.RenewFile());
+    EXPECT_EQ(FaultInjector::Injected(), 1);
+    FaultInjector::Clear();
+    EXPECT_EQ(Read("page.bak"), current);
+    EXPECT_NE(Read("page.menu"), current);
+    EXPECT_EQ(Entries(), (QStringList{"page.bak", "page.menu"}));
 }
 
 TEST_F(CProfileTest, MemoryModeComparesNamesCaseSensitively)

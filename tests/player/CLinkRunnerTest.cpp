@@ -349,11 +349,7 @@ TEST_F(LinkRunnerTest, AListBoxButtonOpensTheChosenFile)
     ScopedLaunchRecorder launches;
     StartedPlayer run(P("menu/MENU.EXE"));
     ASSERT_TRUE(run.started);
-    CObjManager& objects = run.Wnd().GetCurrentPage()->m_ObjManager;
-    CUIButton* button = nullptr;
-    for (int i = 0; i < objects.GetObjectCount(); ++i)
-        if (auto* b = dynamic_cast<CUIButton*>(objects.GetObject(i)); b && b->HasListbox())
-            button = b;
+    CUIButton* button = FindListboxButton(run.Wnd());
     ASSERT_NE(button, nullptr);
     CListBox* list = button->GetListbox()->GetListWindow();
     ASSERT_NE(list, nullptr);

@@ -1,12 +1,18 @@
 #include "MenuWindowTestSupport.h"
 
 #include "velmora/model/CUIButton.h"
+#include "velmora/model/CUIListbox.h"
 #include "velmora/model/CUITooltip.h"
 #include "velmora/model/CWndPageWindow.h"
 
+#include "platform/core/LaunchRecorder.h"
 #include "platform/ui/CImageDC.h"
+#include "platform/ui/CListBox.h"
+#include "platform/ui/PopupMenuInterceptor.h"
 #include "support/TempFolderFixture.h"
 
+#include <QIcon>
+#include <QListWidget>
 #include <QWidget>
 
 using namespace player_test;
@@ -110,10 +116,13 @@ TEST_F(MenuWndTest, ShowsThePixelsTheModelDrawsForThePage)
 
 TEST_F(MenuWndTest, AFramelessPageOpensAFramelessWindow)
 {
-    std::vector<PageContent> pages = Menu();
-    pages[0].frameless = true;
-    WriteMenu(P("frameless"), pages);
-    StartedPlayer run(P("frameless/MENU.EXE"));
+    {
+        CMenuDoc doc;
+        ASSERT_TRUE(doc.Load(P("menu/RESOURCE/START.MENU"), P("menu"), nullptr));
+        doc.m_MainPage.m_bFrameless = true;
+        ASSERT_TRUE(doc.SaveAll());
+    }
+    StartedPlayer run(Program());
     ASSERT_TRUE(run.started);
     EXPECT_TRUE(run.Wnd().GetWidget()->windowFlags() & Qt::FramelessWindowHint);
 }
@@ -239,6 +248,107 @@ TEST_F(MenuWndTest, AnImageViewerLinkShowsThePictureInItsWindow)
     EXPECT_EQ(shown.pixel(152, 102), qRgb(0, 0, 255));
     PressKey(*viewer, Qt::Key_Escape);
     EXPECT_FALSE(viewer->IsWindowVisible());
+}
+
+// A popup menu button opens its items below itself; the chosen item's link runs, a dismissed menu
+// runs nothing.
+TEST_F(MenuWndTest, APopupMenuButtonRunsTheLinkOfTheChosenItem)
+{
+    std::vector<PageContent> pages = Menu();
+    pages[0].popupButtons.push_back(
+        {Rec(u"TYPE=COLOR|POSITION=(10,90,130,120)|OBJECT=BUTTON|LINKTEXT=More|FUNC=POPUPMENU|"),
+         Rec(u"ITEMS=TEXT=Say hello|LINKTEXT=Hello|FUNC=MESSAGEBOX|PARAM_FILE=Hi there|\n"
+             u"TEXT=About us|LINKTEXT=About|FUNC=SUBMENU|DOC_FILE=INFO.MENU|\n")});
+    WriteMenu(P("popup"), pages);
+    StartedPlayer run(P("popup/MENU.EXE"));
+    ASSERT_TRUE(run.started);
+    CMenuPage* start = run.Wnd().GetCurrentPage();
+
+    zumo::PopupMenuInterceptor menus;
+    menus.Answer(0);
+    Click(run.Wnd(), 50, 100);
+    EXPECT_EQ(run.Wnd().GetCurrentPage(), start);
+    ASSERT_EQ(menus.Count(), 1);
+    const auto& items = menus.Calls()[0].items;
+    ASSERT_EQ(items.size(), 2u);
+    EXPECT_EQ(items[0].text, CString("Say hello"));
+    EXPECT_EQ(items[1].text, CString("About us"));
+
+    menus.Answer(items[1].id);
+    Click(run.Wnd(), 50, 100);
+    EXPECT_EQ(run.Title(), CString("About"));
+}
+
+// The window shows the page's icon file as its icon, from the page files and from MENU.DAT.
+TEST_F(MenuWndTest, TheWindowShowsThePagesIcon)
+{
+    for (bool compiled : {false, true}) {
+        SCOPED_TRACE(compiled ? "MENU.DAT" : "page files");
+        const CString root = P(compiled ? "icon-dat" : "icon-pages");
+        std::vector<PageContent> pages = Menu();
+        pages[0].iconFile = "Disc.ico";
+        WriteMenu(root, pages);
+        if (compiled)
+            CompileMenu(root);
+        StartedPlayer run(root + "\\MENU.EXE");
+        ASSERT_TRUE(run.started);
+        const QIcon icon = run.Wnd().GetWidget()->windowIcon();
+        ASSERT_FALSE(icon.isNull());
+        EXPECT_EQ(icon.pixmap(16, 16).toImage().pixel(8, 8), qRgb(250, 120, 0));
+    }
+}
+
+// The entries of a list box are chosen in its own list: a click selects the file its button then
+// opens, a double click opens the entry at once. The list belongs to its page and leaves with it.
+TEST_F(MenuWndTest, AListBoxEntryIsChosenInTheList)
+{
+    std::vector<PageContent> pages = Menu();
+    pages[0].listButtons.push_back(
+        {Rec(u"POSITION=(200,10,400,110)|FOLDER=%CURRENTDIR%\\FILES|FILETYPE=pdf|"),
+         Rec(u"TYPE=COLOR|POSITION=(200,120,320,150)|OBJECT=BUTTON|LINKTEXT=Open|FUNC=LISTBOX|")});
+    WriteMenu(P("list"), pages);
+    for (const char* name : {"a.pdf", "b.pdf", "c.pdf"})
+        Touch(QString("list/FILES/") + name);
+    zumo::launch::ScopedLaunchRecorder launches;
+    StartedPlayer run(P("list/MENU.EXE"));
+    ASSERT_TRUE(run.started);
+    CUIButton* button = FindListboxButton(run.Wnd());
+    ASSERT_NE(button, nullptr);
+    CListBox* list = button->GetListbox()->GetListWindow();
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->GetCount(), 3);
+    EXPECT_EQ(list->GetCurSel(), 0);
+
+    auto* rows = qobject_cast<QListWidget*>(list->GetWidget());
+    ASSERT_NE(rows, nullptr);
+    // Clicks on an entry as the toolkit delivers them to the list's own area.
+    const auto clickEntry = [rows](int row, bool twice) {
+        const QPoint at = rows->visualItemRect(rows->item(row)).center();
+        std::vector<QEvent::Type> types{QEvent::MouseButtonPress, QEvent::MouseButtonRelease};
+        if (twice)
+            types.insert(types.end(), {QEvent::MouseButtonDblClick, QEvent::MouseButtonRelease});
+        for (QEvent::Type type : types) {
+            QMouseEvent event(type, QPointF(at), QPointF(at), Qt::LeftButton,
+                              type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(rows->viewport(), &event);
+        }
+        zumo::test::ProcessEvents(20);
+    };
+    clickEntry(2, false);
+    EXPECT_EQ(list->GetCurSel(), 2);
+    Click(run.Wnd(), 260, 135);
+    ASSERT_EQ(launches.Records().size(), 1u);
+    EXPECT_EQ(launches.Records()[0].file, P("list") + "\\FILES\\c.pdf");
+
+    clickEntry(1, true);
+    ASSERT_EQ(launches.Records().size(), 2u);
+    EXPECT_EQ(launches.Records()[1].file, P("list") + "\\FILES\\b.pdf");
+
+    EXPECT_TRUE(list->IsWindowVisible());
+    Click(run.Wnd(), 50, 20); // Info
+    EXPECT_FALSE(list->IsWindowVisible());
+    Click(run.Wnd(), 50, 60); // Home
+    EXPECT_TRUE(list->IsWindowVisible());
 }
 
 } // namespace

@@ -5,6 +5,8 @@
 
 #include "player/CMenuPlayer.h"
 
+#include "velmora/model/CUIButton.h"
+
 #include "platform/core/MessageBox.h"
 
 #include <QCoreApplication>
@@ -39,6 +41,16 @@ inline void PressKey(CWnd& wnd, int key, Qt::KeyboardModifiers modifiers = Qt::N
     QKeyEvent event(QEvent::KeyPress, key, modifiers);
     QCoreApplication::sendEvent(wnd.GetWidget(), &event);
     zumo::test::ProcessEvents(20);
+}
+
+// The first button of the page shown that has a list box, none when there is none.
+inline CUIButton* FindListboxButton(CMenuWnd& wnd)
+{
+    CObjManager& objects = wnd.GetCurrentPage()->m_ObjManager;
+    for (int i = 0; i < objects.GetObjectCount(); ++i)
+        if (auto* button = dynamic_cast<CUIButton*>(objects.GetObject(i)); button && button->HasListbox())
+            return button;
+    return nullptr;
 }
 
 // A started player whose end is recorded; message boxes answer from the interceptor.

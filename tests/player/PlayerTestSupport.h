@@ -42,6 +42,9 @@ struct PageContent {
     std::vector<CString> buttons; // button records
     // List box buttons: the list record and the button record.
     std::vector<std::pair<CString, CString>> listButtons;
+    // Popup menu buttons: the button record and the items text.
+    std::vector<std::pair<CString, CString>> popupButtons;
+    CString iconFile;     // a file name inside RESOURCE (a 16 x 16 icon file, written by WriteMenu)
     CString tooltip;      // the record of the page's tooltip area, when it has one
     CString access;       // the access record of the page
     bool desktop = false; // the start page's desktop cover
@@ -79,6 +82,11 @@ inline void WriteMenu(const CString& root, const std::vector<PageContent>& pages
         }
         if (!content.sound.IsEmpty())
             page->SetBackgroundSound(root + "\\RESOURCE\\" + content.sound, true);
+        if (!content.iconFile.IsEmpty()) {
+            zumo::test::WriteAll(QString(root.toQString() + "/RESOURCE/" + content.iconFile.toQString()),
+                                 zumo::test::Encoded(zumo::test::Canvas(16, 16, qRgb(250, 120, 0)), "ICO"));
+            page->m_strIconFile = root + "\\RESOURCE\\" + content.iconFile;
+        }
         page->m_bDesktopEnable = content.desktop;
         page->m_crDesktopBgColor = content.desktopColor;
         if (!content.splashPicture.IsEmpty()) {
@@ -98,6 +106,9 @@ inline void WriteMenu(const CString& root, const std::vector<PageContent>& pages
         }
         for (const auto& [list, button] : content.listButtons) {
             ASSERT_NE(objects.CreateListboxButton(list, button), nullptr);
+        }
+        for (const auto& [button, items] : content.popupButtons) {
+            ASSERT_NE(objects.CreatePopupMenuButton(button, items), nullptr);
         }
         if (!content.access.IsEmpty())
             objects.m_AccessControl.ReadRecord(content.access);

@@ -22,6 +22,9 @@ void WriteAll(const QString& path, const QByteArray& bytes);
 // The bytes of a UTF-16LE text file: byte-order mark, then the text.
 QByteArray Utf16File(QStringView text);
 
+// Copies the folder's files and sub-folders into the target folder, which is made when missing.
+bool CopyFolder(const QString& from, const QString& to);
+
 // A picture in 32-bit RGB of one colour.
 QImage Canvas(int width, int height, QRgb fill = qRgb(255, 255, 255));
 // The bytes of the picture as a file of the format ("PNG", "JPEG", "BMP").

@@ -44,7 +44,9 @@ bool FillBuffer(CByteBuffer2& buffer, const void* data, DWORD size)
 
 } // namespace
 
-CMenuDoc::CMenuDoc()
+// The page sub-folder is "RESOURCE" from the start, so a document that loads pages without being set
+// up for a project saves them where it found them.
+CMenuDoc::CMenuDoc() : m_strPageSubFolder("RESOURCE")
 {
     m_SubmenuManager.m_nMaximum = m_nMaxSubmenus;
     g_pMenuDoc = this;

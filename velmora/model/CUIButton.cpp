@@ -26,7 +26,7 @@ const char* const kTypeList = "WINDOWS,COLOR,COLORGRADIENT,HALFTRANSPARENT,TRANS
 const char* const kFrameList = "NULL,FRAME3D,FRAMECOLOR,FRAMEFOCUS,|FRAME3D";
 const RECT kDefaultPosition = {0, 0, 100, 30};
 constexpr COLORREF kGrey = RGB(128, 128, 128);
-constexpr int kMinSize = 10;
+constexpr int kMinSize = CUIButton::MIN_SIZE;
 constexpr UINT kTextFormat = DT_CENTER | DT_VCENTER | DT_WORDBREAK | DT_SINGLELINE;
 constexpr int kTabSquare = 20;
 

@@ -70,6 +70,7 @@ public:
     static constexpr int SHADE = 24;           // darker and lighter surfaces and frames
     static constexpr int HYPERTEXT_SHADE = 32; // darker and lighter hypertext
     static constexpr int MAX_TEXT_LINES = 5;
+    static constexpr int MIN_SIZE = 10; // the smallest width and height FitSize keeps
 
     CLink m_Link;
     OptionList m_ButtonType; // TYPE

@@ -91,6 +91,10 @@ public:
     // The two texts the new-project command passes to CProject::Create (version and language).
     CString m_strCreateVersion;
     CString m_strCreateLanguage;
+
+    // True when the UI language text begins with 'G' (compared with regard to case): the rule every
+    // choice of German texts, pages, sites, help and error files follows. An empty text is English.
+    bool SelectsGerman() const { return m_strUiLanguage.Left(1) == "G"; }
 };
 
 // The registered instance; there must be one.

@@ -8,6 +8,8 @@
 //       the entries make the object's record (a popup button takes ITEMS=First;Second, a list box
 //       button FOLDER=..., FILETYPE=... and LIST=(l,t,r,b) for its list); count objects are added,
 //       the page's limits apply
+//   modeltool window <project file> <page> [KEY=value ...]      the page's window settings (WIDTH,
+//       HEIGHT, TITLE, BGCOLOR, BFRAMELESS, ...) set to the values given
 //   modeltool dump <project file> <page>                       the page's settings and objects, one
 //       line each: type, id and full record (a button's list box or popup menu follows it, its line
 //       ends written as \n)
@@ -133,7 +135,8 @@ void Print(const CString& text)
 int Usage()
 {
     std::fputs("usage: modeltool create <parent> <name> [language] | add-page <project> <page> |\n"
-               "       add <project> <page> <kind> [count] [KEY=value ...] | dump <project> <page>\n",
+               "       add <project> <page> <kind> [count] [KEY=value ...] |\n"
+               "       window <project> <page> [KEY=value ...] | dump <project> <page>\n",
                stderr);
     return 2;
 }
@@ -245,6 +248,27 @@ int Add(int argc, char** argv)
     return refused ? 3 : 0;
 }
 
+int Window(int argc, char** argv)
+{
+    if (argc < 4)
+        return Usage();
+    Session session("ENGLISH");
+    CMenuPage* page = session.OpenProjectPage(Arg(argv, 2), Arg(argv, 3));
+    if (!page)
+        return 1;
+    CString record;
+    page->WriteWindowRecord(record);
+    for (int i = 4; i < argc; ++i) {
+        const CString entry = Arg(argv, i);
+        const int equals = entry.Find(u'=');
+        if (equals <= 0)
+            return Usage();
+        SetRecordString(record, entry.Left(equals), entry.Mid(equals + 1));
+    }
+    page->ReadWindowRecord(record);
+    return session.doc.SaveAll() ? 0 : 1;
+}
+
 int Dump(int argc, char** argv)
 {
     if (argc < 4)
@@ -295,6 +319,8 @@ int main(int argc, char** argv)
         return Create(argc, argv);
     if (command == "add-page")
         return AddPage(argc, argv);
+    if (command == "window")
+        return Window(argc, argv);
     if (command == "add")
         return Add(argc, argv);
     if (command == "dump")

@@ -402,4 +402,28 @@ TEST_F(MenuDocTest, PageFilesAreReadWholeWithTwoZeroBytes)
     EXPECT_FALSE(LoadPageFile(buffer, path));
 }
 
+// A document that was never set up for a project still keeps its pages in the page sub-folder
+// "RESOURCE": saving what it loaded changes the files it loaded, and no page file appears elsewhere.
+TEST_F(MenuDocTest, ADocumentThatWasNotSetUpSavesBackIntoThePageFiles)
+{
+    ASSERT_TRUE(m_doc.AddSubmenu(m_root, "Info", CString()));
+    ASSERT_TRUE(m_doc.SaveAll());
+    {
+        CMenuDoc reader;
+        ASSERT_TRUE(reader.Load(m_project.m_strStartPagePath, m_root, nullptr));
+        reader.m_MainPage.m_bFrameless = true;
+        CMenuPage* info = reader.OpenSubmenuPage("Info");
+        ASSERT_TRUE(info);
+        info->m_bFrameless = true;
+        ASSERT_TRUE(reader.SaveAll());
+    }
+    for (const CString& path : {m_project.m_strStartPagePath, PagePath("Info")}) {
+        SCOPED_TRACE(path.toQString().toStdString());
+        CMenuPage page;
+        ASSERT_TRUE(page.Load(path, m_root, nullptr));
+        EXPECT_TRUE(page.m_bFrameless);
+    }
+    EXPECT_FALSE(FileExists(m_root + "\\START.MENU"));
+    EXPECT_FALSE(FileExists(m_root + "\\Info.MENU"));
+}
 } // namespace
