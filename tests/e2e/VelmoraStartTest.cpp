@@ -25,6 +25,30 @@ QString VelmoraProgram()
     return (folder ? QString::fromLocal8Bit(folder) : QStringLiteral("build/bin")) + QStringLiteral("/Velmora.exe");
 }
 
+// The program file's version as its version block gives it ("2.1.15.0").
+QString ProgramFileVersion()
+{
+    DWORD handle = 0;
+    const CString program(VelmoraProgram());
+    std::vector<char> block(GetFileVersionInfoSizeW(program, &handle));
+    LPVOID value = nullptr;
+    UINT length = 0;
+    if (block.empty() || !GetFileVersionInfoW(program, 0, static_cast<DWORD>(block.size()), block.data()) ||
+        !VerQueryValueW(block.data(), CString(u"\\StringFileInfo\\040904b0\\FileVersion"), &value, &length))
+        return QString();
+    return QString::fromUtf16(static_cast<const char16_t*>(value)).trimmed();
+}
+
+// Its first three numbers as the update's six-digit version ("020115").
+QString SixDigitVersion()
+{
+    const QStringList numbers = ProgramFileVersion().split('.');
+    QString digits;
+    for (int i = 0; i < 3 && i < numbers.size(); ++i)
+        digits += QString::number(numbers[i].toInt()).rightJustified(2, '0');
+    return digits;
+}
+
 struct VelmoraRun {
     int exitCode = -1;
     QStringList description; // the main frame as the program describes it; empty without a window
@@ -121,12 +145,12 @@ TEST_F(VelmoraStart, ShowsTheMainWindowInBothLanguages)
          {"menu &Project", "menu E&xtras", "menu &Add-on Software", "menu &Window", "menu &Help"},
          "pane Shortcuts|Outlook Bar|Menu Objects.",
          "ENU",
-         "https://www.zumo-vandora.com"},
+         "https://www.zu-mo.example"},
         {"GERMAN",
          {"menu &Projekt", "menu E&xtras", "menu &Zusatzsoftware", "menu &Fenster", "menu &Hilfe"},
          "pane Verknüpfungen|Outlook-Leiste|Menü-Objekte.",
          "GER",
-         "https://www.zumo-vandora.de"},
+         "https://www.zu-mo.example/de"},
     };
     for (const Case& c : cases) {
         const VelmoraRun run = Run({}, c.language);
@@ -146,15 +170,8 @@ TEST_F(VelmoraStart, ShowsTheMainWindowInBothLanguages)
 
 TEST_F(VelmoraStart, AboutBoxShowsTheProgramVersion)
 {
-    DWORD handle = 0;
-    const CString program(VelmoraProgram());
-    std::vector<char> block(GetFileVersionInfoSizeW(program, &handle));
-    ASSERT_FALSE(block.empty());
-    ASSERT_TRUE(GetFileVersionInfoW(program, 0, static_cast<DWORD>(block.size()), block.data()));
-    LPVOID value = nullptr;
-    UINT length = 0;
-    ASSERT_TRUE(VerQueryValueW(block.data(), CString(u"\\StringFileInfo\\040904b0\\FileVersion"), &value, &length));
-    const QString version = QString::fromUtf16(static_cast<const char16_t*>(value)).trimmed();
+    const QString version = ProgramFileVersion();
+    ASSERT_FALSE(version.isEmpty());
 
     for (const char* language : {"ENGLISH", "GERMAN"}) {
         const VelmoraRun run = Run({}, language, "57664", "dialog 100\npress 1\n");
@@ -177,6 +194,19 @@ TEST_F(VelmoraStart, InstallationStartEndsWithoutAWindow)
     EXPECT_EQ(InstallValue(), 1);
     EXPECT_EQ(YalmerStarts(run, "/"), 0);
     EXPECT_TRUE(run.boxes.isEmpty());
+    // The update chain: the copy of the update launcher in the private temporary folder, told where
+    // the program lies and whom to restart.
+    ASSERT_EQ(run.launches.size(), 1u);
+    const QString launcher = QString(run.launches.front().file.toQString()).replace('\\', '/');
+    EXPECT_TRUE(launcher.endsWith("/ZUMO/UDM3/Pellwick.exe")) << launcher.toStdString();
+    const QString parameters = run.launches.front().parameters.toQString();
+    EXPECT_TRUE(parameters.startsWith("/NOBRAK=\"")) << parameters.toStdString();
+    EXPECT_TRUE(parameters.contains("/ZUMO/UDM3/Nobrak.exe\" /TRACE=0") ||
+                parameters.contains("\\ZUMO\\UDM3\\Nobrak.exe\" /TRACE=0"))
+        << parameters.toStdString();
+    EXPECT_TRUE(parameters.contains(" /APP=Vandora /PROGFOLDER=\""));
+    EXPECT_TRUE(parameters.endsWith(" /LAUNCH=\"Velmora.exe\" /SWVERSION=" + SixDigitVersion() + " /LANG=ENU"))
+        << parameters.toStdString();
 }
 
 TEST_F(VelmoraStart, FirstCommandAfterAnUpdateOrAnInstallation)

@@ -20,8 +20,10 @@
 
 #include "velmora/app/CMyCommandLineInfo.h"
 
-#include "platform/ui/CWinAppEx.h"
+#include "velmora/dialogs/CButtonAutoCreator.h"
 #include "velmora/shell/CAppState.h"
+
+#include "platform/ui/CWinAppEx.h"
 
 class CMainFrame;
 
@@ -46,6 +48,11 @@ public:
     void CleanRecentFileList();
     // The about box (dialog 100) with the version as the version resource gives it.
     void OnAppAbout();
+    // The update search (32833): on a start of the update chain the program closes the usual way,
+    // without the closing message.
+    void OnCheckForUpdates();
+    // The support dialog (32806) with the support message.
+    void OnSupport();
     // The file copy tool reported the end of a job. It acts only while a job the program started is
     // pending and clears the pending mark; with nothing pending it does nothing.
     virtual void OnCopyJobFinished(bool error, int count, int jobId);
@@ -74,6 +81,8 @@ public:
     bool m_bUpdateReady = false;
     bool m_bInstall = false;
     bool m_bRecentFileCheckDone = false;
+    // Lays out the initial buttons of a new project's start page.
+    CButtonAutoCreator m_buttonCreator;
 
 private:
     CAppState m_state;

@@ -5,6 +5,8 @@
 #include "velmora/app/CAboutDlg.h"
 #include "velmora/app/RegisteredMessages.h"
 
+#include "velmora/shell/ProductSettings.h"
+
 #include "foundation/FileHelpers.h"
 #include "foundation/TextFiles.h"
 #include "platform/core/LaunchRecorder.h"
@@ -63,7 +65,7 @@ TEST_F(CMainFrameTest, FetchingTheSoftwareInformationStartsTheWebMessageToolWith
         EXPECT_EQ(start.file, State().m_strProgramFolder + "\\Yalmer.exe");
         // The tool always gets /LANG=DE here; the site follows the interface language.
         const CString site =
-            language[0] == 'G' ? CString(u"https://www.zumo-vandora.de") : CString(u"https://www.zumo-vandora.com");
+            language[0] == 'G' ? DefaultProductSettings().webSiteGerman : DefaultProductSettings().webSiteEnglish;
         EXPECT_EQ(start.parameters, " /SERVER=" + site + " /LANG=DE /SAVE=\"" + saved + "\"");
         EXPECT_TRUE(start.directory.IsEmpty());
     }
@@ -123,15 +125,16 @@ TEST_F(CMainFrameTest, AnAnswerIsIgnoredBeforeTheFetchAndWithoutAReadableVersion
 
 TEST_F(CMainFrameTest, ClosingStartsTheClosingMessageWhileItsFlagIsSet)
 {
+    const CString english = DefaultProductSettings().webSiteEnglish;
+    const CString german = DefaultProductSettings().webSiteGerman;
     struct Case {
         const char* language;
         bool closingMessage;
-        const char* site;
+        CString site;
         const char* lang;
     };
-    for (const Case c : {Case{"ENGLISH", true, "https://www.zumo-vandora.com", "ENU"},
-                         Case{"GERMAN", true, "https://www.zumo-vandora.de", "GER"},
-                         Case{"", true, "https://www.zumo-vandora.com", "ENU"}, Case{"ENGLISH", false, "", ""}}) {
+    for (const Case& c : {Case{"ENGLISH", true, english, "ENU"}, Case{"GERMAN", true, german, "GER"},
+                          Case{"", true, english, "ENU"}, Case{"ENGLISH", false, CString(), ""}}) {
         State().SetUiLanguage(CString(c.language));
         State().m_bClosingMessage = c.closingMessage;
         m_frame = nullptr;
