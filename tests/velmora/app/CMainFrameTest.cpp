@@ -11,12 +11,19 @@
 #include "foundation/TextFiles.h"
 #include "platform/core/LaunchRecorder.h"
 #include "platform/core/MessageBox.h"
+#include "platform/ui/FrameActions.h"
 #include "platform/ui/ProcessBus.h"
 #include "platform/ui/StringTable.h"
 
 #include "support/BusTool.h"
 #include "support/TestSupport.h"
 
+#include <QAction>
+#include <QIcon>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QPixmap>
+#include <QToolBar>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -153,6 +160,34 @@ TEST_F(CMainFrameTest, ClosingStartsTheClosingMessageWhileItsFlagIsSet)
         EXPECT_EQ(start.parameters,
                   CString(" /SERVER=") + c.site + " /LANG=" + c.lang + " /KEYS=UPGRADE|UPDATE|MESSAGE");
     }
+}
+
+TEST_F(CMainFrameTest, ToolbarAndMenuShowThePicturesAtBothSizes)
+{
+    Frame().UpdateCommandUIs();
+    auto find = [&](auto* widget, UINT id) -> QAction* {
+        for (QAction* action : widget->template findChildren<QAction*>())
+            if (zumo::CommandOfAction(action) == id)
+                return action;
+        return nullptr;
+    };
+    QToolBar* bar = Frame().GetToolBar().ToolBarWidget();
+    QMenuBar* menu = Frame().MainWindow()->menuBar();
+    for (UINT id : {ID_PROJECT_NEW, ID_PROJECT_TEST, ID_APP_ABOUT}) {
+        QAction* button = find(bar, id);
+        ASSERT_NE(button, nullptr) << id;
+        EXPECT_EQ(button->icon().pixmap(QSize(16, 15), 1.0).size(), QSize(16, 15)) << id;
+        EXPECT_EQ(button->icon().pixmap(QSize(16, 15), 2.0).size(), QSize(32, 30)) << id;
+        QAction* item = find(menu, id);
+        ASSERT_NE(item, nullptr) << id;
+        EXPECT_EQ(item->icon().pixmap(QSize(16, 15), 2.0).toImage(),
+                  button->icon().pixmap(QSize(16, 15), 2.0).toImage())
+            << id;
+    }
+    // A command without a toolbar button has no picture in the menu.
+    QAction* close = find(menu, ID_PROJECT_CLOSE);
+    ASSERT_NE(close, nullptr);
+    EXPECT_TRUE(close->icon().isNull());
 }
 
 TEST_F(CMainFrameTest, CopyJobAnswerIsSplitIntoErrorFlagCountAndJob)
