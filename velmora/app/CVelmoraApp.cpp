@@ -265,11 +265,13 @@ void CVelmoraApp::OnSupport()
 
 void CVelmoraApp::OnCopyJobFinished(bool error, int count, int jobId)
 {
+    // Every running instance hears the answer: only the job this instance started is its own.
+    if (m_state.m_nCopyJobPending == 0 || m_state.m_nCopyJobPending != jobId)
+        return;
+    // The media player's copy (job 1003) only ends the pending state; the reports of the other jobs
+    // come with the commands that start them.
     (void)error;
     (void)count;
-    (void)jobId;
-    if (m_state.m_nCopyJobPending == 0)
-        return;
     m_state.m_nCopyJobPending = 0;
 }
 

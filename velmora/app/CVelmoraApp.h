@@ -53,8 +53,8 @@ public:
     void OnCheckForUpdates();
     // The support dialog (32806) with the support message.
     void OnSupport();
-    // The file copy tool reported the end of a job. It acts only while a job the program started is
-    // pending and clears the pending mark; with nothing pending it does nothing.
+    // The file copy tool reported the end of a job. It acts only while the job of that id, started by
+    // this instance, is pending, and then clears the pending mark; otherwise it does nothing.
     virtual void OnCopyJobFinished(bool error, int count, int jobId);
     // Saves the open project: its settings, and its pages unless it is compiled; clears the
     // unsaved-changes flag.

@@ -1,5 +1,5 @@
 // The application object's own work between start-up and the commands: the recent-file clean-up
-// after the first idle phase.
+// after the first idle phase and the end of a pending copy job.
 #include "VelmoraAppFixture.h"
 
 #include <QFile>
@@ -31,6 +31,16 @@ TEST_F(CVelmoraAppTest, TheFirstLongIdlePhaseDropsMissingRecentProjects)
     ASSERT_TRUE(QFile::remove(Q("a.MENUP")));
     EXPECT_LT(m_app->RunIdle(), 10);
     EXPECT_EQ(list.GetCount(), 2);
+}
+
+TEST_F(CVelmoraAppTest, OnlyThePendingJobsOwnAnswerEndsIt)
+{
+    State().m_nCopyJobPending = 1003;
+    // Another instance's job leaves this one pending.
+    m_app->CVelmoraApp::OnCopyJobFinished(false, 5, 1002);
+    EXPECT_EQ(State().m_nCopyJobPending, 1003);
+    m_app->CVelmoraApp::OnCopyJobFinished(true, 2, 1003);
+    EXPECT_EQ(State().m_nCopyJobPending, 0);
 }
 
 } // namespace
