@@ -5,6 +5,7 @@
 #include "CProjectNewDlg.h"
 #include "PreviewFrame.h"
 #include "ProjectNameCheck.h"
+#include "PropertyDialogHelpers.h"
 
 #include "velmora/model/RecordText.h"
 #include "velmora/shell/CAppState.h"
@@ -234,13 +235,6 @@ void RegisterPages(WORD language)
         p.Edit(CProjWizardButtonCnt::kCount, "Number of buttons (0-30):", "Anzahl der Schaltflächen (0-30):", 0, 30);
         DialogTemplate::Register(p.d);
     }
-}
-
-void ExchangeCheck(CDataExchange* dx, int id, bool& value)
-{
-    int state = value ? BST_CHECKED : BST_UNCHECKED;
-    DDX_Check(dx, id, state);
-    value = state == BST_CHECKED;
 }
 
 void ShowString(UINT id)
@@ -548,7 +542,7 @@ void CProjWizardSound::DoDataExchange(CDataExchange* dx)
 {
     CProjWizardChoicePage::DoDataExchange(dx);
     DDX_Text(dx, kPath, m_strPath);
-    ExchangeCheck(dx, kRepeat, m_bRepeat);
+    propdlg::ExchangeCheck(dx, kRepeat, m_bRepeat);
 }
 
 BOOL CProjWizardSound::OnInitDialog()
@@ -588,14 +582,10 @@ BOOL CProjWizardDesktop::OnInitDialog()
         if (ChooseColor(m_crColor) && m_pPreview)
             m_pPreview->SetColor(m_crColor);
     });
+    CProjWizardChoicePage::OnInitDialog();
     m_pPreview = std::make_unique<CColorStatic>();
-    // The base's enabling shows or hides the preview, so it exists before.
-    CProjWizardPage::OnInitDialog();
     CreateInsideFrame(*m_pPreview, GetDlgItem(kPreview));
     m_pPreview->SetColor(m_crColor);
-    MapCommand(kFirstChoice, BN_CLICKED, [this] { UpdateEnabling(false); });
-    MapCommand(kSecondChoice, BN_CLICKED, [this] { UpdateEnabling(true); });
-    UpdateEnabling(m_nChoice == 1);
     return TRUE;
 }
 
@@ -625,7 +615,7 @@ void CProjWizardSplash::DoDataExchange(CDataExchange* dx)
 {
     CProjWizardChoicePage::DoDataExchange(dx);
     DDX_Text(dx, kPath, m_strPath);
-    ExchangeCheck(dx, kAutoClose, m_bAutoClose);
+    propdlg::ExchangeCheck(dx, kAutoClose, m_bAutoClose);
     DDX_Text(dx, kDuration, m_nDuration);
 }
 
