@@ -1,12 +1,13 @@
 #include "CBackupDlg.h"
 
+#include "BrowseForFolder.h"
+
 #include "foundation/FileHelpers.h"
 
 #include "platform/core/MessageBox.h"
 #include "platform/ui/CButton.h"
 #include "platform/ui/CDataExchange.h"
 #include "platform/ui/CEdit.h"
-#include "platform/ui/CShellManager.h"
 #include "platform/ui/DialogTemplate.h"
 #include "platform/ui/StringTable.h"
 
@@ -184,9 +185,7 @@ void CBackupDlg::OnBrowse()
 {
     const CString title = LoadString(IDS_BROWSE_TITLE);
     CString folder;
-    CShellManager shell;
-    if (!shell.BrowseForFolder(folder, this, CString(), title.GetString(),
-                               BIF_RETURNONLYFSDIRS | BIF_EDITBOX | BIF_NEWDIALOGSTYLE))
+    if (!BrowseForFolder(this, CString(), title, folder))
         return;
     UpdateData(TRUE);
     m_strChosenFolder = folder;

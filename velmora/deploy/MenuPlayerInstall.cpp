@@ -41,6 +41,11 @@ CString InstallMenuPlayer(CAppState& app, const CString& targetFolder)
         app.m_messages.ShowErrorArg(CString("FILE"), 6, source);
         return CString();
     }
+    // Without a target folder (no project open) the name alone would land in the system's root.
+    if (targetFolder.IsEmpty()) {
+        app.m_messages.ShowErrorArg(CString("FILE"), 5, source);
+        return CString();
+    }
     CCompress compress;
     compress.SetKey(GetMenuPlayerKeySetting());
     // The program must be startable from the project folder and from the medium.
@@ -63,6 +68,8 @@ CString InstallMenuPlayerFromDataFolder(CAppState& app, const CString& targetFol
 
 void InstallProjectRuntime(CAppState& app)
 {
+    if (app.GetRootFolder().IsEmpty())
+        return;
     InstallMenuPlayer(app);
     // Copies the HTML viewer into the project when it is missing there; the text is not needed.
     ExpandLinkPlaceholders(app, CString("%COBRIN%"), CString());

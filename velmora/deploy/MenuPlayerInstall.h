@@ -3,7 +3,7 @@
 // The packed player is the program folder's file "MENU" (see CCompress.h); installed, it is the target
 // folder's "MENU.EXE" with its execute bit set. A failed install shows message FILE 6 (no packed
 // player) or FILE 5 (it could not be unpacked) with the packed player's path, and leaves an existing
-// "MENU.EXE" as it was.
+// "MENU.EXE" as it was. An empty target folder (no project open) fails with FILE 5.
 #pragma once
 
 #include "platform/core/CString.h"
@@ -24,5 +24,5 @@ CString InstallMenuPlayerFromDataFolder(CAppState& app, const CString& targetFol
 
 // What a new project receives: the menu player, the HTML viewer (through its link placeholder) and
 // the program folder's default "Autorun.inf" in the root folder. Each failure shows its message;
-// the next step runs all the same.
+// the next step runs all the same. Nothing happens while no project is open.
 void InstallProjectRuntime(CAppState& app);

@@ -11,6 +11,8 @@
 #include "platform/ui/CEdit.h"
 #include "platform/ui/CMFCColorButton.h"
 
+#include <algorithm>
+
 namespace {
 
 using namespace propdlg;
@@ -146,13 +148,14 @@ void CGroupBoxDlg::SaveToRecord(CString& record)
     m_BarStyle.SetIndex(m_nBarStyle);
     const CString barStyle = m_BarStyle.GetNameAt(m_nBarStyle);
     record.Empty();
+    m_nBarHeight = std::clamp(m_nBarHeight, -kMaxCoordinate, kMaxCoordinate);
     if (m_nHeight < m_nBarHeight + 20)
         m_nHeight = m_nBarHeight + 20;
     m_bTransparent = m_nBackground == 0;
 
     CString text(m_strText);
     LineBreaksToBR(text);
-    AddRecordRect(record, CString("POSITION"), CRect(m_nX, m_nY, m_nX + m_nWidth, m_nY + m_nHeight));
+    AddRecordRect(record, CString("POSITION"), PositionRect(m_nX, m_nY, m_nWidth, m_nHeight));
     AddRecordString(record, CString("TEXT"), text);
     AddRecordInt(record, CString("BARHEIGHT"), m_nBarHeight);
     AddRecordString(record, CString("BARSTYLE"), barStyle);

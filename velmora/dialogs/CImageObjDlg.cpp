@@ -1,6 +1,9 @@
 #include "CImageObjDlg.h"
 
+#include "DialogLanguages.h"
+
 #include "CImageOpen.h"
+#include "PropertyDialogHelpers.h"
 
 #include "foundation/CMessageManager.h"
 #include "foundation/Record.h"
@@ -104,12 +107,7 @@ int Truncated(double value)
 
 void RegisterImageObjDialog()
 {
-    static const bool registered = [] {
-        DialogTemplate::Register(Describe(LANG_ENGLISH, kEnglish));
-        DialogTemplate::Register(Describe(LANG_GERMAN, kGerman));
-        return true;
-    }();
-    (void)registered;
+    RegisterInBothLanguages<Describe>(kEnglish, kGerman);
 }
 
 CImageObjDlg::CImageObjDlg(CWnd* parent) : CDialogEx(IDD, parent)
@@ -241,19 +239,10 @@ void CImageObjDlg::DoDataExchange(CDataExchange* dx)
     DDX_Text(dx, kY, m_nY);
     DDX_Text(dx, kWidth, m_nWidth);
     DDX_Text(dx, kHeight, m_nHeight);
-    int keepRatio = m_bKeepRatio ? BST_CHECKED : BST_UNCHECKED;
-    DDX_Check(dx, kKeepRatio, keepRatio);
-    int frame = m_bFrame ? BST_CHECKED : BST_UNCHECKED;
-    DDX_Check(dx, kFrame, frame);
+    propdlg::ExchangeCheck(dx, kKeepRatio, m_bKeepRatio);
+    propdlg::ExchangeCheck(dx, kFrame, m_bFrame);
     CMFCColorButton* color = nullptr;
-    DDX_Control(dx, kFrameColor, color);
-    if (dx->m_bSaveAndValidate) {
-        m_bKeepRatio = keepRatio == BST_CHECKED;
-        m_bFrame = frame == BST_CHECKED;
-        m_crFrame = color->GetColor();
-    } else {
-        color->SetColor(m_crFrame);
-    }
+    propdlg::ExchangeColor(dx, kFrameColor, color, m_crFrame);
 }
 
 BOOL CImageObjDlg::OnInitDialog()

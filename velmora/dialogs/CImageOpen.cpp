@@ -1,5 +1,7 @@
 #include "CImageOpen.h"
 
+#include "DialogLanguages.h"
+
 #include "PreviewFrame.h"
 
 #include "velmora/deploy/TemplateFolders.h"
@@ -97,12 +99,7 @@ bool KindStartsWith(const CString& kind, const char* prefix)
 
 void RegisterImageOpenDialog()
 {
-    static const bool registered = [] {
-        DialogTemplate::Register(Describe(LANG_ENGLISH, kEnglish));
-        DialogTemplate::Register(Describe(LANG_GERMAN, kGerman));
-        return true;
-    }();
-    (void)registered;
+    RegisterInBothLanguages<Describe>(kEnglish, kGerman);
 }
 
 CImageOpen::CImageOpen(CWnd* parent) : CDialogEx(IDD, parent)

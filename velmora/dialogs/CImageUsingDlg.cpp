@@ -1,5 +1,7 @@
 #include "CImageUsingDlg.h"
 
+#include "DialogLanguages.h"
+
 #include "foundation/CPicture.h"
 #include "platform/ui/CButton.h"
 #include "platform/ui/CDataExchange.h"
@@ -67,12 +69,7 @@ DialogTemplate Describe(WORD language, const Texts& t)
 
 void RegisterImageUsingDialog()
 {
-    static const bool registered = [] {
-        DialogTemplate::Register(Describe(LANG_ENGLISH, kEnglish));
-        DialogTemplate::Register(Describe(LANG_GERMAN, kGerman));
-        return true;
-    }();
-    (void)registered;
+    RegisterInBothLanguages<Describe>(kEnglish, kGerman);
 }
 
 CImageUsingDlg::CImageUsingDlg(CWnd* parent) : CDialogEx(IDD, parent)

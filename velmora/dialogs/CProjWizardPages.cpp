@@ -3,8 +3,10 @@
 #include "CImageOpen.h"
 #include "CProjWizard.h"
 #include "CProjectNewDlg.h"
+#include "PageDialogTexts.h"
 #include "PreviewFrame.h"
 #include "ProjectNameCheck.h"
+#include "PropertyDialogHelpers.h"
 
 #include "velmora/model/RecordText.h"
 #include "velmora/shell/CAppState.h"
@@ -33,10 +35,10 @@ constexpr int kFirstChoice = 1022;
 constexpr int kSecondChoice = 1023;
 
 // String-table texts of the pages' checks.
-constexpr UINT kLicenseFileMissing = 1300;
-constexpr UINT kNoteFileMissing = 1301;
-constexpr UINT kPasswordTooShort = 1303;
-constexpr UINT kSoundFileMissing = 1403;
+constexpr UINT kLicenseFileMissing = IDS_ACCESS_NO_LICENSE_FILE;
+constexpr UINT kNoteFileMissing = IDS_ACCESS_NO_NOTE_FILE;
+constexpr UINT kPasswordTooShort = IDS_ACCESS_SHORT_PASSWORD;
+constexpr UINT kSoundFileMissing = IDS_NO_SOUND_FILE;
 constexpr UINT kIconFileMissing = 1443;
 
 // A description of one page in one language; `de` picks the German texts.
@@ -236,13 +238,6 @@ void RegisterPages(WORD language)
     }
 }
 
-void ExchangeCheck(CDataExchange* dx, int id, bool& value)
-{
-    int state = value ? BST_CHECKED : BST_UNCHECKED;
-    DDX_Check(dx, id, state);
-    value = state == BST_CHECKED;
-}
-
 void ShowString(UINT id)
 {
     AfxMessageBox(LoadString(id));
@@ -266,20 +261,10 @@ void RegisterProjWizardPages()
         RegisterPages(LANG_ENGLISH);
         RegisterPages(LANG_GERMAN);
         RegisterProjectNameTexts();
-        zumo::StringTable::Add(
-            LANG_ENGLISH, {{kLicenseFileMissing, "Please specify a file for the license agreement first(txt, rtf)."},
-                           {kNoteFileMissing, "Please specify a file (txt, rtf) for usage information first."},
-                           {kPasswordTooShort, "Password must have at least 8 characters."},
-                           {kSoundFileMissing, "Please specify a sound file."},
-                           {kIconFileMissing, "Please enter an icon-file first."}});
-        zumo::StringTable::Add(LANG_GERMAN,
-                               {{kLicenseFileMissing, "Bitte geben Sie zuerst eine Datei für die Lizenzvereinbarung "
-                                                      "an (txt, rtf)."},
-                                {kNoteFileMissing, "Bitte geben Sie zuerst eine Datei (txt, rtf) mit den "
-                                                   "Nutzungshinweisen an."},
-                                {kPasswordTooShort, "Das Passwort muss mindestens 8 Zeichen haben."},
-                                {kSoundFileMissing, "Bitte geben Sie eine Klangdatei an."},
-                                {kIconFileMissing, "Bitte geben Sie zuerst eine Symboldatei an."}});
+        // The access and sound texts are the page dialogs' (one text per id).
+        RegisterPageDialogTexts();
+        zumo::StringTable::Add(LANG_ENGLISH, {{kIconFileMissing, "Please enter an icon-file first."}});
+        zumo::StringTable::Add(LANG_GERMAN, {{kIconFileMissing, "Bitte geben Sie zuerst eine Symboldatei an."}});
         return true;
     }();
     (void)registered;
@@ -548,7 +533,7 @@ void CProjWizardSound::DoDataExchange(CDataExchange* dx)
 {
     CProjWizardChoicePage::DoDataExchange(dx);
     DDX_Text(dx, kPath, m_strPath);
-    ExchangeCheck(dx, kRepeat, m_bRepeat);
+    propdlg::ExchangeCheck(dx, kRepeat, m_bRepeat);
 }
 
 BOOL CProjWizardSound::OnInitDialog()
@@ -588,14 +573,10 @@ BOOL CProjWizardDesktop::OnInitDialog()
         if (ChooseColor(m_crColor) && m_pPreview)
             m_pPreview->SetColor(m_crColor);
     });
+    CProjWizardChoicePage::OnInitDialog();
     m_pPreview = std::make_unique<CColorStatic>();
-    // The base's enabling shows or hides the preview, so it exists before.
-    CProjWizardPage::OnInitDialog();
     CreateInsideFrame(*m_pPreview, GetDlgItem(kPreview));
     m_pPreview->SetColor(m_crColor);
-    MapCommand(kFirstChoice, BN_CLICKED, [this] { UpdateEnabling(false); });
-    MapCommand(kSecondChoice, BN_CLICKED, [this] { UpdateEnabling(true); });
-    UpdateEnabling(m_nChoice == 1);
     return TRUE;
 }
 
@@ -625,7 +606,7 @@ void CProjWizardSplash::DoDataExchange(CDataExchange* dx)
 {
     CProjWizardChoicePage::DoDataExchange(dx);
     DDX_Text(dx, kPath, m_strPath);
-    ExchangeCheck(dx, kAutoClose, m_bAutoClose);
+    propdlg::ExchangeCheck(dx, kAutoClose, m_bAutoClose);
     DDX_Text(dx, kDuration, m_nDuration);
 }
 

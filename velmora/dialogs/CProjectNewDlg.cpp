@@ -1,5 +1,7 @@
 #include "CProjectNewDlg.h"
 
+#include "DialogLanguages.h"
+
 #include "ProjectNameCheck.h"
 
 #include "platform/core/ShellExecute.h"
@@ -51,12 +53,7 @@ DialogTemplate Describe(WORD language, const Texts& t)
 
 void RegisterProjectNewDialog()
 {
-    static const bool registered = [] {
-        DialogTemplate::Register(Describe(LANG_ENGLISH, kEnglish));
-        DialogTemplate::Register(Describe(LANG_GERMAN, kGerman));
-        return true;
-    }();
-    (void)registered;
+    RegisterInBothLanguages<Describe>(kEnglish, kGerman);
 }
 
 void ExploreFolder(CWnd* owner, const CString& folder)

@@ -196,13 +196,14 @@ void CStaticPropDlg::ApplyOkRules(CWnd* measureWindow)
 
 void CStaticPropDlg::FitToTextSize(const CSize& textSize)
 {
+    PositionRect(m_nX, m_nY, m_nWidth, m_nHeight);
     m_nWidth = std::max(m_nWidth, textSize.cx + 4);
     m_nHeight = std::max(m_nHeight, textSize.cy + 4);
     m_nX = std::max(m_nX, 0);
     m_nY = std::max(m_nY, 0);
     m_nWidth = std::max(m_nWidth, 20);
     m_nHeight = std::max(m_nHeight, 10);
-    m_rectPosition = CRect(m_nX, m_nY, m_nX + m_nWidth, m_nY + m_nHeight);
+    m_rectPosition = PositionRect(m_nX, m_nY, m_nWidth, m_nHeight);
 }
 
 void CStaticPropDlg::OnOK()

@@ -151,7 +151,7 @@ bool CTextAreaDlg::ApplyOkRules()
 {
     m_nWidth = std::max(m_nWidth, kMinSize);
     m_nHeight = std::max(m_nHeight, kMinSize);
-    m_rect = CRect(m_nX, m_nY, m_nX + m_nWidth, m_nY + m_nHeight);
+    m_rect = PositionRect(m_nX, m_nY, m_nWidth, m_nHeight);
     return !m_strTextFile.IsEmpty();
 }
 

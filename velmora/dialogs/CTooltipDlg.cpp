@@ -134,7 +134,11 @@ void CTooltipDlg::SaveToRecord(CString& record) const
 {
     record.Empty();
     AddRecordBool(record, CString("TOOLTIPEN"), m_bEnabled);
-    AddRecordRect(record, CString("POSITION"), CRect(m_nX, m_nY, m_nX + m_nWidth, m_nY + m_nHeight));
+    int x = m_nX;
+    int y = m_nY;
+    int width = m_nWidth;
+    int height = m_nHeight;
+    AddRecordRect(record, CString("POSITION"), PositionRect(x, y, width, height));
     AddRecordBool(record, CString("TRANSPARENT"), m_bTransparent);
     AddRecordColor(record, CString("BKCOLOR"), m_crBk);
     AddRecordColor(record, CString("TEXTCOLOR"), m_crText);

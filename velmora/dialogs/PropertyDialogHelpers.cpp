@@ -1,5 +1,8 @@
 #include "PropertyDialogHelpers.h"
 
+#include <algorithm>
+
+#include "foundation/Record.h"
 #include "platform/ui/CDataExchange.h"
 #include "platform/ui/CMFCColorButton.h"
 
@@ -69,6 +72,13 @@ std::vector<DialogItem> OkCancel(WORD language)
 {
     return {MakeDialogItem(ControlKind::PushButton, IDOK, "OK", BS_DEFPUSHBUTTON),
             MakeDialogItem(ControlKind::PushButton, IDCANCEL, language == LANG_GERMAN ? "Abbrechen" : "Cancel")};
+}
+
+CRect PositionRect(int& x, int& y, int& width, int& height)
+{
+    for (int* value : {&x, &y, &width, &height})
+        *value = std::clamp(*value, -kMaxCoordinate, kMaxCoordinate);
+    return CRect(x, y, x + width, y + height);
 }
 
 void ExchangeCheck(CDataExchange* dx, int id, bool& value)

@@ -2,6 +2,7 @@
 // DialogTemplate.h) and data exchange for the members that the layer's DDX_ functions do not take.
 #pragma once
 
+#include "platform/core/CRect.h"
 #include "platform/core/MessageBox.h"
 #include "platform/ui/CButton.h"
 #include "platform/ui/CEdit.h"
@@ -33,6 +34,10 @@ std::vector<zumo::DialogItem> PositionFields(const char* x, const char* y, const
 std::vector<zumo::DialogItem> BackgroundChoice(const char* transparent, const char* background);
 // The OK and Cancel buttons.
 std::vector<zumo::DialogItem> OkCancel(WORD language);
+
+// The rectangle of typed position fields. Each value is first clamped to the range of record
+// coordinates (kMaxCoordinate, foundation/Record.h), so that x + width cannot overflow.
+CRect PositionRect(int& x, int& y, int& width, int& height);
 
 // A check box as a bool.
 void ExchangeCheck(CDataExchange* dx, int id, bool& value);

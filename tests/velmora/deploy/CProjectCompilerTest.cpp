@@ -1,10 +1,16 @@
 #include "velmora/deploy/CProjectCompiler.h"
 
+#include "velmora/deploy/MenuPlayerInstall.h"
+#include "velmora/model/CMenuDoc.h"
+#include "velmora/shell/CAppState.h"
+
 #include "foundation/CFileArchive.h"
+#include "foundation/MessageTexts.h"
 
 #include "support/TempFolderFixture.h"
 
 #include <QFile>
+#include <QImage>
 
 #include <gtest/gtest.h>
 
@@ -226,6 +232,32 @@ TEST_F(CProjectCompilerTest, ArchiveStaysWhenItsBackupCannotBeMade)
     FaultInjector::Clear();
     EXPECT_EQ(Read("ROOT/RESOURCE/MENU.DAT"), QByteArray("archive"));
     EXPECT_EQ(Read("ROOT/RESOURCE/start.menu"), QByteArray("page"));
+}
+
+TEST_F(CProjectCompilerTest, InstalledPlayerShowsTheCompiledStartPage)
+{
+    const QString bin = qEnvironmentVariable("ZUMO_BIN_DIR");
+    if (bin.isEmpty() || !QFile::exists(bin + "/MENU"))
+        GTEST_SKIP() << "the program folder has no packed player (build the target MenuPlayerPacked)";
+    CMenuDoc doc;
+    doc.SetProject(CString("ZUMO-Vandora-V1"), CString("021500"), CString("ENGLISH"), CString("RESOURCE"));
+    ASSERT_TRUE(doc.CreateStartPage(P("ROOT")));
+    doc.m_MainPage.m_strTitle = "Compiled menu";
+    ASSERT_TRUE(doc.m_MainPage.Save());
+    CProjectCompiler compiler;
+    ASSERT_NE(Compile(compiler), 0);
+    ASSERT_EQ(ResourceEntries(), QStringList{"MENU.DAT"});
+
+    CAppState state;
+    state.m_messages.SetLanguage("ENGLISH");
+    RegisterMessageCategories(state.m_messages);
+    state.m_strProgramFolder = CString(bin);
+    ASSERT_FALSE(InstallMenuPlayer(state, P("ROOT")).IsEmpty());
+    const zumo::test::ChildRun run = zumo::test::RunProgram(
+        Q("ROOT/MENU.EXE"), {}, {{"ZUMO_PLAYER_SNAPSHOT", Q("shot.png")}, {"ZUMO_MESSAGEBOX_ANSWERS", "IDOK"}});
+    ASSERT_TRUE(run.finished);
+    EXPECT_EQ(run.exitCode, 0) << run.errors.toStdString();
+    EXPECT_EQ(QImage(Q("shot.png")).text("Title"), QString("Compiled menu"));
 }
 
 } // namespace

@@ -61,6 +61,26 @@ TEST_F(MenuPlayerInstallTest, MissingOrDamagedPackedPlayerIsReportedAndKeepsTheO
     }
 }
 
+TEST_F(MenuPlayerInstallTest, WithoutProjectNothingIsWritten)
+{
+    PackPlayer("player", CString(packed_format::kDefaultPlayerKey));
+    Write("bin/Autorun.inf", "[AutoRun]");
+    m_state.m_project.Reset();
+    m_state.UpdateProjectFolders();
+    ASSERT_TRUE(m_state.GetRootFolder().IsEmpty());
+    const bool existedBefore = QFile::exists("/MENU.EXE") || QFile::exists("/Autorun.inf");
+    zumo::MessageBoxInterceptor boxes;
+    EXPECT_TRUE(InstallMenuPlayer(m_state).IsEmpty());
+    ASSERT_EQ(boxes.Count(), 1);
+    EXPECT_GE(boxes.Last().text.Find(CString("Cannot copy file")), 0);
+    InstallProjectRuntime(m_state);
+    EXPECT_EQ(boxes.Count(), 1);
+    if (!existedBefore) {
+        EXPECT_FALSE(QFile::exists("/MENU.EXE"));
+        EXPECT_FALSE(QFile::exists("/Autorun.inf"));
+    }
+}
+
 TEST_F(MenuPlayerInstallTest, ThePackedPlayerOfTheProgramFolderInstallsAsTheBuiltPlayer)
 {
     const QString bin = qEnvironmentVariable("ZUMO_BIN_DIR");

@@ -68,11 +68,13 @@ TEST_F(GroupBoxDlgTest, EditedEntriesAreSavedWithTheHeightBelowTheBar)
         .Set(IDC_GROUPBOX_BKCOLORED, "1")
         .Set(IDC_GROUPBOX_CENTER, "0")
         .Set(IDC_GROUPBOX_BARCOLOR, "#00FF00")
+        .Set(IDC_GROUPBOX_WIDTH, "2147483647")
         .Press(IDOK);
     ASSERT_EQ(dialog.DoModal(), IDOK);
     CString record;
     dialog.SaveToRecord(record);
-    EXPECT_EQ(Value(record, "POSITION"), CString("(10,20,210,70)"));
+    // The width is clamped to the record's coordinates, so the right edge stays right of the left.
+    EXPECT_EQ(Value(record, "POSITION"), CString::Formatted("(10,20,%d,70)", 10 + kMaxCoordinate));
     EXPECT_EQ(Value(record, "TEXT"), CString("Title<BR>two"));
     EXPECT_EQ(Value(record, "BARHEIGHT"), CString("30"));
     EXPECT_EQ(Value(record, "BARSTYLE"), CString("GRADIENT"));

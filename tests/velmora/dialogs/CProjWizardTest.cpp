@@ -3,8 +3,12 @@
 
 #include "AuthoringDialogFixture.h"
 
+#include "velmora/model/CMenuPage.h"
+
 #include "foundation/Record.h"
+#include "foundation/TextFiles.h"
 #include "platform/core/LaunchRecorder.h"
+#include "platform/ui/CColorDialog.h"
 
 #include <gtest/gtest.h>
 
@@ -118,6 +122,92 @@ TEST_F(CProjWizardTest, FinishingWithEveryDefaultWritesTheStartPageRecords)
                                 {"PASSWORD", ""}}));
     EXPECT_EQ(m_wizard.m_pageButtonCnt.m_nButtons, 10);
     EXPECT_EQ(m_boxes.Count(), 0);
+
+    // The records as the start page reads and saves them into its page file.
+    QDir().mkpath(Q("repository/Shop/RESOURCE"));
+    CMenuPage start;
+    ASSERT_TRUE(start.Create(P("repository/Shop"), "RESOURCE", "ZUMO-Vandora-V1", "021500", "ENGLISH", "START", true));
+    WriteWizardWindowKeys(record, m_wizard);
+    start.ReadWindowRecord(record);
+    WriteWizardDesktopKeys(record, m_wizard);
+    start.ReadDesktopRecord(record);
+    WriteWizardSplashKeys(record, m_wizard);
+    start.ReadSplashRecord(record);
+    ASSERT_TRUE(start.Save());
+    CString file;
+    ASSERT_GT(ReadUnicodeTextFile(start.GetFilePath(), file), 0);
+    const CString sections("[WINDOW]\r\nWIDTH=620\r\nHEIGHT=450\r\nTITLE=Menu\r\nBGIMAGE=0\r\nBGIMAGEFILE=\r\n"
+                           "BFRAMELESS=0\r\nBGCOLOR=(204,204,204)\r\nICONFILE=\r\nBBGSOUND=0\r\nBGSOUNDFILE=\r\n"
+                           "BGSOUNDREPEAT=0\r\n[DESKTOP]\r\nENABLE=0\r\nBGCOLOR=(128,192,255)\r\n[SPLASHSCREEN]\r\n"
+                           "ENABLE=0\r\nBGIMAGEFILE=\r\nAUTOCLOSE=0\r\nDURATION=5\r\n");
+    EXPECT_GE(file.Find(sections), 0) << file.toStdString();
+}
+
+TEST_F(CProjWizardTest, EveryAnswerReachesItsRecord)
+{
+    Touch("media/menu.ico");
+    Touch("media/loop.mp3");
+    Touch("docs/licence.rtf");
+    Touch("docs/terms.txt");
+    const CString splash = Picture("media/splash.png", 300, 200);
+    m_files.AnswerColour(RGB(10, 20, 30));
+    m_files.AnswerPath(P("media/menu.ico"));
+    m_files.AnswerPath(P("media/loop.mp3"));
+    m_files.AnswerColour(RGB(0, 0, 0));
+    DialogScript& script = Walk(CProjWizardBgColor::IDD);
+    script.Press(CProjWizardBgColor::kChoose).Press(ID_WIZNEXT);
+    script.Set(1005, "700").Set(1006, "500").Press(ID_WIZNEXT);
+    script.Set(1011, "Shop menu").Press(ID_WIZNEXT);
+    script.Set(1023, "1").Press(CProjWizardIcon::kBrowse).Press(ID_WIZNEXT);
+    script.Set(1023, "1").Press(CProjWizardSound::kBrowse).Set(1236, "1").Press(ID_WIZNEXT);
+    script.Set(1023, "1").Press(CProjWizardDesktop::kChoose).Press(ID_WIZNEXT);
+    script.Set(1023, "1").Set(1038, "1").Set(1037, "7");
+    OfferPicture(script, CProjWizardSplash::kBrowse, splash);
+    script.Press(ID_WIZNEXT);
+    script.Set(1023, "1").Set(1224, P("docs/licence.rtf")).Press(ID_WIZNEXT);
+    script.Set(1023, "1").Set(1224, P("docs/terms.txt")).Press(ID_WIZNEXT);
+    script.Set(1023, "1").Set(1226, "secret12").Press(ID_WIZNEXT);
+    script.Set(1513, "5").Press(ID_WIZNEXT).Press(ID_WIZFINISH);
+    ASSERT_EQ(m_wizard.DoModal(), ID_WIZFINISH) << m_dialogs.Last().error.toStdString();
+    EXPECT_EQ(m_boxes.Count(), 0);
+
+    CString record;
+    WriteWizardWindowKeys(record, m_wizard);
+    EXPECT_EQ(record, RecordOf({{"WIDTH", "700"},
+                                {"HEIGHT", "500"},
+                                {"TITLE", "Shop menu"},
+                                {"BGIMAGE", "0"},
+                                {"BGIMAGEFILE", ""},
+                                {"BFRAMELESS", "0"},
+                                {"BGCOLOR", "(10,20,30)"},
+                                {"ICONFILE", P("media/menu.ico").toStdString().c_str()},
+                                {"BBGSOUND", "1"},
+                                {"BGSOUNDFILE", P("media/loop.mp3").toStdString().c_str()},
+                                {"BGSOUNDREPEAT", "1"}}));
+    WriteWizardDesktopKeys(record, m_wizard);
+    EXPECT_EQ(record, RecordOf({{"ENABLE", "1"}, {"BGCOLOR", "(0,0,0)"}}));
+    WriteWizardSplashKeys(record, m_wizard);
+    EXPECT_EQ(
+        record,
+        RecordOf(
+            {{"ENABLE", "1"}, {"BGIMAGEFILE", splash.toStdString().c_str()}, {"AUTOCLOSE", "1"}, {"DURATION", "7"}}));
+    WriteWizardAccessKeys(record, m_wizard);
+    EXPECT_EQ(record, RecordOf({{"LICENSE_EN", "1"},
+                                {"LICENSEFILE", P("docs/licence.rtf").toStdString().c_str()},
+                                {"NOTE_EN", "1"},
+                                {"NOTEFILE", P("docs/terms.txt").toStdString().c_str()},
+                                {"PASSWORD_EN", "1"},
+                                {"PASSWORD", "secret12"}}));
+    EXPECT_EQ(m_wizard.m_pageButtonCnt.m_nButtons, 5);
+
+    // The colour dialogs open fully at the page's colour; the files dialogs with their filters.
+    const auto& calls = m_files.Calls();
+    ASSERT_EQ(calls.size(), 5u);
+    EXPECT_EQ(calls[0].request.colour, RGB(204, 204, 204));
+    EXPECT_NE(calls[0].request.flags & CC_FULLOPEN, 0u);
+    EXPECT_EQ(calls[2].request.filter, CString("Sound Files (mp3, wav, mid, mp2)|*.mp3;*.mp2;*.wav;*.mid|(*.mp3)|*.mp3|"
+                                               "(*.wav)|*.wav|(*.mid)|*.mid|(*.mp2)|*.mp2||"));
+    EXPECT_EQ(calls[3].request.colour, RGB(128, 192, 255));
 }
 
 TEST_F(CProjWizardTest, BackRetracesTheBranchActuallyTaken)

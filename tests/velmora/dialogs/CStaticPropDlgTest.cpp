@@ -87,6 +87,8 @@ TEST_F(StaticPropDlgTest, SizeGrowsToTheTextAndStaysOnThePage)
         {-5, 3, 3, 5, CSize(0, 0), CRect(0, 3, 20, 13)},
         {4, -1, 10, 5, CSize(50, 16), CRect(4, 0, 58, 20)},
         {7, 8, 300, 100, CSize(50, 16), CRect(7, 8, 307, 108)},
+        // Typed numbers beyond the record's coordinates are clamped, so right and bottom cannot overflow.
+        {INT_MAX, 0, INT_MAX, 10, CSize(0, 0), CRect(kMaxCoordinate, 0, 2 * kMaxCoordinate, 10)},
     };
     for (const Case& c : cases) {
         CStaticPropDlg dialog;
