@@ -207,8 +207,9 @@ void CTextViewerDlg::OnBrowse()
         m_pPage->CopyFileToProject(path, CString("FILES"));
         if (!existed && FileExists(target) && zumo::path::IsInsideFolder(path, m_pPage->m_strProjectFolder))
             m_copies.push_back(target);
-        m_pPage->MakeCurrentDirPath(path);
     }
+    if (m_pPage)
+        m_pPage->MakeCurrentDirPath(path);
     m_strDocumentPath = path;
     if (m_strButtonText.IsEmpty()) {
         CString title;
