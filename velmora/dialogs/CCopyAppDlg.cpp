@@ -118,8 +118,8 @@ DialogTemplate Description(WORD language, const Texts& t)
               {MakeDialogItem(ControlKind::RadioButton, IDC_COPYAPP_DST_USER, t.user, WS_GROUP),
                MakeDialogItem(ControlKind::RadioButton, IDC_COPYAPP_DST_TEMP, t.temp)}),
         [&] {
-            zumo::DialogItem text = Labelled(Sized(MakeDialogItem(ControlKind::Edit, IDC_COPYAPP_BUTTONTEXT), 160),
-                                             t.buttonText);
+            zumo::DialogItem text =
+                Labelled(Sized(MakeDialogItem(ControlKind::Edit, IDC_COPYAPP_BUTTONTEXT), 160), t.buttonText);
             text.style |= WS_GROUP; // ends the radio group
             return text;
         }(),
@@ -158,8 +158,7 @@ void RegisterCopyAppDialog()
 }
 
 CCopyAppDlg::CCopyAppDlg(CWnd* parent)
-    : CDialogEx(IDD_COPYAPP, parent),
-      m_strButtonText(AppState().SelectsGerman() ? "Dateien kopieren" : "Copy files")
+    : CDialogEx(IDD_COPYAPP, parent), m_strButtonText(AppState().SelectsGerman() ? "Dateien kopieren" : "Copy files")
 {
     RegisterCopyAppDialog();
     MapCommand(IDC_COPYAPP_CREATE, BN_CLICKED, [this] { OnCreateSubfolder(); });
@@ -246,8 +245,8 @@ void CCopyAppDlg::OnBrowseProgram()
         AfxMessageBox(LoadString(IDS_NO_SOURCE));
         return;
     }
-    CFileDialog dialog(TRUE, u"exe", nullptr, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
-                       u"Executable Files (exe)|*.exe||", this);
+    CFileDialog dialog(TRUE, u"exe", nullptr, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, u"Executable Files (exe)|*.exe||",
+                       this);
     dialog.m_ofn.lpstrInitialDir = m_strSourceFolder.GetString();
     if (dialog.DoModal() != IDOK)
         return;

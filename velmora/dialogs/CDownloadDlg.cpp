@@ -199,8 +199,9 @@ bool CDownloadDlg::IsValidPlayerPath(const CString& path, const CString& program
 BOOL CDownloadDlg::OnInitDialog()
 {
     // The texts of the description hold the placeholders.
-    for (auto [id, text] : {std::pair{IDC_DOWNLOAD_HEADING, &m_strHeading}, std::pair{IDC_DOWNLOAD_ADDRESS, &m_strAddress},
-                            std::pair{IDC_DOWNLOAD_FOLDER, &m_strFolder}})
+    for (auto [id, text] :
+         {std::pair{IDC_DOWNLOAD_HEADING, &m_strHeading}, std::pair{IDC_DOWNLOAD_ADDRESS, &m_strAddress},
+          std::pair{IDC_DOWNLOAD_FOLDER, &m_strFolder}})
         if (CWnd* control = GetDlgItem(id))
             control->GetWindowText(*text);
     ReplaceFirst(m_strHeading, CString("%NAME%"), m_strDisplayName);

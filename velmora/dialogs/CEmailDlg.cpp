@@ -30,11 +30,21 @@ struct Texts {
     const char* missing;
 };
 
-const Texts kEnglish{"Email preparation", "Email address:", "Subject:", "Text:", "Characters (max. 500):",
-                     "Button text:",      "Please enter an email address."};
+const Texts kEnglish{"Email preparation",
+                     "Email address:",
+                     "Subject:",
+                     "Text:",
+                     "Characters (max. 500):",
+                     "Button text:",
+                     "Please enter an email address."};
 
-const Texts kGerman{"E-Mail vorbereiten", "E-Mail-Adresse:", "Betreff:", "Text:", "Zeichen (max. 500):",
-                    "Schaltflächentext:", "Bitte geben Sie eine E-Mail-Adresse ein."};
+const Texts kGerman{"E-Mail vorbereiten",
+                    "E-Mail-Adresse:",
+                    "Betreff:",
+                    "Text:",
+                    "Zeichen (max. 500):",
+                    "Schaltflächentext:",
+                    "Bitte geben Sie eine E-Mail-Adresse ein."};
 
 DialogTemplate Description(WORD language, const Texts& t)
 {

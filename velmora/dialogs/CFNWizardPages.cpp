@@ -113,15 +113,14 @@ DialogItem Wide(DialogItem item)
 
 void RegisterLanguage(WORD language, const Texts& t)
 {
-    DialogTemplate::Register(Page(
-        CFNSL_Folder::IDD, language, t.folderCaption,
-        {MakeDialogItem(ControlKind::Static, IDC_STATIC, t.folderText),
-         Wide(MakeDialogItem(ControlKind::Edit, IDC_FOLDER_PATH, CString(), ES_READONLY)),
-         [] {
-             DialogItem browse = MakeDialogItem(ControlKind::PushButton, IDC_FOLDER_BROWSE, "...");
-             browse.beside = true;
-             return browse;
-         }()}));
+    DialogTemplate::Register(
+        Page(CFNSL_Folder::IDD, language, t.folderCaption,
+             {MakeDialogItem(ControlKind::Static, IDC_STATIC, t.folderText),
+              Wide(MakeDialogItem(ControlKind::Edit, IDC_FOLDER_PATH, CString(), ES_READONLY)), [] {
+                  DialogItem browse = MakeDialogItem(ControlKind::PushButton, IDC_FOLDER_BROWSE, "...");
+                  browse.beside = true;
+                  return browse;
+              }()}));
     DialogTemplate::Register(Page(CFNSL_EXPLORER::IDD, language, t.explorerCaption,
                                   {MakeDialogItem(ControlKind::Static, IDC_STATIC, t.explorerText),
                                    Wide(MakeDialogItem(ControlKind::Static, IDC_SHOW_FOLDER)),
@@ -133,8 +132,7 @@ void RegisterLanguage(WORD language, const Texts& t)
     DialogTemplate::Register(Page(CFNSL_TANDREL::IDD, language, t.tandrelCaption,
                                   {MakeDialogItem(ControlKind::Static, IDC_STATIC, t.tandrelText),
                                    Wide(MakeDialogItem(ControlKind::Static, IDC_SHOW_FILE)),
-                                   MakeDialogItem(ControlKind::PushButton, IDC_START_EDITOR, t.startEditor),
-                                   [&] {
+                                   MakeDialogItem(ControlKind::PushButton, IDC_START_EDITOR, t.startEditor), [&] {
                                        DialogItem show =
                                            MakeDialogItem(ControlKind::PushButton, IDC_START_SHOW, t.startShow);
                                        show.beside = true;

@@ -23,10 +23,9 @@ struct Texts {
     const char* close;
 };
 
-const Texts kEnglish{"Slideshow programs",
-                     "The slideshow player Fennick and the slideshow editor Tandrel are not installed.",
-                     "Please install both programs first; then start the slideshow wizard again.",
-                     "Download page...", "Close"};
+const Texts kEnglish{
+    "Slideshow programs", "The slideshow player Fennick and the slideshow editor Tandrel are not installed.",
+    "Please install both programs first; then start the slideshow wizard again.", "Download page...", "Close"};
 
 const Texts kGerman{"Diashow-Programme",
                     "Der Diashow-Player Fennick und der Diashow-Editor Tandrel sind nicht installiert.",

@@ -90,8 +90,8 @@ void RegisterButtonTextMissing()
 {
     static const bool registered = [] {
         zumo::StringTable::Add(LANG_ENGLISH, {{IDS_BUTTON_TEXT_MISSING, "Please enter a text for the button first."}});
-        zumo::StringTable::Add(LANG_GERMAN,
-                               {{IDS_BUTTON_TEXT_MISSING, "Bitte geben Sie zuerst einen Text für die Schaltfläche ein."}});
+        zumo::StringTable::Add(
+            LANG_GERMAN, {{IDS_BUTTON_TEXT_MISSING, "Bitte geben Sie zuerst einen Text für die Schaltfläche ein."}});
         return true;
     }();
     (void)registered;

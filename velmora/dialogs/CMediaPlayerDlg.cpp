@@ -47,27 +47,27 @@ struct Texts {
     std::initializer_list<zumo::StringTableEntry> strings;
 };
 
-const Texts kEnglish{"Play film or sound",
-                     "Media file (film or sound)",
-                     "Player",
-                     "Windows Media Player",
-                     "Media Player Classic",
-                     "Media Player Classic - Home Cinema",
-                     "Media player \u2013 consultant && decision finder...",
-                     "Install Media Player Classic...",
-                     "Install Media Player Classic-Home Cinema...",
-                     "Options of Media Player Classic",
-                     "Entire screen",
-                     "Window size:",
-                     "Width:",
-                     "Height:",
-                     "Close the player after playing",
-                     "Entire screen (Windows Media Player)",
-                     {{IDS_PLAY_MEDIA, "Play media file."},
-                      {IDS_INSTALL_PLAYER,
-                       "Please install the player first. \n Please click on the button: \" Install Media Player "
-                       "Classic\""},
-                      {IDS_NO_MEDIA_FILE, "Please specify a media file."}}};
+const Texts kEnglish{
+    "Play film or sound",
+    "Media file (film or sound)",
+    "Player",
+    "Windows Media Player",
+    "Media Player Classic",
+    "Media Player Classic - Home Cinema",
+    "Media player \u2013 consultant && decision finder...",
+    "Install Media Player Classic...",
+    "Install Media Player Classic-Home Cinema...",
+    "Options of Media Player Classic",
+    "Entire screen",
+    "Window size:",
+    "Width:",
+    "Height:",
+    "Close the player after playing",
+    "Entire screen (Windows Media Player)",
+    {{IDS_PLAY_MEDIA, "Play media file."},
+     {IDS_INSTALL_PLAYER, "Please install the player first. \n Please click on the button: \" Install Media Player "
+                          "Classic\""},
+     {IDS_NO_MEDIA_FILE, "Please specify a media file."}}};
 
 const Texts kGerman{"Film oder Sound abspielen",
                     "Mediendatei (Film oder Sound)",

@@ -8,8 +8,8 @@
 // - The viewer parameters are the document path in double quotes, a blank and the options; double
 //   quotes inside the path are removed, so a file name cannot end the quoted value.
 // - With a page set, a document chosen outside the root folder is copied into the project's FILES
-//   folder, and every chosen document is stored in its "%CURRENTDIR%" form. Copies made during a run that does not end with IDOK are
-//   removed again, unless a file of that name was in the FILES folder before.
+//   folder, and every chosen document is stored in its "%CURRENTDIR%" form. Copies made during a run that does not end
+//   with IDOK are removed again, unless a file of that name was in the FILES folder before.
 // - Programs and batch files (EXE, BAT) are refused with string 1427.
 #pragma once
 

@@ -9,8 +9,8 @@
 #include "velmora/shell/LinkPlaceholders.h"
 
 #include "platform/core/MessageBox.h"
-#include "platform/ui/CEdit.h"
 #include "platform/ui/CDataExchange.h"
+#include "platform/ui/CEdit.h"
 #include "platform/ui/StringTable.h"
 
 #include <cstring>

@@ -76,8 +76,8 @@ TEST_F(CopyAppDlgTest, OnlyAFolderBelowTheSetupFolderBecomesTheSource)
         } else {
             ASSERT_EQ(Texts(boxes).size(), 1u) << c.chosen.toStdString();
             EXPECT_EQ(Texts(boxes)[0], CString("Please create or select a folder within the folder setup.\n setup "
-                                             "folder:\n") +
-                                         CString(setupShown));
+                                               "folder:\n") +
+                                           CString(setupShown));
             EXPECT_TRUE(dialog.m_strSourceFolder.IsEmpty());
         }
     }

@@ -72,8 +72,8 @@ TEST_F(URLLinkDlgTest, AddressesOkAccepts)
         const char* address;
         bool valid;
     } cases[] = {
-        {"http://abc", false},   // 10 characters
-        {"http://abcd", true},   // 11 characters
+        {"http://abc", false}, // 10 characters
+        {"http://abcd", true}, // 11 characters
         {"HTTPS://WWW.EXAMPLE.ORG", true},
         {"www.example.org", false},
         {"ftp://www.example.org", false},
