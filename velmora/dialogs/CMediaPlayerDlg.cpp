@@ -5,6 +5,7 @@
 #include "PropertyDialogHelpers.h"
 
 #include "velmora/model/CLink.h"
+#include "velmora/model/RecordText.h"
 
 #include "foundation/FileHelpers.h"
 #include "foundation/PathHelpers.h"
@@ -272,6 +273,8 @@ void CMediaPlayerDlg::DoDataExchange(CDataExchange* dx)
     DDX_Radio(dx, IDC_MEDIAPLAYER_FULLSCREEN, m_nScreenType);
     ExchangeCheck(dx, IDC_MEDIAPLAYER_CLOSE, m_bClose);
     ExchangeCheck(dx, IDC_MEDIAPLAYER_WMP_FULLSCREEN, m_bWmpFullScreen);
+    if (dx->m_bSaveAndValidate)
+        RemoveRecordSeparators(m_strMediaFile);
 }
 
 void BuildMediaPlayerCommand(const CMediaPlayerDlg& dialog, CLink& link)
