@@ -3,6 +3,7 @@
 #include "CImageOpen.h"
 #include "PropertyDialogHelpers.h"
 
+#include "velmora/deploy/ArchiveLinkStrings.h"
 #include "velmora/model/RecordText.h"
 #include "velmora/shell/CAppState.h"
 
@@ -88,13 +89,7 @@ DialogTemplate Description(WORD language, const Texts& t)
 
 void RegisterButtonTextMissing()
 {
-    static const bool registered = [] {
-        zumo::StringTable::Add(LANG_ENGLISH, {{IDS_BUTTON_TEXT_MISSING, "Please enter a text for the button first."}});
-        zumo::StringTable::Add(
-            LANG_GERMAN, {{IDS_BUTTON_TEXT_MISSING, "Bitte geben Sie zuerst einen Text für die Schaltfläche ein."}});
-        return true;
-    }();
-    (void)registered;
+    RegisterArchiveLinkStrings(); // 1305 is the archive dialogs' text too: one text per id
 }
 
 void RegisterImageViewerDialog()

@@ -25,7 +25,7 @@ constexpr int IDC_IMAGEVIEWER_BKCOLOR = 1043;
 constexpr int IDC_IMAGEVIEWER_BUTTONTEXT = 1089;
 
 // String 1305 "Please enter a text for the button first." in both languages.
-constexpr UINT IDS_BUTTON_TEXT_MISSING = 1305;
+constexpr UINT IDS_BUTTON_TEXT_MISSING = 1305; // IDS_ENTER_BUTTON_TEXT_FIRST of the archive dialogs
 void RegisterButtonTextMissing();
 
 class CImageViewerDlg : public CDialogEx {
