@@ -199,13 +199,12 @@ void CTextViewerDlg::OnBrowse()
     UpdateData(TRUE);
     if (!zumo::path::IsInsideFolder(path, m_strRootFolder) && m_pPage) {
         CWaitCursor wait;
-        CString name;
-        GetFileNamePart(path, name);
-        CString target;
-        BuildPath(m_pPage->m_strProjectFolder + "\\FILES", name, target);
-        const bool existed = FileExists(target);
+        // The name the page gives the copy (CopyTargetFor): a file that was there before is never
+        // counted as this dialog's copy.
+        const CString target = CopyTargetFor(path, m_pPage->m_strProjectFolder + "\\FILES");
+        const bool existed = !target.IsEmpty() && FileExists(target);
         m_pPage->CopyFileToProject(path, CString("FILES"));
-        if (!existed && FileExists(target) && zumo::path::IsInsideFolder(path, m_pPage->m_strProjectFolder))
+        if (!existed && !target.IsEmpty() && path == target && FileExists(target))
             m_copies.push_back(target);
     }
     if (m_pPage)

@@ -92,18 +92,22 @@ TEST_F(TextViewerDlgTest, ANewLinkToADocumentInTheProjectCarriesTwoBlanksBeforeT
 
 TEST_F(TextViewerDlgTest, AnOutsideDocumentIsCopiedAndRemovedAgainWhenTheDialogIsCancelled)
 {
+    // A different file of the same name in FILES stays as it was: the copy takes a free name, and
+    // that copy goes again when the dialog is cancelled.
     const struct {
         const char* name;
+        const char* stored; // the copy's name in FILES
         bool thereBefore;
         int end; // IDOK or IDCANCEL
         bool kept;
     } cases[] = {
-        {"manual.txt", false, IDOK, true},
-        {"notes.txt", false, IDCANCEL, false},
-        {"old.txt", true, IDCANCEL, true},
+        {"manual.txt", "manual.txt", false, IDOK, true},
+        {"notes.txt", "notes.txt", false, IDCANCEL, false},
+        {"old.txt", "old_2.txt", true, IDCANCEL, false},
     };
     for (const auto& c : cases) {
         const QString name = QString::fromLatin1(c.name);
+        const QString stored = QString::fromLatin1(c.stored);
         Touch("outside/" + name, "outside");
         if (c.thereBefore)
             TouchInRoot("FILES/" + name, "before");
@@ -113,10 +117,13 @@ TEST_F(TextViewerDlgTest, AnOutsideDocumentIsCopiedAndRemovedAgainWhenTheDialogI
         m_files.AnswerPath(P("outside/" + name));
         m_dialogs.Script(IDD_TEXTVIEWER_LINK).Press(IDC_TEXTVIEWER_BROWSE).Press(c.end);
         EXPECT_EQ(dialog.DoModal(), c.end) << c.name;
-        EXPECT_EQ(dialog.m_strDocumentPath, CString("%CURRENTDIR%\\FILES\\") + c.name);
-        EXPECT_EQ(m_dialogs.Last().values.at(IDC_TEXTVIEWER_DOCUMENT), CString("%CURRENTDIR%\\FILES\\") + c.name);
-        EXPECT_EQ(FileExists(InRoot("FILES/" + name)), c.kept) << c.name;
+        EXPECT_EQ(dialog.m_strDocumentPath, CString("%CURRENTDIR%\\FILES\\") + c.stored);
+        EXPECT_EQ(m_dialogs.Last().values.at(IDC_TEXTVIEWER_DOCUMENT), CString("%CURRENTDIR%\\FILES\\") + c.stored);
+        EXPECT_EQ(FileExists(InRoot("FILES/" + stored)), c.kept) << c.name;
         EXPECT_TRUE(FileExists(P("outside/" + name)));
+        if (c.thereBefore) {
+            EXPECT_EQ(zumo::test::ReadAll(InRoot("FILES/" + name).toQString()), QByteArray("before"));
+        }
     }
 }
 
