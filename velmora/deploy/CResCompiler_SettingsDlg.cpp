@@ -6,10 +6,10 @@
 #include "velmora/shell/HelpCommands.h"
 #include "velmora/shell/LinkPlaceholders.h"
 
-#include "platform/ui/CDataExchange.h"
-#include "platform/ui/CFileDialog.h"
 #include "platform/ui/CButton.h"
+#include "platform/ui/CDataExchange.h"
 #include "platform/ui/CEdit.h"
+#include "platform/ui/CFileDialog.h"
 #include "platform/ui/DialogTemplate.h"
 
 namespace {
@@ -129,7 +129,9 @@ void RegisterResCompilerSettingsDialog()
 CResCompiler_SettingsDlg::CResCompiler_SettingsDlg(CWnd* parent) : CDialogEx(IDD, parent)
 {
     RegisterResCompilerSettingsDialog();
-    for (int id : {IDC_METHOD_EXTERNAL, IDC_METHOD_EMBEDDED, IDC_OWN_ICON, IDC_OWN_FILE_INFO})
+    MapCommand(IDC_METHOD_EXTERNAL, BN_CLICKED, [this] { OnMethodChosen(IDC_METHOD_EXTERNAL); });
+    MapCommand(IDC_METHOD_EMBEDDED, BN_CLICKED, [this] { OnMethodChosen(IDC_METHOD_EMBEDDED); });
+    for (int id : {IDC_OWN_ICON, IDC_OWN_FILE_INFO})
         MapCommand(id, BN_CLICKED, [this] { OnSettingChanged(); });
     MapCommand(IDC_COMPILE_EXTERNAL, BN_CLICKED, [this] { OnCompile(0); });
     MapCommand(IDC_COMPILE_EMBEDDED, BN_CLICKED, [this] { OnCompile(1); });
@@ -164,7 +166,17 @@ BOOL CResCompiler_SettingsDlg::OnInitDialog()
 void CResCompiler_SettingsDlg::DoDataExchange(CDataExchange* dx)
 {
     CDialogEx::DoDataExchange(dx);
-    DDX_Radio(dx, IDC_METHOD_EXTERNAL, m_nMethod);
+    // The two methods stand apart, each with its note and button, so they are exchanged one by one.
+    auto* external = dynamic_cast<CButton*>(GetDlgItem(IDC_METHOD_EXTERNAL));
+    auto* embedded = dynamic_cast<CButton*>(GetDlgItem(IDC_METHOD_EMBEDDED));
+    if (external && embedded) {
+        if (dx->m_bSaveAndValidate) {
+            m_nMethod = embedded->GetCheck() == BST_CHECKED ? 1 : 0;
+        } else {
+            external->SetCheck(m_nMethod == 1 ? BST_UNCHECKED : BST_CHECKED);
+            embedded->SetCheck(m_nMethod == 1 ? BST_CHECKED : BST_UNCHECKED);
+        }
+    }
     DDX_Check(dx, IDC_OWN_ICON, m_nOwnIcon);
     DDX_Text(dx, IDC_ICON_PATH, m_strIconPath);
     DDX_Check(dx, IDC_OWN_FILE_INFO, m_nOwnFileInfo);
@@ -193,6 +205,14 @@ void CResCompiler_SettingsDlg::EnableControls()
         enable(id, embedded && m_nOwnFileInfo != 0);
     enable(IDC_ICON_PATH, embedded && m_nOwnIcon != 0);
     enable(IDC_BROWSE_ICON, embedded && m_nOwnIcon != 0);
+}
+
+void CResCompiler_SettingsDlg::OnMethodChosen(int id)
+{
+    const int other = id == IDC_METHOD_EXTERNAL ? IDC_METHOD_EMBEDDED : IDC_METHOD_EXTERNAL;
+    if (auto* button = dynamic_cast<CButton*>(GetDlgItem(other)))
+        button->SetCheck(BST_UNCHECKED);
+    OnSettingChanged();
 }
 
 void CResCompiler_SettingsDlg::OnSettingChanged()

@@ -57,6 +57,7 @@ protected:
 
 private:
     void EnableControls();
+    void OnMethodChosen(int id);
     void OnSettingChanged();
     void OnCompile(int method);
     void OnBrowseIcon();
