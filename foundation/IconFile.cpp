@@ -301,3 +301,19 @@ std::vector<BYTE> BuildIconFile(const std::vector<IconGroupEntry>& entries,
     }
     return file;
 }
+
+std::vector<BYTE> LoadIconFileFromResources(HMODULE module, WORD groupName)
+{
+    const auto bytesOf = [module](HRSRC resource) {
+        const auto* data = resource ? static_cast<const BYTE*>(LockResource(LoadResource(module, resource))) : nullptr;
+        return data ? std::vector<BYTE>(data, data + SizeofResource(module, resource)) : std::vector<BYTE>();
+    };
+    const std::vector<BYTE> group = bytesOf(FindResourceW(module, MAKEINTRESOURCE(groupName), RT_GROUP_ICON));
+    std::vector<IconGroupEntry> entries;
+    if (!ParseIconGroupDirectory(group.data(), group.size(), entries))
+        return {};
+    std::vector<std::vector<BYTE>> images;
+    for (const IconGroupEntry& entry : entries)
+        images.push_back(bytesOf(FindResourceW(module, MAKEINTRESOURCE(entry.nResourceName), RT_ICON)));
+    return BuildIconFile(entries, images);
+}

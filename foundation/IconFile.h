@@ -6,6 +6,7 @@
 #pragma once
 
 #include "platform/core/CString.h"
+#include "platform/core/Resource.h"
 #include "platform/core/WinTypes.h"
 
 #include <cstddef>
@@ -64,3 +65,7 @@ bool ParseIconGroupDirectory(const BYTE* bytes, std::size_t size, std::vector<Ic
 // the counts differ or an image is empty.
 std::vector<BYTE> BuildIconFile(const std::vector<IconGroupEntry>& entries,
                                 const std::vector<std::vector<BYTE>>& images);
+// The icon file that a module's group resource (RT_GROUP_ICON `groupName`) and its RT_ICON images
+// make up (a null module: the running program), for showing a program's own icon; empty when the
+// group or one of its images is missing or malformed.
+std::vector<BYTE> LoadIconFileFromResources(HMODULE module, WORD groupName);

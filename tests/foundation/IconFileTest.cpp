@@ -275,3 +275,41 @@ TEST(IconFile, GroupDirectoryNamesTheFirstImagesAndGivesTheIconFileBack)
     EXPECT_FALSE(ParseIconGroupDirectory(group.data(), group.size() - 1, entries));
     EXPECT_TRUE(BuildIconFile(entries, {}).empty());
 }
+
+TEST(IconFile, AProgramsIconResourcesMakeUpItsIconFile)
+{
+    const std::vector<std::vector<BYTE>> images = {MakePng(256, 256, 8, 6), MakeImage({32, 32, 32})};
+    const std::unique_ptr<IconFileSet> set = Parse(MakeIconFile(images));
+    ASSERT_TRUE(set);
+    const std::vector<BYTE> group = BuildIconGroupDirectory(*set, 32);
+    const auto bytes = [](const std::vector<BYTE>& b) {
+        return QByteArray(reinterpret_cast<const char*>(b.data()), static_cast<qsizetype>(b.size()));
+    };
+    const QString folder = zumo::test::MakeTempFolder();
+    for (const bool complete : {true, false}) {
+        SCOPED_TRACE(complete);
+        const QString path = folder + (complete ? "/complete.exe" : "/incomplete.exe");
+        zumo::test::WriteAll(path, "program image");
+        zumo::ResourceTable table;
+        table.Set(RT_GROUP_ICON, 128, 0, bytes(group));
+        table.Set(RT_ICON, 1, 0, bytes(images[0]));
+        if (complete)
+            table.Set(RT_ICON, 2, 0, bytes(images[1]));
+        ASSERT_TRUE(zumo::WriteProgramResources(CString(path), table));
+
+        HMODULE module = LoadLibraryExW(CString(path), nullptr, LOAD_LIBRARY_AS_DATAFILE);
+        ASSERT_TRUE(module);
+        const std::vector<BYTE> file = LoadIconFileFromResources(module, 128);
+        EXPECT_TRUE(LoadIconFileFromResources(module, 129).empty());
+        FreeLibrary(module);
+        if (!complete) {
+            EXPECT_TRUE(file.empty());
+            continue;
+        }
+        const std::unique_ptr<IconFileSet> loaded = Parse(file);
+        ASSERT_TRUE(loaded);
+        ASSERT_EQ(loaded->nCount, 2);
+        EXPECT_EQ(loaded->images[0].data, images[0]);
+        EXPECT_EQ(loaded->images[1].data, images[1]);
+    }
+}

@@ -57,8 +57,8 @@ QByteArray LoadVersionBlock(const CString& playerPath)
 
 bool CVersionCompiler::SetBlock(const QByteArray& block)
 {
-    if (block.size() > kBlockSize || block.isEmpty() ||
-        zumo::VersionBlockLength(block.constData(), block.size()) != static_cast<quint32>(block.size()))
+    // A resource may carry padding behind the block's own length.
+    if (block.size() > kBlockSize || block.isEmpty() || zumo::VersionBlockLength(block.constData(), block.size()) == 0)
         return false;
     m_block = block;
     return true;
