@@ -235,7 +235,12 @@ void CResCompiler_SettingsDlg::OnCompile(int method)
     settings.bOwnIcon = m_nOwnIcon != 0;
     settings.bOwnFileInfo = m_nOwnFileInfo != 0;
     settings.strIconPath = m_strIconPath;
+    const CompileWaitWindow& wait = GetCompileWaitWindow();
+    if (wait)
+        wait(this, true);
     m_outcome = RunResourceCompile(AppState(), settings);
+    if (wait)
+        wait(this, false);
     m_strIconPath = settings.strIconPath;
     m_nCompiled = m_outcome == CompileOutcome::NotCompiled ? 0 : 1;
     EndDialog(IDCANCEL);

@@ -16,6 +16,7 @@
 #include "platform/ui/StringTable.h"
 
 #include <mutex>
+#include <utility>
 
 namespace {
 
@@ -73,7 +74,23 @@ bool EmbedIntoPlayer(CAppState& app, const CompileRunSettings& settings, const C
     return true;
 }
 
+CompileWaitWindow& WaitWindow()
+{
+    static CompileWaitWindow window;
+    return window;
+}
+
 } // namespace
+
+void SetCompileWaitWindow(CompileWaitWindow window)
+{
+    WaitWindow() = std::move(window);
+}
+
+const CompileWaitWindow& GetCompileWaitWindow()
+{
+    return WaitWindow();
+}
 
 void RegisterCompileStrings()
 {

@@ -16,7 +16,10 @@
 #include "platform/core/CString.h"
 #include "platform/core/WinTypes.h"
 
+#include <functional>
+
 class CAppState;
+class CWnd;
 
 namespace compile_strings {
 // "%s": the resource folder.
@@ -45,3 +48,9 @@ struct CompileRunSettings {
 enum class CompileOutcome { NotCompiled, Compiled, CompiledWithFailure };
 
 CompileOutcome RunResourceCompile(CAppState& app, CompileRunSettings& settings);
+
+// The wait window of a run: called with true before the run starts and with false when it has
+// ended, over the settings dialog. The application sets it (its "Please wait" window); none by default.
+using CompileWaitWindow = std::function<void(CWnd* over, bool show)>;
+void SetCompileWaitWindow(CompileWaitWindow window);
+const CompileWaitWindow& GetCompileWaitWindow();

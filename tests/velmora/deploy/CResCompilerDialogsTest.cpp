@@ -8,7 +8,6 @@
 #include "platform/ui/CommonDialogInterceptor.h"
 #include "platform/ui/DialogScript.h"
 
-
 #include <gtest/gtest.h>
 
 namespace {
@@ -66,6 +65,23 @@ TEST_F(CResCompilerDialogsTest, SettingsEnableWhatTheMethodAndTheFlagsAllow)
             EXPECT_TRUE(error.IsEmpty()) << error.toStdString();
         EXPECT_EQ(dialog.m_nCompiled, 0);
     }
+}
+
+TEST_F(CResCompilerDialogsTest, CompilingShowsTheWaitWindowForTheWholeRun)
+{
+    std::vector<std::pair<bool, bool>> calls; // shown, archive there at that moment
+    SetCompileWaitWindow([this, &calls](CWnd* over, bool show) {
+        EXPECT_TRUE(over);
+        calls.emplace_back(show, QFile::exists(R("RESOURCE/MENU.DAT")));
+    });
+    zumo::DialogInterceptor dialogs;
+    dialogs.Script(Settings::IDD).Press(Settings::IDC_COMPILE_EXTERNAL);
+    Settings dialog;
+    dialog.TakeProjectSettings(m_state);
+    dialog.DoModal();
+    SetCompileWaitWindow({});
+    EXPECT_EQ(dialog.m_nCompiled, 1);
+    EXPECT_EQ(calls, (std::vector<std::pair<bool, bool>>{{true, false}, {false, true}}));
 }
 
 TEST_F(CResCompilerDialogsTest, TheReadyDialogStartsTheMenuAndOpensTheRootFolder)
