@@ -3,12 +3,14 @@
 #include "CompileTestSupport.h"
 
 #include "foundation/CFileArchive.h"
+#include "velmora/model/CMenuDoc.h"
 
 #include "platform/core/MessageBox.h"
 #include "platform/core/VersionInfo.h"
 
 #include "support/ScopedEnv.h"
 
+#include <QImage>
 #include <QtEndian>
 
 #include <gtest/gtest.h>
@@ -172,6 +174,55 @@ TEST_F(ResourceCompileTest, TheOwnIconIsCopiedIntoTheBackupFolderAndPutIntoThePl
     EXPECT_EQ(stored->data, image);
     ASSERT_TRUE(table.Find(RT_GROUP_ICON, 128, 0));
     EXPECT_TRUE(table.Find(CString("PROJECTFILE"), CString("FILE_1"), 0));
+}
+
+TEST_F(ResourceCompileTest, TheBuiltPlayerTakesTheFileInformationAndPlaysTheEmbeddedProject)
+{
+    const QString bin = qEnvironmentVariable("ZUMO_BIN_DIR");
+    if (bin.isEmpty() || !QFile::exists(bin + "/MENU"))
+        GTEST_SKIP() << "the program folder has no packed player (build the target MenuPlayerPacked)";
+    m_state.m_strProgramFolder = CString(bin);
+    QFile::remove(R("RESOURCE/START.MENU"));
+    QFile::remove(R("RESOURCE/logo.gif"));
+    CMenuDoc doc;
+    doc.SetProject(CString("ZUMO-Vandora-V1"), CString("021500"), CString("ENGLISH"), CString("RESOURCE"));
+    ASSERT_TRUE(doc.CreateStartPage(m_state.GetRootFolder()));
+    doc.m_MainPage.m_strTitle = "Embedded menu";
+    ASSERT_TRUE(doc.m_MainPage.Save());
+
+    CompileRunSettings settings = Embedded();
+    settings.bOwnFileInfo = true;
+    settings.strCompany = QString(70, QLatin1Char('C')); // longer than the player's value
+    zumo::MessageBoxInterceptor boxes;
+    ASSERT_EQ(RunResourceCompile(m_state, settings), CompileOutcome::Compiled) << boxes.Last().text.toStdString();
+    EXPECT_FALSE(QFile::exists(R("RESOURCE/MENU.DAT")));
+    EXPECT_TRUE(QDir(R("RESOURCE")).isEmpty());
+
+    DWORD handle = 0;
+    const DWORD size = GetFileVersionInfoSizeW(PlayerPath(), &handle);
+    ASSERT_GT(size, 0u);
+    QByteArray block(int(size), '\0');
+    ASSERT_TRUE(GetFileVersionInfoW(PlayerPath(), 0, size, block.data()));
+    const auto value = [&block](const char* key) {
+        LPVOID text = nullptr;
+        UINT length = 0;
+        for (const char* table : {"040904b0", "040704b0"})
+            if (VerQueryValueW(block.constData(), CString(QString("\\StringFileInfo\\%1\\%2").arg(table, key)), &text,
+                               &length))
+                return QString::fromUtf16(static_cast<const char16_t*>(text));
+        return QString("<missing>");
+    };
+    EXPECT_EQ(value("FileDescription"), QString("Our menu"));
+    EXPECT_EQ(value("InternalName"), QString("Menu"));
+    EXPECT_EQ(value("LegalCopyright"), QString("(c) 2026"));
+    EXPECT_GE(value("CompanyName").size(), 60);
+    EXPECT_TRUE(QString(70, QLatin1Char('C')).startsWith(value("CompanyName")));
+
+    const zumo::test::ChildRun run = zumo::test::RunProgram(
+        R("MENU.EXE"), {}, {{"ZUMO_PLAYER_SNAPSHOT", Q("shot.png")}, {"ZUMO_MESSAGEBOX_ANSWERS", "IDOK"}});
+    ASSERT_TRUE(run.finished);
+    EXPECT_EQ(run.exitCode, 0) << run.errors.toStdString();
+    EXPECT_EQ(QImage(Q("shot.png")).text("Title"), QString("Embedded menu"));
 }
 
 } // namespace
