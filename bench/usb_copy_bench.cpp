@@ -15,11 +15,13 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
 
-constexpr int kRuns = 3;
+// Best of five: the figures are read on shared machines, where single runs vary much.
+constexpr int kRuns = 5;
 
 // Answers both questions with OK: the stored start screen, the given destination.
 class Answers : public UsbCopyDialogs {
@@ -91,21 +93,31 @@ int main(int argc, char** argv)
     Answers answers{CString(stick)};
     zumo::MessageBoxInterceptor boxes;
     bool copied = true;
-    const double ours = BestOf(
-        kRuns,
-        [&] {
-            copied = CopyProjectToUsb(state, CString(root), CString(), CString(), answers) == UsbCopyResult::Copied &&
-                     copied;
-        },
-        clear);
-    const double cp = BestOf(
-        kRuns,
-        [&] {
-            QProcess process;
-            process.start("cp", {"-r", root, copy});
-            copied = process.waitForFinished(-1) && process.exitCode() == 0 && copied;
-        },
-        clear);
+    // Turns alternate, each on a written-back disk, so neither pays for the other's dirty pages.
+    auto prepare = [&] {
+        clear();
+        QProcess::execute("sync", {});
+    };
+    double ours = 1e30;
+    double cp = 1e30;
+    for (int run = 0; run < kRuns; ++run) {
+        ours = std::min(ours, BestOf(
+                                  1,
+                                  [&] {
+                                      copied = CopyProjectToUsb(state, CString(root), CString(), CString(), answers) ==
+                                                   UsbCopyResult::Copied &&
+                                               copied;
+                                  },
+                                  prepare));
+        cp = std::min(cp, BestOf(
+                              1,
+                              [&] {
+                                  QProcess process;
+                                  process.start("cp", {"-r", root, copy});
+                                  copied = process.waitForFinished(-1) && process.exitCode() == 0 && copied;
+                              },
+                              prepare));
+    }
     SetAppState(nullptr);
     if (!copied) {
         std::fprintf(stderr, "a copy failed\n");

@@ -31,6 +31,15 @@ int ReadNumber(const CString& record, const char* key, int defaultValue)
     return GetRecordInt(record, key, defaultValue);
 }
 
+// A typed text never holds a record separator, so it cannot split the record it is stored in.
+CString RecordText(const CString& text)
+{
+    CString value = text;
+    value.Remove(RECORD_SEPARATOR);
+    value.Remove(NESTED_RECORD_SEPARATOR);
+    return value;
+}
+
 } // namespace
 
 UsbStartScreen DefaultUsbStartScreen(bool german)
@@ -63,14 +72,14 @@ UsbStartScreen ReadUsbStartScreen(const CAppState& app, const CString& record)
 CString WriteUsbStartScreen(const UsbStartScreen& screen)
 {
     CString record;
-    AddRecordString(record, "DRIVELABEL", screen.driveLabel);
-    AddRecordString(record, "HEADLINE", screen.headline);
-    AddRecordString(record, "LINE1", screen.line1);
-    AddRecordString(record, "LINE2", screen.line2);
+    AddRecordString(record, "DRIVELABEL", RecordText(screen.driveLabel));
+    AddRecordString(record, "HEADLINE", RecordText(screen.headline));
+    AddRecordString(record, "LINE1", RecordText(screen.line1));
+    AddRecordString(record, "LINE2", RecordText(screen.line2));
     AddRecordInt(record, "DELAY1", screen.delay1);
     AddRecordInt(record, "DELAY2", screen.delay2);
     AddRecordInt(record, "DISPLAYTYPE", screen.displayType);
-    AddRecordString(record, "IMAGE", screen.image);
+    AddRecordString(record, "IMAGE", RecordText(screen.image));
     return record;
 }
 

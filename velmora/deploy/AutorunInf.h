@@ -30,7 +30,8 @@ struct UsbStartScreen {
 // no picture, both delays 2.
 UsbStartScreen DefaultUsbStartScreen(bool german);
 
-// Reader and writer of the start-screen record. The reader makes a non-empty picture path absolute
+// Reader and writer of the start-screen record. The writer drops record separators from the texts;
+// the reader makes a non-empty picture path absolute
 // (a "%CURRENTDIR%" path or a relative one belongs to the project's root folder).
 UsbStartScreen ReadUsbStartScreen(const CAppState& app, const CString& record);
 CString WriteUsbStartScreen(const UsbStartScreen& screen);

@@ -312,6 +312,12 @@ TEST_F(UsbCopyTest, StartScreenRecordDefaultsAndLimits)
     UsbStartScreen screen = PictureScreen();
     screen.image = "/pics/start.png";
     EXPECT_EQ(Record(ReadUsbStartScreen(m_state, Record(screen))), Record(screen));
+    // A typed separator cannot split the record: the entries after it are still read.
+    screen.headline = CString("Hello") + RECORD_SEPARATOR + "DELAY1=9" + NESTED_RECORD_SEPARATOR;
+    const UsbStartScreen read = ReadUsbStartScreen(m_state, Record(screen));
+    EXPECT_EQ(read.headline, CString("HelloDELAY1=9"));
+    EXPECT_EQ(read.delay1, 3);
+    EXPECT_EQ(read.line1, screen.line1);
 }
 
 TEST_F(UsbCopyTest, DestinationsInTheProjectOrAtTheSystemRootAreRefused)
