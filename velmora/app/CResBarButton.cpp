@@ -33,6 +33,12 @@ CString CResBarButton::KindName(int pictureId)
 void CResBarButton::Draw(CDC* dc)
 {
     DrawBitmapResource(dc, m_x + 10, m_y + 3, static_cast<UINT>(m_nPictureId));
+    if (!m_strLabel.IsEmpty()) {
+        CRect label(m_x + 42, m_y, m_rect.right - 4, m_rect.bottom);
+        dc->SetBkMode(TRANSPARENT);
+        dc->SetTextColor(RGB(0, 0, 0));
+        dc->DrawText(m_strLabel, &label, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS);
+    }
     if (!m_nEnabled || !m_nHovered)
         return;
     dc->FrameRect(&m_rect, &m_FrameBrush);

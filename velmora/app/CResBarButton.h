@@ -24,8 +24,8 @@ public:
     // The kind name of a picture id: "Button", "Text", ..., "Unknown" for the ids without one.
     static CString KindName(int pictureId);
 
-    // The picture at (x + 10, y + 3); an enabled, hovered item framed in navy and filled with the
-    // highlight colour at alpha 80 while pressed, else 48.
+    // The picture at (x + 10, y + 3) and the label right of it; an enabled, hovered item framed in
+    // navy and filled with the highlight colour at alpha 80 while pressed, else 48.
     void Draw(CDC* dc);
     bool Contains(const POINT& point) const { return m_rect.PtInRect(point) != FALSE; }
 
@@ -38,6 +38,8 @@ public:
     int m_nCommandId = 0;
     COLORREF m_crHighlight = kHighlightColor;
     CString m_strKindName;
+    // What the author reads beside the picture, in the interface language.
+    CString m_strLabel;
     int m_nEnabled = 0;
     int m_nHovered = 0;
     int m_nPressed = 0;

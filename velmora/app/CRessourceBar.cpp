@@ -1,5 +1,9 @@
 #include "velmora/app/CRessourceBar.h"
 
+#include "velmora/shell/CAppState.h"
+
+#include "platform/core/SystemLanguage.h"
+
 #include "platform/ui/CBitmap.h"
 #include "platform/ui/CDC.h"
 #include "platform/ui/COleDataSource.h"
@@ -16,10 +20,24 @@
 
 namespace {
 
-// The items from the top: picture id and the object kind's command id.
-constexpr int kItems[][2] = {{317, 318}, {318, 319}, {398, 332}, {325, 325}, {319, 320}, {321, 321},
-                             {395, 327}, {381, 326}, {396, 330}, {322, 322}, {434, 333}, {397, 331},
-                             {323, 323}, {324, 324}, {393, 328}, {394, 329}, {469, 334}};
+// The items from the top: picture id, the object kind's command id and the labels.
+struct Item {
+    int picture;
+    int command;
+    const char* german;
+    const char* english;
+};
+constexpr Item kItems[] = {
+    {317, 318, "Schaltfläche", "Button"},        {318, 319, "Text", "Static text"},
+    {398, 332, "Textbereich", "Text area"},      {325, 325, "Gruppenfeld", "Group box"},
+    {319, 320, "Untermenü", "Submenu"},          {321, 321, "Bild", "Image"},
+    {395, 327, "Bildbetrachter", "Image viewer"}, {381, 326, "Diashow", "Slideshow"},
+    {396, 330, "Video / Ton", "Video / sound"},  {322, 322, "Textbetrachter", "Text viewer"},
+    {434, 333, "Archiv entpacken", "Unpack"},    {397, 331, "Dateien kopieren", "File copy"},
+    {323, 323, "Popup-Menü", "Popup menu"},      {324, 324, "Listenfeld", "List box"},
+    {393, 328, "Webseite", "Web link"},          {394, 329, "E-Mail", "E-mail"},
+    {469, 334, "Meldung", "Message box"},
+};
 constexpr std::size_t kDragBlockSize = 100;
 
 QImage LoadPalettePicture(UINT id)
@@ -59,8 +77,12 @@ int CRessourceBar::OnCreate(LPCREATESTRUCT cs)
     m_pDropTarget = std::make_unique<COleDropTarget>();
     m_pDropTarget->Register(this);
     m_BackgroundBrush.CreateSolidBrush(kBackgroundColor);
-    for (const auto& item : kItems)
-        m_Items.Add(item[0], item[1]);
+    const bool german = HasAppState() ? AppState().SelectsGerman() : zumo::IsGermanUserInterface();
+    for (const Item& item : kItems) {
+        m_Items.Add(item.picture, item.command);
+        if (CResBarButton* added = m_Items.Get(m_Items.GetCount() - 1))
+            added->m_strLabel = CString(german ? item.german : item.english);
+    }
     return 0;
 }
 

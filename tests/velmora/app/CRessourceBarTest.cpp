@@ -113,8 +113,8 @@ TEST_F(CRessourceBarTest, ADisabledPaletteNeitherDragsNorHighlights)
     Mouse(QEvent::MouseButtonPress, rect.left + 20, rect.top + 10, Qt::LeftButton);
     Mouse(QEvent::MouseMove, rect.left + 25, rect.top + 12, Qt::LeftButton);
     EXPECT_TRUE(drags.Calls().empty());
-    EXPECT_EQ(Shown().pixel(150, rect.top + 15), before.pixel(150, rect.top + 15));
-    EXPECT_EQ(Shown().pixel(150, rect.top + 15), qRgb(224, 224, 224));
+    EXPECT_EQ(Shown().pixel(rect.right - 3, rect.top + 15), before.pixel(rect.right - 3, rect.top + 15));
+    EXPECT_EQ(Shown().pixel(rect.right - 3, rect.top + 15), qRgb(224, 224, 224));
     Mouse(QEvent::MouseButtonRelease, rect.left + 25, rect.top + 12, Qt::NoButton);
 }
 
@@ -130,18 +130,18 @@ TEST_F(CRessourceBarTest, APointedItemIsFramedInNavyAndTintedBlueMoreStronglyWhi
     EXPECT_TRUE(Near(shown.pixel(rect.left + 80, rect.top), frame)) << std::hex << shown.pixel(rect.left + 80, rect.top);
     EXPECT_TRUE(Near(shown.pixel(rect.left, rect.top + 15), frame));
     EXPECT_TRUE(Near(shown.pixel(rect.right - 1, rect.bottom - 1), frame));
-    EXPECT_TRUE(Near(shown.pixel(150, rect.top + 15), Blended(48))) << std::hex << shown.pixel(150, rect.top + 15);
-    EXPECT_EQ(shown.pixel(150, other.top + 15), qRgb(224, 224, 224));
+    EXPECT_TRUE(Near(shown.pixel(rect.right - 3, rect.top + 15), Blended(48))) << std::hex << shown.pixel(rect.right - 3, rect.top + 15);
+    EXPECT_EQ(shown.pixel(other.right - 3, other.top + 15), qRgb(224, 224, 224));
 
     Mouse(QEvent::MouseButtonPress, rect.left + 50, rect.top + 10, Qt::LeftButton);
     shown = Shown();
-    EXPECT_TRUE(Near(shown.pixel(150, rect.top + 15), Blended(80))) << std::hex << shown.pixel(150, rect.top + 15);
+    EXPECT_TRUE(Near(shown.pixel(rect.right - 3, rect.top + 15), Blended(80))) << std::hex << shown.pixel(rect.right - 3, rect.top + 15);
     Mouse(QEvent::MouseButtonRelease, rect.left + 50, rect.top + 10, Qt::NoButton);
     zumo::test::ProcessEvents(10);
 
     // Leaving the items removes the highlight.
     Mouse(QEvent::MouseMove, 200, 5, Qt::NoButton);
-    EXPECT_EQ(Shown().pixel(150, rect.top + 15), qRgb(224, 224, 224));
+    EXPECT_EQ(Shown().pixel(rect.right - 3, rect.top + 15), qRgb(224, 224, 224));
 }
 
 TEST_F(CRessourceBarTest, ReleasingOnAnItemPostsItsKindToTheMainFrame)
