@@ -81,7 +81,7 @@ BOOL CMainFrame::CreateOutlookBar()
     if (!tabs)
         return FALSE;
     if (!m_wndPalette.Create(CString(), CString(), WS_CHILD | WS_VISIBLE, CRect(0, 0, 250, 400), &m_wndOutlookBar,
-                                 IDC_OBJECT_PALETTE))
+                             IDC_OBJECT_PALETTE))
         return FALSE;
     if (!tabs->AddControl(&m_wndPalette, LoadString(IDS_MENU_OBJECTS), 3, TRUE, 7))
         return FALSE;

@@ -4,29 +4,42 @@
 #include "platform/ui/CDC.h"
 
 CResBarButton::CResBarButton(const RECT& rect, int pictureId, int commandId)
-    : m_rect(rect), m_x(rect.left), m_y(rect.top), m_nWidth(rect.right - rect.left),
-      m_nHeight(rect.bottom - rect.top), m_nPictureId(pictureId), m_nCommandId(commandId),
-      m_strKindName(KindName(pictureId)), m_FrameBrush(kFrameColor)
+    : m_rect(rect), m_x(rect.left), m_y(rect.top), m_nWidth(rect.right - rect.left), m_nHeight(rect.bottom - rect.top),
+      m_nPictureId(pictureId), m_nCommandId(commandId), m_strKindName(KindName(pictureId)), m_FrameBrush(kFrameColor)
 {
 }
 
 CString CResBarButton::KindName(int pictureId)
 {
     switch (pictureId) {
-    case 317: return CString(u"Button");
-    case 318: return CString(u"Text");
-    case 319: return CString(u"Submenu");
-    case 321: return CString(u"Image");
-    case 322: return CString(u"TextViewer");
-    case 381: return CString(u"Slideshow");
-    case 393: return CString(u"Link");
-    case 394: return CString(u"Email");
-    case 395: return CString(u"ImageViewer");
-    case 396: return CString(u"Movie");
-    case 397: return CString(u"Copy");
-    case 398: return CString(u"Textarea");
-    case 469: return CString(u"Messagebox");
-    default: return CString(u"Unknown");
+    case 317:
+        return CString(u"Button");
+    case 318:
+        return CString(u"Text");
+    case 319:
+        return CString(u"Submenu");
+    case 321:
+        return CString(u"Image");
+    case 322:
+        return CString(u"TextViewer");
+    case 381:
+        return CString(u"Slideshow");
+    case 393:
+        return CString(u"Link");
+    case 394:
+        return CString(u"Email");
+    case 395:
+        return CString(u"ImageViewer");
+    case 396:
+        return CString(u"Movie");
+    case 397:
+        return CString(u"Copy");
+    case 398:
+        return CString(u"Textarea");
+    case 469:
+        return CString(u"Messagebox");
+    default:
+        return CString(u"Unknown");
     }
 }
 

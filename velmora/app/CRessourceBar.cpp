@@ -28,14 +28,14 @@ struct Item {
     const char* english;
 };
 constexpr Item kItems[] = {
-    {317, 318, "Schaltfläche", "Button"},        {318, 319, "Text", "Static text"},
-    {398, 332, "Textbereich", "Text area"},      {325, 325, "Gruppenfeld", "Group box"},
-    {319, 320, "Untermenü", "Submenu"},          {321, 321, "Bild", "Image"},
+    {317, 318, "Schaltfläche", "Button"},         {318, 319, "Text", "Static text"},
+    {398, 332, "Textbereich", "Text area"},       {325, 325, "Gruppenfeld", "Group box"},
+    {319, 320, "Untermenü", "Submenu"},           {321, 321, "Bild", "Image"},
     {395, 327, "Bildbetrachter", "Image viewer"}, {381, 326, "Diashow", "Slideshow"},
-    {396, 330, "Video / Ton", "Video / sound"},  {322, 322, "Textbetrachter", "Text viewer"},
-    {434, 333, "Archiv entpacken", "Unpack"},    {397, 331, "Dateien kopieren", "File copy"},
-    {323, 323, "Popup-Menü", "Popup menu"},      {324, 324, "Listenfeld", "List box"},
-    {393, 328, "Webseite", "Web link"},          {394, 329, "E-Mail", "E-mail"},
+    {396, 330, "Video / Ton", "Video / sound"},   {322, 322, "Textbetrachter", "Text viewer"},
+    {434, 333, "Archiv entpacken", "Unpack"},     {397, 331, "Dateien kopieren", "File copy"},
+    {323, 323, "Popup-Menü", "Popup menu"},       {324, 324, "Listenfeld", "List box"},
+    {393, 328, "Webseite", "Web link"},           {394, 329, "E-Mail", "E-mail"},
     {469, 334, "Meldung", "Message box"},
 };
 constexpr std::size_t kDragBlockSize = 100;

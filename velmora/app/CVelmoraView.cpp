@@ -271,8 +271,7 @@ CString CVelmoraView::NewButtonRecord() const
     return record;
 }
 
-bool CVelmoraView::CreateLinkButton(const RECT& rect, UINT textId, UINT tooltipId, int function,
-                                    const CString& docFile)
+bool CVelmoraView::CreateLinkButton(const RECT& rect, UINT textId, UINT tooltipId, int function, const CString& docFile)
 {
     CString record = NewButtonRecord();
     SetRecordRect(record, CString(u"POSITION"), rect);
@@ -301,8 +300,8 @@ void CVelmoraView::OnNewSubpageButtons()
     const int h = m_nPageHeight;
     const CString& startName = m_pPage->m_strMainPageName;
     const CString& callingName = m_pPage->m_strCallingPageName;
-    CreateLinkButton(CRect(10, h - 40, 10 + kDefaultButtonWidth, h - 10), IDS_EXIT_TEXT, IDS_EXIT_TOOLTIP,
-                     LINK_EXIT, CString());
+    CreateLinkButton(CRect(10, h - 40, 10 + kDefaultButtonWidth, h - 10), IDS_EXIT_TEXT, IDS_EXIT_TOOLTIP, LINK_EXIT,
+                     CString());
     if (!startName.IsEmpty()) {
         CreateLinkButton(CRect(10, h - 80, 10 + kDefaultButtonWidth, h - 80 + kDefaultButtonHeight), IDS_HOME_TEXT,
                          IDS_HOME_TOOLTIP, LINK_SUBMENU, startName + ".MENU");

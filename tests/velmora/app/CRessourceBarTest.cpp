@@ -63,8 +63,8 @@ TEST_F(CRessourceBarTest, SeventeenItemsLieInAColumnOfThirtyPixelRowsWithAPitchO
     EXPECT_EQ(items.Get(16)->m_rect, CRect(2, 570, 162, 600));
     struct Hit {
         int x, y, index;
-    } const hits[] = {{2, 10, 0}, {161, 39, 0}, {162, 10, -1}, {50, 40, -1}, {50, 44, -1}, {50, 45, 1},
-                      {1, 20, -1}, {100, 599, 16}, {100, 600, -1}};
+    } const hits[] = {{2, 10, 0},  {161, 39, 0}, {162, 10, -1},  {50, 40, -1},  {50, 44, -1},
+                      {50, 45, 1}, {1, 20, -1},  {100, 599, 16}, {100, 600, -1}};
     for (const Hit& hit : hits)
         EXPECT_EQ(items.HitTest(hit.x, hit.y), hit.index) << hit.x << "," << hit.y;
 
@@ -83,7 +83,9 @@ TEST_F(CRessourceBarTest, ADragCarriesTheKindNameAndTheCommandIdAsText)
     struct Case {
         int item;
         const char16_t* text;
-    } const cases[] = {{0, u"Button;CommandID=318"}, {3, u"Unknown;CommandID=325"}, {2, u"Textarea;CommandID=332"},
+    } const cases[] = {{0, u"Button;CommandID=318"},
+                       {3, u"Unknown;CommandID=325"},
+                       {2, u"Textarea;CommandID=332"},
                        {16, u"Messagebox;CommandID=334"}};
     for (const Case& c : cases) {
         zumo::DragDropInterceptor drags;
@@ -127,15 +129,18 @@ TEST_F(CRessourceBarTest, APointedItemIsFramedInNavyAndTintedBlueMoreStronglyWhi
     QImage shown = Shown();
     // The navy frame lies under the tint.
     const QRgb frame = Blended(48, qRgb(0, 0, 128));
-    EXPECT_TRUE(Near(shown.pixel(rect.left + 80, rect.top), frame)) << std::hex << shown.pixel(rect.left + 80, rect.top);
+    EXPECT_TRUE(Near(shown.pixel(rect.left + 80, rect.top), frame))
+        << std::hex << shown.pixel(rect.left + 80, rect.top);
     EXPECT_TRUE(Near(shown.pixel(rect.left, rect.top + 15), frame));
     EXPECT_TRUE(Near(shown.pixel(rect.right - 1, rect.bottom - 1), frame));
-    EXPECT_TRUE(Near(shown.pixel(rect.right - 3, rect.top + 15), Blended(48))) << std::hex << shown.pixel(rect.right - 3, rect.top + 15);
+    EXPECT_TRUE(Near(shown.pixel(rect.right - 3, rect.top + 15), Blended(48)))
+        << std::hex << shown.pixel(rect.right - 3, rect.top + 15);
     EXPECT_EQ(shown.pixel(other.right - 3, other.top + 15), qRgb(224, 224, 224));
 
     Mouse(QEvent::MouseButtonPress, rect.left + 50, rect.top + 10, Qt::LeftButton);
     shown = Shown();
-    EXPECT_TRUE(Near(shown.pixel(rect.right - 3, rect.top + 15), Blended(80))) << std::hex << shown.pixel(rect.right - 3, rect.top + 15);
+    EXPECT_TRUE(Near(shown.pixel(rect.right - 3, rect.top + 15), Blended(80)))
+        << std::hex << shown.pixel(rect.right - 3, rect.top + 15);
     Mouse(QEvent::MouseButtonRelease, rect.left + 50, rect.top + 10, Qt::NoButton);
     zumo::test::ProcessEvents(10);
 

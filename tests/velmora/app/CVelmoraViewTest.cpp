@@ -132,9 +132,15 @@ TEST_F(CVelmoraViewTest, PaintsTheMarginTheNavyFrameAndTheBackgroundAroundThePag
         int x, y;
         QRgb colour;
     } const pixels[] = {
-        {0, 0, background},     {299, 199, background}, {150, 100, background}, // the page
-        {300, 100, navy},       {150, 200, navy},       {300, 200, navy},       // the frame right and below
-        {301, 100, margin},     {150, 201, margin},     {399, 299, margin},     // the margin, 100 pixels
+        {0, 0, background},
+        {299, 199, background},
+        {150, 100, background}, // the page
+        {300, 100, navy},
+        {150, 200, navy},
+        {300, 200, navy}, // the frame right and below
+        {301, 100, margin},
+        {150, 201, margin},
+        {399, 299, margin}, // the margin, 100 pixels
         {shown.width() - 1, shown.height() - 1, margin},
     };
     for (const Pixel& pixel : pixels)
@@ -210,6 +216,14 @@ TEST_F(CVelmoraViewTest, DraggingMovesAndSizesTheSelectedButtonWithAndWithoutThe
         EXPECT_EQ(Text(RecordPosition(*button)), Text(c.expected));
         EXPECT_TRUE(State().IsModified());
     }
+
+    // The status bar names the pointer and the selected object; the pointer alone over empty space.
+    Mouse(view, QEvent::MouseMove, 100, 115, Qt::NoButton);
+    EXPECT_EQ(Frame().GetStatusBar().GetPaneText(1), CString(u"(x:100 y:115) (Objekt x:80 y:100 Breite:133 Höhe:30)"));
+    Mouse(view, QEvent::MouseButtonPress, 400, 300, Qt::LeftButton);
+    Mouse(view, QEvent::MouseButtonRelease, 400, 300, Qt::NoButton);
+    Mouse(view, QEvent::MouseMove, 401, 302, Qt::NoButton);
+    EXPECT_EQ(Frame().GetStatusBar().GetPaneText(1), CString(u"(x:401 y:302)"));
 }
 
 TEST_F(CVelmoraViewTest, APageWithoutButtonsGetsTheExitButtonAtItsBottomRight)
