@@ -147,6 +147,34 @@ TEST_F(CVelmoraViewTest, PaintsTheMarginTheNavyFrameAndTheBackgroundAroundThePag
         EXPECT_EQ(shown.pixel(pixel.x, pixel.y), pixel.colour) << pixel.x << "," << pixel.y;
 }
 
+TEST_F(CVelmoraViewTest, TheBackgroundPictureFillsThePageAndAMissingOneLeavesTheColour)
+{
+    StartPage().m_nWidth = 300;
+    StartPage().m_nHeight = 200;
+    StartPage().m_crBgColor = RGB(10, 120, 200);
+    Write("project/RESOURCE/back.png", zumo::test::Encoded(zumo::test::Canvas(40, 30, qRgb(250, 120, 0)), "PNG"));
+    CVelmoraView* view = Open("START.MENU");
+    ASSERT_NE(view, nullptr);
+    view->GetObjManager()->DeleteAllObjects();
+    struct Case {
+        const char16_t* file;
+        bool loaded;
+        QRgb colour;
+    } const cases[] = {{u"%CURRENTDIR%\\RESOURCE\\back.png", true, qRgb(250, 120, 0)},
+                       {u"%CURRENTDIR%\\RESOURCE\\missing.png", false, qRgb(10, 120, 200)}};
+    for (const Case& c : cases) {
+        StartPage().m_bBgImage = true;
+        StartPage().m_strBgImageFile = CString(c.file);
+        // The page's window settings changed: the view reads them again.
+        view->OnUpdate(nullptr, 0, nullptr);
+        EXPECT_EQ(view->IsPictureLoaded(), c.loaded);
+        const QImage shown = Client(view)->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        EXPECT_EQ(shown.pixel(5, 5), c.colour);
+        EXPECT_EQ(shown.pixel(295, 195), c.colour);
+        EXPECT_EQ(shown.pixel(300, 100), qRgb(0, 0, 128));
+    }
+}
+
 TEST_F(CVelmoraViewTest, AnUnboundDocumentShowsAGreyAreaOfTheUnboundScrollSize)
 {
     Write("project/RESOURCE/OTHER.MENU", "x");
