@@ -94,6 +94,27 @@ CWnd* CVelmoraView::GetPageWnd() const
     return const_cast<CVelmoraView*>(this);
 }
 
+bool CVelmoraView::IsPageAlive() const
+{
+    if (!m_pPage || !HasAppState())
+        return false;
+    CMenuDoc& doc = AppState().m_menuDoc;
+    if (m_pPage == &doc.m_MainPage)
+        return true;
+    for (int i = 0; i < CMenuDoc::MAX_SUBMENUS; ++i)
+        if (doc.m_SubmenuManager.GetSlot(i).m_pPage.get() == m_pPage)
+            return true;
+    return false;
+}
+
+void CVelmoraView::Forget()
+{
+    if (m_pPage && !IsPageAlive()) {
+        m_pPage = nullptr;
+        m_pObjManager = nullptr;
+    }
+}
+
 void CVelmoraView::PostToMainFrame(UINT command)
 {
     if (CWnd* main = AfxGetMainWnd())
@@ -334,6 +355,7 @@ BOOL CVelmoraView::OnEraseBkgnd(CDC*)
 
 void CVelmoraView::OnDraw(CDC* target)
 {
+    Forget();
     CMemDC memDC(*target, this);
     CDC* dc = &memDC.GetDC();
     const int saved = dc->SaveDC();
@@ -407,6 +429,7 @@ LRESULT CVelmoraView::SendPageMessage(UINT message, WPARAM wParam, LPARAM lParam
 
 void CVelmoraView::OnLButtonDown(UINT flags, CPoint point)
 {
+    Forget();
     if (m_pObjManager) {
         const CPoint scroll = GetScrollPosition();
         m_pObjManager->OnLButtonDown(flags, point.x + scroll.x, point.y + scroll.y);
@@ -420,6 +443,7 @@ void CVelmoraView::OnLButtonDown(UINT flags, CPoint point)
 
 void CVelmoraView::OnLButtonUp(UINT flags, CPoint point)
 {
+    Forget();
     if (m_pObjManager) {
         const CPoint scroll = GetScrollPosition();
         m_pObjManager->OnLButtonUp(flags, point.x + scroll.x, point.y + scroll.y);
@@ -433,6 +457,7 @@ void CVelmoraView::OnLButtonUp(UINT flags, CPoint point)
 
 void CVelmoraView::OnMouseMove(UINT flags, CPoint point)
 {
+    Forget();
     if (m_pObjManager) {
         if (m_nDragOver) {
             m_pObjManager->HideSelectFrame();
@@ -470,6 +495,7 @@ void CVelmoraView::ShowPositionText(const CPoint& point)
 
 void CVelmoraView::OnTooltipTimer()
 {
+    Forget();
     if (!m_pObjManager || m_strHeldTooltip.IsEmpty())
         return;
     if (m_pObjManager->FindTooltip() && !m_pObjManager->FindHoveredButton()) {
@@ -529,6 +555,7 @@ void CVelmoraView::OnClose()
 
 void CVelmoraView::ReleasePage()
 {
+    Forget();
     if (m_pObjManager && m_pObjManager->m_pWnd == this) {
         if (m_pObjManager->m_TooltipWnd.GetSafeHwnd())
             m_pObjManager->m_TooltipWnd.DestroyWindow();

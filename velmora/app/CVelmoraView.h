@@ -12,7 +12,8 @@
 // - The instructions (command 352) are shown from a posted command after the first paint, never from
 //   the paint itself, and only while the page holds at most one object.
 // - Closing or destroying the window resets the page's object manager (its objects are deleted; the page
-//   file still holds what was saved), so no object keeps a pointer to a window that is gone.
+//   file still holds what was saved), so no object keeps a pointer to a window that is gone. A page
+//   that the menu document no longer holds is never touched again.
 #pragma once
 
 #include "velmora/model/IPageWindow.h"
@@ -114,6 +115,11 @@ private:
     LRESULT OnNotifyFromObject(WPARAM wParam, LPARAM lParam);
     // The objects forget this window; the page's object manager is reset.
     void ReleasePage();
+    // Whether the bound page is still a page of the menu document (closing a project clears the
+    // document before the page windows close).
+    bool IsPageAlive() const;
+    // Drops the page and its object manager once the document no longer holds the page.
+    void Forget();
     static void PostToMainFrame(UINT command);
 
     std::unique_ptr<COleDropTarget> m_pDropTarget;

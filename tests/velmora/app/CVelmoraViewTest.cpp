@@ -418,4 +418,21 @@ TEST_F(CVelmoraViewTest, OpeningAPageSwitchesThePaletteOnAndClosingTheStartPageL
     EXPECT_EQ(StartPage().m_ObjManager.GetObjectCount(), 0);
 }
 
+TEST_F(CVelmoraViewTest, AWindowWhosePageTheDocumentDroppedNoLongerTouchesIt)
+{
+    ASSERT_NE(State().m_menuDoc.AddSubmenu(m_root, CString(u"GONE"), CString()), nullptr);
+    CVelmoraView* view = Open("GONE.MENU");
+    ASSERT_NE(view, nullptr);
+    ASSERT_NE(view->GetPage(), nullptr);
+    // Closing a project clears the menu document before its page windows close.
+    State().m_menuDoc.Clear();
+    Client(view)->repaint();
+    Mouse(view, QEvent::MouseMove, 20, 20, Qt::NoButton);
+    view->OnTooltipTimer();
+    EXPECT_EQ(view->GetPage(), nullptr);
+    EXPECT_EQ(view->GetObjManager(), nullptr);
+    view->GetParentFrame()->DestroyWindow();
+    zumo::test::ProcessEvents(20);
+}
+
 } // namespace
