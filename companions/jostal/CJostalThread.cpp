@@ -1,0 +1,132 @@
+#include "companions/jostal/CJostalThread.h"
+
+#include "companions/jostal/JostalPaths.h"
+
+#include "foundation/FileHelpers.h"
+#include "foundation/PathHelpers.h"
+#include "platform/core/FileSystem.h"
+#include "platform/core/PathRules.h"
+
+namespace {
+
+const CString kFolderMark(u"<FOLDER>");
+
+std::time_t ModifiedTime(const CString& path)
+{
+    zumo::fs::FileInfo info;
+    return zumo::fs::Stat(path, info) && info.isRegular ? info.modified : 0;
+}
+
+} // namespace
+
+CJostalThread::~CJostalThread()
+{
+    m_bStop = true;
+    Wait();
+}
+
+bool CJostalThread::Start(Poster poster, const std::vector<CString>& listToCopy, const CString& sourceFolder,
+                          const CString& destinationFolder, BOOL copyOnlyNewerFiles)
+{
+    if (IsRunning() || !poster || sourceFolder.IsEmpty() || !FileExists(sourceFolder) || destinationFolder.IsEmpty() ||
+        !FileExists(destinationFolder))
+        return false;
+    Wait();
+    m_poster = std::move(poster);
+    m_list = listToCopy;
+    m_strSourceFolder = sourceFolder;
+    m_strDestinationFolder = destinationFolder;
+    m_bCopyOnlyNewer = copyOnlyNewerFiles;
+    m_bStop = false;
+    ClearProgress();
+    m_nRunning = 1;
+    m_worker = std::thread([this] { ThreadProc(); });
+    return true;
+}
+
+void CJostalThread::Wait()
+{
+    if (m_worker.joinable())
+        m_worker.join();
+}
+
+void CJostalThread::ThreadProc()
+{
+    for (const CString& item : m_list) {
+        if (m_bStop)
+            break;
+        CopyItem(item);
+    }
+    m_nRunning = 0;
+    m_poster(kCopyDone);
+}
+
+void CJostalThread::CopyItem(const CString& item)
+{
+    CString targetFolder;
+    if (item.Left(kFolderMark.GetLength()) == kFolderMark) {
+        const CString folder = item.Mid(kFolderMark.GetLength());
+        if (jostal::TargetFolderFor(folder, m_strSourceFolder, m_strDestinationFolder, targetFolder))
+            CreateFolderPath(targetFolder);
+        return;
+    }
+    CString name;
+    GetFileNamePart(item, name);
+    CString folder;
+    GetFolderPart(item, folder);
+    if (!jostal::TargetFolderFor(folder, m_strSourceFolder, m_strDestinationFolder, targetFolder)) {
+        AddError(name, folder, m_strDestinationFolder);
+        return;
+    }
+    if (!FileExists(targetFolder))
+        CreateFolderPath(targetFolder);
+    if (m_bCopyOnlyNewer && ModifiedTime(item) <= ModifiedTime(targetFolder + "\\" + name))
+        return;
+    if (!CopyFileToFolder(name, folder, targetFolder)) {
+        AddError(name, folder, targetFolder);
+        return;
+    }
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        m_progress.push_back(item);
+    }
+    m_poster(kFileCopied);
+}
+
+void CJostalThread::AddError(const CString& name, const CString& sourceFolder, const CString& targetFolder)
+{
+    std::lock_guard<std::mutex> guard(m_lock);
+    m_errors.emplace_back(name, sourceFolder, targetFolder);
+}
+
+void CJostalThread::ClearProgress()
+{
+    std::lock_guard<std::mutex> guard(m_lock);
+    m_progress.clear();
+}
+
+int CJostalThread::GetProgressCount() const
+{
+    std::lock_guard<std::mutex> guard(m_lock);
+    return static_cast<int>(m_progress.size());
+}
+
+std::vector<CString> CJostalThread::GetProgress(int first) const
+{
+    std::lock_guard<std::mutex> guard(m_lock);
+    if (first < 0 || first >= static_cast<int>(m_progress.size()))
+        return {};
+    return std::vector<CString>(m_progress.begin() + first, m_progress.end());
+}
+
+int CJostalThread::GetErrorCount() const
+{
+    std::lock_guard<std::mutex> guard(m_lock);
+    return static_cast<int>(m_errors.size());
+}
+
+std::vector<CFileRecord> CJostalThread::GetErrors() const
+{
+    std::lock_guard<std::mutex> guard(m_lock);
+    return m_errors;
+}
