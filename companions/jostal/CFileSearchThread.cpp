@@ -1,5 +1,7 @@
 #include "companions/jostal/CFileSearchThread.h"
 
+#include "companions/jostal/ThreadTexts.h"
+
 #include "foundation/FileHelpers.h"
 #include "foundation/PathHelpers.h"
 #include "velmora/deploy/CFileSearch.h"
@@ -23,10 +25,10 @@ bool CFileSearchThread::Start(Poster poster, const CString& sourceFolder, BOOL w
     if (IsRunning() || !poster || sourceFolder.IsEmpty() || !FileExists(sourceFolder))
         return false;
     Wait(); // a finished worker is joined before the next starts
-    m_strExclusion = MakeExclusionText(exclusionList);
+    m_strExclusion = jostal::OwnCopy(MakeExclusionText(exclusionList));
     m_poster = std::move(poster);
-    m_strSourceFolder = sourceFolder;
-    m_strMasks = masks;
+    m_strSourceFolder = jostal::OwnCopy(sourceFolder);
+    m_strMasks = jostal::OwnCopy(masks);
     m_bWithSubFolders = withSubFolders;
     m_bStop = false;
     {
@@ -60,7 +62,7 @@ int CFileSearchThread::OnFileFound(const CString& report)
         return 1;
     if (report.Left(kFolderMark.GetLength()) == kFolderMark) {
         std::lock_guard<std::mutex> guard(m_lock);
-        m_found.push_back(report);
+        m_found.push_back(jostal::OwnCopy(report));
         return 0;
     }
     if (!FileExists(report) || IsExcluded(m_strExclusion, report))
@@ -70,9 +72,9 @@ int CFileSearchThread::OnFileFound(const CString& report)
     bool newFolder = false;
     {
         std::lock_guard<std::mutex> guard(m_lock);
-        m_found.push_back(report);
+        m_found.push_back(jostal::OwnCopy(report));
         if (folder != m_strLastFolder) {
-            m_strLastFolder = folder;
+            m_strLastFolder = jostal::OwnCopy(folder);
             newFolder = true;
         }
     }
@@ -118,11 +120,11 @@ int CFileSearchThread::GetFoundCount() const
 std::vector<CString> CFileSearchThread::GetFound() const
 {
     std::lock_guard<std::mutex> guard(m_lock);
-    return m_found;
+    return jostal::OwnCopies(m_found);
 }
 
 CString CFileSearchThread::GetLastFolder() const
 {
     std::lock_guard<std::mutex> guard(m_lock);
-    return m_strLastFolder;
+    return jostal::OwnCopy(m_strLastFolder);
 }

@@ -1,6 +1,7 @@
 #include "companions/jostal/CJostalThread.h"
 
 #include "companions/jostal/JostalPaths.h"
+#include "companions/jostal/ThreadTexts.h"
 
 #include "foundation/FileHelpers.h"
 #include "foundation/PathHelpers.h"
@@ -33,11 +34,12 @@ bool CJostalThread::Start(Poster poster, const std::vector<CString>& listToCopy,
         return false;
     Wait();
     m_poster = std::move(poster);
-    m_list = listToCopy;
-    m_strSourceFolder = sourceFolder;
-    m_strDestinationFolder = destinationFolder;
+    m_list = jostal::OwnCopies(listToCopy);
+    m_strSourceFolder = jostal::OwnCopy(sourceFolder);
+    m_strDestinationFolder = jostal::OwnCopy(destinationFolder);
     m_bCopyOnlyNewer = copyOnlyNewerFiles;
     m_bStop = false;
+    m_strCheckedFolder.Empty();
     ClearProgress();
     m_nRunning = 1;
     m_worker = std::thread([this] { ThreadProc(); });
@@ -78,8 +80,12 @@ void CJostalThread::CopyItem(const CString& item)
         AddError(name, folder, m_strDestinationFolder);
         return;
     }
-    if (!FileExists(targetFolder))
-        CreateFolderPath(targetFolder);
+    // Consecutive files mostly share their folder: it is looked at once.
+    if (targetFolder != m_strCheckedFolder) {
+        if (!FileExists(targetFolder))
+            CreateFolderPath(targetFolder);
+        m_strCheckedFolder = targetFolder;
+    }
     if (m_bCopyOnlyNewer && ModifiedTime(item) <= ModifiedTime(targetFolder + "\\" + name))
         return;
     if (!CopyFileToFolder(name, folder, targetFolder)) {
@@ -88,7 +94,7 @@ void CJostalThread::CopyItem(const CString& item)
     }
     {
         std::lock_guard<std::mutex> guard(m_lock);
-        m_progress.push_back(item);
+        m_progress.push_back(jostal::OwnCopy(item));
     }
     m_poster(kFileCopied);
 }
@@ -96,7 +102,7 @@ void CJostalThread::CopyItem(const CString& item)
 void CJostalThread::AddError(const CString& name, const CString& sourceFolder, const CString& targetFolder)
 {
     std::lock_guard<std::mutex> guard(m_lock);
-    m_errors.emplace_back(name, sourceFolder, targetFolder);
+    m_errors.emplace_back(jostal::OwnCopy(name), jostal::OwnCopy(sourceFolder), jostal::OwnCopy(targetFolder));
 }
 
 void CJostalThread::ClearProgress()
@@ -116,7 +122,7 @@ std::vector<CString> CJostalThread::GetProgress(int first) const
     std::lock_guard<std::mutex> guard(m_lock);
     if (first < 0 || first >= static_cast<int>(m_progress.size()))
         return {};
-    return std::vector<CString>(m_progress.begin() + first, m_progress.end());
+    return jostal::OwnCopies(std::vector<CString>(m_progress.begin() + first, m_progress.end()));
 }
 
 int CJostalThread::GetErrorCount() const
@@ -128,5 +134,9 @@ int CJostalThread::GetErrorCount() const
 std::vector<CFileRecord> CJostalThread::GetErrors() const
 {
     std::lock_guard<std::mutex> guard(m_lock);
-    return m_errors;
+    std::vector<CFileRecord> copies;
+    for (const CFileRecord& record : m_errors)
+        copies.emplace_back(jostal::OwnCopy(record.m_strFileName), jostal::OwnCopy(record.m_strSourceFolder),
+                            jostal::OwnCopy(record.m_strDestinationFolder));
+    return copies;
 }

@@ -64,6 +64,7 @@ private:
     CString m_strSourceFolder;
     CString m_strDestinationFolder;
     BOOL m_bCopyOnlyNewer = TRUE;
+    CString m_strCheckedFolder; // the worker's last target folder that was made sure of
     std::atomic<int> m_nRunning{0};
     std::atomic<bool> m_bStop{false};
     std::thread m_worker;

@@ -57,10 +57,17 @@ std::vector<CString> CJostalView::GetLines() const
 
 void CJostalView::AddLine(const CString& text)
 {
+    AddLines({text});
+}
+
+void CJostalView::AddLines(const std::vector<CString>& lines)
+{
     auto* list = dynamic_cast<CListBox*>(GetDlgItem(jostal::IDC_LINES));
-    if (!list)
+    if (!list || lines.empty())
         return;
-    list->AddString(text);
+    for (const CString& line : lines)
+        list->AddString(line);
+    // The last line is selected, which scrolls it into view: once for the lines added together.
     const int count = list->GetCount();
     if (count > 2)
         list->SetCurSel(count - 1);
@@ -145,12 +152,36 @@ void CJostalView::OnCopy()
 
 void CJostalView::OnProgress()
 {
+    // New lines are shown at most every kProgressInterval: a burst of copied files then costs one
+    // scroll of the list, not one per file. The timer shows what arrived meanwhile.
+    const auto now = std::chrono::steady_clock::now();
+    if (now - m_lastProgress < kProgressInterval) {
+        if (!m_bProgressTimer)
+            m_bProgressTimer = SetTimer(kProgressTimer, kProgressIntervalMs) != 0;
+        return;
+    }
+    ShowProgress();
+}
+
+void CJostalView::OnTimer(UINT_PTR id)
+{
+    if (id != kProgressTimer) {
+        CFormView::OnTimer(id);
+        return;
+    }
+    KillTimer(kProgressTimer);
+    m_bProgressTimer = false;
+    ShowProgress();
+}
+
+void CJostalView::ShowProgress()
+{
     if (m_nShowingProgress)
         return;
+    m_lastProgress = std::chrono::steady_clock::now();
     m_nShowingProgress = 1;
     const std::vector<CString> lines = m_copyThread.GetProgress(m_nShownProgress);
-    for (const CString& line : lines)
-        AddLine(line);
+    AddLines(lines);
     m_nShownProgress += static_cast<int>(lines.size());
     m_nShowingProgress = 0;
 }
@@ -160,7 +191,11 @@ void CJostalView::OnCopyDone()
     if (m_copyThread.IsRunning())
         return;
     CJostalApp* app = GetJostalApp();
-    OnProgress();
+    if (m_bProgressTimer) {
+        KillTimer(kProgressTimer);
+        m_bProgressTimer = false;
+    }
+    ShowProgress();
     CString line;
     app->m_messages.LookupMessageText(line, jostal::kMsgCopyDone);
     AddLine(line);
@@ -169,8 +204,7 @@ void CJostalView::OnCopyDone()
     const int copied = m_copyThread.GetProgressCount();
     if (m_bMessage) {
         if (errorCount > 0)
-            for (const CString& errorLine : jostal::ErrorBlockLines(app->m_messages, errors))
-                AddLine(errorLine);
+            AddLines(jostal::ErrorBlockLines(app->m_messages, errors));
         bool started = false;
         CString skipped;
         if (!app->m_strRun.IsEmpty() && FileExists(app->m_strRun)) {

@@ -17,6 +17,8 @@
 
 #include "platform/ui/CFormView.h"
 
+#include <chrono>
+
 class CJostalView : public CFormView {
     DECLARE_DYNCREATE(CJostalView)
 public:
@@ -36,6 +38,7 @@ protected:
 
 private:
     void AddLine(const CString& text);
+    void AddLines(const std::vector<CString>& lines);
     CJostalThread::Poster MakePoster();
     void OnCheck();
     void OnSearch();
@@ -43,6 +46,8 @@ private:
     void OnSearchDone();
     void OnCopy();
     void OnProgress();
+    void ShowProgress();
+    void OnTimer(UINT_PTR id) override;
     void OnCopyDone();
 
     BOOL m_bSubFolders = TRUE;
@@ -53,6 +58,11 @@ private:
     BOOL m_bCopyOnlyNewerFiles = FALSE;
     int m_nShownProgress = 0;
     int m_nShowingProgress = 0;
+    static constexpr UINT_PTR kProgressTimer = 1;
+    static constexpr UINT kProgressIntervalMs = 40;
+    static constexpr std::chrono::milliseconds kProgressInterval{kProgressIntervalMs};
+    std::chrono::steady_clock::time_point m_lastProgress;
+    bool m_bProgressTimer = false;
     CString m_strSourceFolder;
     CString m_strDestinationFolder;
     // Last: the workers end before the values above go.

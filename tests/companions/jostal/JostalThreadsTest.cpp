@@ -209,4 +209,28 @@ TEST_F(JostalThreads, StartsAreRefusedWithoutFoldersOrWhileRunning)
     EXPECT_EQ(copy.GetProgressCount(), 1);
 }
 
+TEST_F(JostalThreads, TheListsMayBeReadWhileTheWorkersFillThem)
+{
+    for (int i = 0; i < 300; ++i)
+        Touch(QString("src/d%1/f%2.txt").arg(i % 7).arg(i));
+    QDir().mkpath(Q("dst"));
+    CFileSearchThread search;
+    ASSERT_TRUE(search.Start(m_posts.Poster(), P("src"), TRUE, CString("*.*"), CString()));
+    std::size_t seenFolders = 0;
+    while (search.IsRunning())
+        seenFolders += search.GetLastFolder().IsEmpty() ? 0 : 1, search.GetFoundCount();
+    search.Wait();
+    ASSERT_EQ(search.GetFoundCount(), 300);
+
+    CJostalThread copy;
+    ASSERT_TRUE(copy.Start(m_posts.Poster(), search.GetFound(), P("src"), P("dst"), FALSE));
+    int shown = 0; // as the view shows new progress lines
+    while (copy.IsRunning() || shown < copy.GetProgressCount())
+        shown += static_cast<int>(copy.GetProgress(shown).size()), copy.GetErrorCount();
+    copy.Wait();
+    EXPECT_EQ(shown, 300);
+    EXPECT_EQ(m_posts.Count(CJostalThread::kFileCopied), 300);
+    (void)seenFolders;
+}
+
 } // namespace
