@@ -63,6 +63,7 @@ void RegisterForm(const FormTexts& t)
     form.language = t.language;
     zumo::DialogItem headline = MakeDialogItem(ControlKind::Static, IDC_HEADLINE, t.headline);
     headline.style = SS_CENTER;
+    headline.width = 444;
     const auto folderField = [](int id) {
         zumo::DialogItem field = MakeDialogItem(ControlKind::Edit, id, "");
         field.style = WS_BORDER | ES_READONLY | ES_AUTOHSCROLL;
