@@ -39,6 +39,7 @@ bool CJostalThread::Start(Poster poster, const std::vector<CString>& listToCopy,
     m_strDestinationFolder = jostal::OwnCopy(destinationFolder);
     m_bCopyOnlyNewer = copyOnlyNewerFiles;
     m_bStop = false;
+    m_bProgressPosted = false;
     m_strCheckedFolder.Empty();
     ClearProgress();
     m_nRunning = 1;
@@ -96,7 +97,9 @@ void CJostalThread::CopyItem(const CString& item)
         std::lock_guard<std::mutex> guard(m_lock);
         m_progress.push_back(jostal::OwnCopy(item));
     }
-    m_poster(kFileCopied);
+    // One post stands for every file copied until its reader looks at the list again.
+    if (!m_bProgressPosted.exchange(true))
+        m_poster(kFileCopied);
 }
 
 void CJostalThread::AddError(const CString& name, const CString& sourceFolder, const CString& targetFolder)
@@ -119,6 +122,7 @@ int CJostalThread::GetProgressCount() const
 
 std::vector<CString> CJostalThread::GetProgress(int first) const
 {
+    m_bProgressPosted = false; // before the list is read: a file added later is posted anew
     std::lock_guard<std::mutex> guard(m_lock);
     if (first < 0 || first >= static_cast<int>(m_progress.size()))
         return {};

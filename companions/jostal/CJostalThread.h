@@ -11,7 +11,9 @@
 // - With "copy only newer files" a file is skipped (neither listed nor recorded) unless its time is
 //   later than that of the file of the same name in the target folder (whole seconds; a missing
 //   target counts as time 0).
-// - A copied file goes to the progress list and the worker posts kFileCopied; a failed one (also a
+// - A copied file goes to the progress list and the worker posts kFileCopied, unless a post is still
+//   waiting for its reader: one post then stands for every file copied until GetProgress is called
+//   again, so a burst of small files does not flood the window's queue. A failed one (also a
 //   file that vanished, a target that cannot be written, a size that differs) becomes a CFileRecord in
 //   the error list, and the worker goes on with the next item. kCopyDone is posted at the end.
 // - Both lists are guarded by the object's lock, held only while an item is added, read or the list
@@ -67,6 +69,7 @@ private:
     CString m_strCheckedFolder; // the worker's last target folder that was made sure of
     std::atomic<int> m_nRunning{0};
     std::atomic<bool> m_bStop{false};
+    mutable std::atomic<bool> m_bProgressPosted{false};
     std::thread m_worker;
 
     mutable std::mutex m_lock;

@@ -85,7 +85,7 @@ TEST_F(JostalThreads, CopiesTheTreeWithEmptyFoldersAndDropsExcludedExtensions)
     EXPECT_FALSE(QFileInfo::exists(Q("dst/sub/b.tmp")));
     EXPECT_TRUE(QFileInfo(Q("dst/empty/inner")).isDir());
     EXPECT_EQ(copy.GetProgressCount(), 3);
-    EXPECT_EQ(m_posts.Count(CJostalThread::kFileCopied), 3);
+    EXPECT_EQ(m_posts.Count(CJostalThread::kFileCopied), 1); // nobody read the list after the first post
     EXPECT_EQ(copy.GetErrorCount(), 0);
 }
 
@@ -154,7 +154,6 @@ TEST_F(JostalThreads, AFailedFileIsRecordedAndTheOthersAreStillCopied)
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_EQ(errors[0].m_strFileName, "b.txt");
     EXPECT_TRUE(QFileInfo(Q("dst/sub/c.txt")).isFile());
-    EXPECT_EQ(m_posts.Count(CJostalThread::kFileCopied), 2);
 }
 
 TEST_F(JostalThreads, ASourceWithTrailingSeparatorsWritesInsideTheDestination)
@@ -229,7 +228,9 @@ TEST_F(JostalThreads, TheListsMayBeReadWhileTheWorkersFillThem)
         shown += static_cast<int>(copy.GetProgress(shown).size()), copy.GetErrorCount();
     copy.Wait();
     EXPECT_EQ(shown, 300);
-    EXPECT_EQ(m_posts.Count(CJostalThread::kFileCopied), 300);
+    // A post for each file that found the previous one read, never more than one per file.
+    EXPECT_GE(m_posts.Count(CJostalThread::kFileCopied), 1);
+    EXPECT_LE(m_posts.Count(CJostalThread::kFileCopied), 300);
     (void)seenFolders;
 }
 
