@@ -15,6 +15,7 @@
 #include "velmora/shell/SupportMail.h"
 #include "velmora/shell/UpdateStart.h"
 
+#include "foundation/CFileArchive.h"
 #include "foundation/FileHelpers.h"
 #include "foundation/MessageTexts.h"
 #include "foundation/Record.h"
@@ -92,6 +93,8 @@ CVelmoraApp::CVelmoraApp() : CWinAppEx(CString(kAppName))
     AddCommandHandler(ID_HELP_WEBSITE, [this] { OpenProductWebSite(m_state); });
     AddCommandHandler(ID_HELP_DOWNLOAD, [this] { OpenDownloadPage(m_state); });
     AddCommandHandler(ID_HELP_VIDEO, [this] { OpenVideoInstructions(m_state); });
+    AddProjectCommands();
+    AddPageCommands();
 
     m_buttonCreator.m_rectFirst = CRect(10, 10, 110, 40);
     m_buttonCreator.m_nCount = 10;
@@ -275,18 +278,10 @@ void CVelmoraApp::OnCopyJobFinished(bool error, int count, int jobId)
     m_state.m_nCopyJobPending = 0;
 }
 
-void CVelmoraApp::SaveProject()
-{
-    m_state.m_project.SaveSettings();
-    if (m_state.m_project.m_nCompiled == 0)
-        m_state.m_menuDoc.SaveAll();
-    m_state.SetModified(false);
-}
-
 int CVelmoraApp::CreateSubmenuPage(const CString& name, const CString& callingPage, CString& path)
 {
     path.Empty();
-    CMenuPage* page = m_state.m_menuDoc.AddSubmenu(m_state.GetRootFolder(), name, CString());
+    CMenuPage* page = m_state.m_menuDoc.AddSubmenu(m_state.GetRootFolder(), name, m_strSubmenuTemplatePath);
     if (!page)
         return 0;
     page->m_strCallingPageName = callingPage;

@@ -24,16 +24,8 @@ struct CopyJobReport {
 
 class TestVelmoraApp : public CVelmoraApp {
 public:
-    TestVelmoraApp()
-    {
-        // Commands whose handlers come with the project and page commands: counted here.
-        AddCommandHandler(ID_PROJECT_CLOSE, [this] { ++closeProjectCommands; });
-        AddCommandHandler(ID_MENU_WINDOW_CHANGED, [this] { ++menuWindowCommands; });
-    }
     void OnCopyJobFinished(bool error, int count, int jobId) override { copyJobs.push_back({error, count, jobId}); }
 
-    int closeProjectCommands = 0;
-    int menuWindowCommands = 0;
     std::vector<CopyJobReport> copyJobs;
 };
 
