@@ -61,8 +61,8 @@ DialogTemplate Describe(WORD language, const Texts& t)
     name.label = t.name;
     name.width = 160;
     d.items.push_back(name);
-    d.items.push_back(
-        MakeDialogItem(ControlKind::RadioButton, CRepositoryDlg::kChosenMode, t.chosenMode, BS_AUTORADIOBUTTON));
+    d.items.push_back(MakeDialogItem(ControlKind::RadioButton, CRepositoryDlg::kChosenMode, t.chosenMode,
+                                     BS_AUTORADIOBUTTON | WS_GROUP));
     DialogItem folder =
         MakeDialogItem(ControlKind::Edit, CRepositoryDlg::kChosenFolder, "", ES_AUTOHSCROLL | WS_BORDER);
     folder.label = t.folder;
@@ -132,7 +132,17 @@ pagedlg::Enabling CRepositoryDlg::ModeEnabling() const
 void CRepositoryDlg::DoDataExchange(CDataExchange* dx)
 {
     CDialogEx::DoDataExchange(dx);
-    DDX_Radio(dx, kDefaultMode, m_nMode);
+    // The two mode buttons are no adjacent group (the drive box and the name lie between them).
+    auto* chosen = static_cast<CButton*>(GetDlgItem(kChosenMode));
+    auto* standard = static_cast<CButton*>(GetDlgItem(kDefaultMode));
+    if (chosen && standard) {
+        if (dx->m_bSaveAndValidate) {
+            m_nMode = chosen->GetCheck() == BST_CHECKED ? 1 : 0;
+        } else {
+            standard->SetCheck(m_nMode == 0 ? BST_CHECKED : BST_UNCHECKED);
+            chosen->SetCheck(m_nMode == 1 ? BST_CHECKED : BST_UNCHECKED);
+        }
+    }
     DDX_Text(dx, kDefaultName, m_strDefaultName);
     DDX_Text(dx, kChosenFolder, m_strChosenFolder);
     auto* drive = static_cast<CComboBox*>(GetDlgItem(kDrive));
@@ -153,8 +163,8 @@ void CRepositoryDlg::DoDataExchange(CDataExchange* dx)
 
 BOOL CRepositoryDlg::OnInitDialog()
 {
-    MapCommand(kDefaultMode, BN_CLICKED, [this] { OnModeClicked(); });
-    MapCommand(kChosenMode, BN_CLICKED, [this] { OnModeClicked(); });
+    MapCommand(kDefaultMode, BN_CLICKED, [this] { OnModeClicked(0); });
+    MapCommand(kChosenMode, BN_CLICKED, [this] { OnModeClicked(1); });
     MapCommand(kBrowse, BN_CLICKED, [this] { OnBrowse(); });
     if (auto* drive = static_cast<CComboBox*>(GetDlgItem(kDrive)))
         for (const CString& text : DriveTexts())
@@ -165,9 +175,11 @@ BOOL CRepositoryDlg::OnInitDialog()
     return result;
 }
 
-void CRepositoryDlg::OnModeClicked()
+void CRepositoryDlg::OnModeClicked(int mode)
 {
     UpdateData(TRUE);
+    m_nMode = mode;
+    UpdateData(FALSE);
     pagedlg::ApplyEnabling(*this, ModeEnabling());
 }
 

@@ -49,7 +49,7 @@ protected:
     void DoDataExchange(CDataExchange* dx) override;
 
 private:
-    void OnModeClicked();
+    void OnModeClicked(int mode);
     void OnBrowse();
 };
 

@@ -445,6 +445,7 @@ void CVelmoraApp::LoadProject(const CString& path)
         if (CView* view = doc->GetNextView(position))
             if (CFrameWnd* frame = view->GetParentFrame())
                 frame->ActivateFrame();
+        SetMainFrameTitle(doc->GetPathName());
     }
 }
 
@@ -530,7 +531,9 @@ void CVelmoraApp::SetMainFrameTitle(const CString& text)
     if (!m_pMainWnd)
         return;
     CString title = CString(kAppTitle) + "  -  " + m_state.m_project.m_strName + "  -  " + text;
-    if (m_state.IsProjectReadOnly())
-        title += LoadString(IDS_READ_ONLY_PROJECT);
-    m_pMainWnd->SetWindowText(title);
+    const CString readOnly = m_state.IsProjectReadOnly() ? LoadString(IDS_READ_ONLY_PROJECT) : CString();
+    m_pMainWnd->SetWindowText(title + readOnly);
+    // Activating a page window retitles the frame; the status bar keeps the mark.
+    if (auto* frame = dynamic_cast<CMainFrame*>(m_pMainWnd))
+        frame->GetStatusBar().SetPaneText(1, CString(readOnly).Trim());
 }
