@@ -43,7 +43,8 @@ CString Env(const char16_t* name)
 }
 
 // The start script's description of the main frame, one line each: its title, the menu bar's
-// items, the toolbar's buttons, the status panes and the docked pane with its page.
+// items, the toolbar's buttons, the status panes, the docked pane with its page and the number of
+// page windows.
 CString DescribeFrame(CMainFrame& frame)
 {
     CString text;
@@ -70,6 +71,7 @@ CString DescribeFrame(CMainFrame& frame)
     if (CMFCOutlookBarTabCtrl* tabs = bar.GetUnderlyingWindow(); tabs && tabs->GetTabsNum() > 0)
         page = tabs->GetTabLabel(0);
     text += "pane " + caption + "|" + bar.GetPaneName() + "|" + page + "\n";
+    text += CString::Formatted("windows %d\n", static_cast<int>(frame.GetChildFrames().size()));
     return text;
 }
 
@@ -205,6 +207,7 @@ BOOL CVelmoraApp::InitInstance()
     frame->UpdateWindow();
 
     SetUpMessageTexts();
+    CheckRepositoryFolder();
 
     if (m_bUpdateReady) {
         if (GetProfileInt(settings, install, 0) == 0)

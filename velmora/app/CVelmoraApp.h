@@ -8,7 +8,8 @@
 // %APPDATA%\ZU-MO; the menu document's header texts; the one document template
 // (resource 130); the command line. With "/INSTALL=1" it writes Settings/INSTALL = 1, starts the
 // update chain and ends without a window. Otherwise it makes and shows the main frame, opens a file
-// named on the command line, sets up the message texts and posts the first command: 354 after an
+// named on the command line, sets up the message texts, makes sure of the repository folder (the
+// repository dialog while SETTINGS/REPOSITORY is empty) and posts the first command: 354 after an
 // update ("/UPDATEREADY=" with a value) unless Settings/INSTALL still reads 1, else 365; then it
 // writes Settings/INSTALL = 0.
 //
