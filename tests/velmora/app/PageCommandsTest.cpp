@@ -3,18 +3,22 @@
 #include "VelmoraAppFixture.h"
 
 #include "velmora/app/CVelmoraSelectDlg.h"
+#include "velmora/app/ProjectCommandTexts.h"
 
 #include "velmora/dialogs/CDesktopDlg.h"
 #include "velmora/dialogs/CGridDlg.h"
+#include "velmora/dialogs/CMenuWindowDlg.h"
 #include "velmora/dialogs/CProjectNewDlg.h"
 #include "velmora/dialogs/CSubmenuSelectDlg.h"
 
+#include "foundation/Record.h"
 #include "platform/core/LaunchRecorder.h"
 #include "platform/core/MessageBox.h"
 #include "platform/ui/CCmdUI.h"
 #include "platform/ui/CDocument.h"
 #include "platform/ui/CMDIChildWnd.h"
 #include "platform/ui/DialogScript.h"
+#include "platform/ui/StringTable.h"
 
 #include "support/TestSupport.h"
 
@@ -174,6 +178,43 @@ TEST_F(PageCommandsTest, DesktopAndSplashChangesMarkTheProjectUnsaved)
     CMenuPage reread;
     ASSERT_TRUE(reread.Load(m_root + "\\RESOURCE\\START.MENU", m_root, nullptr));
     EXPECT_TRUE(reread.m_bDesktopEnable);
+}
+
+TEST_F(PageCommandsTest, AChangedMenuWindowSizeAsksAndReopensTheProject)
+{
+    {
+        // The title alone is taken without a question.
+        DialogInterceptor dialogs;
+        dialogs.Script(CMenuWindowDlg::IDD).Set(CMenuWindowDlg::kTitle, "New title").Press(IDOK);
+        MessageBoxInterceptor boxes;
+        Frame().SendMessage(WM_COMMAND, ID_MENU_WINDOW_CHANGED);
+        ASSERT_EQ(dialogs.Count(), 1);
+        EXPECT_TRUE(boxes.Calls().empty());
+        EXPECT_EQ(State().m_pMainPage->m_strTitle, "New title");
+        EXPECT_TRUE(State().IsModified());
+    }
+    for (int answer : {IDNO, IDYES}) {
+        DialogInterceptor dialogs;
+        dialogs.Script(CMenuWindowDlg::IDD).Set(CMenuWindowDlg::kWidth, "700").Press(IDOK);
+        MessageBoxInterceptor boxes;
+        boxes.Answer(answer);
+        CDocument* before = State().m_pMainPageDoc;
+        Frame().SendMessage(WM_COMMAND, ID_MENU_WINDOW_CHANGED);
+        ASSERT_GE(boxes.Calls().size(), 1u);
+        EXPECT_TRUE(boxes.Calls().front().text.toQString().startsWith(LoadString(IDS_WINDOW_SIZE_CHANGED).toQString()));
+        CString record;
+        State().m_pMainPage->WriteWindowRecord(record);
+        EXPECT_EQ(GetRecordInt(record, CString(u"WIDTH"), 0), answer == IDYES ? 700 : 650);
+        if (answer == IDYES) { // saved, closed and opened again with the new size
+            EXPECT_NE(State().m_pMainPageDoc, before);
+            EXPECT_EQ(ChildCount(), 1u);
+            CMenuPage reread;
+            ASSERT_TRUE(reread.Load(m_root + "\\RESOURCE\\START.MENU", m_root, nullptr));
+            reread.WriteWindowRecord(record);
+            EXPECT_EQ(GetRecordInt(record, CString(u"WIDTH"), 0), 700);
+            EXPECT_EQ(GetRecordString(record, CString(u"TITLE"), CString()), "New title");
+        }
+    }
 }
 
 TEST_F(PageCommandsTest, GridSettingsGoToTheProfileAndTheApplication)
