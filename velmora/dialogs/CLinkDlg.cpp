@@ -16,7 +16,6 @@
 namespace {
 
 using propdlg::Beside;
-using propdlg::Labelled;
 using propdlg::Sized;
 using zumo::ControlKind;
 using zumo::DialogItem;
@@ -75,7 +74,8 @@ DialogTemplate Describe(WORD language, const Texts& t)
     items.push_back(propdlg::TextField(CLinkDlg::kText, 260, 30));
     items.push_back(MakeDialogItem(ControlKind::Static, IDC_STATIC, t.tooltip));
     items.push_back(Sized(MakeDialogItem(ControlKind::Edit, CLinkDlg::kTooltip), 260));
-    items.push_back(Labelled(Sized(MakeDialogItem(ControlKind::ComboBox, CButPage_Link::kFunction), 250), t.function));
+    items.push_back(MakeDialogItem(ControlKind::Static, IDC_STATIC, t.function));
+    items.push_back(Sized(MakeDialogItem(ControlKind::ComboBox, CButPage_Link::kFunction), 400));
     items.push_back(Field(CButPage_Link::kDocument, CButPage_Link::kBrowseDocument, t.document, items));
     items.push_back(Field(CButPage_Link::kProgram, CButPage_Link::kBrowseProgram, t.program, items));
     items.push_back(Field(CButPage_Link::kParameter, CButPage_Link::kBrowseParameter, t.parameter, items));
