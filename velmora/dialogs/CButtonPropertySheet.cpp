@@ -47,8 +47,12 @@ CButtonPropertySheet::CButtonPropertySheet(const CString& caption, CWnd* parent)
 
 void CButtonPropertySheet::LoadFromRecord(const CString& record)
 {
+    // The record reader gives the empty rectangle for a missing key; a button without POSITION gets
+    // the default size instead.
     if (m_rcPreset.IsRectEmpty())
-        m_rcPreset = GetRecordRect(record, CString("POSITION"), CRect(0, 0, 100, 30));
+        m_rcPreset = FindRecordKey(record, CString("POSITION")) < 0
+                         ? CRect(0, 0, 100, 30)
+                         : CRect(GetRecordRect(record, CString("POSITION"), CRect(0, 0, 100, 30)));
     m_nButtonType = ButtonTypes().IndexOf(GetRecordString(record, CString("TYPE"), CString("WINDOWS")));
     m_strImageFile = GetRecordString(record, CString("IMAGEFILE"), CString());
     m_nX = m_rcPreset.left;
