@@ -99,22 +99,17 @@ void CLinkWizard::ViewerPreset(const CString& fileName, FileKind kind, int& mode
     }
 }
 
-void CLinkWizard::ViewerRadios(int mode, FileKind kind, const CString& fileName, bool onChange, int& viewer,
-                               bool enabled[4])
+void CLinkWizard::ViewerRadios(int mode, FileKind kind, bool onChange, int& viewer, bool enabled[4])
 {
     const bool on = mode != 0;
     for (int i = 0; i < 4; ++i)
         enabled[i] = on;
     if (!on)
         return;
-    if (onChange) {
-        if (ExtensionIn(fileName, {"txt", "gif", "jpg", "png"}))
-            viewer = 0;
-        else if (HasFileExtension(fileName, CString("rtf")))
-            viewer = 1;
-        else
-            viewer = 3;
-    }
+    // A changed mode points the viewer at the one that can show the document: the HTML viewer for
+    // the documents it shows (info.htm included), the RTF viewer for RTF, else the own viewer.
+    if (onChange)
+        viewer = kind == KIND_HTML_VIEWABLE ? 0 : kind == KIND_RTF ? 1 : 3;
     if (kind == KIND_HTML_VIEWABLE) {
         enabled[1] = false;
     } else if (kind == KIND_RTF) {
@@ -143,11 +138,17 @@ INT_PTR CLinkWizard::DoModal()
     m_strErrorProgram.Empty();
     m_strFileName.Empty();
     m_pageFile.m_strPath = m_strChosenFile;
+    m_pageExeParam.m_strParameter.Empty();
+    m_pageUserViewer.m_strProgram.Empty();
     m_pageMsg.m_nMode = 1;
+    m_pageMsg.m_strFile.Empty();
+    m_pageMsg.m_strProgram.Empty();
     if (m_bListboxMode && !m_strChosenFile.IsEmpty()) {
         GetFileExtension(m_strChosenFile, m_strRequiredExt);
         m_strRequiredExt.MakeUpper();
     }
+    // Every run starts on the File page, also when an earlier run ended elsewhere.
+    SetActivePage(0);
     const INT_PTR result = CPropertySheet::DoModal();
     if (result != ID_WIZFINISH)
         return result;

@@ -35,8 +35,7 @@ public:
     static void ViewerPreset(const CString& fileName, FileKind kind, int& mode, int& viewer);
     // The viewer radios enabled for the mode and kind (on the page's activation: `onChange` false;
     // after a change of the mode radios, which also sets the viewer: true).
-    static void ViewerRadios(int mode, FileKind kind, const CString& fileName, bool onChange, int& viewer,
-                             bool enabled[4]);
+    static void ViewerRadios(int mode, FileKind kind, bool onChange, int& viewer, bool enabled[4]);
     // The Finish page's texts from the wizard's answers.
     void ComposeResult();
     // The system file dialog with the filter, started in the folder: true and the chosen path when it

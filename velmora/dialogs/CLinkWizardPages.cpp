@@ -339,7 +339,7 @@ BOOL CLinkWizardViewer::OnSetActive()
         CLinkWizard::ViewerPreset(m_wizard.m_strFileName, m_wizard.m_kind, m_nMode, m_nViewer);
         UpdateData(FALSE);
         bool enabled[4];
-        CLinkWizard::ViewerRadios(m_nMode, m_wizard.m_kind, m_wizard.m_strFileName, false, m_nViewer, enabled);
+        CLinkWizard::ViewerRadios(m_nMode, m_wizard.m_kind, false, m_nViewer, enabled);
         EnableViewers(enabled);
     }
     return result;
@@ -357,7 +357,7 @@ void CLinkWizardViewer::OnModeChanged()
     if (!UpdateData(TRUE))
         return;
     bool enabled[4];
-    CLinkWizard::ViewerRadios(m_nMode, m_wizard.m_kind, m_wizard.m_strFileName, true, m_nViewer, enabled);
+    CLinkWizard::ViewerRadios(m_nMode, m_wizard.m_kind, true, m_nViewer, enabled);
     UpdateData(FALSE);
     EnableViewers(enabled);
 }
