@@ -342,6 +342,12 @@ bool CFileArchive::LoadFrom(CFile& file, const CString& path, bool allowChanges)
             m_count = 0;
             return false;
         }
+        // The sizes are checked before the password, so a damaged archive never passes for one
+        // that only wants its password.
+        if (!DirectoryFitsFile(length)) {
+            Reset();
+            return false;
+        }
         // An archive that asks for a password is unscrambled with the given one only when its key
         // fits; one that asks for none never takes a password pass.
         const bool headerPassword = m_header[kPasswordFlagOffset] != 0;
@@ -353,7 +359,7 @@ bool CFileArchive::LoadFrom(CFile& file, const CString& path, bool allowChanges)
             SetPassword(CString());
         GetFolderPart(path, m_baseFolder);
         m_hasBaseFolder = allowChanges;
-        if (!ReadEntries(file, length)) {
+        if (!ReadEntries(file)) {
             Reset();
             return false;
         }
@@ -366,7 +372,7 @@ bool CFileArchive::LoadFrom(CFile& file, const CString& path, bool allowChanges)
 }
 
 // Every entry's sizes must agree and keep to the limits, and its data must lie whole in the file.
-bool CFileArchive::ReadEntries(CFile& file, ULONGLONG fileLength)
+bool CFileArchive::DirectoryFitsFile(ULONGLONG fileLength) const
 {
     ULONGLONG end = kHeaderSize + kTextFieldSize + static_cast<ULONGLONG>(m_count) * kRecordSize;
     DWORD total = 0;
@@ -379,6 +385,11 @@ bool CFileArchive::ReadEntries(CFile& file, ULONGLONG fileLength)
         if (end > fileLength)
             return false;
     }
+    return true;
+}
+
+bool CFileArchive::ReadEntries(CFile& file)
+{
     for (int i = 0; i < m_count; ++i) {
         const DWORD size = EntrySize(i);
         auto buffer = std::make_unique<CByteBuffer2>();

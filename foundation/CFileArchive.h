@@ -59,8 +59,8 @@ public:
     // or on a write error.
     bool Write(CFile& file);
     // Reads a whole archive. Fails for anything whose counts, sizes and data do not fit the file and
-    // the limits, and for a wrong password (the wrong-password flag is then set and the directory
-    // stays readable).
+    // the limits, and for a wrong password (the wrong-password flag is then set and the directory,
+    // whose sizes were checked, stays readable).
     bool Load(const CString& path, bool allowChanges, const CString& password = CString());
     // The same over an archive's bytes held in memory (a program's resource), read without changes and
     // without a password; `path` stands for the file they came from. The bytes are copied.
@@ -107,7 +107,9 @@ private:
     DWORD EntrySize(int index) const;
     int FindStoredName(const CString& name, bool last) const;
     bool ExtractEntry(int index, const CString& targetPath);
-    bool ReadEntries(CFile& file, ULONGLONG fileLength);
+    // The directory's sizes agree with each other, the limits and the file's length.
+    bool DirectoryFitsFile(ULONGLONG fileLength) const;
+    bool ReadEntries(CFile& file);
     // The reading part of Load, from the start of an open file.
     bool LoadFrom(CFile& file, const CString& path, bool allowChanges);
 

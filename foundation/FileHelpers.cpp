@@ -10,7 +10,9 @@
 
 #include <QRandomGenerator>
 
+#include <cstring>
 #include <new>
+#include <vector>
 
 namespace {
 
@@ -337,4 +339,49 @@ bool WriteFileReplacing(const CString& path, const QByteArray& bytes)
         return false;
     }
     return true;
+}
+
+namespace {
+// A bounded search for a free copy name.
+constexpr int kMaxCopyNames = 999;
+} // namespace
+
+bool SameContent(const CString& pathA, const CString& pathB)
+{
+    if (!IsSameFileSize(pathA, pathB))
+        return false;
+    CFile a;
+    CFile b;
+    if (!a.Open(pathA, CFile::modeRead | CFile::shareDenyNone) ||
+        !b.Open(pathB, CFile::modeRead | CFile::shareDenyNone))
+        return false;
+    std::vector<char> bufferA(1 << 16);
+    std::vector<char> bufferB(1 << 16);
+    for (;;) {
+        const UINT readA = a.Read(bufferA.data(), static_cast<UINT>(bufferA.size()));
+        const UINT readB = b.Read(bufferB.data(), static_cast<UINT>(bufferB.size()));
+        if (readA != readB || std::memcmp(bufferA.data(), bufferB.data(), readA) != 0)
+            return false;
+        if (readA == 0)
+            return true;
+    }
+}
+
+CString CopyTargetFor(const CString& source, const CString& folder)
+{
+    CString name;
+    GetFileNamePart(source, name);
+    CString target;
+    BuildPath(folder, name, target);
+    if (!FileExists(target) || SameContent(source, target))
+        return target;
+    const int dot = name.ReverseFind(u'.');
+    const CString title = dot > 0 ? name.Left(dot) : name;
+    const CString extension = dot > 0 ? name.Mid(dot) : CString();
+    for (int n = 2; n <= kMaxCopyNames; ++n) {
+        BuildPath(folder, CString::Formatted("%s_%d%s", title, n, extension), target);
+        if (!FileExists(target) || SameContent(source, target))
+            return target;
+    }
+    return CString();
 }

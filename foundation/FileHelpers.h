@@ -49,3 +49,10 @@ CString MakeTempPathBeside(const CString& path);
 // Writes the bytes into a new file beside `path` and renames it over `path`: on failure the old
 // file stays as it was and no partly written file is left. An existing file must be writable.
 bool WriteFileReplacing(const CString& path, const QByteArray& bytes);
+
+// Both files hold the same bytes.
+bool SameContent(const CString& pathA, const CString& pathB);
+// The path in the folder under which a copy of an outside file goes: the file's own name while that
+// is free or already holds the same bytes, else the first free "title_N.ext" (N from 2 to 999); empty
+// when none is free. A different file of the same name is never replaced.
+CString CopyTargetFor(const CString& source, const CString& folder);

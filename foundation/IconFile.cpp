@@ -2,7 +2,9 @@
 
 #include "platform/core/CFile.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <new>
 
@@ -89,6 +91,90 @@ bool ParseImage(IconFileImage& image)
     return true;
 }
 
+constexpr BYTE kPngSignature[8] = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
+// Signature, then the IHDR chunk: length 13, type, width, height (big-endian), bit depth, colour type.
+constexpr std::size_t kPngHeaderSize = 8 + 8 + 13;
+
+std::uint32_t ReadU32BigEndian(const BYTE* p)
+{
+    return (static_cast<std::uint32_t>(p[0]) << 24) | (static_cast<std::uint32_t>(p[1]) << 16) |
+           (static_cast<std::uint32_t>(p[2]) << 8) | static_cast<std::uint32_t>(p[3]);
+}
+
+bool IsPng(const std::vector<BYTE>& data)
+{
+    return data.size() >= sizeof kPngSignature && std::memcmp(data.data(), kPngSignature, sizeof kPngSignature) == 0;
+}
+
+// Channels per colour type: grey, -, RGB, palette, grey + alpha, -, RGBA.
+int PngChannels(BYTE colorType)
+{
+    switch (colorType) {
+    case 0:
+        return 1;
+    case 2:
+        return 3;
+    case 3:
+        return 1;
+    case 4:
+        return 2;
+    case 6:
+        return 4;
+    default:
+        return 0;
+    }
+}
+
+bool ParsePngImage(IconFileImage& image, int directoryBitCount)
+{
+    const BYTE* png = image.data.data();
+    if (image.data.size() < kPngHeaderSize || ReadU32BigEndian(png + 8) != 13 || std::memcmp(png + 12, "IHDR", 4) != 0)
+        return false;
+    const std::uint32_t width = ReadU32BigEndian(png + 16);
+    const std::uint32_t height = ReadU32BigEndian(png + 20);
+    const int depth = png[24];
+    const int channels = PngChannels(png[25]);
+    if (width == 0 || height == 0 || width > 0x7FFFFFFF || height > 0x7FFFFFFF || channels == 0 || depth == 0 ||
+        depth > 16)
+        return false;
+    image.bPng = true;
+    image.nWidth = static_cast<int>(width);
+    image.nHeight = static_cast<int>(height);
+    image.nBitsPerPixel = directoryBitCount != 0 ? directoryBitCount : depth * channels;
+    image.dwBytes = static_cast<DWORD>(image.data.size());
+    image.colorBitsOffset = 0;
+    image.maskBitsOffset = 0;
+    return true;
+}
+
+void PutU16(std::vector<BYTE>& bytes, std::size_t at, unsigned value)
+{
+    bytes[at] = static_cast<BYTE>(value);
+    bytes[at + 1] = static_cast<BYTE>(value >> 8);
+}
+
+void PutU32(std::vector<BYTE>& bytes, std::size_t at, std::uint32_t value)
+{
+    for (int i = 0; i < 4; ++i)
+        bytes[at + static_cast<std::size_t>(i)] = static_cast<BYTE>(value >> (8 * i));
+}
+
+BYTE ColorCount(int bitsPerPixel)
+{
+    switch (bitsPerPixel) {
+    case 1:
+        return 2;
+    case 2:
+        return 4;
+    case 4:
+        return 16;
+    default:
+        return 0;
+    }
+}
+
+constexpr std::size_t kGroupEntrySize = 14;
+
 } // namespace
 
 const BYTE* GetDibBits(const BYTE* header, std::size_t size)
@@ -120,7 +206,7 @@ std::unique_ptr<IconFileSet> ParseIconFile(const BYTE* bytes, std::size_t size)
             return nullptr;
         IconFileImage& image = set->images[static_cast<std::size_t>(i)];
         image.data.assign(bytes + position, bytes + position + imageBytes);
-        if (!ParseImage(image))
+        if (IsPng(image.data) ? !ParsePngImage(image, ReadU16(entry + 6)) : !ParseImage(image))
             return nullptr;
     }
     return set;
@@ -149,4 +235,85 @@ std::unique_ptr<IconFileSet> ReadIconFile(const CString& path)
     if (set)
         set->strPath = path;
     return set;
+}
+
+std::vector<BYTE> BuildIconGroupDirectory(const IconFileSet& set, int maxImages)
+{
+    const std::size_t count = std::min(set.images.size(), static_cast<std::size_t>(std::max(maxImages, 0)));
+    std::vector<BYTE> group(kIconHeaderSize + kGroupEntrySize * count, 0);
+    PutU16(group, 2, 1);
+    PutU16(group, 4, static_cast<unsigned>(count));
+    for (std::size_t i = 0; i < count; ++i) {
+        const IconFileImage& image = set.images[i];
+        const std::size_t at = kIconHeaderSize + kGroupEntrySize * i;
+        group[at] = static_cast<BYTE>(image.nWidth);
+        group[at + 1] = static_cast<BYTE>(image.nHeight);
+        group[at + 2] = ColorCount(image.nBitsPerPixel);
+        PutU16(group, at + 4, 1);
+        PutU16(group, at + 6, static_cast<unsigned>(image.nBitsPerPixel));
+        PutU32(group, at + 8, static_cast<std::uint32_t>(image.data.size()));
+        PutU16(group, at + 12, static_cast<unsigned>(i + 1));
+    }
+    return group;
+}
+
+bool ParseIconGroupDirectory(const BYTE* bytes, std::size_t size, std::vector<IconGroupEntry>& entries)
+{
+    entries.clear();
+    if (!bytes || size < kIconHeaderSize || ReadU16(bytes) != 0 || ReadU16(bytes + 2) != 1)
+        return false;
+    const std::size_t count = ReadU16(bytes + 4);
+    if (kIconHeaderSize + kGroupEntrySize * count > size)
+        return false;
+    for (std::size_t i = 0; i < count; ++i) {
+        const BYTE* at = bytes + kIconHeaderSize + kGroupEntrySize * i;
+        IconGroupEntry entry;
+        entry.nWidth = at[0] == 0 ? 256 : at[0];
+        entry.nHeight = at[1] == 0 ? 256 : at[1];
+        entry.nBitsPerPixel = ReadU16(at + 6);
+        entry.dwBytes = ReadU32(at + 8);
+        entry.nResourceName = ReadU16(at + 12);
+        entries.push_back(entry);
+    }
+    return true;
+}
+
+std::vector<BYTE> BuildIconFile(const std::vector<IconGroupEntry>& entries,
+                                const std::vector<std::vector<BYTE>>& images)
+{
+    if (entries.empty() || entries.size() != images.size() || entries.size() > 0xFFFF)
+        return {};
+    std::vector<BYTE> file(kIconHeaderSize + kDirectoryEntrySize * entries.size(), 0);
+    PutU16(file, 2, 1);
+    PutU16(file, 4, static_cast<unsigned>(entries.size()));
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        if (images[i].empty() || images[i].size() > std::numeric_limits<std::uint32_t>::max() - file.size())
+            return {};
+        const std::size_t at = kIconHeaderSize + kDirectoryEntrySize * i;
+        file[at] = static_cast<BYTE>(entries[i].nWidth);
+        file[at + 1] = static_cast<BYTE>(entries[i].nHeight);
+        file[at + 2] = ColorCount(entries[i].nBitsPerPixel);
+        PutU16(file, at + 4, 1);
+        PutU16(file, at + 6, static_cast<unsigned>(entries[i].nBitsPerPixel));
+        PutU32(file, at + 8, static_cast<std::uint32_t>(images[i].size()));
+        PutU32(file, at + 12, static_cast<std::uint32_t>(file.size()));
+        file.insert(file.end(), images[i].begin(), images[i].end());
+    }
+    return file;
+}
+
+std::vector<BYTE> LoadIconFileFromResources(HMODULE module, WORD groupName)
+{
+    const auto bytesOf = [module](HRSRC resource) {
+        const auto* data = resource ? static_cast<const BYTE*>(LockResource(LoadResource(module, resource))) : nullptr;
+        return data ? std::vector<BYTE>(data, data + SizeofResource(module, resource)) : std::vector<BYTE>();
+    };
+    const std::vector<BYTE> group = bytesOf(FindResourceW(module, MAKEINTRESOURCE(groupName), RT_GROUP_ICON));
+    std::vector<IconGroupEntry> entries;
+    if (!ParseIconGroupDirectory(group.data(), group.size(), entries))
+        return {};
+    std::vector<std::vector<BYTE>> images;
+    for (const IconGroupEntry& entry : entries)
+        images.push_back(bytesOf(FindResourceW(module, MAKEINTRESOURCE(entry.nResourceName), RT_ICON)));
+    return BuildIconFile(entries, images);
 }

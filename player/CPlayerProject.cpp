@@ -50,19 +50,14 @@ bool CPlayerProject::Open(const CString& programPath, const std::vector<CString>
         return OpenStartPage(argument, projectFolder, Source::StartPageFile);
     }
 
-    if (HMODULE module = LoadLibraryExW(programPath, nullptr, LOAD_LIBRARY_AS_DATAFILE)) {
-        HRSRC resource = FindResourceW(module, ResourceId(CString(kResourceName)), ResourceId(CString(kResourceType)));
-        bool opened = false;
-        if (resource) {
-            const auto* data = static_cast<const BYTE*>(LockResource(LoadResource(module, resource)));
-            opened = OpenArchiveBytes(data, SizeofResource(module, resource), programPath, programFolder);
-        }
-        FreeLibrary(module);
-        if (resource)
-            return opened;
-    } else if (FileExists(programPath)) {
-        // A program file whose resource table cannot be read is damaged.
+    EmbeddedMenu embedded = m_readAhead.valid() ? m_readAhead.get() : ReadEmbeddedMenu(programPath);
+    if (embedded.state == EmbeddedMenu::State::Damaged)
         return Fail(Error::Damaged);
+    if (embedded.state == EmbeddedMenu::State::Loaded) {
+        m_pEmbedded = std::move(embedded.archive);
+        m_Doc.m_pArchive = m_pEmbedded.get();
+        return OpenStartPage(programFolder + "\\" + kPageFolder + "\\" + kStartPageFile, programFolder,
+                             Source::EmbeddedResource);
     }
 
     const CString pageFolder = programFolder + "\\" + kPageFolder;
@@ -79,6 +74,30 @@ bool CPlayerProject::Open(const CString& programPath, const std::vector<CString>
     if (FileExists(startPagePath))
         return OpenStartPage(startPagePath, programFolder, Source::PageFiles);
     return Fail(Error::NotFound);
+}
+
+CPlayerProject::EmbeddedMenu CPlayerProject::ReadEmbeddedMenu(const CString& programPath)
+{
+    EmbeddedMenu menu;
+    HMODULE module = LoadLibraryExW(programPath, nullptr, LOAD_LIBRARY_AS_DATAFILE);
+    if (!module) {
+        if (FileExists(programPath))
+            menu.state = EmbeddedMenu::State::Damaged;
+        return menu;
+    }
+    if (HRSRC resource =
+            FindResourceW(module, ResourceId(CString(kResourceName)), ResourceId(CString(kResourceType)))) {
+        const auto* data = static_cast<const BYTE*>(LockResource(LoadResource(module, resource)));
+        auto archive = std::make_unique<CFileArchive>();
+        if (archive->LoadFromMemory(data, SizeofResource(module, resource), programPath)) {
+            menu.state = EmbeddedMenu::State::Loaded;
+            menu.archive = std::move(archive);
+        } else {
+            menu.state = EmbeddedMenu::State::Damaged;
+        }
+    }
+    FreeLibrary(module);
+    return menu;
 }
 
 bool CPlayerProject::OpenArchiveBytes(const BYTE* data, DWORD size, const CString& programPath,
@@ -98,7 +117,7 @@ bool CPlayerProject::OpenStartPage(const CString& startPagePath, const CString& 
     if (source != Source::ArchiveFile && source != Source::EmbeddedResource)
         m_Doc.m_pArchive = nullptr;
     // An archive without a start page entry is no menu.
-    if (m_Doc.m_pArchive && m_Archive.FindEntry(CString(kStartPageFile)) < 0)
+    if (m_Doc.m_pArchive && m_Doc.m_pArchive->FindEntry(CString(kStartPageFile)) < 0)
         return Fail(Error::Damaged);
     if (!m_Doc.Load(startPagePath, projectFolder, m_Doc.m_pArchive) || !IsUsableStartPage(m_Doc.GetMainPage()))
         return Fail(Error::Damaged);

@@ -15,12 +15,27 @@
 #include "foundation/CFileArchive.h"
 #include "platform/core/CString.h"
 
+#include <future>
+#include <memory>
 #include <vector>
 
 class CPlayerProject {
 public:
     enum class Source { None, StartPageFile, EmbeddedResource, ArchiveFile, PageFiles };
     enum class Error { None, NotFound, Damaged };
+
+    // The menu embedded in a program file, read from its resource and unpacked.
+    struct EmbeddedMenu {
+        enum class State { Absent, Loaded, Damaged };
+        State state = State::Absent;
+        std::unique_ptr<CFileArchive> archive; // when loaded
+    };
+    // Reads the embedded menu of the program file. It touches nothing but the file and the archive it
+    // returns, so it may run on a worker thread while the window system starts (ReadAheadEmbeddedMenu).
+    // A program file whose resource table cannot be read counts as damaged.
+    static EmbeddedMenu ReadEmbeddedMenu(const CString& programPath);
+    // Open takes the menu that this read of the program file gives, in place of reading it itself.
+    void ReadAheadEmbeddedMenu(std::future<EmbeddedMenu> readAhead) { m_readAhead = std::move(readAhead); }
 
     CPlayerProject();
     CPlayerProject(const CPlayerProject&) = delete;
@@ -49,7 +64,9 @@ private:
     bool Fail(Error error);
 
     CMenuDoc m_Doc;
-    CFileArchive m_Archive;
+    CFileArchive m_Archive;                    // MENU.DAT, or the bytes given to OpenArchiveBytes
+    std::unique_ptr<CFileArchive> m_pEmbedded; // the program file's embedded menu
+    std::future<EmbeddedMenu> m_readAhead;
     CString m_strProjectFolder;
     Source m_source = Source::None;
     Error m_error = Error::None;

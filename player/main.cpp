@@ -5,19 +5,29 @@
 #include "platform/core/FileSystem.h"
 #include "platform/core/FixedPlaces.h"
 #include "platform/ui/AppHost.h"
+#include "platform/ui/FontWarmUp.h"
 #include "platform/ui/WindowSnapshot.h"
 
+#include <future>
 #include <memory>
 
 int main(int argc, char** argv)
 {
     // The authoring program's compile run sees a running player by this lock on its file.
     zumo::HoldProgramFileLock();
+    // The embedded menu is read while the window system starts.
+    const CString programPath = zumo::places::ProgramPath();
+    std::future<CPlayerProject::EmbeddedMenu> readAhead =
+        std::async(std::launch::async, &CPlayerProject::ReadEmbeddedMenu, programPath);
+    std::unique_ptr<zumo::FontWarmUp> fonts;
     std::unique_ptr<CMenuPlayer> player;
     return zumo::RunWindowProgram(
         argc, argv,
-        [&player] {
+        [&player, &fonts, &readAhead, &programPath] {
+            // The fonts are made ready meanwhile too; page objects write in ARIAL unless told otherwise.
+            fonts = std::make_unique<zumo::FontWarmUp>(CString("ARIAL"));
             player = std::make_unique<CMenuPlayer>();
+            player->GetProject().ReadAheadEmbeddedMenu(std::move(readAhead));
             player->m_OnExit = [] { PostQuitMessage(0); };
             // Seams of the start benchmark and the end-to-end tests: end as soon as the first page
             // has been shown, with a snapshot of the menu window written first when one is asked for.
@@ -31,7 +41,10 @@ int main(int argc, char** argv)
                         zumo::SaveWindowSnapshot(*player->GetMenuWnd(), snapshot);
                     PostQuitMessage(0);
                 };
-            return player->Start(zumo::places::ProgramPath(), zumo::cmdline::ProgramArguments());
+            return player->Start(programPath, zumo::cmdline::ProgramArguments());
         },
-        [&player] { player.reset(); });
+        [&player, &fonts] {
+            player.reset();
+            fonts.reset();
+        });
 }

@@ -1,5 +1,6 @@
 #include "companions/start/StartApp.h"
 
+#include "companions/shared/CAboutDlg.h"
 #include "companions/start/MainFrame.h"
 #include "companions/start/StartDoc.h"
 #include "companions/start/StartView.h"
@@ -34,6 +35,7 @@ BOOL CStartApp::InitInstance()
     m_programFolder = start::ProgramFolderOf(zumo::places::ProgramPath());
 
     AddStartStrings();
+    RegisterAboutBox({CString("About Start"), CString(), {CString("ZUMO-Vandora, Start, Version 1.0")}, CSize(224, 79)});
     AddDocTemplate(new CSingleDocTemplate(kDocTemplate, RUNTIME_CLASS(CStartDoc), RUNTIME_CLASS(CMainFrame),
                                           RUNTIME_CLASS(CStartView)));
     // Start takes no arguments: it always makes its one empty document.

@@ -235,6 +235,28 @@ std::string ResolveOsPath(const CString& path, bool* exists)
     }
     const bool absolute = p.front() == '/';
     const bool trailing = p.size() > 1 && p.back() == '/';
+    // The most common miss, a new entry in an existing folder: when the folder's text exists as it
+    // stands (plain components only), the walk would keep it whole, so only the last name is looked up.
+    if (absolute) {
+        std::string body = p;
+        while (body.size() > 1 && body.back() == '/')
+            body.pop_back();
+        const std::size_t slash = body.rfind('/');
+        if (slash != std::string::npos && slash > 0) {
+            const std::string folder = body.substr(0, slash);
+            const std::string last = body.substr(slash + 1);
+            if (!last.empty() && last != "." && last != ".." && folder.find("//") == std::string::npos &&
+                folder.find("/.") == std::string::npos && EntryExists(folder)) {
+                const std::string found = FindNoCase(folder, last);
+                std::string result = folder + "/" + (found.empty() ? last : found);
+                if (trailing)
+                    result += '/';
+                if (exists)
+                    *exists = !found.empty() && EntryExists(result);
+                return result;
+            }
+        }
+    }
     std::string result;
     if (absolute)
         result.push_back('/');

@@ -4,6 +4,7 @@
 #include <QtEndian>
 
 #include <algorithm>
+#include <array>
 #include <limits>
 
 namespace zumo {
@@ -12,15 +13,51 @@ namespace {
 
 constexpr char kTableMagic[4] = {'Z', 'R', 'T', 'B'};
 constexpr char kTrailerMagic[8] = {'Z', 'U', 'R', 'E', 'S', 'T', 'B', 'L'};
-constexpr quint32 kFormatVersion = 1;
+// Version 2 checks the table with CRC-32; version 1 (SHA-1) tables are still read.
+constexpr quint32 kFormatVersion = 2;
+constexpr quint32 kSha1Version = 1;
 constexpr qint64 kTrailerSize = ResourceTable::TrailerSize;
 constexpr quint32 kHeaderSize = 8;
 constexpr quint32 kDataAlignment = 8;
 
-quint32 TableChecksum(const char* data, qint64 size)
+// CRC-32 (polynomial 0xEDB88320) eight bytes at a time: program files carry megabytes of resources
+// and every start of a program that reads them checks the whole table.
+quint32 Crc32(const char* data, qint64 size)
 {
-    const QByteArray digest = QCryptographicHash::hash(QByteArrayView(data, size), QCryptographicHash::Sha1);
-    return qFromLittleEndian<quint32>(digest.constData());
+    static const auto tables = [] {
+        std::array<std::array<quint32, 256>, 8> t{};
+        for (quint32 i = 0; i < 256; ++i) {
+            quint32 c = i;
+            for (int k = 0; k < 8; ++k)
+                c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+            t[0][i] = c;
+        }
+        for (std::size_t s = 1; s < 8; ++s)
+            for (std::size_t i = 0; i < 256; ++i)
+                t[s][i] = (t[s - 1][i] >> 8) ^ t[0][t[s - 1][i] & 0xFF];
+        return t;
+    }();
+    const auto* p = reinterpret_cast<const uchar*>(data);
+    quint32 crc = ~0u;
+    for (; size >= 8; p += 8, size -= 8) {
+        const quint32 low = qFromLittleEndian<quint32>(p) ^ crc;
+        const quint32 high = qFromLittleEndian<quint32>(p + 4);
+        crc = tables[7][low & 0xFF] ^ tables[6][(low >> 8) & 0xFF] ^ tables[5][(low >> 16) & 0xFF] ^
+              tables[4][low >> 24] ^ tables[3][high & 0xFF] ^ tables[2][(high >> 8) & 0xFF] ^
+              tables[1][(high >> 16) & 0xFF] ^ tables[0][high >> 24];
+    }
+    for (; size > 0; ++p, --size)
+        crc = tables[0][(crc ^ *p) & 0xFF] ^ (crc >> 8);
+    return ~crc;
+}
+
+quint32 TableChecksum(quint32 version, const char* data, qint64 size)
+{
+    if (version == kSha1Version) {
+        const QByteArray digest = QCryptographicHash::hash(QByteArrayView(data, size), QCryptographicHash::Sha1);
+        return qFromLittleEndian<quint32>(digest.constData());
+    }
+    return Crc32(data, size);
 }
 
 quint32 AlignUp(quint32 value, quint32 alignment)
@@ -199,7 +236,7 @@ QByteArray ResourceTable::Serialize(quint64 tableOffset) const
         w.Bytes().append(m_entries[i].data);
     }
     const quint64 tableSize = quint64(w.Bytes().size());
-    const quint32 checksum = TableChecksum(w.Bytes().constData(), w.Bytes().size());
+    const quint32 checksum = TableChecksum(kFormatVersion, w.Bytes().constData(), w.Bytes().size());
     w.Bytes().append(kTrailerMagic, 8);
     w.U32(kFormatVersion);
     w.U32(checksum);
@@ -271,10 +308,11 @@ bool ResourceTable::Locate(QByteArrayView tail, qint64 fileSize, TableLocation& 
         return true;
     where.present = true;
     const quint32 version = qFromLittleEndian<quint32>(p + 8);
+    where.version = version;
     where.checksum = qFromLittleEndian<quint32>(p + 12);
     where.offset = qFromLittleEndian<quint64>(p + 16);
     where.size = qFromLittleEndian<quint64>(p + 24);
-    if (version != kFormatVersion) {
+    if (version != kFormatVersion && version != kSha1Version) {
         SetError(error, QStringLiteral("unknown resource table version %1").arg(version));
         return false;
     }
@@ -297,7 +335,7 @@ bool ResourceTable::ParseLocated(const QByteArray& tableBytes, const TableLocati
         SetError(error, QStringLiteral("cannot read the resource table"));
         return false;
     }
-    if (TableChecksum(tableBytes.constData(), tableBytes.size()) != where.checksum) {
+    if (TableChecksum(where.version, tableBytes.constData(), tableBytes.size()) != where.checksum) {
         SetError(error, QStringLiteral("resource table checksum mismatch"));
         return false;
     }

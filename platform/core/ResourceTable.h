@@ -6,7 +6,8 @@
 //           directory entry: type key, name key, language (u16), 0 (u16), data offset from the
 //           table start (u32), data size (u32); a key is kind (u16: 0 number, 1 text), the number
 //           or the text length in UTF-16 units (u16), the text's UTF-16LE units, zero padding to 4
-//   trailer "ZURESTBL", format version 1 (u32), checksum of the table bytes (u32),
+//   trailer "ZURESTBL", format version 2 (u32), checksum of the table bytes (u32: CRC-32; the first
+//           four bytes of the SHA-1 digest, little-endian, in version 1, which is still read),
 //           table offset (u64), table size (u64): 32 bytes, the last of the file
 //
 // All numbers are little-endian. The loader ignores bytes behind the image, so the table travels
@@ -88,6 +89,7 @@ public:
         bool present = false; // the file ends in a trailer
         quint64 offset = 0;   // the table's first byte: the image ends here
         quint64 size = 0;     // the table's bytes, without the trailer
+        quint32 version = 0;
         quint32 checksum = 0;
     };
     // Reads the trailer: `tail` holds the file's last TrailerSize bytes (anything for a shorter file).

@@ -229,4 +229,22 @@ bool QueryVersionBlock(const char* block, const QString& path, VersionBlockValue
     return true;
 }
 
+std::vector<QString> VersionStringTables(const char* block)
+{
+    std::vector<QString> names;
+    NodeView root;
+    NodeView strings;
+    if (!block || !ReadNode(block, 0, qFromLittleEndian<quint16>(block), root) ||
+        !FindChild(block, root, QStringLiteral("StringFileInfo"), strings))
+        return names;
+    for (quint32 at = strings.childrenOffset; at + kNodeHeader <= strings.end;) {
+        NodeView table;
+        if (!ReadNode(block, at, strings.end, table))
+            break;
+        names.push_back(table.key);
+        at = Align4(table.end);
+    }
+    return names;
+}
+
 } // namespace zumo

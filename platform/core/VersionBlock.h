@@ -69,4 +69,8 @@ struct VersionBlockValue {
 // (VersionBlockLength); every node is checked against it before use.
 bool QueryVersionBlock(const char* block, const QString& path, VersionBlockValue& value);
 
+// The keys of the string tables under "\StringFileInfo" ("040904b0", ...), in block order; empty when
+// there are none. The block must be well-formed (VersionBlockLength).
+std::vector<QString> VersionStringTables(const char* block);
+
 } // namespace zumo

@@ -15,11 +15,13 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QIcon>
 #include <QLayout>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
+#include <QToolBar>
 
 #include <algorithm>
 
@@ -305,10 +307,22 @@ void CFrameWnd::UpdateMenuActions(QMenu* menu)
         const UINT id = zumo::CommandOfAction(action);
         if (!id || (id == ID_FILE_MRU_FILE1 && action->property("zumoRecentEmpty").toBool()))
             continue;
+        if (action->icon().isNull())
+            action->setIcon(ToolBarPicture(id));
         CCmdUI ui(id);
         ui.DoUpdate(this, m_bAutoMenuEnable);
         zumo::ApplyCommandUI(action, ui);
     }
+}
+
+QIcon CFrameWnd::ToolBarPicture(UINT id) const
+{
+    if (QMainWindow* window = MainWindow())
+        for (QToolBar* bar : window->findChildren<QToolBar*>())
+            for (QAction* button : bar->actions())
+                if (zumo::CommandOfAction(button) == id && !button->icon().isNull())
+                    return button->icon();
+    return QIcon();
 }
 
 void CFrameWnd::UpdateCommandUIs()

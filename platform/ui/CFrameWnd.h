@@ -6,7 +6,8 @@
 // Commands: key messages of the frame's windows pass its accelerators first (PreTranslateMessage);
 // WM_COMMAND goes to the active view (which passes it on to its document), then to the frame's own
 // handlers, then to the application. Update handlers run for a menu's items before it opens and for
-// the toolbar buttons on idle (UpdateCommandUIs). Closing (WM_CLOSE) asks the active document's
+// the toolbar buttons on idle (UpdateCommandUIs); a menu item shows the picture of a toolbar button of
+// the frame with its command. Closing (WM_CLOSE) asks the active document's
 // CanCloseFrame; the main window's close asks every document (CWinApp::SaveAllModified) and closes
 // them all. Frames are made with new and delete themselves when their window is destroyed.
 #pragma once
@@ -22,6 +23,7 @@
 class CDocument;
 class CMFCToolBar;
 class CView;
+class QIcon;
 class QMainWindow;
 class QMenu;
 class QWidget;
@@ -120,6 +122,8 @@ protected:
     // The frame's own menu and accelerators; the default menu of an MDI frame when no child is active.
     void InstallMenu(CMenu& menu);
     void UpdateMenuActions(QMenu* menu);
+    // The picture of a toolbar button of the frame with the command; null when none has one.
+    QIcon ToolBarPicture(UINT id) const;
 
     UINT m_nIDResource = 0;
     CString m_strTitle;

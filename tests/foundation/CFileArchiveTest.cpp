@@ -272,6 +272,14 @@ TEST_F(CFileArchiveTest, PasswordProtectedArchivesNeedTheirPassword)
     EXPECT_EQ(asking.GetPasswordCrc(), 0u);
     EXPECT_TRUE(asking.CheckPassword("geheim123"));
     EXPECT_FALSE(asking.HasPassword());
+
+    // A damaged protected archive is refused as damaged, not taken for one that wants its password.
+    const QByteArray bytes = ReadAll(path.toQString());
+    CFileArchive damaged;
+    EXPECT_FALSE(damaged.Load(WriteArchive(bytes.left(bytes.size() - 1), "cut.zumoar"), true));
+    EXPECT_FALSE(damaged.IsWrongPassword());
+    CString none;
+    EXPECT_EQ(damaged.GetEntryNames(none), 0);
 }
 
 TEST_F(CFileArchiveTest, APasswordGivenForAnUnprotectedArchiveIsIgnored)

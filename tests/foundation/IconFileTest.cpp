@@ -17,7 +17,7 @@ void PutU16(std::vector<BYTE>& b, std::size_t at, unsigned v)
 void PutU32(std::vector<BYTE>& b, std::size_t at, unsigned v)
 {
     for (int i = 0; i < 4; ++i)
-        b[at + i] = static_cast<BYTE>(v >> (8 * i));
+        b.at(at + i) = static_cast<BYTE>(v >> (8 * i));
 }
 
 struct ImageSpec {
@@ -61,6 +61,18 @@ std::vector<BYTE> MakeIconFile(const std::vector<std::vector<BYTE>>& images, int
         file.insert(file.end(), images[i].begin(), images[i].end());
     }
     return file;
+}
+
+// A PNG file's signature and IHDR chunk (big-endian sizes), then stand-in bytes for its other chunks.
+std::vector<BYTE> MakePng(unsigned width, unsigned height, BYTE depth, BYTE colourType)
+{
+    std::vector<BYTE> png = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A, 0, 0, 0, 13, 'I', 'H', 'D', 'R'};
+    for (unsigned value : {width, height})
+        for (int shift = 24; shift >= 0; shift -= 8)
+            png.push_back(static_cast<BYTE>(value >> shift));
+    png.insert(png.end(), {depth, colourType, 0, 0, 0, 0xA1, 0xB2, 0xC3, 0xD4});
+    png.insert(png.end(), 40, 0x5A);
+    return png;
 }
 
 std::unique_ptr<IconFileSet> Parse(const std::vector<BYTE>& file)
@@ -170,7 +182,7 @@ TEST(IconFile, RefusesFilesThatAreNotIconsOrDoNotHoldWhatTheyDeclare)
         std::vector<BYTE> image(200, 0);
         const BYTE png[] = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
         std::memcpy(image.data(), png, sizeof png);
-        cases.push_back({"image that is not a bitmap", MakeIconFile({image})});
+        cases.push_back({"PNG image without its header chunk", MakeIconFile({image})});
     }
     for (const Case& c : cases)
         EXPECT_FALSE(Parse(c.file)) << c.what;
@@ -196,4 +208,108 @@ TEST(IconFile, DibBitsFollowTheColourTableOfTheHeader)
     const std::vector<BYTE> image = MakeImage({8, 8, 8});
     EXPECT_EQ(GetDibBits(image.data(), 1000), nullptr);
     EXPECT_EQ(GetDibBits(nullptr, 1000), nullptr);
+}
+
+TEST(IconFile, PngImagesAreKeptAsTheyStandWithTheSizeOfTheirHeader)
+{
+    const std::vector<BYTE> png = MakePng(256, 256, 8, 6);
+    std::vector<BYTE> file = MakeIconFile({MakeImage({16, 16, 4}), png, MakePng(48, 48, 8, 2)});
+    const std::unique_ptr<IconFileSet> set = Parse(file);
+    ASSERT_TRUE(set);
+    ASSERT_EQ(set->nCount, 3);
+    const IconFileImage& big = set->images[1];
+    EXPECT_TRUE(big.bPng);
+    EXPECT_FALSE(set->images[0].bPng);
+    EXPECT_EQ(big.data, png);
+    EXPECT_EQ(big.dwBytes, png.size());
+    EXPECT_EQ(big.nWidth, 256);
+    EXPECT_EQ(big.nHeight, 256);
+    EXPECT_EQ(big.nBitsPerPixel, 32) << "8 bits of 4 channels";
+    EXPECT_EQ(set->images[2].nBitsPerPixel, 24);
+    // The directory's depth wins over the header's.
+    PutU16(file, 6 + 16 + 6, 24);
+    EXPECT_EQ(Parse(file)->images[1].nBitsPerPixel, 24);
+
+    const struct {
+        const char* what;
+        std::vector<BYTE> png;
+    } refused[] = {{"width 0", MakePng(0, 16, 8, 6)},
+                   {"colour type 5", MakePng(16, 16, 8, 5)},
+                   {"cut inside IHDR", std::vector<BYTE>(png.begin(), png.begin() + 24)}};
+    for (const auto& c : refused)
+        EXPECT_FALSE(Parse(MakeIconFile({c.png}))) << c.what;
+}
+
+TEST(IconFile, GroupDirectoryNamesTheFirstImagesAndGivesTheIconFileBack)
+{
+    std::vector<std::vector<BYTE>> images;
+    for (int i = 0; i < 40; ++i)
+        images.push_back(i == 0 ? MakePng(256, 256, 8, 6)
+                                : MakeImage({16 + (i % 3) * 8, 16 + (i % 3) * 8, i % 2 ? 4 : 1}));
+    const std::unique_ptr<IconFileSet> set = Parse(MakeIconFile(images));
+    ASSERT_TRUE(set);
+    const std::vector<BYTE> group = BuildIconGroupDirectory(*set, 32);
+    ASSERT_EQ(group.size(), 454u);
+
+    std::vector<IconGroupEntry> entries;
+    ASSERT_TRUE(ParseIconGroupDirectory(group.data(), group.size(), entries));
+    ASSERT_EQ(entries.size(), 32u);
+    EXPECT_EQ(entries[0].nWidth, 256) << "stored as 0";
+    EXPECT_EQ(group[6 + 2], 0) << "no colour count at 32 bits";
+    EXPECT_EQ(group[6 + 14 + 2], 16) << "4 bits";
+    EXPECT_EQ(group[6 + 28 + 2], 2) << "1 bit";
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        EXPECT_EQ(entries[i].nResourceName, i + 1);
+        EXPECT_EQ(entries[i].dwBytes, images[i].size());
+    }
+
+    // The images as the resources hold them make an icon file with the same images again.
+    const std::vector<std::vector<BYTE>> stored(images.begin(), images.begin() + 32);
+    const std::vector<BYTE> rebuilt = BuildIconFile(entries, stored);
+    const std::unique_ptr<IconFileSet> again = Parse(rebuilt);
+    ASSERT_TRUE(again);
+    ASSERT_EQ(again->nCount, 32);
+    for (std::size_t i = 0; i < 32; ++i)
+        EXPECT_EQ(again->images[i].data, images[i]) << i;
+
+    EXPECT_FALSE(ParseIconGroupDirectory(group.data(), group.size() - 1, entries));
+    EXPECT_TRUE(BuildIconFile(entries, {}).empty());
+}
+
+TEST(IconFile, AProgramsIconResourcesMakeUpItsIconFile)
+{
+    const std::vector<std::vector<BYTE>> images = {MakePng(256, 256, 8, 6), MakeImage({32, 32, 32})};
+    const std::unique_ptr<IconFileSet> set = Parse(MakeIconFile(images));
+    ASSERT_TRUE(set);
+    const std::vector<BYTE> group = BuildIconGroupDirectory(*set, 32);
+    const auto bytes = [](const std::vector<BYTE>& b) {
+        return QByteArray(reinterpret_cast<const char*>(b.data()), static_cast<qsizetype>(b.size()));
+    };
+    const QString folder = zumo::test::MakeTempFolder();
+    for (const bool complete : {true, false}) {
+        SCOPED_TRACE(complete);
+        const QString path = folder + (complete ? "/complete.exe" : "/incomplete.exe");
+        zumo::test::WriteAll(path, "program image");
+        zumo::ResourceTable table;
+        table.Set(RT_GROUP_ICON, 128, 0, bytes(group));
+        table.Set(RT_ICON, 1, 0, bytes(images[0]));
+        if (complete)
+            table.Set(RT_ICON, 2, 0, bytes(images[1]));
+        ASSERT_TRUE(zumo::WriteProgramResources(CString(path), table));
+
+        HMODULE module = LoadLibraryExW(CString(path), nullptr, LOAD_LIBRARY_AS_DATAFILE);
+        ASSERT_TRUE(module);
+        const std::vector<BYTE> file = LoadIconFileFromResources(module, 128);
+        EXPECT_TRUE(LoadIconFileFromResources(module, 129).empty());
+        FreeLibrary(module);
+        if (!complete) {
+            EXPECT_TRUE(file.empty());
+            continue;
+        }
+        const std::unique_ptr<IconFileSet> loaded = Parse(file);
+        ASSERT_TRUE(loaded);
+        ASSERT_EQ(loaded->nCount, 2);
+        EXPECT_EQ(loaded->images[0].data, images[0]);
+        EXPECT_EQ(loaded->images[1].data, images[1]);
+    }
 }

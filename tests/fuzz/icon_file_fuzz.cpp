@@ -16,7 +16,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             FUZZ_CHECK(image.dwBytes == image.data.size());
             FUZZ_CHECK(image.colorBitsOffset <= image.maskBitsOffset);
             FUZZ_CHECK(image.maskBitsOffset <= image.data.size());
-            FUZZ_CHECK(GetDibBits(image.GetHeader(), image.data.size()) == image.GetColorBits());
+            if (!image.bPng)
+                FUZZ_CHECK(GetDibBits(image.GetHeader(), image.data.size()) == image.GetColorBits());
             // Touch every byte, so that the sanitizer sees a read outside the image.
             unsigned sum = 0;
             for (const BYTE byte : image.data)
@@ -25,6 +26,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
     }
     GetDibBits(data, size);
+    std::vector<IconGroupEntry> group;
+    if (ParseIconGroupDirectory(data, size, group))
+        FUZZ_CHECK(6 + 14 * group.size() <= size);
 
     // The file reader gives the same answer as the reader of the bytes.
     files.WriteInput(data, size);

@@ -10,6 +10,7 @@
 #include "foundation/CFileArchive.h"
 #include "foundation/CMessageManager.h"
 #include "foundation/MessageTexts.h"
+#include "foundation/Record.h"
 #include "platform/core/FileSystem.h"
 #include "platform/core/LaunchRecorder.h"
 #include "platform/core/MessageBox.h"
@@ -78,6 +79,13 @@ protected:
                                             "ELF\x02\x01\x01",
                                             7));
         QFile::setPermissions(Q("menu/Gaskel.exe"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        Touch("menu/Cobrin.exe", QByteArray("\x7f"
+                                            "ELF\x02\x01\x01",
+                                            7));
+        QFile::setPermissions(Q("menu/Cobrin.exe"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        Touch("menu/Players/mpc-hc.exe", "MZ");
+        Touch("menu/FILES/film.mp4");
+        Touch("menu/FILES/page.htm");
         Touch("menu/Jostal.exe", QByteArray("\x7f"
                                             "ELF\x02\x01\x01",
                                             7));
@@ -98,8 +106,20 @@ protected:
     FakeHost m_host;
 };
 
-// What each starting link hands the launcher: the placeholders resolved to the menu's folder, paths in
-// angle brackets passed on quoted, and the working folder.
+// The button record that carries the link, at the given place on the page.
+CString ButtonRecord(const CLink& link, int top)
+{
+    CString record;
+    AddRecordString(record, "TYPE", "COLOR");
+    AddRecordString(record, "POSITION", CString::Formatted("(10,%d,130,%d)", top, top + 25));
+    AddRecordString(record, "OBJECT", "BUTTON");
+    CString linkRecord;
+    link.WriteRecord(linkRecord);
+    return record + linkRecord;
+}
+
+// What each starting link hands the launcher when its button is clicked: the placeholders resolved to
+// the menu's folder, paths in angle brackets passed on quoted, and the working folder.
 TEST_F(LinkRunnerTest, StartsProgramsAndDocumentsWithTheirParametersAndFolder)
 {
     struct Case {
@@ -135,19 +155,37 @@ TEST_F(LinkRunnerTest, StartsProgramsAndDocumentsWithTheirParametersAndFolder)
         {"explorer", MakeLink("EXPLORE", "", "", "", "%CURRENTDIR%\\FILES"), "explore", root + "\\FILES", "", ""},
         {"e-mail", MakeLink("EMAIL", "info@example.org", "", "Hello there|Line one<BR>Line two"), "open",
          "mailto:info%40example.org?subject=Hello%20there&body=Line%20one%0D%0ALine%20two", "", ""},
+        {"HTML viewer", MakeLink("STARTEXE", "", "%COBRIN%", "<%CURRENTDIR%\\FILES\\page.htm> /MENUBAR=0"), "open",
+         root + "\\Cobrin.exe", "\"" + root + "\\FILES\\page.htm\" /MENUBAR=0", root},
+        // A Windows media player in the menu only opens the film: the desktop plays it.
+        {"media player",
+         MakeLink("STARTEXE", "", "%CURRENTDIR%\\Players\\mpc-hc.exe", "<%CURRENTDIR%\\FILES\\film.mp4> /play"), "open",
+         root + "\\Players\\mpc-hc.exe", "\"" + root + "\\FILES\\film.mp4\" /play", root + "\\Players"},
     };
-    for (const Case& c : cases) {
+    PageContent start;
+    start.height = 40 + 35 * static_cast<int>(cases.size());
+    for (std::size_t i = 0; i < cases.size(); ++i)
+        start.buttons.push_back(ButtonRecord(cases[i].link, 10 + 35 * static_cast<int>(i)));
+    WriteMenu(root, {start});
+    StartedPlayer run(root + "\\MENU.EXE");
+    ASSERT_TRUE(run.started);
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const Case& c = cases[i];
         SCOPED_TRACE(c.what);
         ScopedLaunchRecorder launches;
         MessageBoxInterceptor boxes;
-        CLinkRunner runner(m_host, m_messages, root);
-        runner.Run(c.link);
+        Click(run.Wnd(), 70, 20 + 35 * static_cast<int>(i));
         ASSERT_EQ(launches.Records().size(), 1u);
         const auto& record = launches.Records()[0];
         EXPECT_EQ(record.verb, c.verb);
         EXPECT_EQ(record.file, c.file);
         EXPECT_EQ(record.parameters, c.parameters);
         EXPECT_EQ(record.directory, c.directory);
+        if (c.link.m_strExeFile.Find(CString("mpc-hc")) >= 0) {
+            EXPECT_EQ(record.action, LaunchAction::Desktop);
+            ASSERT_FALSE(record.arguments.empty());
+            EXPECT_EQ(record.arguments.back(), root + "/FILES/film.mp4");
+        }
         EXPECT_TRUE(boxes.Calls().empty()) << boxes.Calls()[0].text.toQString().toStdString();
     }
 }

@@ -5,10 +5,14 @@
 #include "velmora/model/CUITooltip.h"
 #include "velmora/model/CWndPageWindow.h"
 
+#include "foundation/CFileArchive.h"
 #include "platform/core/LaunchRecorder.h"
+#include "platform/core/MessageBox.h"
 #include "platform/ui/CImageDC.h"
 #include "platform/ui/CListBox.h"
+#include "platform/ui/CommonDialogInterceptor.h"
 #include "platform/ui/PopupMenuInterceptor.h"
+#include "platform/ui/SoundPlayer.h"
 #include "support/TempFolderFixture.h"
 
 #include <QIcon>
@@ -349,6 +353,44 @@ TEST_F(MenuWndTest, AListBoxEntryIsChosenInTheList)
     EXPECT_FALSE(list->IsWindowVisible());
     Click(run.Wnd(), 50, 60); // Home
     EXPECT_TRUE(list->IsWindowVisible());
+}
+
+// The message box, sound and unpack links run from their buttons: the box shows the text, the sound
+// plays, and the archive's entries land in the folder the user picks, who is told where they are.
+TEST_F(MenuWndTest, MessageSoundAndUnpackLinksRunFromTheirButtons)
+{
+    std::vector<PageContent> pages = Menu();
+    pages[0].buttons.push_back(Rec(u"TYPE=COLOR|POSITION=(10,90,130,120)|OBJECT=BUTTON|LINKTEXT=Jingle|"
+                                   u"FUNC=PLAYSOUND|DOC_FILE=%CURRENTDIR%\\RESOURCE\\jingle.wav|"));
+    pages[0].buttons.push_back(Rec(u"TYPE=COLOR|POSITION=(10,130,130,160)|OBJECT=BUTTON|LINKTEXT=Unpack|"
+                                   u"FUNC=UNPACK|DOC_FILE=%CURRENTDIR%\\data.zumoar|PARAM_FILE=/TARGET=%USER%|"));
+    WriteMenu(P("links"), pages);
+    zumo::test::WriteAll(Q("links/RESOURCE/jingle.wav"), zumo::test::WaveFile(1000));
+    Touch("src/readme.txt", "read me");
+    CFileArchive archive;
+    archive.SetBaseFolder(P("src"));
+    ASSERT_TRUE(archive.AddFile(P("src/readme.txt")));
+    ASSERT_TRUE(archive.Save(P("links/data.zumoar")));
+
+    StartedPlayer run(P("links/MENU.EXE"));
+    ASSERT_TRUE(run.started);
+    zumo::MessageBoxInterceptor boxes;
+    Click(run.Wnd(), 50, 60); // Readme
+    ASSERT_EQ(boxes.Calls().size(), 1u);
+    EXPECT_EQ(boxes.Calls()[0].text, CString("Hello"));
+    EXPECT_EQ(boxes.Calls()[0].caption, CString("Readme"));
+
+    Click(run.Wnd(), 50, 100); // Jingle
+    zumo::SoundPlayer& sound = run.player->GetSound();
+    ASSERT_TRUE(zumo::test::ProcessEventsUntil([&] { return sound.IsLoaded() || sound.HasFailed(); }, 5000));
+    EXPECT_TRUE(sound.IsPlaying());
+
+    zumo::CommonDialogInterceptor dialogs;
+    dialogs.AnswerPath(P("chosen"));
+    Click(run.Wnd(), 50, 140); // Unpack
+    EXPECT_EQ(Read("chosen/readme.txt"), QByteArray("read me"));
+    ASSERT_EQ(boxes.Calls().size(), 2u);
+    EXPECT_NE(boxes.Calls()[1].text.Find(CString("unpacked to")), -1);
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "PlayerTestSupport.h"
+#include "MenuWindowTestSupport.h"
 
 #include "player/CPlayerProject.h"
 
@@ -91,6 +91,14 @@ TEST_F(PlayerProjectTest, FindsTheMenuInEachOfItsForms)
         ASSERT_NE(exit, nullptr);
         EXPECT_EQ(exit->m_Link.GetFunctionName(), CString("EXIT"));
         EXPECT_EQ(project.GetPage("%CURRENTDIR%\\RESOURCE\\start.menu"), start);
+
+        // The running window shows the start page with its title and size.
+        player_test::StartedPlayer run(Program(), arguments);
+        ASSERT_TRUE(run.started);
+        EXPECT_EQ(run.Title(), CString("Welcome"));
+        CRect client;
+        run.Wnd().GetClientRect(&client);
+        EXPECT_EQ(client.Size(), CSize(520, 340));
     }
 }
 

@@ -4,8 +4,10 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QDir>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPixmap>
 #include <QTabBar>
 
 namespace zumo::test {
@@ -69,6 +71,16 @@ std::vector<std::string> GeometryProblems(zumo::DialogControls& dialog)
                                    box->title().toStdString());
     }
     return problems;
+}
+
+QImage DialogScreenshot(zumo::DialogControls& dialog, const QString& name)
+{
+    const QImage image = dialog.ControlsWindow().GetWidget()->grab().toImage();
+    if (const QString folder = qEnvironmentVariable("ZUMO_SCREENSHOT_DIR"); !folder.isEmpty() && !image.isNull()) {
+        QDir().mkpath(folder);
+        image.save(folder + "/" + name + ".png");
+    }
+    return image;
 }
 
 } // namespace zumo::test

@@ -4,6 +4,9 @@
 // the sheet's buttons and the active page's controls in the window's coordinates, and each tab's text.
 #pragma once
 
+#include <QImage>
+#include <QString>
+
 #include <string>
 #include <vector>
 
@@ -15,5 +18,8 @@ namespace zumo::test {
 
 // One line per problem found; empty when the layout is sound.
 std::vector<std::string> GeometryProblems(zumo::DialogControls& dialog);
+// A picture of the shown dialog's window; also saved as <name>.png in ZUMO_SCREENSHOT_DIR when that is set,
+// so a person can look at it.
+QImage DialogScreenshot(zumo::DialogControls& dialog, const QString& name);
 
 } // namespace zumo::test

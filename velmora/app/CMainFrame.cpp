@@ -1,9 +1,11 @@
 #include "velmora/app/CMainFrame.h"
 
 #include "velmora/app/CVelmoraApp.h"
-#include "velmora/app/ProductSettings.h"
 #include "velmora/app/RegisteredMessages.h"
 #include "velmora/app/VelmoraResource.h"
+
+#include "velmora/shell/LinkPlaceholders.h"
+#include "velmora/shell/ProductSettings.h"
 
 #include "foundation/FileHelpers.h"
 #include "foundation/PathHelpers.h"
@@ -15,15 +17,6 @@
 #include "platform/ui/StringTable.h"
 
 IMPLEMENT_DYNAMIC(CMainFrame, CMDIFrameWndEx)
-
-namespace {
-
-CString YalmerPath(const CAppState& state)
-{
-    return state.m_strProgramFolder + "\\" + "Yalmer.exe";
-}
-
-} // namespace
 
 CMainFrame::CMainFrame()
 {
@@ -158,7 +151,9 @@ void CMainFrame::OnUpdateFinished()
 
 CString CMainFrame::ServerSwitch() const
 {
-    return CString(u" /SERVER=") + ProductWebSite(AppState().GetUiLanguage().Left(1) == "G");
+    const ProductSettings& settings = DefaultProductSettings();
+    const bool german = AppState().GetUiLanguage().Left(1) == "G";
+    return CString(u" /SERVER=") + (german ? settings.webSiteGerman : settings.webSiteEnglish);
 }
 
 void CMainFrame::FetchSoftwareInfo()
@@ -176,7 +171,7 @@ void CMainFrame::FetchSoftwareInfo()
     BuildPath(folder, name, m_strSavedInfoPath);
 
     const CString parameters = ServerSwitch() + " /LANG=DE" + " /SAVE=\"" + m_strSavedInfoPath + "\"";
-    ShellExecuteW(nullptr, u"open", YalmerPath(AppState()), parameters, CString(), SW_SHOWNORMAL);
+    ShellExecuteW(nullptr, u"open", GetYalmerPath(AppState()), parameters, CString(), SW_SHOWNORMAL);
 }
 
 LRESULT CMainFrame::ReadSoftwareInfo(WPARAM, LPARAM)
@@ -207,7 +202,7 @@ void CMainFrame::ShowClosingMessage()
     const CAppState& state = AppState();
     const CString language = state.GetUiLanguage().Left(1) == "G" ? CString(u" /LANG=GER") : CString(u" /LANG=ENU");
     const CString parameters = ServerSwitch() + language + " /KEYS=" + "UPGRADE|UPDATE|MESSAGE";
-    ShellExecuteW(nullptr, u"open", YalmerPath(state), parameters, CString(), SW_SHOWNORMAL);
+    ShellExecuteW(nullptr, u"open", GetYalmerPath(state), parameters, CString(), SW_SHOWNORMAL);
 }
 
 LRESULT CMainFrame::OnCopyJobReady(WPARAM wParam, LPARAM lParam)

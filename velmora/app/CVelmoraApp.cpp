@@ -3,10 +3,17 @@
 #include "velmora/app/CAboutDlg.h"
 #include "velmora/app/CChildFrame.h"
 #include "velmora/app/CMainFrame.h"
+#include "velmora/app/CSupportDlg.h"
 #include "velmora/app/CVelmoraDoc.h"
 #include "velmora/app/CVelmoraView.h"
 #include "velmora/app/VelmoraResource.h"
 #include "velmora/app/VelmoraResources.h"
+
+#include "velmora/shell/HelpCommands.h"
+#include "velmora/shell/LinkPlaceholders.h"
+#include "velmora/shell/ProductSettings.h"
+#include "velmora/shell/SupportMail.h"
+#include "velmora/shell/UpdateStart.h"
 
 #include "foundation/FileHelpers.h"
 #include "foundation/MessageTexts.h"
@@ -22,8 +29,7 @@ namespace {
 // The application's name: the registry profile's name and the caption of its message boxes.
 constexpr char16_t kAppName[] = u"ZUMO-Vandora-V1";
 constexpr char16_t kDataName[] = u"ZUMO-Vandora-Velmora-V1";
-// Product settings given to the per-user data file's header.
-constexpr char16_t kDataInternet[] = u"https://www.zumo-vandora.com";
+// The copyright given to the per-user data file's header, beside the English product site.
 constexpr char16_t kDataCopyright[] = u"Copyright (C) ZU-MO";
 
 CVelmoraApp* g_velmoraApp = nullptr;
@@ -80,6 +86,16 @@ CVelmoraApp::CVelmoraApp() : CWinAppEx(CString(kAppName))
         if (m_pMainWnd)
             m_pMainWnd->PostMessage(WM_CLOSE);
     });
+    AddCommandHandler(ID_HELP_SUPPORT, [this] { OnSupport(); });
+    AddCommandHandler(ID_HELP_CHECK_UPDATES, [this] { OnCheckForUpdates(); });
+    AddCommandHandler(ID_HELP_MANUAL, [this] { OpenManual(m_state); });
+    AddCommandHandler(ID_HELP_WEBSITE, [this] { OpenProductWebSite(m_state); });
+    AddCommandHandler(ID_HELP_DOWNLOAD, [this] { OpenDownloadPage(m_state); });
+    AddCommandHandler(ID_HELP_VIDEO, [this] { OpenVideoInstructions(m_state); });
+
+    m_buttonCreator.m_rectFirst = CRect(10, 10, 110, 40);
+    m_buttonCreator.m_nCount = 10;
+    m_buttonCreator.m_nVertical = 1;
 }
 
 CVelmoraApp::~CVelmoraApp()
@@ -108,7 +124,7 @@ void CVelmoraApp::ReadProgramState()
     m_state.m_strVersionText = m_state.m_version.GetVersion();
 
     CAppData& data = m_state.m_appData;
-    data.SetHeader(m_state.m_strVersionText, CString(kDataInternet), CString(kDataCopyright));
+    data.SetHeader(m_state.m_strVersionText, DefaultProductSettings().webSiteEnglish, CString(kDataCopyright));
     data.SetApplicationName(CString(kDataName));
     data.SetSubFolder(CString(kDataName));
     data.SetFileName(CString(kDataName));
@@ -135,6 +151,12 @@ void CVelmoraApp::SetUpMessageTexts()
     m_state.m_project.m_pMessageManager = &messages;
 }
 
+void CVelmoraApp::AddPageTemplate()
+{
+    AddDocTemplate(new CMultiDocTemplate(IDR_VelmoraTYPE, RUNTIME_CLASS(CVelmoraDoc), RUNTIME_CLASS(CChildFrame),
+                                         RUNTIME_CLASS(CVelmoraView)));
+}
+
 CMainFrame* CVelmoraApp::CreateMainFrame()
 {
     RegisterVelmoraResources();
@@ -154,8 +176,7 @@ BOOL CVelmoraApp::InitInstance()
     LoadStdProfileSettings(4);
 
     ReadProgramState();
-    AddDocTemplate(new CMultiDocTemplate(IDR_VelmoraTYPE, RUNTIME_CLASS(CVelmoraDoc), RUNTIME_CLASS(CChildFrame),
-                                         RUNTIME_CLASS(CVelmoraView)));
+    AddPageTemplate();
 
     ParseCommandLine(m_cmdInfo);
     m_strUpdateReady = m_cmdInfo.m_strUpdateReady;
@@ -166,6 +187,7 @@ BOOL CVelmoraApp::InitInstance()
     const CString install(u"INSTALL");
     if (m_bInstall) {
         WriteProfileInt(settings, install, 1);
+        StartNobrak(m_state, false);
         return FALSE;
     }
 
@@ -228,13 +250,28 @@ void CVelmoraApp::OnAppAbout()
     about.DoModal();
 }
 
+void CVelmoraApp::OnCheckForUpdates()
+{
+    if (StartNobrak(m_state, true) == UpdateStartOutcome::Started && m_pMainWnd)
+        m_pMainWnd->PostMessage(WM_COMMAND, ID_APP_EXIT);
+}
+
+void CVelmoraApp::OnSupport()
+{
+    CSupportDlg dialog(m_pMainWnd);
+    ComposeSupportMessage(m_state, dialog.m_strSubject, dialog.m_strBody);
+    dialog.DoModal();
+}
+
 void CVelmoraApp::OnCopyJobFinished(bool error, int count, int jobId)
 {
+    // Every running instance hears the answer: only the job this instance started is its own.
+    if (m_state.m_nCopyJobPending == 0 || m_state.m_nCopyJobPending != jobId)
+        return;
+    // The media player's copy (job 1003) only ends the pending state; the reports of the other jobs
+    // come with the commands that start them.
     (void)error;
     (void)count;
-    (void)jobId;
-    if (m_state.m_nCopyJobPending == 0)
-        return;
     m_state.m_nCopyJobPending = 0;
 }
 
@@ -256,7 +293,7 @@ int CVelmoraApp::CreateSubmenuPage(const CString& name, const CString& callingPa
     const CString file = m_state.m_menuDoc.GetPageFilePath(name);
     OpenDocumentFile(file, FALSE);
     path = file;
-    ReplaceAll(path, m_state.GetRootFolder(), CString(u"%CURRENTDIR%"));
+    ReplaceRootWithCurrentDir(m_state, path);
     return 1;
 }
 

@@ -20,8 +20,10 @@
 
 #include "velmora/app/CMyCommandLineInfo.h"
 
-#include "platform/ui/CWinAppEx.h"
+#include "velmora/dialogs/CButtonAutoCreator.h"
 #include "velmora/shell/CAppState.h"
+
+#include "platform/ui/CWinAppEx.h"
 
 class CMainFrame;
 
@@ -46,8 +48,13 @@ public:
     void CleanRecentFileList();
     // The about box (dialog 100) with the version as the version resource gives it.
     void OnAppAbout();
-    // The file copy tool reported the end of a job. It acts only while a job the program started is
-    // pending and clears the pending mark; with nothing pending it does nothing.
+    // The update search (32833): on a start of the update chain the program closes the usual way,
+    // without the closing message.
+    void OnCheckForUpdates();
+    // The support dialog (32806) with the support message.
+    void OnSupport();
+    // The file copy tool reported the end of a job. It acts only while the job of that id, started by
+    // this instance, is pending, and then clears the pending mark; otherwise it does nothing.
     virtual void OnCopyJobFinished(bool error, int count, int jobId);
     // Saves the open project: its settings, and its pages unless it is compiled; clears the
     // unsaved-changes flag.
@@ -61,6 +68,8 @@ public:
     // the message texts in the interface language; the main frame made and loaded from resource 128.
     void ReadProgramState();
     void SetUpMessageTexts();
+    // The one document template of the page windows (resource 130).
+    void AddPageTemplate();
     CMainFrame* CreateMainFrame();
 
     // The start script's message (see above), posted to the main frame after the first command.
@@ -72,6 +81,8 @@ public:
     bool m_bUpdateReady = false;
     bool m_bInstall = false;
     bool m_bRecentFileCheckDone = false;
+    // Lays out the initial buttons of a new project's start page.
+    CButtonAutoCreator m_buttonCreator;
 
 private:
     CAppState m_state;

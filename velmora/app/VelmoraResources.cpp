@@ -173,12 +173,16 @@ DialogTemplate AboutBox(WORD language, const char* caption, const char* name, co
     d.id = IDD_ABOUTBOX;
     d.language = language;
     d.caption = caption;
-    d.items.push_back(zumo::MakeDialogItem(ControlKind::Static, IDC_STATIC, name));
+    zumo::DialogItem title = zumo::MakeDialogItem(ControlKind::Static, IDC_STATIC, name);
+    title.width = 160;
+    d.items.push_back(title);
     zumo::DialogItem version = zumo::MakeDialogItem(ControlKind::Static, IDC_ABOUT_VERSION, "");
     version.label = versionLabel;
     version.width = 80;
     d.items.push_back(version);
-    d.items.push_back(zumo::MakeDialogItem(ControlKind::Static, IDC_STATIC, "Copyright (C) ZU-MO"));
+    zumo::DialogItem copyright = zumo::MakeDialogItem(ControlKind::Static, IDC_STATIC, "Copyright (C) ZU-MO");
+    copyright.width = 160;
+    d.items.push_back(copyright);
     d.buttons.push_back(zumo::MakeDialogItem(ControlKind::PushButton, IDOK, "OK", BS_DEFPUSHBUTTON));
     return d;
 }

@@ -17,8 +17,11 @@ DialogTemplate CopyDialog(WORD language, const char* caption, const char* line1,
     d.id = IDD_FILES_COPY;
     d.language = language;
     d.caption = caption;
-    d.items.push_back(MakeDialogItem(ControlKind::Static, IDC_STATIC, line1));
-    d.items.push_back(MakeDialogItem(ControlKind::Static, IDC_STATIC, line2));
+    for (const char* line : {line1, line2}) {
+        zumo::DialogItem text = MakeDialogItem(ControlKind::Static, IDC_STATIC, line);
+        text.width = 170;
+        d.items.push_back(text);
+    }
     d.clientSize = CSize(188, 79);
     return d;
 }

@@ -3,6 +3,7 @@
 #include "CImageOpen.h"
 #include "CProjWizard.h"
 #include "CProjectNewDlg.h"
+#include "PageDialogTexts.h"
 #include "PreviewFrame.h"
 #include "ProjectNameCheck.h"
 #include "PropertyDialogHelpers.h"
@@ -34,10 +35,10 @@ constexpr int kFirstChoice = 1022;
 constexpr int kSecondChoice = 1023;
 
 // String-table texts of the pages' checks.
-constexpr UINT kLicenseFileMissing = 1300;
-constexpr UINT kNoteFileMissing = 1301;
-constexpr UINT kPasswordTooShort = 1303;
-constexpr UINT kSoundFileMissing = 1403;
+constexpr UINT kLicenseFileMissing = IDS_ACCESS_NO_LICENSE_FILE;
+constexpr UINT kNoteFileMissing = IDS_ACCESS_NO_NOTE_FILE;
+constexpr UINT kPasswordTooShort = IDS_ACCESS_SHORT_PASSWORD;
+constexpr UINT kSoundFileMissing = IDS_NO_SOUND_FILE;
 constexpr UINT kIconFileMissing = 1443;
 
 // A description of one page in one language; `de` picks the German texts.
@@ -260,20 +261,10 @@ void RegisterProjWizardPages()
         RegisterPages(LANG_ENGLISH);
         RegisterPages(LANG_GERMAN);
         RegisterProjectNameTexts();
-        zumo::StringTable::Add(
-            LANG_ENGLISH, {{kLicenseFileMissing, "Please specify a file for the license agreement first(txt, rtf)."},
-                           {kNoteFileMissing, "Please specify a file (txt, rtf) for usage information first."},
-                           {kPasswordTooShort, "Password must have at least 8 characters."},
-                           {kSoundFileMissing, "Please specify a sound file."},
-                           {kIconFileMissing, "Please enter an icon-file first."}});
-        zumo::StringTable::Add(LANG_GERMAN,
-                               {{kLicenseFileMissing, "Bitte geben Sie zuerst eine Datei für die Lizenzvereinbarung "
-                                                      "an (txt, rtf)."},
-                                {kNoteFileMissing, "Bitte geben Sie zuerst eine Datei (txt, rtf) mit den "
-                                                   "Nutzungshinweisen an."},
-                                {kPasswordTooShort, "Das Passwort muss mindestens 8 Zeichen haben."},
-                                {kSoundFileMissing, "Bitte geben Sie eine Klangdatei an."},
-                                {kIconFileMissing, "Bitte geben Sie zuerst eine Symboldatei an."}});
+        // The access and sound texts are the page dialogs' (one text per id).
+        RegisterPageDialogTexts();
+        zumo::StringTable::Add(LANG_ENGLISH, {{kIconFileMissing, "Please enter an icon-file first."}});
+        zumo::StringTable::Add(LANG_GERMAN, {{kIconFileMissing, "Bitte geben Sie zuerst eine Symboldatei an."}});
         return true;
     }();
     (void)registered;

@@ -471,10 +471,9 @@ bool CMenuPage::CopyFileToProject(CString& path, const CString& subFolder)
     const CString target = subFolder.IsEmpty() ? m_strProjectFolder : Joined(m_strProjectFolder, subFolder);
     if (!FileExists(target))
         CreateFolderPath(target);
-    CString name;
-    GetFileNamePart(path, name);
-    const CString copy = Joined(target, name);
-    if (CopyFileOver(path, copy)) {
+    // A different file of the same name in the folder stays: the copy takes a free name.
+    const CString copy = CopyTargetFor(path, target);
+    if (!copy.IsEmpty() && (FileExists(copy) || CopyFileOver(path, copy))) {
         path = copy;
         return true;
     }

@@ -55,7 +55,8 @@ public:
 
     void SetBackgroundImage(const CString& file);
     void SetBackgroundSound(const CString& file, bool repeat);
-    // Copies a file from outside the project into project folder\subFolder; FILE 5 on failure.
+    // Copies a file from outside the project into project folder\subFolder, under a free name when a
+    // different file holds its own (CopyTargetFor); FILE 5 on failure.
     bool CopyFileToProject(CString& path, const CString& subFolder);
     void CopyResourcesToProject();
     bool MakeCurrentDirPath(CString& path) const;

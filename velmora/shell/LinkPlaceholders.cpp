@@ -11,16 +11,12 @@
 #include "platform/ui/CWaitCursor.h"
 #include "velmora/model/CLink.h"
 
-#include <cstring>
-#include <vector>
 
 namespace {
 
 const CString kCurrentDir("%CURRENTDIR%");
 const CString kGaskel("%GASKEL%");
 const CString kCobrin("%COBRIN%");
-// A bounded search for a free copy name.
-constexpr int kMaxCopyNames = 999;
 
 CString BaseFolder(const CAppState& app, const CString& subFolder)
 {
@@ -43,50 +39,7 @@ bool IsInRootFolder(const CAppState& app, const CString& path)
     return zumo::path::IsInsideFolder(path, app.GetRootFolder());
 }
 
-// Both files hold the same bytes.
-bool SameContent(const CString& pathA, const CString& pathB)
-{
-    if (!IsSameFileSize(pathA, pathB))
-        return false;
-    CFile a;
-    CFile b;
-    if (!a.Open(pathA, CFile::modeRead | CFile::shareDenyNone) ||
-        !b.Open(pathB, CFile::modeRead | CFile::shareDenyNone))
-        return false;
-    std::vector<char> bufferA(1 << 16);
-    std::vector<char> bufferB(1 << 16);
-    for (;;) {
-        const UINT readA = a.Read(bufferA.data(), static_cast<UINT>(bufferA.size()));
-        const UINT readB = b.Read(bufferB.data(), static_cast<UINT>(bufferB.size()));
-        if (readA != readB || std::memcmp(bufferA.data(), bufferB.data(), readA) != 0)
-            return false;
-        if (readA == 0)
-            return true;
-    }
-}
-
-// The path in the folder an outside file is copied to: its own name while that is free or holds
-// the same bytes, else the first free "title_N.ext"; empty when none is found.
-CString CopyTargetFor(const CString& source, const CString& folder)
-{
-    CString name;
-    GetFileNamePart(source, name);
-    CString target;
-    BuildPath(folder, name, target);
-    if (!FileExists(target) || SameContent(source, target))
-        return target;
-    const int dot = name.ReverseFind(u'.');
-    const CString title = dot > 0 ? name.Left(dot) : name;
-    const CString extension = dot > 0 ? name.Mid(dot) : CString();
-    for (int n = 2; n <= kMaxCopyNames; ++n) {
-        BuildPath(folder, CString::Formatted("%s_%d%s", title, n, extension), target);
-        if (!FileExists(target) || SameContent(source, target))
-            return target;
-    }
-    return CString();
-}
-
-// The copy of an outside file in the folder (see CopyTargetFor); empty after FILE 5 when it fails.
+// The copy of an outside file in the folder (see CopyTargetFor, foundation/FileHelpers.h); empty after FILE 5 when it fails.
 CString CopyOutsideFile(const CAppState& app, const CString& source, const CString& folder)
 {
     const CString target = CopyTargetFor(source, folder);

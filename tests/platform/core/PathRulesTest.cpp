@@ -162,6 +162,13 @@ TEST_F(PathResolution, NewNameKeepsTheGivenCaseBelowResolvedFolders)
     // A missing folder level keeps its name and everything after it.
     EXPECT_EQ(path::ResolvePath(P("project/NewDir/Sub/a.txt"), &exists), CString(m_root + "/Project/NewDir/Sub/a.txt"));
     EXPECT_FALSE(exists);
+    // In a folder given in its exact case only the last name is looked up, with the same results.
+    EXPECT_EQ(path::ResolvePath(P("Project/RESOURCE/X.TXT"), &exists), CString(m_root + "/Project/RESOURCE/x.txt"));
+    EXPECT_TRUE(exists);
+    EXPECT_EQ(path::ResolvePath(P("Project/RESOURCE/New.txt"), &exists), CString(m_root + "/Project/RESOURCE/New.txt"));
+    EXPECT_FALSE(exists);
+    EXPECT_EQ(path::ResolvePath(P("Project/RESOURCE/X.TXT/"), &exists), CString(m_root + "/Project/RESOURCE/x.txt/"));
+    EXPECT_FALSE(exists) << "a file is no folder";
 }
 
 TEST_F(PathResolution, DotComponentsAndTrailingSeparator)

@@ -5,6 +5,7 @@
 
 #include "support/TestSupport.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -185,8 +186,8 @@ TEST_F(ResourceFile, TruncatedOrMalformedTablesAreRefused)
     flipped[image.size() + 40] = char(flipped[image.size() + 40] ^ 0x01);
     QByteArray cut = good;
     cut.remove(trailer - 1, 1);
-    QByteArray version2 = good;
-    version2[trailer + 8] = 2;
+    QByteArray version3 = good;
+    version3[trailer + 8] = 3;
     const Case cases[] = {
         {"a byte of the table changed", flipped},
         {"a byte cut out of the table", cut},
@@ -194,7 +195,7 @@ TEST_F(ResourceFile, TruncatedOrMalformedTablesAreRefused)
         {"table offset one too far", setU64(good, trailer + 16, quint64(image.size()) + 1)},
         {"table size beyond the file", setU64(good, trailer + 24, quint64(good.size()))},
         {"table size beyond 32 bits", setU64(good, trailer + 24, quint64(1) << 40)},
-        {"unknown format version", version2},
+        {"unknown format version", version3},
     };
     for (const Case& c : cases) {
         WriteAll(path, c.bytes);
@@ -204,6 +205,32 @@ TEST_F(ResourceFile, TruncatedOrMalformedTablesAreRefused)
         EXPECT_EQ(BeginUpdateResourceW(CString(path), TRUE), nullptr) << c.what;
         EXPECT_EQ(GetFileVersionInfoSizeW(CString(path), nullptr), 0u) << c.what;
         EXPECT_EQ(ReadAll(path), c.bytes) << c.what;
+    }
+}
+
+// Files written before the table was checked with CRC-32 carry version 1 and the SHA-1 check.
+TEST_F(ResourceFile, TablesOfTheFirstVersionAreStillRead)
+{
+    ASSERT_TRUE(Update([](HANDLE h) { UpdateResourceW(h, "PROJECTFILE", "FILE_1", 0, "data", 4); }));
+    const QByteArray current = ReadAll(path);
+    const qsizetype trailer = current.size() - 32;
+    const QByteArray table = current.mid(image.size(), trailer - image.size());
+    QByteArray first = current;
+    first[trailer + 8] = 1;
+    const QByteArray digest = QCryptographicHash::hash(table, QCryptographicHash::Sha1);
+    std::memcpy(first.data() + trailer + 12, digest.constData(), 4);
+    QByteArray firstWithCrc = current;
+    firstWithCrc[trailer + 8] = 1;
+    for (const auto& [bytes, readable] : {std::pair{first, true}, std::pair{firstWithCrc, false}}) {
+        WriteAll(path, bytes);
+        HMODULE module = LoadLibraryExW(CString(path), nullptr, LOAD_LIBRARY_AS_DATAFILE);
+        ASSERT_EQ(module != nullptr, readable);
+        if (!module)
+            continue;
+        HRSRC found = FindResourceW(module, "FILE_1", "PROJECTFILE");
+        ASSERT_NE(found, nullptr);
+        EXPECT_EQ(ResourceBytes(module, found), Bytes("data"));
+        FreeLibrary(module);
     }
 }
 

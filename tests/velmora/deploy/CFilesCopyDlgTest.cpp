@@ -1,8 +1,8 @@
 #include "velmora/deploy/CFilesCopyDlg.h"
 
+#include "ArchiveTestSupport.h"
 #include "platform/core/MessageBox.h"
 #include "platform/ui/StringTable.h"
-#include "support/TempFolderFixture.h"
 
 #include <QDir>
 
@@ -10,19 +10,7 @@
 
 namespace {
 
-class CFilesCopyDlgTest : public zumo::test::TempFolderFixture {
-protected:
-    void SetUp() override
-    {
-        TempFolderFixture::SetUp();
-        zumo::SetResourceLanguage(LANG_ENGLISH);
-    }
-    void TearDown() override
-    {
-        zumo::SetResourceLanguage(LANG_NEUTRAL);
-        TempFolderFixture::TearDown();
-    }
-};
+using CFilesCopyDlgTest = archive_test::EnglishFolderFixture;
 
 TEST_F(CFilesCopyDlgTest, CopiesOnItsFirstPaintAndTellsTheOutcome)
 {

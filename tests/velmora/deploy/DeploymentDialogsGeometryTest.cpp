@@ -1,8 +1,12 @@
-// The three small deployment dialogs in both languages: texts fit, nothing overlaps, and the offscreen
-// screenshots (written to ZUMO_SCREENSHOT_DIR when it is set) show the whole dialog.
+// The small deployment dialogs and the compiler's dialogs in both languages: texts fit, nothing
+// overlaps, and the offscreen screenshots (written to ZUMO_SCREENSHOT_DIR when it is set) show the
+// whole dialog.
 #include "velmora/deploy/CAppsUpdateInfoDlg.h"
 #include "velmora/deploy/CBackupDlg.h"
 #include "velmora/deploy/CCDRecDlg.h"
+#include "velmora/deploy/CResCompiler_InfoDlg.h"
+#include "velmora/deploy/CResCompiler_ReadyDlg.h"
+#include "velmora/deploy/CResCompiler_SettingsDlg.h"
 
 #include "platform/ui/StringTable.h"
 
@@ -44,6 +48,12 @@ TEST_P(DeploymentDialogsGeometryTest, TextsFitAndNothingOverlaps)
          "Menu Applikationen aktualisieren"},
         {"backup", [] { return std::make_unique<CBackupDlg>(); }, "Create project backup", "Projekt Backup anlegen"},
         {"cdrec", [] { return std::make_unique<CCDRecDlg>(); }, "Burn project to CD/DVD", "Projekt auf CD / DVD brennen"},
+        {"rescompiler-info", [] { return std::make_unique<CResCompiler_InfoDlg>(); }, "Resource Compiler",
+         "Resource Compiler"},
+        {"rescompiler-settings", [] { return std::make_unique<CResCompiler_SettingsDlg>(); }, "Resource Compiler",
+         "Resource Compiler"},
+        {"rescompiler-ready", [] { return std::make_unique<CResCompiler_ReadyDlg>(); }, "Compiling successful",
+         "Compilieren erfolgreich"},
     };
     for (const auto& d : dialogs) {
         std::unique_ptr<CDialog> dialog = d.make();

@@ -425,6 +425,17 @@ TEST_F(PageFileTest, CurrentDirPathsAndCopiesIntoTheProject)
     EXPECT_EQ(copied, m_root + "\\RESOURCE\\pictures\\picture.png");
     EXPECT_TRUE(FileExists(copied));
 
+    // Another folder's picture.png does not replace the first; the same bytes again reuse the copy.
+    const CString other = CString(zumo::test::MakeTempFolder()) + "/picture.png";
+    zumo::test::WriteAll(other.toQString(), "GIF");
+    CString second = other;
+    EXPECT_TRUE(page.CopyFileToProject(second, "RESOURCE\\pictures"));
+    EXPECT_EQ(second, m_root + "\\RESOURCE\\pictures\\picture_2.png");
+    EXPECT_EQ(zumo::test::ReadAll(m_root.toQString() + "/RESOURCE/pictures/picture.png"), QByteArray("PNG"));
+    CString again = outside;
+    EXPECT_TRUE(page.CopyFileToProject(again, "RESOURCE\\pictures"));
+    EXPECT_EQ(again, copied);
+
     zumo::MessageBoxInterceptor boxes;
     CString missing = outside + ".none";
     EXPECT_FALSE(page.CopyFileToProject(missing, "RESOURCE"));

@@ -1,0 +1,105 @@
+// The viewer, e-mail, web link, slideshow, copy and media player dialogs in both languages: every
+// control shows, nothing is clipped and nothing overlaps; the offscreen screenshots go to
+// ZUMO_SCREENSHOT_DIR when it is set.
+#include "LinkDialogFixture.h"
+
+#include "velmora/dialogs/CCobrinSettingsDlg.h"
+#include "velmora/dialogs/CCopyAppDlg.h"
+#include "velmora/dialogs/CDownloadDlg.h"
+#include "velmora/dialogs/CEmailDlg.h"
+#include "velmora/dialogs/CFNWizard.h"
+#include "velmora/dialogs/CFennickMsgDlg.h"
+#include "velmora/dialogs/CImageViewerDlg.h"
+#include "velmora/dialogs/CMediaPlayerAssistantDlg.h"
+#include "velmora/dialogs/CMediaPlayerDlg.h"
+#include "velmora/dialogs/CSoundUsingDlg.h"
+#include "velmora/dialogs/CTextViewerDlg.h"
+#include "velmora/dialogs/CURLLinkDlg.h"
+
+#include "support/DialogGeometry.h"
+
+#include <QImage>
+#include <QPixmap>
+#include <QWidget>
+
+#include <functional>
+
+namespace {
+
+struct Shot {
+    const char* name;
+    UINT id;
+    std::function<std::unique_ptr<CDialog>()> make;
+    const char* english;
+    const char* german;
+};
+
+template <class T> std::unique_ptr<CDialog> Make()
+{
+    return std::make_unique<T>();
+}
+
+const Shot kShots[] = {
+    {"textviewer", IDD_TEXTVIEWER_LINK, Make<CTextViewerDlg>, "Link document with Cobrin / Gaskel",
+     "Dokument mit Cobrin / Gaskel verknüpfen"},
+    {"cobrin", IDD_COBRIN_SETTINGS, Make<CCobrinSettingsDlg>, "Cobrin settings", "Cobrin Einstellungen"},
+    {"imageviewer", IDD_IMAGEVIEWER_LINK, Make<CImageViewerDlg>, "Image Viewer", "Bildbetrachter"},
+    {"email", IDD_EMAIL_LINK, Make<CEmailDlg>, "Email preparation", "E-Mail vorbereiten"},
+    {"urllink", IDD_URL_LINK, Make<CURLLinkDlg>, "Insert Internet Link", "Internet-Link einfügen"},
+    {"fennickmsg", IDD_FENNICK_MISSING, Make<CFennickMsgDlg>, "Slideshow programs", "Diashow-Programme"},
+    {"copyapp", IDD_COPYAPP, Make<CCopyAppDlg>, "Copy app", "Copy app"},
+    {"mediaplayer", IDD_MEDIAPLAYER, Make<CMediaPlayerDlg>, "Play film or sound", "Film oder Sound abspielen"},
+    {"download", IDD_DOWNLOAD, Make<CDownloadDlg>, "Software Download", "Software Download"},
+    {"assistant", IDD_MEDIAPLAYER_ASSISTANT, Make<CMediaPlayerAssistantDlg>, "Media Players \u2013 Pros and Cons",
+     "Media-Player \u2013 Vor- und Nachteile"},
+    {"soundusing", IDD_SOUND_USING, Make<CSoundUsingDlg>, "Sound Usage", "Sound-Verwendung"},
+};
+
+class LinkDialogScreenshotTest : public zumo::test::LinkDialogFixture {
+protected:
+    void Check(CDialog& dialog, const QString& name, WORD language)
+    {
+        const QString suffix = language == LANG_GERMAN ? QStringLiteral("de") : QStringLiteral("en");
+        zumo::test::ProcessEvents(30);
+        for (const std::string& problem : zumo::test::GeometryProblems(dialog))
+            ADD_FAILURE() << name.toStdString() << " " << suffix.toStdString() << ": " << problem;
+        const QImage image = dialog.GetWidget()->grab().toImage();
+        EXPECT_FALSE(image.isNull());
+        if (const QByteArray folder = qgetenv("ZUMO_SCREENSHOT_DIR"); !folder.isEmpty()) {
+            QDir().mkpath(QString::fromLocal8Bit(folder));
+            EXPECT_TRUE(image.save(QString::fromLocal8Bit(folder) + QStringLiteral("/%1-%2.png").arg(name, suffix)));
+        }
+    }
+    void CheckAll(WORD language)
+    {
+        zumo::SetResourceLanguage(language);
+        for (const Shot& shot : kShots) {
+            std::unique_ptr<CDialog> dialog = shot.make();
+            ASSERT_TRUE(dialog->Create(shot.id)) << shot.name;
+            CString caption;
+            dialog->GetWindowText(caption);
+            EXPECT_EQ(caption, CString(language == LANG_GERMAN ? shot.german : shot.english));
+            Check(*dialog, QString::fromLatin1(shot.name), language);
+            dialog->DestroyWindow();
+        }
+        CFNWizard wizard;
+        ASSERT_TRUE(wizard.Create(CFNSL_Folder::IDD));
+        for (int page = 0; page < wizard.GetPageCount(); ++page) {
+            ASSERT_TRUE(wizard.SetActivePage(page));
+            Check(wizard, QStringLiteral("slideshow%1").arg(page + 1), language);
+        }
+        wizard.DestroyWindow();
+    }
+};
+
+TEST_F(LinkDialogScreenshotTest, EnglishDialogsShowUnclipped)
+{
+    CheckAll(LANG_ENGLISH);
+}
+
+TEST_F(LinkDialogScreenshotTest, GermanDialogsShowUnclipped)
+{
+    CheckAll(LANG_GERMAN);
+}
+
+} // namespace

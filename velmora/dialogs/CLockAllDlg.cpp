@@ -1,0 +1,3 @@
+#include "CLockAllDlg.h"
+
+CLockAllDlg::CLockAllDlg(CWnd* parent) : CLockDlg(IDD, parent) {}
