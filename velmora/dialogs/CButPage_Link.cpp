@@ -1,6 +1,7 @@
 #include "CButPage_Link.h"
 
 #include "CButtonPropertySheet.h"
+#include "CEmailDlg.h"
 #include "CLinkWizard.h"
 #include "CMessageboxDlg.h"
 #include "DialogLanguages.h"
@@ -8,6 +9,7 @@
 #include "PropertyDialogHelpers.h"
 
 #include "velmora/deploy/BrowseForFolder.h"
+#include "velmora/deploy/CFileSelectDlg.h"
 #include "velmora/shell/CAppState.h"
 #include "velmora/shell/LinkPlaceholders.h"
 
@@ -209,8 +211,42 @@ bool CButPage_Link::IsAcceptedProgram(const CString& program)
            program.Left(9) == "%LISTBOX%" || program.Left(9) == "%COMSPEC%";
 }
 
-bool CButPage_Link::ChooseForField(CWnd* parent, LinkField field, const CString& startFolder, CString& path)
+bool CButPage_Link::EditEmail(CWnd* parent, CString& document, CString& parameter, CString& program,
+                              CString& folder, const CString& text)
 {
+    CLink working;
+    if (document.Find(u'@') >= 1)
+        working.m_strDocFile = document;
+    working.m_strParamFile = parameter;
+    working.m_strLinkText = text;
+    CEmailDlg dialog(parent);
+    dialog.LoadFromLink(&working);
+    if (dialog.DoModal() != IDOK)
+        return false;
+    dialog.StoreToLink();
+    document = working.m_strDocFile;
+    parameter = working.m_strParamFile;
+    program.Empty();
+    folder.Empty();
+    return true;
+}
+
+bool CButPage_Link::ChooseForField(CWnd* parent, LinkField field, const CString& startFolder, CString& path,
+                                   bool archives)
+{
+    if (archives && field != LinkField::Folder && field != LinkField::Error) {
+        CFileSelectDlg select(parent);
+        const char* filter = field == LinkField::Program    ? "Executable Files (exe, bat)|*.exe;*.bat||"
+                             : field == LinkField::Document ? "Document Files (*)|*.*||"
+                                                            : "All Files (*)|*.*||";
+        select.SetBrowseOptions(startFolder, CString(filter), CString(), CString());
+        if (select.DoModal() != IDOK || select.m_strResult.IsEmpty())
+            return false;
+        if (!IsArchiveLink(select.m_strResult) && !FileExists(select.m_strResult))
+            return false;
+        path = select.m_strResult;
+        return true;
+    }
     switch (field) {
     case LinkField::Folder:
         return BrowseForFolder(parent, startFolder, LoadString(IDS_SELECT_FOLDER), path);
@@ -319,6 +355,8 @@ void CButPage_Link::OnFunctionChanged()
     m_sheet.m_nFunction = index < 0 ? 0 : index;
     m_sheet.m_strFunction = FunctionNameAt(m_sheet.m_nFunction);
     m_bLinkFieldsEnabled = m_sheet.m_nFunction > 0 ? 1 : 0;
+    if (m_sheet.m_nFunction == LINK_EMAIL && UpdateData(TRUE))
+        OnEmail();
     if (m_sheet.m_nFunction == LINK_MESSAGEBOX && UpdateData(TRUE)) {
         CLink working;
         working.Assign(m_link);
@@ -355,8 +393,12 @@ void CButPage_Link::Browse(LinkField field)
     }
     if (!UpdateData(TRUE))
         return;
+    if (field == LinkField::Document && m_sheet.m_nFunction == LINK_EMAIL) {
+        OnEmail();
+        return;
+    }
     CString chosen;
-    if (!ChooseForField(this, field, m_strStartFolder, chosen))
+    if (!ChooseForField(this, field, m_strStartFolder, chosen, true))
         return;
     CAppState& app = AppState();
     if (field == LinkField::Folder) {
@@ -393,6 +435,13 @@ void CButPage_Link::Browse(LinkField field)
         break;
     }
     UpdateData(FALSE);
+}
+
+void CButPage_Link::OnEmail()
+{
+    if (EditEmail(this, m_sheet.m_strDocFile, m_sheet.m_strParamFile, m_sheet.m_strExeFile, m_sheet.m_strFolderFile,
+                  m_sheet.m_strText))
+        UpdateData(FALSE);
 }
 
 void CButPage_Link::SelectFunction(int index)

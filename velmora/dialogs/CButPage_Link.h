@@ -60,8 +60,15 @@ public:
     // A program STARTEXE accepts: .exe or .bat, or beginning with "%LISTBOX%" or "%COMSPEC%".
     static bool IsAcceptedProgram(const CString& program);
     // The file dialog or folder browser of a field, starting in the folder: the chosen path, or false.
-    // Files must exist; archive links pass when `archives` is set.
-    static bool ChooseForField(CWnd* parent, LinkField field, const CString& startFolder, CString& path);
+    // Files must exist. With `archives` the file selection dialog also offers archive entries.
+    static bool ChooseForField(CWnd* parent, LinkField field, const CString& startFolder, CString& path,
+                               bool archives);
+
+    // The e-mail function's dialog on the fields: an address is offered when it holds "@" after its first
+    // character, subject and text when the parameter holds "|" after its first character. On OK the
+    // document is the address, the parameter subject + "|" + text, program and folder are emptied.
+    static bool EditEmail(CWnd* parent, CString& document, CString& parameter, CString& program, CString& folder,
+                          const CString& text);
 
     // Kind mode and link mode of the page (shown windows only).
     void ShowKindMode();
@@ -83,6 +90,7 @@ protected:
 
 private:
     void OnFunctionChanged();
+    void OnEmail();
     void Browse(LinkField field);
     void OnWizard();
     void OnReset();

@@ -1,8 +1,12 @@
 #include "CButtonPropertySheet.h"
 
+#include "CEmailDlg.h"
+#include "CImageViewerDlg.h"
 #include "CListBoxDlg.h"
 #include "CMessageboxDlg.h"
 #include "CPopupDlg.h"
+#include "CTextViewerDlg.h"
+#include "CURLLinkDlg.h"
 #include "LinkEditorStrings.h"
 
 #include "velmora/model/CMenuPage.h"
@@ -234,7 +238,7 @@ BOOL CButtonPropertySheet::ValidateButton()
 {
     if (m_strText.IsEmpty()) {
         ShowPage(m_pageText);
-        ShowLinkEditorMessage(IDS_BUTTON_NO_TEXT);
+        ShowLinkEditorMessage(IDS_ENTER_BUTTON_TEXT_FIRST);
         return 0;
     }
     ClampPosition();
@@ -282,6 +286,29 @@ void CButtonPropertySheet::EditObjectProperties()
 {
     CLink working;
     GetLink(working);
+    if (m_bHtmlViewer || m_bRtfViewer) {
+        CTextViewerDlg dialog(this);
+        dialog.m_strRootFolder = AppState().GetRootFolder();
+        dialog.m_pPage = m_pPage;
+        dialog.LoadFromLink(working);
+        // Only an OK result is taken: a cancelled run has removed the documents it copied.
+        if (dialog.DoModal() == IDOK) {
+            working.m_strLinkText = dialog.m_strButtonText;
+            dialog.GetViewerParameters(working.m_strParamFile);
+        }
+    }
+    if (m_bImageViewer) {
+        CImageViewerDlg dialog(this);
+        dialog.m_pMessages = &AppState().m_messages;
+        dialog.LoadFromParameters(working.m_strParamFile);
+        dialog.m_strPicturePath = working.m_strDocFile;
+        dialog.m_strButtonText = working.m_strLinkText;
+        if (dialog.DoModal() == IDOK) {
+            working.m_strDocFile = dialog.m_strPicturePath;
+            working.m_strLinkText = dialog.m_strButtonText;
+            working.m_strParamFile = dialog.m_strParameters;
+        }
+    }
     if (m_bPopupMenu) {
         CPopupDlg dialog(this);
         dialog.m_pPage = m_pPage;
@@ -304,6 +331,18 @@ void CButtonPropertySheet::EditObjectProperties()
         dialog.m_pPage = m_pPage;
         if (dialog.DoModal() == IDOK)
             dialog.SaveToRecord(m_strListboxRecord, working);
+    }
+    if (m_bEmail) {
+        CEmailDlg dialog(this);
+        dialog.LoadFromLink(&working);
+        if (dialog.DoModal() == IDOK)
+            dialog.StoreToLink();
+    }
+    if (m_bUrlLink) {
+        CURLLinkDlg dialog(this);
+        dialog.LoadFromLink(&working);
+        if (dialog.DoModal() == IDOK)
+            dialog.StoreToLink();
     }
     if (m_bMessagebox) {
         CMessageboxDlg dialog(this);

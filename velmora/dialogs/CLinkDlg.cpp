@@ -103,6 +103,9 @@ CLinkDlg::CLinkDlg(CWnd* parent) : CDialogEx(IDD, parent)
     m_strLanguage = AppState().GetUiLanguage();
     MapCommand(CButPage_Link::kFunction, CBN_SELCHANGE, [this] {
         m_bLinkFieldsEnabled = SelectedFunction() > 0 ? 1 : 0;
+        if (SelectedFunction() == LINK_EMAIL && UpdateData(TRUE) &&
+            CButPage_Link::EditEmail(this, m_strDocFile, m_strParamFile, m_strExeFile, m_strFolderFile, m_strLinkText))
+            UpdateData(FALSE);
         EnableFields();
     });
     MapCommand(CButPage_Link::kBrowseDocument, BN_CLICKED, [this] { Browse(LinkField::Document); });
@@ -215,8 +218,13 @@ void CLinkDlg::Browse(LinkField field)
     }
     if (!UpdateData(TRUE))
         return;
+    if (field == LinkField::Document && SelectedFunction() == LINK_EMAIL) {
+        if (CButPage_Link::EditEmail(this, m_strDocFile, m_strParamFile, m_strExeFile, m_strFolderFile, m_strLinkText))
+            UpdateData(FALSE);
+        return;
+    }
     CString chosen;
-    if (!CButPage_Link::ChooseForField(this, field, m_strStartFolder, chosen))
+    if (!CButPage_Link::ChooseForField(this, field, m_strStartFolder, chosen, false))
         return;
     CAppState& app = AppState();
     if (field == LinkField::Folder) {

@@ -318,7 +318,7 @@ void CPopupDlg::OnOK()
     if (!UpdateData(TRUE))
         return;
     if (m_strButtonText.IsEmpty()) {
-        ShowLinkEditorMessage(IDS_BUTTON_NO_TEXT);
+        ShowLinkEditorMessage(IDS_ENTER_BUTTON_TEXT_FIRST);
         return;
     }
     if (m_texts.empty()) {

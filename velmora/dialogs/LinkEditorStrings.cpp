@@ -6,9 +6,10 @@
 void RegisterLinkEditorStrings()
 {
     static const bool registered = [] {
+        RegisterArchiveLinkStrings();
         zumo::StringTable::Add(
             LANG_ENGLISH,
-            {{IDS_BUTTON_NO_TEXT, "Please enter a text for the button first."},
+            {
              {IDS_PROGRAM_IN_PROGRAM_FIELD, "Specify executable programs in the program field."},
              {IDS_DOCUMENT_IN_DOCUMENT_FIELD, "Specify documents in the document field."},
              {IDS_SELECT_FOLDER, "Select folder."},
@@ -22,7 +23,6 @@ void RegisterLinkEditorStrings()
              {IDS_KIND_OBJECT, "Object..."},
              {IDS_PROGRAM_EXE_OR_BAT, "In the program field a .exe or a .bat file must be specified."},
              {IDS_FOLDER_FOR_OPENING, "Please specify the folder that is to be opened open in the folder field."},
-             {IDS_SELECT_FILE_FIRST, "Please select a file first."},
              {IDS_FOLDER_AND_FILE, "Please specify a folder and a file first."},
              {IDS_FOLDER_NAME_FIRST, "Please enter a folder name first."},
              {IDS_FOLDER_NOT_CREATED, "Folder cannot be created."},
@@ -42,7 +42,7 @@ void RegisterLinkEditorStrings()
              {IDS_WIZARD_NO_ERROR_PROGRAM, "Please enter an exe-file for troubleshooting first."}});
         zumo::StringTable::Add(
             LANG_GERMAN,
-            {{IDS_BUTTON_NO_TEXT, "Bitte zuerst einen Text für die Schaltfläche eingeben."},
+            {
              {IDS_PROGRAM_IN_PROGRAM_FIELD, "Ausführbare Programme bitte im Programm-Feld angeben."},
              {IDS_DOCUMENT_IN_DOCUMENT_FIELD, "Dokumente bitte im Dokument-Feld angeben."},
              {IDS_SELECT_FOLDER, "Ordner auswählen."},
@@ -56,7 +56,6 @@ void RegisterLinkEditorStrings()
              {IDS_KIND_OBJECT, "Objekt..."},
              {IDS_PROGRAM_EXE_OR_BAT, "Im Programm-Feld muss eine .exe- oder .bat-Datei angegeben werden."},
              {IDS_FOLDER_FOR_OPENING, "Bitte im Ordner-Feld den Ordner angeben, der geöffnet werden soll."},
-             {IDS_SELECT_FILE_FIRST, "Bitte zuerst eine Datei auswählen."},
              {IDS_FOLDER_AND_FILE, "Bitte zuerst einen Ordner und eine Datei angeben."},
              {IDS_FOLDER_NAME_FIRST, "Bitte zuerst einen Ordnernamen eingeben."},
              {IDS_FOLDER_NOT_CREATED, "Der Ordner kann nicht erstellt werden."},

@@ -1,11 +1,13 @@
 // The string-table texts of the button and link editors (button property sheet and its pages, link
-// dialog, link wizard, list box, popup menu and message box dialogs), in German and English.
+// dialog, link wizard, list box, popup menu and message box dialogs), in German and English. Strings
+// 1305 and 1345 are the archive dialogs' (ArchiveLinkStrings.h), registered with these.
 #pragma once
+
+#include "velmora/deploy/ArchiveLinkStrings.h"
 
 #include "platform/core/WinTypes.h"
 
 enum LinkEditorString : UINT {
-    IDS_BUTTON_NO_TEXT = 1305,
     IDS_PROGRAM_IN_PROGRAM_FIELD = 1309,
     IDS_DOCUMENT_IN_DOCUMENT_FIELD = 1310,
     IDS_SELECT_FOLDER = 1311,
@@ -19,7 +21,6 @@ enum LinkEditorString : UINT {
     IDS_KIND_OBJECT = 1322,
     IDS_PROGRAM_EXE_OR_BAT = 1323,
     IDS_FOLDER_FOR_OPENING = 1324,
-    IDS_SELECT_FILE_FIRST = 1345,
     IDS_FOLDER_AND_FILE = 1347,
     IDS_FOLDER_NAME_FIRST = 1348,
     IDS_FOLDER_NOT_CREATED = 1349,

@@ -1,4 +1,6 @@
+#include "velmora/deploy/CFileSelectDlg.h"
 #include "velmora/dialogs/CButtonPropertySheet.h"
+#include "velmora/dialogs/CEmailDlg.h"
 #include "velmora/dialogs/LinkEditorStrings.h"
 
 #include "LinkEditorFixture.h"
@@ -59,6 +61,7 @@ TEST_F(ButPageLinkTest, BrowsedFilesAreCheckedAndStoredInTheProjectForm)
         m_boxes.Clear();
         CButtonPropertySheet sheet(CString("Button"));
         sheet.m_strText = "Go";
+        m_dialogs.Script(IDD_FILE_SELECT).Press(IDC_FILE_SELECT_PC);
         m_files.AnswerPath(P(c.file));
         m_dialogs.Script(CButPage_Text::IDD)
             .Select(AFX_IDC_TAB_CONTROL, 2)
@@ -111,6 +114,44 @@ TEST_F(ButPageLinkTest, ResetKeepsTextAndTooltipOfTheRecordAndShowsNoFunction)
     EXPECT_TRUE(m_sheet.m_strExeFile.IsEmpty());
     EXPECT_EQ(m_dialogs.Last().pages.at(CButPage_Link::IDD).at(CButPage_Link::kFunction),
               CLink::GetFunctionDescription(CString("ENGLISH"), 0));
+}
+
+TEST_F(ButPageLinkTest, EmailFunctionOffersOnlyAnAddressAndStoresSubjectAndTextInTheParameter)
+{
+    struct Case {
+        const char* document;
+        bool offered; // else OK finds no recipient and the dialog is cancelled
+    };
+    const Case cases[] = {{"info@example.org", true}, {"@example.org", false}, {"readme.txt", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.document);
+        m_boxes.Clear();
+        CButtonPropertySheet sheet(CString("Button"));
+        sheet.m_strText = "Mail";
+        sheet.m_strDocFile = c.document;
+        sheet.m_strParamFile = "Hello|Body";
+        sheet.m_strExeFile = "tool.exe";
+        m_dialogs.Script(CButPage_Text::IDD)
+            .Select(AFX_IDC_TAB_CONTROL, 2)
+            .Select(CButPage_Link::kFunction, LINK_EMAIL)
+            .Press(IDCANCEL);
+        m_dialogs.Script(IDD_EMAIL_LINK).Press(IDOK);
+        sheet.DoModal();
+        const zumo::DialogRecord& mail = m_dialogs.Calls()[m_dialogs.Calls().size() - 2];
+        ASSERT_EQ(mail.dialogId, IDD_EMAIL_LINK);
+        EXPECT_EQ(mail.values.at(IDC_EMAIL_SUBJECT), CString("Hello"));
+        EXPECT_EQ(sheet.m_strFunction, CString("EMAIL"));
+        if (c.offered) {
+            EXPECT_TRUE(BoxTexts().empty());
+            EXPECT_EQ(sheet.m_strDocFile, CString(c.document));
+            EXPECT_EQ(sheet.m_strParamFile.Left(6), CString("Hello|"));
+            EXPECT_TRUE(sheet.m_strExeFile.IsEmpty());
+        } else {
+            EXPECT_EQ(BoxTexts().size(), 1u);
+            EXPECT_EQ(sheet.m_strDocFile, CString(c.document));
+            EXPECT_EQ(sheet.m_strExeFile, CString("tool.exe")) << "a cancelled dialog changes nothing";
+        }
+    }
 }
 
 TEST_F(ButPageLinkTest, MessageBoxFunctionTakesTheMessageFromItsDialog)

@@ -1,5 +1,6 @@
 #include "velmora/dialogs/CButtonPropertySheet.h"
 #include "velmora/dialogs/CListBoxDlg.h"
+#include "velmora/dialogs/CMessageboxDlg.h"
 #include "velmora/dialogs/CPopupDlg.h"
 #include "velmora/dialogs/LinkEditorStrings.h"
 
@@ -63,7 +64,7 @@ TEST_F(ButtonPropertySheetTest, OkCheckNamesTheFirstMissingValueOnItsPage)
     CString noText = ButtonRecord("WINDOWS", "", "EXIT", "", "", "");
     CString explore = ButtonRecord("WINDOWS", "", "EXPLORE");
     const Case cases[] = {
-        {"no text", noText, IDS_BUTTON_NO_TEXT, CButPage_Text::IDD},
+        {"no text", noText, IDS_ENTER_BUTTON_TEXT_FIRST, CButPage_Text::IDD},
         {"bitmap without image", ButtonRecord("BITMAP", "", "EXIT"), IDS_IMAGE_BUTTON_NO_FILE, CButPage_Style::IDD},
         {"no function", ButtonRecord("WINDOWS", "", "UNDEF"), IDS_SELECT_FUNCTION, CButPage_Link::IDD},
         {"document missing", ButtonRecord("WINDOWS", "", "OPENDOC"), IDS_DOCUMENT_IN_DOCUMENT_FIELD,
@@ -194,6 +195,36 @@ TEST_F(ButtonPropertySheetTest, KindOfTheLinkDecidesLabelAndEditability)
         EXPECT_EQ(sheet.m_bSpecialKind, c.label ? 1 : 0);
         EXPECT_EQ(sheet.m_strKindLabel, c.label ? CString(c.label) : Text(IDS_NO_OBJECT_PROPERTIES));
         EXPECT_EQ(sheet.m_bLinkEditable, c.editable);
+    }
+}
+
+TEST_F(ButtonPropertySheetTest, PropertiesOpensTheDialogOfTheKind)
+{
+    struct Case {
+        const char* name;
+        CString record;
+        UINT dialog;
+    };
+    const Case cases[] = {
+        {"web link", ButtonRecord("WINDOWS", "URLLINK", "OPENDOC"), 394},
+        {"e-mail", ButtonRecord("WINDOWS", "", "EMAIL"), 379},
+        {"message box", ButtonRecord("WINDOWS", "", "MESSAGEBOX"), CMessageboxDlg::IDD},
+        {"html viewer", ButtonRecord("WINDOWS", "", "STARTEXE", "%CURRENTDIR%\\Cobrin.exe", "\"a.htm\""), 360},
+        {"image viewer", ButtonRecord("WINDOWS", "", "IMAGE_VIEWER"), 388},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CButtonPropertySheet sheet(CString("Button"));
+        sheet.LoadFromRecord(c.record);
+        m_dialogs.Script(CButPage_Text::IDD)
+            .Select(AFX_IDC_TAB_CONTROL, 2)
+            .Press(CButPage_Link::kProperties)
+            .Press(IDCANCEL);
+        m_dialogs.Script(c.dialog).Press(IDCANCEL);
+        sheet.DoModal();
+        ASSERT_GE(m_dialogs.Count(), 2);
+        EXPECT_EQ(m_dialogs.Calls()[m_dialogs.Calls().size() - 2].dialogId, c.dialog);
+        EXPECT_EQ(m_dialogs.PendingScripts(), 0u);
     }
 }
 

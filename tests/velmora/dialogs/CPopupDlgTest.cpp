@@ -126,7 +126,7 @@ TEST_F(PopupDlgTest, OkNeedsAButtonTextAndALine)
         CString lines;
         UINT message;
     };
-    const Case cases[] = {{"", Lines({"A"}), IDS_BUTTON_NO_TEXT}, {"Menu", CString(), IDS_POPUP_NO_LINE}};
+    const Case cases[] = {{"", Lines({"A"}), IDS_ENTER_BUTTON_TEXT_FIRST}, {"Menu", CString(), IDS_POPUP_NO_LINE}};
     for (const Case& c : cases) {
         m_boxes.Clear();
         CPopupDlg dialog;
