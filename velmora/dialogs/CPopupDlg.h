@@ -42,6 +42,9 @@ public:
     void DeleteSelected();
     void MoveSelected(int step);
     int GetLineCount() const { return int(m_texts.size()); }
+    // Copies a line's image file into the project's RESOURCE folder (through the page when `usePage`
+    // and a page is set) and remembers a copy that was not there before, for Cancel to remove.
+    void CopyImage(CString& path, bool usePage);
 
     CMenuPage* m_pPage = nullptr;
     CString m_strRootFolder;
@@ -63,8 +66,6 @@ protected:
 private:
     void OnAdd();
     void OnEditLine();
-    // Copies the sheet's image file into RESOURCE and remembers a file that was not there before.
-    void CopyImage(CString& path, bool usePage);
     void FillList();
     void ReadSelection();
     void UpdateButtons();

@@ -88,8 +88,7 @@ TEST_F(ButtonPropertySheetTest, OkCheckNamesTheFirstMissingValueOnItsPage)
             continue;
         }
         EXPECT_EQ(result, IDCANCEL);
-        ASSERT_FALSE(BoxTexts().empty());
-        EXPECT_EQ(BoxTexts().front(), Text(c.message));
+        EXPECT_EQ(BoxTexts(), std::vector<CString>{Text(c.message)});
         EXPECT_EQ(m_dialogs.Last().activated.back(), c.page);
     }
 }

@@ -203,3 +203,28 @@ TEST_F(PopupDlgTest, MessageBoxKeepsItsLinesAsBreaksInTheParameter)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(PopupDlgTest, CancelRemovesTheImagesThisRunCopiedButNoOlderFile)
+{
+    Touch("drop/new.png", "new");
+    Touch("drop/old.png", "old");
+    const CString kept = TouchInRoot("RESOURCE/old.png");
+    CPopupDlg dialog;
+    dialog.m_strRootFolder = m_state->GetRootFolder();
+    CString added = P("drop/new.png");
+    CString same = P("drop/old.png");
+    dialog.CopyImage(added, false);
+    dialog.CopyImage(same, false);
+    const CString copied = Root() + "/RESOURCE/new.png";
+    ASSERT_TRUE(QFile::exists(copied.toQString()));
+    m_dialogs.Script(CPopupDlg::IDD).Press(IDCANCEL);
+    Run(dialog);
+    EXPECT_FALSE(QFile::exists(copied.toQString()));
+    EXPECT_TRUE(QFile::exists(kept.toQString()));
+    EXPECT_EQ(QDir(Root().toQString() + "/RESOURCE").entryList(QDir::Files), QStringList{"old.png"})
+        << "the copy beside the older file is gone too";
+}
+
+} // namespace
