@@ -211,8 +211,8 @@ bool CButPage_Link::IsAcceptedProgram(const CString& program)
            program.Left(9) == "%LISTBOX%" || program.Left(9) == "%COMSPEC%";
 }
 
-bool CButPage_Link::EditEmail(CWnd* parent, CString& document, CString& parameter, CString& program,
-                              CString& folder, const CString& text)
+bool CButPage_Link::EditEmail(CWnd* parent, CString& document, CString& parameter, CString& program, CString& folder,
+                              const CString& text)
 {
     CLink working;
     if (document.Find(u'@') >= 1)
@@ -255,8 +255,7 @@ bool CButPage_Link::ChooseForField(CWnd* parent, LinkField field, const CString&
                                                startFolder, path);
     case LinkField::Error:
         return CLinkWizard::ChooseExistingFile(
-            parent,
-            CString("Text Files (*.txt)|*.txt|Html Files (*.html)|*.html;*.htm|Programm (*.exe)|*.exe||"),
+            parent, CString("Text Files (*.txt)|*.txt|Html Files (*.html)|*.html;*.htm|Programm (*.exe)|*.exe||"),
             startFolder, path);
     case LinkField::Document:
         return CLinkWizard::ChooseExistingFile(parent, CString("Document Files (*)|*.*||"), startFolder, path);

@@ -61,8 +61,7 @@ public:
     static bool IsAcceptedProgram(const CString& program);
     // The file dialog or folder browser of a field, starting in the folder: the chosen path, or false.
     // Files must exist. With `archives` the file selection dialog also offers archive entries.
-    static bool ChooseForField(CWnd* parent, LinkField field, const CString& startFolder, CString& path,
-                               bool archives);
+    static bool ChooseForField(CWnd* parent, LinkField field, const CString& startFolder, CString& path, bool archives);
 
     // The e-mail function's dialog on the fields: an address is offered when it holds "@" after its first
     // character, subject and text when the parameter holds "|" after its first character. On OK the

@@ -21,7 +21,8 @@ struct Texts {
 };
 
 const Texts kEnglish{"Text", "Text for button / popup menu item", "Optional tooltip text (buttons only)"};
-const Texts kGerman{"Text", "Text für Schaltfläche / Popup-Menü-Eintrag", "Optionaler Tooltip-Text (nur für Schaltflächen)"};
+const Texts kGerman{"Text", "Text für Schaltfläche / Popup-Menü-Eintrag",
+                    "Optionaler Tooltip-Text (nur für Schaltflächen)"};
 
 DialogTemplate Describe(WORD language, const Texts& t)
 {

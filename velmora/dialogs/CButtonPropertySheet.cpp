@@ -20,7 +20,8 @@
 
 #include <algorithm>
 
-const char* const kButtonTypeList = "WINDOWS,COLOR,COLORGRADIENT,HALFTRANSPARENT,TRANSPARENT,HYPERTEXT,BITMAP,IMAGE,|WINDOWS";
+const char* const kButtonTypeList =
+    "WINDOWS,COLOR,COLORGRADIENT,HALFTRANSPARENT,TRANSPARENT,HYPERTEXT,BITMAP,IMAGE,|WINDOWS";
 const char* const kFrameTypeList = "NULL,FRAME3D,FRAMECOLOR,FRAMEFOCUS,|FRAME3D";
 
 namespace {
@@ -95,8 +96,8 @@ void CButtonPropertySheet::SaveToRecord(CString& record)
     AddRecordString(record, CString("FRAMETYPE"), m_FrameType.GetName());
     AddRecordString(record, CString("OPTION"), m_strOption);
     m_font.WriteRecord(record);
-    m_link.Set(m_strDocFile, m_strParamFile, m_strExeFile, m_strFolderFile,
-               CButPage_Link::FunctionNameAt(m_nFunction), m_strErrorFile);
+    m_link.Set(m_strDocFile, m_strParamFile, m_strExeFile, m_strFolderFile, CButPage_Link::FunctionNameAt(m_nFunction),
+               m_strErrorFile);
     CString linkRecord;
     m_link.WriteRecord(linkRecord);
     SetRecordString(linkRecord, CString("LINKTEXT"), m_strText);
@@ -203,10 +204,14 @@ void CButtonPropertySheet::SetKindTexts()
         int flag;
         const char* label;
         int editable;
-    } kinds[] = {{m_bHtmlViewer, "Cobrin", 1},          {m_bRtfViewer, "Gaskel", 1},
-                 {m_bSlideshow, "Fennick Slideshow", 1}, {m_bImageViewer, "Image Viewer", 1},
-                 {m_bPopupMenu, "Popupmenu", 0},         {m_bListbox, "Listbox", 0},
-                 {m_bEmail, "Email", 1},                 {m_bUrlLink, "URL-Link", 1},
+    } kinds[] = {{m_bHtmlViewer, "Cobrin", 1},
+                 {m_bRtfViewer, "Gaskel", 1},
+                 {m_bSlideshow, "Fennick Slideshow", 1},
+                 {m_bImageViewer, "Image Viewer", 1},
+                 {m_bPopupMenu, "Popupmenu", 0},
+                 {m_bListbox, "Listbox", 0},
+                 {m_bEmail, "Email", 1},
+                 {m_bUrlLink, "URL-Link", 1},
                  {m_bMessagebox, "Messagebox", 1}};
     for (const auto& kind : kinds) {
         if (!kind.flag)

@@ -28,8 +28,16 @@
 
 class CMenuPage;
 
-enum ButtonType { BT_WINDOWS, BT_COLOR, BT_COLORGRADIENT, BT_HALFTRANSPARENT, BT_TRANSPARENT, BT_HYPERTEXT,
-                  BT_BITMAP, BT_IMAGE };
+enum ButtonType {
+    BT_WINDOWS,
+    BT_COLOR,
+    BT_COLORGRADIENT,
+    BT_HALFTRANSPARENT,
+    BT_TRANSPARENT,
+    BT_HYPERTEXT,
+    BT_BITMAP,
+    BT_IMAGE
+};
 enum FrameType { FT_NULL, FT_FRAME3D, FT_FRAMECOLOR, FT_FRAMEFOCUS };
 
 extern const char* const kButtonTypeList;

@@ -172,12 +172,11 @@ DialogTemplate DescribeMsg(WORD language, const Texts& t)
 
 DialogTemplate DescribeFinish(WORD language, const Texts& t)
 {
-    return Page(CLinkWizardFinish::IDD, language, t.finishCaption,
-                {ShownField(CLinkWizardFinish::kFunction, t.function),
-                 ShownField(CLinkWizardFinish::kDocument, t.document),
-                 ShownField(CLinkWizardFinish::kProgram, t.program),
-                 ShownField(CLinkWizardFinish::kParameter, t.parameter),
-                 ShownField(CLinkWizardFinish::kError, t.error)});
+    return Page(
+        CLinkWizardFinish::IDD, language, t.finishCaption,
+        {ShownField(CLinkWizardFinish::kFunction, t.function), ShownField(CLinkWizardFinish::kDocument, t.document),
+         ShownField(CLinkWizardFinish::kProgram, t.program), ShownField(CLinkWizardFinish::kParameter, t.parameter),
+         ShownField(CLinkWizardFinish::kError, t.error)});
 }
 
 void EnableItem(CWnd& page, int id, bool enable)

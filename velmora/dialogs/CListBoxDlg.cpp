@@ -225,7 +225,8 @@ bool CListBoxDlg::CreateListFolder()
     CString name(m_strFolderName);
     name.Replace(CString(" "), CString("_"));
     // One plain name below the root: the folder created and FOLDER must be the same folder.
-    if (!zumo::path::IsSafeRelativeName(name) || name.Find(CString("\\")) >= 0 || name.Find(CString("/")) >= 0 || name == ".") {
+    if (!zumo::path::IsSafeRelativeName(name) || name.Find(CString("\\")) >= 0 || name.Find(CString("/")) >= 0 ||
+        name == ".") {
         ShowLinkEditorMessage(IDS_FOLDER_NOT_CREATED);
         return false;
     }

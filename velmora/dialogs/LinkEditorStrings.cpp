@@ -9,8 +9,7 @@ void RegisterLinkEditorStrings()
         RegisterArchiveLinkStrings();
         zumo::StringTable::Add(
             LANG_ENGLISH,
-            {
-             {IDS_PROGRAM_IN_PROGRAM_FIELD, "Specify executable programs in the program field."},
+            {{IDS_PROGRAM_IN_PROGRAM_FIELD, "Specify executable programs in the program field."},
              {IDS_DOCUMENT_IN_DOCUMENT_FIELD, "Specify documents in the document field."},
              {IDS_SELECT_FOLDER, "Select folder."},
              {IDS_ONLY_ROOT_FOLDER, "It can only be the ROOT-folder or a sub folder of the ROOT folder be selected."},
@@ -26,7 +25,8 @@ void RegisterLinkEditorStrings()
              {IDS_FOLDER_AND_FILE, "Please specify a folder and a file first."},
              {IDS_FOLDER_NAME_FIRST, "Please enter a folder name first."},
              {IDS_FOLDER_NOT_CREATED, "Folder cannot be created."},
-             {IDS_FOLDER_EMPTY, "The folder is empty. \n Copy at least one for the listbox typical file in this folder."},
+             {IDS_FOLDER_EMPTY,
+              "The folder is empty. \n Copy at least one for the listbox typical file in this folder."},
              {IDS_POPUP_NO_BUTTON_TEXT, "Button text is required."},
              {IDS_POPUP_MAX_ITEMS, "The maximal number of items (%d) has been reached."},
              {IDS_POPUP_NO_LINE, "Please define at least a popup menu line."},
@@ -42,11 +42,11 @@ void RegisterLinkEditorStrings()
              {IDS_WIZARD_NO_ERROR_PROGRAM, "Please enter an exe-file for troubleshooting first."}});
         zumo::StringTable::Add(
             LANG_GERMAN,
-            {
-             {IDS_PROGRAM_IN_PROGRAM_FIELD, "Ausführbare Programme bitte im Programm-Feld angeben."},
+            {{IDS_PROGRAM_IN_PROGRAM_FIELD, "Ausführbare Programme bitte im Programm-Feld angeben."},
              {IDS_DOCUMENT_IN_DOCUMENT_FIELD, "Dokumente bitte im Dokument-Feld angeben."},
              {IDS_SELECT_FOLDER, "Ordner auswählen."},
-             {IDS_ONLY_ROOT_FOLDER, "Es kann nur der ROOT-Ordner oder ein Unterordner des ROOT-Ordners gewählt werden."},
+             {IDS_ONLY_ROOT_FOLDER,
+              "Es kann nur der ROOT-Ordner oder ein Unterordner des ROOT-Ordners gewählt werden."},
              {IDS_ONLY_ERROR_FILE_TYPES, "Es sind nur Dateien vom Typ: \"Txt,Htm,Exe\" erlaubt."},
              {IDS_SELECT_FUNCTION, "Bitte zuerst eine Funktion auswählen."},
              {IDS_IMAGE_BUTTON_NO_FILE, "Bitte zuerst eine Grafikdatei für die Bild-Schaltfläche angeben."},

@@ -85,9 +85,8 @@ TEST_F(ButPageLinkTest, FolderMustLieInsideTheRootAtASeparator)
     QDir().mkpath(Root().toQString() + "2");
     m_files.AnswerPath(Root() + "2");
     m_files.AnswerPath(Root() + "/Sub");
-    RunOnLinkPage(LINK_EXPLORE, [](DialogScript& s) {
-        s.Press(CButPage_Link::kBrowseFolder).Press(CButPage_Link::kBrowseFolder);
-    });
+    RunOnLinkPage(LINK_EXPLORE,
+                  [](DialogScript& s) { s.Press(CButPage_Link::kBrowseFolder).Press(CButPage_Link::kBrowseFolder); });
     EXPECT_EQ(BoxTexts(), std::vector<CString>{LoadString(IDS_ONLY_ROOT_FOLDER)});
     EXPECT_EQ(m_sheet.m_strFolderFile, CString("%CURRENTDIR%\\Sub"));
     EXPECT_EQ(m_sheet.m_strFunction, CString("EXPLORE"));

@@ -279,10 +279,7 @@ TEST_F(ButtonPageFileTest, PopupMenuButtonOfThreeItemsEditedInTheSheetLoadsBackE
     sheet.LoadFromRecord(ButtonRecord("COLOR", "POPUPMENU", "POPUPMENU", "", "", "Menu"));
     // The sheet, on the link page in its object view, opens the popup menu dialog, which adds three
     // items through the sheet in its popup mode.
-    m_dialogs.Script(CButPage_Text::IDD)
-        .Select(AFX_IDC_TAB_CONTROL, 2)
-        .Press(CButPage_Link::kProperties)
-        .Press(IDOK);
+    m_dialogs.Script(CButPage_Text::IDD).Select(AFX_IDC_TAB_CONTROL, 2).Press(CButPage_Link::kProperties).Press(IDOK);
     DialogScript& popup = m_dialogs.Script(CPopupDlg::IDD);
     popup.Set(CPopupDlg::kButtonText, "Menu").Set(CPopupDlg::kTooltip, "Choose");
     for (const char* item : {"One", "Two", "Two\nlines"}) {
@@ -329,10 +326,7 @@ TEST_F(ButtonPageFileTest, ListBoxButtonEditedInTheSheetLoadsBackEqual)
     AddRecordString(list, "FOLDER", P("root/Docs"));
     AddRecordString(list, "FILETYPE", "pdf");
     sheet.SetListboxRecord(list);
-    m_dialogs.Script(CButPage_Text::IDD)
-        .Select(AFX_IDC_TAB_CONTROL, 2)
-        .Press(CButPage_Link::kProperties)
-        .Press(IDOK);
+    m_dialogs.Script(CButPage_Text::IDD).Select(AFX_IDC_TAB_CONTROL, 2).Press(CButPage_Link::kProperties).Press(IDOK);
     m_dialogs.Script(CListBoxDlg::IDD).Set(CListBoxDlg::kWidth, "250").Press(IDOK);
     ASSERT_EQ(sheet.DoModal(), IDOK) << m_dialogs.Last().error.toStdString();
     EXPECT_TRUE(BoxTexts().empty());

@@ -1,5 +1,5 @@
-#include "velmora/dialogs/CButPage_Link.h"
 #include "velmora/dialogs/CLinkDlg.h"
+#include "velmora/dialogs/CButPage_Link.h"
 #include "velmora/dialogs/LinkEditorStrings.h"
 
 #include "LinkEditorFixture.h"

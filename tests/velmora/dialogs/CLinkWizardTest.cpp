@@ -66,8 +66,10 @@ TEST_F(LinkWizardTest, ViewerPageIsPresetByTheFileAndChangedByTheMode)
         const char* mode; // the mode radio's state of 1112, 1113, 1114
         const char* viewer;
     };
-    const Case cases[] = {{"drop/info.htm", "100", "0001"}, {"drop/notes.rtf", "001", "0100"},
-                          {"drop/a.pdf", "100", "1000"}, {"drop/image.xyz", "100", "0001"}};
+    const Case cases[] = {{"drop/info.htm", "100", "0001"},
+                          {"drop/notes.rtf", "001", "0100"},
+                          {"drop/a.pdf", "100", "1000"},
+                          {"drop/image.xyz", "100", "0001"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
         Start(c.file);

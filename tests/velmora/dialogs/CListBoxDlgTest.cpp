@@ -134,16 +134,18 @@ TEST_F(ListBoxDlgTest, NewSubfolderIsOnePlainNameBelowTheRoot)
         const char* name;
         const char* created; // null: refused with 1349
     };
-    const Case cases[] = {{"My Docs", "My_Docs"}, {"..", nullptr}, {"../outside", nullptr}, {"a/b", nullptr},
-                          {"a\\b", nullptr}};
+    const Case cases[] = {
+        {"My Docs", "My_Docs"}, {"..", nullptr}, {"../outside", nullptr}, {"a/b", nullptr}, {"a\\b", nullptr}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         m_boxes.Clear();
         CListBoxDlg dialog;
         dialog.m_strRootFolder = m_state->GetRootFolder();
         dialog.LoadFromRecord(Record(m_docs, "pdf"), CLink());
-        m_dialogs.Script(CListBoxDlg::IDD).Set(CListBoxDlg::kFolderName, c.name).Press(CListBoxDlg::kCreate).Press(
-            IDCANCEL);
+        m_dialogs.Script(CListBoxDlg::IDD)
+            .Set(CListBoxDlg::kFolderName, c.name)
+            .Press(CListBoxDlg::kCreate)
+            .Press(IDCANCEL);
         dialog.DoModal();
         if (c.created) {
             CString expected;

@@ -1,6 +1,6 @@
+#include "velmora/dialogs/CPopupDlg.h"
 #include "velmora/dialogs/CButtonPropertySheet.h"
 #include "velmora/dialogs/CMessageboxDlg.h"
-#include "velmora/dialogs/CPopupDlg.h"
 #include "velmora/dialogs/LinkEditorStrings.h"
 
 #include "LinkEditorFixture.h"
