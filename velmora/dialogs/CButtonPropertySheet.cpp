@@ -1,6 +1,7 @@
 #include "CButtonPropertySheet.h"
 
 #include "CEmailDlg.h"
+#include "CFennick.h"
 #include "CImageViewerDlg.h"
 #include "CListBoxDlg.h"
 #include "CMessageboxDlg.h"
@@ -13,6 +14,7 @@
 #include "velmora/shell/CAppState.h"
 #include "velmora/shell/LinkPlaceholders.h"
 
+#include "foundation/FileHelpers.h"
 #include "foundation/PathHelpers.h"
 #include "foundation/Record.h"
 #include "platform/ui/CWaitCursor.h"
@@ -300,6 +302,15 @@ void CButtonPropertySheet::EditObjectProperties()
         if (dialog.DoModal() == IDOK) {
             working.m_strLinkText = dialog.m_strButtonText;
             dialog.GetViewerParameters(working.m_strParamFile);
+        }
+    }
+    if (m_bSlideshow) {
+        CString show(working.m_strParamFile);
+        ResolveCurrentDirPath(AppState(), show);
+        if (FileExists(show)) {
+            CFennick fennick;
+            if (fennick.m_bAvailable)
+                fennick.OpenShow(show);
         }
     }
     if (m_bImageViewer) {
