@@ -220,10 +220,12 @@ int ChangeFolder(const Path& path);
 // The target of a symbolic link (/proc/self/exe for the running program).
 int ReadLink(const Path& path, std::string& target);
 
-// The look-ups of the letter-case resolution itself (PathRules.cpp): OS paths exactly, no fault
-// rules. Nothing else calls them.
+// The look-ups of the letter-case resolution itself (PathRules.cpp, FolderNameCache.cpp): OS paths
+// exactly, no fault rules. Nothing else calls them.
 namespace lookup {
 bool EntryExists(const std::string& osPath);
+// The status of the entry, links followed ("" means the current folder); false when it has none.
+bool Status(const std::string& osPath, FileInfo& info);
 // Calls `each` with every entry name of the folder ("" means the current folder) except "." and
 // ".."; false when it cannot be listed.
 bool EachName(const std::string& osFolder, const std::function<void(const char* name, std::size_t length)>& each);
