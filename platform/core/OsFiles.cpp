@@ -386,6 +386,28 @@ int File::WriteAt(const void* buffer, std::size_t count, std::uint64_t offset)
     return err ? err : (done == count ? 0 : EIO);
 }
 
+int File::CopyRestTo(File& to, std::uint64_t& copied)
+{
+    copied = 0;
+    if (m_fd < 0 || to.m_fd < 0)
+        return EBADF;
+    if (const int err = Refused(FaultOp::Write, to.m_path))
+        return err;
+    constexpr std::size_t kChunk = std::size_t{1} << 30;
+    for (;;) {
+        const ssize_t n = Retry([&] { return ::copy_file_range(m_fd, nullptr, to.m_fd, nullptr, kChunk, 0); });
+        if (n < 0) {
+            const int err = LastError();
+            if (copied == 0 && (err == EXDEV || err == EINVAL || err == ENOSYS || err == EOPNOTSUPP || err == EBADF))
+                return ENOTSUP;
+            return err;
+        }
+        if (n == 0)
+            return copied == 0 ? ENOTSUP : 0; // nothing at all: perhaps a file the system makes up as it is read
+        copied += static_cast<std::uint64_t>(n);
+    }
+}
+
 int File::Seek(std::int64_t offset, int whence, std::uint64_t& position)
 {
     if (m_fd < 0)

@@ -24,11 +24,10 @@
 // Fault kinds: opening for reading OpenRead (and Open); opening for writing, creating, truncating or
 // appending OpenWrite (and Open); each write or truncation Write (WriteAll: once, even for no
 // bytes); Rename for the source and the target (once for a file written beside its target and
-// renamed over it); Link OpenWrite for the new name; MakeFolder Mkdir; RemoveFile and RemoveFolder Delete; Folder::Open and
-// ListFolder OpenRead; Access OpenRead for reading, OpenWrite and Write for writing; FreeSpace
-// FreeSpace (a rule's faked free space is answered here too). Status queries, reads from an open
-// file, locks, SetMode, SetTimes, the execute test of Access and the letter-case look-ups consult no
-// rule.
+// renamed over it); CopyRestTo Write (once); Link OpenWrite for the new name; MakeFolder Mkdir; RemoveFile and
+// RemoveFolder Delete; Folder::Open and ListFolder OpenRead; Access OpenRead for reading, OpenWrite and Write for
+// writing; FreeSpace FreeSpace (a rule's faked free space is answered here too). Status queries, reads from an open
+// file, locks, SetMode, SetTimes, the execute test of Access and the letter-case look-ups consult no rule.
 //
 // Folders never open as files: File::Open and ReadAll answer EACCES for a folder (as Windows does).
 // The seam leaves the private-profile engine's parsed copies alone: callers that change a file
@@ -148,6 +147,12 @@ public:
     int Write(const void* buffer, std::size_t count);
     // All `count` bytes at `offset`, without moving the position.
     int WriteAt(const void* buffer, std::size_t count, std::uint64_t offset);
+    // Copies the rest of this file, from its position on, to `to` at that file's position, inside
+    // the kernel where it can (`copied` gets the bytes moved); the Write rule of `to` is consulted
+    // once. ENOTSUP when the kernel cannot copy between the two files and nothing was moved (another
+    // volume, a file system without the call, a file whose size is made up by the system): the
+    // caller copies with Read and Write then.
+    int CopyRestTo(File& to, std::uint64_t& copied);
     // whence: SEEK_SET, SEEK_CUR or SEEK_END values (0, 1, 2); `position` gets the new position.
     int Seek(std::int64_t offset, int whence, std::uint64_t& position);
     int Position(std::uint64_t& position) const;
