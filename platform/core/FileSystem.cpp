@@ -432,6 +432,15 @@ DWORD AttributesOf(const FileInfo& info, const CString& name)
     return a;
 }
 
+bool HasExactEntry(const CString& folder, const CString& name)
+{
+    const os::Path where = folder.IsEmpty() ? os::Path::Exact(".") : os::Path(folder);
+    const QByteArray bytes = name.toQString().toUtf8();
+    FileInfo info;
+    return where.Existed() && !bytes.isEmpty() &&
+           os::LinkStat(where.Child(std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()))), info) == 0;
+}
+
 bool SetExecutable(const CString& path)
 {
     const os::Path p(path);

@@ -134,6 +134,16 @@ TEST_F(FileSystemTest, CopyMovesEveryByteOrNothing)
     EXPECT_TRUE(test::ReadAll(Q("dst/status")).startsWith("Name:"));
 }
 
+TEST_F(FileSystemTest, ExactEntryIgnoresCaseVariantsOfTheNameOnly)
+{
+    Touch("Dir/.a.1234.part");
+    EXPECT_TRUE(fs::HasExactEntry(P("dir"), ".a.1234.part")) << "the folder is resolved";
+    EXPECT_TRUE(fs::HasExactEntry(P("DIR/"), ".a.1234.part"));
+    EXPECT_FALSE(fs::HasExactEntry(P("Dir"), ".A.1234.PART")) << "a case variant of the name is not looked for";
+    EXPECT_FALSE(fs::HasExactEntry(P("missing"), ".a.1234.part"));
+    EXPECT_FALSE(fs::HasExactEntry(P("Dir"), ""));
+}
+
 TEST_F(FileSystemTest, MoveNeverReplaces)
 {
     Touch("a.txt", "A");
