@@ -1,5 +1,7 @@
 #include "CArchiveAppDlg.h"
 
+#include "DialogLanguages.h"
+
 #include "ArchiveLinkStrings.h"
 #include "CDorrikDlg.h"
 #include "CDorrikInfoDlg.h"
@@ -135,12 +137,7 @@ DialogTemplate Description(WORD language, const Texts& t)
 
 void RegisterArchiveAppDialog()
 {
-    static const bool registered = [] {
-        DialogTemplate::Register(Description(LANG_GERMAN, kGerman));
-        DialogTemplate::Register(Description(LANG_ENGLISH, kEnglish));
-        return true;
-    }();
-    (void)registered;
+    RegisterInBothLanguages<Description>(kEnglish, kGerman);
 }
 
 CArchiveAppDlg::CArchiveAppDlg(CWnd* parent) : CDialogEx(IDD_ARCHIVE_APP, parent)

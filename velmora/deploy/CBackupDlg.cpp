@@ -1,5 +1,7 @@
 #include "CBackupDlg.h"
 
+#include "DialogLanguages.h"
+
 #include "BrowseForFolder.h"
 
 #include "foundation/FileHelpers.h"
@@ -76,9 +78,11 @@ DialogTemplate Description(WORD language, const Texts& t)
     d.items.push_back(intro);
 
     DialogItem source = MakeDialogItem(ControlKind::GroupBox, IDC_STATIC, t.sourceGroup);
-    source.items.push_back(MakeDialogItem(ControlKind::RadioButton, CBackupDlg::IDC_SOURCE_PROJECT, t.thisProject, WS_GROUP));
+    source.items.push_back(
+        MakeDialogItem(ControlKind::RadioButton, CBackupDlg::IDC_SOURCE_PROJECT, t.thisProject, WS_GROUP));
     source.items.push_back(MakeDialogItem(ControlKind::RadioButton, CBackupDlg::IDC_SOURCE_REPOSITORY, t.allProjects));
-    DialogItem repository = MakeDialogItem(ControlKind::Edit, CBackupDlg::IDC_REPOSITORY, CString(), ES_READONLY | ES_AUTOHSCROLL);
+    DialogItem repository =
+        MakeDialogItem(ControlKind::Edit, CBackupDlg::IDC_REPOSITORY, CString(), ES_READONLY | ES_AUTOHSCROLL);
     repository.label = t.repository;
     repository.width = 200;
     source.items.push_back(repository);
@@ -87,7 +91,8 @@ DialogTemplate Description(WORD language, const Texts& t)
     DialogItem destination = MakeDialogItem(ControlKind::GroupBox, IDC_STATIC, t.destinationGroup);
     destination.items.push_back(
         MakeDialogItem(ControlKind::RadioButton, CBackupDlg::IDC_DESTINATION_FOLDER, t.local, WS_GROUP));
-    DialogItem chosen = MakeDialogItem(ControlKind::Edit, CBackupDlg::IDC_CHOSEN_FOLDER, CString(), ES_READONLY | ES_AUTOHSCROLL);
+    DialogItem chosen =
+        MakeDialogItem(ControlKind::Edit, CBackupDlg::IDC_CHOSEN_FOLDER, CString(), ES_READONLY | ES_AUTOHSCROLL);
     chosen.label = t.destination;
     chosen.width = 170;
     destination.items.push_back(chosen);
@@ -109,9 +114,8 @@ DialogTemplate Description(WORD language, const Texts& t)
 
 void RegisterBackupDialog()
 {
+    RegisterInBothLanguages<Description>(kEnglish, kGerman);
     static const bool registered = [] {
-        DialogTemplate::Register(Description(LANG_ENGLISH, kEnglish));
-        DialogTemplate::Register(Description(LANG_GERMAN, kGerman));
         zumo::StringTable::Add(LANG_ENGLISH, {{CBackupDlg::IDS_NO_FOLDER, "Please specify a folder for the backup."},
                                               {CBackupDlg::IDS_NO_ACCESS, "Backup folder cannot be accessed."},
                                               {CBackupDlg::IDS_BROWSE_TITLE, "Destination folder for backup."}});
