@@ -1,5 +1,7 @@
 #include "CBackupDlg.h"
 
+#include "DialogButtons.h"
+
 #include "DialogLanguages.h"
 
 #include "BrowseForFolder.h"
@@ -31,7 +33,6 @@ struct Texts {
     const char* destination;
     const char* cloud;
     const char* note;
-    const char* cancel;
 };
 
 const Texts kEnglish{
@@ -48,8 +49,7 @@ const Texts kEnglish{
     "Storage destination for backup:",
     "Store backup in Dropbox file (if you have a Dropbox account)",
     "Note: if the whole repository is copied to the Dropbox folder, the upload may take a considerable "
-    "amount of time.",
-    "Cancel"};
+    "amount of time."};
 const Texts kGerman{
     "Projekt Backup anlegen",
     "Legen Sie regelmäßig ein Backup Ihrer Projekte an. Geeignet sind eine externe USB-Festplatte, ein "
@@ -64,8 +64,7 @@ const Texts kGerman{
     "Speicherziel für das Backup:",
     "Backup im Dropbox-Ordner speichern (falls Sie über ein Dropbox Account verfügen)",
     "ACHTUNG: falls das gesamte Repository in den Dropbox-Ordner kopiert wird, kann der Upload erhebliche "
-    "Zeit in Anspruch nehmen.",
-    "Abbrechen"};
+    "Zeit in Anspruch nehmen."};
 
 DialogTemplate Description(WORD language, const Texts& t)
 {
@@ -105,8 +104,7 @@ DialogTemplate Description(WORD language, const Texts& t)
     destination.items.push_back(note);
     d.items.push_back(destination);
 
-    d.buttons.push_back(MakeDialogItem(ControlKind::PushButton, IDOK, "OK", BS_DEFPUSHBUTTON));
-    d.buttons.push_back(MakeDialogItem(ControlKind::PushButton, IDCANCEL, t.cancel));
+    d.buttons = OkCancel(language);
     return d;
 }
 

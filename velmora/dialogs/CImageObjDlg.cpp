@@ -30,7 +30,6 @@ struct Texts {
     const char* keepRatio;
     const char* frame;
     const char* frameColor;
-    const char* cancel;
 };
 
 const Texts kEnglish{"Image object",
@@ -43,8 +42,7 @@ const Texts kEnglish{"Image object",
                      "Height in pixels",
                      "Keep image ratios ",
                      "Include frame",
-                     "Frame color",
-                     "Cancel"};
+                     "Frame color"};
 const Texts kGerman{"Bild-Objekt",
                     "Hinweis: Das Hintergrundbild des Menüfensters wählen Sie in der Menüleiste unter "
                     "\"Menü-Eigenschaften – Menüfenster\".",
@@ -55,8 +53,7 @@ const Texts kGerman{"Bild-Objekt",
                     "Höhe in Pixeln",
                     "Seitenverhältnis beibehalten ",
                     "Mit Rahmen",
-                    "Rahmenfarbe",
-                    "Abbrechen"};
+                    "Rahmenfarbe"};
 
 DialogItem Number(int id, const char* label)
 {
@@ -93,8 +90,7 @@ DialogTemplate Describe(WORD language, const Texts& t)
     color.label = t.frameColor;
     color.width = 50;
     d.items.push_back(color);
-    d.buttons.push_back(MakeDialogItem(ControlKind::PushButton, IDOK, "OK", BS_DEFPUSHBUTTON));
-    d.buttons.push_back(MakeDialogItem(ControlKind::PushButton, IDCANCEL, t.cancel));
+    d.buttons = OkCancel(language);
     return d;
 }
 
