@@ -1,14 +1,19 @@
 #include "DialogGeometry.h"
 
+#include "TestSupport.h"
+
 #include "platform/ui/CPropertySheet.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPixmap>
 #include <QTabBar>
+
+#include <gtest/gtest.h>
 
 namespace zumo::test {
 
@@ -81,6 +86,18 @@ QImage DialogScreenshot(zumo::DialogControls& dialog, const QString& name)
         image.save(folder + "/" + name + ".png");
     }
     return image;
+}
+
+void ExpectSoundLayout(zumo::DialogControls& dialog, const QString& name)
+{
+    ProcessEvents(50);
+    for (const std::string& problem : GeometryProblems(dialog))
+        ADD_FAILURE() << name.toStdString() << ": " << problem;
+    const QImage image = DialogScreenshot(dialog, name);
+    EXPECT_EQ(image.size(), dialog.ControlsWindow().GetWidget()->size()) << name.toStdString();
+    if (const QString folder = qEnvironmentVariable("ZUMO_SCREENSHOT_DIR"); !folder.isEmpty()) {
+        EXPECT_TRUE(QFileInfo::exists(folder + "/" + name + ".png")) << name.toStdString();
+    }
 }
 
 } // namespace zumo::test

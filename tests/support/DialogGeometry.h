@@ -21,5 +21,9 @@ std::vector<std::string> GeometryProblems(zumo::DialogControls& dialog);
 // A picture of the shown dialog's window; also saved as <name>.png in ZUMO_SCREENSHOT_DIR when that is set,
 // so a person can look at it.
 QImage DialogScreenshot(zumo::DialogControls& dialog, const QString& name);
+// The check of a screenshot test on a dialog shown offscreen, once its pending events have run: a test failure
+// for each geometry problem (headed by `name`) and for a screenshot that is not of the window's size; the
+// screenshot is kept as DialogScreenshot keeps it.
+void ExpectSoundLayout(zumo::DialogControls& dialog, const QString& name);
 
 } // namespace zumo::test

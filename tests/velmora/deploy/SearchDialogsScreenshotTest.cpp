@@ -12,11 +12,6 @@
 #include "support/DialogGeometry.h"
 #include "support/TestSupport.h"
 
-#include <QDir>
-#include <QImage>
-#include <QPixmap>
-#include <QWidget>
-
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -72,16 +67,7 @@ TEST_P(SearchDialogsScreenshotTest, TextsFitAndNothingOverlaps)
     CString caption;
     dialog->GetWindowText(caption);
     EXPECT_EQ(caption, CString(language == LANG_GERMAN ? shot.german : shot.english));
-    zumo::test::ProcessEvents(50);
-    for (const std::string& problem : zumo::test::GeometryProblems(*dialog))
-        ADD_FAILURE() << shot.name << " " << languageName << ": " << problem;
-    const QImage image = dialog->GetWidget()->grab().toImage();
-    EXPECT_EQ(image.size(), dialog->GetWidget()->size());
-    if (const QByteArray folder = qgetenv("ZUMO_SCREENSHOT_DIR"); !folder.isEmpty()) {
-        QDir().mkpath(QString::fromLocal8Bit(folder));
-        EXPECT_TRUE(
-            image.save(QString::fromLocal8Bit(folder) + QStringLiteral("/%1-%2.png").arg(shot.name, languageName)));
-    }
+    zumo::test::ExpectSoundLayout(*dialog, QStringLiteral("%1-%2").arg(shot.name, languageName));
     dialog->DestroyWindow();
 }
 

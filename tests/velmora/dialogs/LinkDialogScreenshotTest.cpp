@@ -18,10 +18,6 @@
 
 #include "support/DialogGeometry.h"
 
-#include <QImage>
-#include <QPixmap>
-#include <QWidget>
-
 #include <functional>
 
 namespace {
@@ -60,15 +56,7 @@ protected:
     void Check(CDialog& dialog, const QString& name, WORD language)
     {
         const QString suffix = language == LANG_GERMAN ? QStringLiteral("de") : QStringLiteral("en");
-        zumo::test::ProcessEvents(30);
-        for (const std::string& problem : zumo::test::GeometryProblems(dialog))
-            ADD_FAILURE() << name.toStdString() << " " << suffix.toStdString() << ": " << problem;
-        const QImage image = dialog.GetWidget()->grab().toImage();
-        EXPECT_FALSE(image.isNull());
-        if (const QByteArray folder = qgetenv("ZUMO_SCREENSHOT_DIR"); !folder.isEmpty()) {
-            QDir().mkpath(QString::fromLocal8Bit(folder));
-            EXPECT_TRUE(image.save(QString::fromLocal8Bit(folder) + QStringLiteral("/%1-%2.png").arg(name, suffix)));
-        }
+        zumo::test::ExpectSoundLayout(dialog, QStringLiteral("%1-%2").arg(name, suffix));
     }
     void CheckAll(WORD language)
     {

@@ -9,11 +9,6 @@
 #include "support/DialogGeometry.h"
 #include "support/TestSupport.h"
 
-#include <QDir>
-#include <QImage>
-#include <QPixmap>
-#include <QWidget>
-
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -56,16 +51,7 @@ TEST_P(PropertyDialogScreenshotTest, EveryControlShowsUnclipped)
         CString caption;
         dialog->GetWindowText(caption);
         EXPECT_EQ(caption, CString(language == LANG_GERMAN ? shot.german : shot.english));
-        zumo::test::ProcessEvents(30);
-        for (const std::string& problem : zumo::test::GeometryProblems(*dialog))
-            ADD_FAILURE() << shot.name << " " << suffix.toStdString() << ": " << problem;
-        const QImage image = dialog->GetWidget()->grab().toImage();
-        EXPECT_FALSE(image.isNull());
-        if (const QByteArray folder = qgetenv("ZUMO_SCREENSHOT_DIR"); !folder.isEmpty()) {
-            QDir().mkpath(QString::fromLocal8Bit(folder));
-            EXPECT_TRUE(
-                image.save(QString::fromLocal8Bit(folder) + QStringLiteral("/%1-%2.png").arg(shot.name, suffix)));
-        }
+        zumo::test::ExpectSoundLayout(*dialog, QStringLiteral("%1-%2").arg(shot.name, suffix));
         dialog->DestroyWindow();
     }
 }
