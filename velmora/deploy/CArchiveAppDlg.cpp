@@ -1,6 +1,6 @@
 #include "CArchiveAppDlg.h"
 
-#include "DialogButtons.h"
+#include "DialogRows.h"
 
 #include "DialogLanguages.h"
 

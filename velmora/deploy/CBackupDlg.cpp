@@ -1,6 +1,6 @@
 #include "CBackupDlg.h"
 
-#include "DialogButtons.h"
+#include "DialogRows.h"
 
 #include "DialogLanguages.h"
 
@@ -90,14 +90,9 @@ DialogTemplate Description(WORD language, const Texts& t)
     DialogItem destination = MakeDialogItem(ControlKind::GroupBox, IDC_STATIC, t.destinationGroup);
     destination.items.push_back(
         MakeDialogItem(ControlKind::RadioButton, CBackupDlg::IDC_DESTINATION_FOLDER, t.local, WS_GROUP));
-    DialogItem chosen =
-        MakeDialogItem(ControlKind::Edit, CBackupDlg::IDC_CHOSEN_FOLDER, CString(), ES_READONLY | ES_AUTOHSCROLL);
-    chosen.label = t.destination;
-    chosen.width = 170;
-    destination.items.push_back(chosen);
-    DialogItem browse = MakeDialogItem(ControlKind::PushButton, CBackupDlg::IDC_BROWSE, "...");
-    browse.beside = true;
-    destination.items.push_back(browse);
+    for (const DialogItem& item :
+         BrowseRow(CBackupDlg::IDC_CHOSEN_FOLDER, 170, CBackupDlg::IDC_BROWSE, "...", t.destination))
+        destination.items.push_back(item);
     destination.items.push_back(MakeDialogItem(ControlKind::RadioButton, CBackupDlg::IDC_DESTINATION_CLOUD, t.cloud));
     DialogItem note = MakeDialogItem(ControlKind::Static, IDC_STATIC, t.note);
     note.width = 280;

@@ -1,6 +1,6 @@
 #include "CCopyToUsbDlg.h"
 
-#include "velmora/deploy/DialogButtons.h"
+#include "velmora/deploy/DialogRows.h"
 
 #include "DialogLanguages.h"
 
@@ -47,13 +47,8 @@ DialogTemplate Describe(WORD language, const Texts& t)
     DialogItem intro = MakeDialogItem(ControlKind::Static, IDC_STATIC, t.intro);
     intro.width = 300;
     d.items.push_back(intro);
-    DialogItem destination =
-        MakeDialogItem(ControlKind::Edit, CCopyToUsbDlg::IDC_DESTINATION, CString(), ES_READONLY | ES_AUTOHSCROLL);
-    destination.width = 230;
-    d.items.push_back(destination);
-    DialogItem browse = MakeDialogItem(ControlKind::PushButton, CCopyToUsbDlg::IDC_BROWSE, t.browse);
-    browse.beside = true;
-    d.items.push_back(browse);
+    for (const DialogItem& item : BrowseRow(CCopyToUsbDlg::IDC_DESTINATION, 230, CCopyToUsbDlg::IDC_BROWSE, t.browse))
+        d.items.push_back(item);
     d.buttons = OkCancel(language);
     return d;
 }

@@ -1,5 +1,7 @@
 #include "CImageObjDlg.h"
 
+#include "velmora/deploy/DialogRows.h"
+
 #include "DialogLanguages.h"
 
 #include "CImageOpen.h"
@@ -72,14 +74,9 @@ DialogTemplate Describe(WORD language, const Texts& t)
     DialogItem note = MakeDialogItem(ControlKind::Static, IDC_STATIC, t.note);
     note.width = 300;
     d.items.push_back(note);
-    DialogItem path =
-        MakeDialogItem(ControlKind::Edit, CImageObjDlg::kPath, "", ES_READONLY | ES_AUTOHSCROLL | WS_BORDER);
-    path.label = t.file;
-    path.width = 160;
-    d.items.push_back(path);
-    DialogItem browse = MakeDialogItem(ControlKind::PushButton, CImageObjDlg::kBrowse, "...");
-    browse.beside = true;
-    d.items.push_back(browse);
+    for (const DialogItem& item : BrowseRow(CImageObjDlg::kPath, 160, CImageObjDlg::kBrowse, "...", t.file,
+                                            ES_READONLY | ES_AUTOHSCROLL | WS_BORDER))
+        d.items.push_back(item);
     d.items.push_back(Number(CImageObjDlg::kX, t.x));
     d.items.push_back(Number(CImageObjDlg::kY, t.y));
     d.items.push_back(Number(CImageObjDlg::kWidth, t.width));

@@ -1,6 +1,6 @@
 #include "CImageOpen.h"
 
-#include "velmora/deploy/DialogButtons.h"
+#include "velmora/deploy/DialogRows.h"
 
 #include "DialogLanguages.h"
 
@@ -59,13 +59,9 @@ DialogTemplate Describe(WORD language, const Texts& t)
     d.id = CImageOpen::IDD;
     d.language = language;
     d.caption = t.caption;
-    DialogItem path =
-        MakeDialogItem(ControlKind::Edit, CImageOpen::kPath, "", ES_READONLY | ES_AUTOHSCROLL | WS_BORDER);
-    path.width = 270;
-    d.items.push_back(path);
-    DialogItem browse = MakeDialogItem(ControlKind::PushButton, CImageOpen::kBrowse, t.browse);
-    browse.beside = true;
-    d.items.push_back(browse);
+    for (const DialogItem& item : BrowseRow(CImageOpen::kPath, 270, CImageOpen::kBrowse, t.browse, CString(),
+                                            ES_READONLY | ES_AUTOHSCROLL | WS_BORDER))
+        d.items.push_back(item);
     DialogItem preview = MakeDialogItem(ControlKind::Static, CImageOpen::kPreview, "", SS_BLACKFRAME);
     preview.width = 332;
     preview.height = 196;

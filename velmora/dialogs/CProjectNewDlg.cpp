@@ -1,6 +1,6 @@
 #include "CProjectNewDlg.h"
 
-#include "velmora/deploy/DialogButtons.h"
+#include "velmora/deploy/DialogRows.h"
 
 #include "DialogLanguages.h"
 

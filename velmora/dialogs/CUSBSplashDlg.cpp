@@ -1,6 +1,6 @@
 #include "CUSBSplashDlg.h"
 
-#include "velmora/deploy/DialogButtons.h"
+#include "velmora/deploy/DialogRows.h"
 
 #include "CImageOpen.h"
 #include "DialogLanguages.h"
@@ -104,10 +104,9 @@ DialogTemplate Describe(WORD language, const Texts& t)
     d.items.push_back(Edit(CUSBSplashDlg::IDC_LINE1, t.line2, 240));
     d.items.push_back(Edit(CUSBSplashDlg::IDC_LINE2, t.line3, 240));
     d.items.push_back(MakeDialogItem(ControlKind::RadioButton, CUSBSplashDlg::IDC_IMAGE_MODE, t.imageMode));
-    d.items.push_back(Edit(CUSBSplashDlg::IDC_IMAGE, t.file, 220, ES_READONLY | ES_AUTOHSCROLL));
-    DialogItem browse = MakeDialogItem(ControlKind::PushButton, CUSBSplashDlg::IDC_BROWSE_IMAGE, "...");
-    browse.beside = true;
-    d.items.push_back(browse);
+    for (const DialogItem& item :
+         BrowseRow(CUSBSplashDlg::IDC_IMAGE, 220, CUSBSplashDlg::IDC_BROWSE_IMAGE, "...", t.file))
+        d.items.push_back(item);
     DialogItem question = MakeDialogItem(ControlKind::Static, IDC_STATIC, t.labelQuestion);
     question.width = 330;
     d.items.push_back(question);
