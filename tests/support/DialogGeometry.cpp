@@ -2,6 +2,7 @@
 
 #include "TestSupport.h"
 
+#include "platform/core/SystemLanguage.h"
 #include "platform/ui/CPropertySheet.h"
 
 #include <QAbstractButton>
@@ -98,6 +99,17 @@ void ExpectSoundLayout(zumo::DialogControls& dialog, const QString& name)
     if (const QString folder = qEnvironmentVariable("ZUMO_SCREENSHOT_DIR"); !folder.isEmpty()) {
         EXPECT_TRUE(QFileInfo::exists(folder + "/" + name + ".png")) << name.toStdString();
     }
+}
+
+void ExpectShot(const DialogShot& shot, WORD language, const QString& suffix)
+{
+    std::unique_ptr<CDialog> dialog = shot.make();
+    ASSERT_TRUE(dialog->Create(shot.id)) << shot.name;
+    CString caption;
+    dialog->GetWindowText(caption);
+    EXPECT_EQ(caption, CString(language == LANG_GERMAN ? shot.german : shot.english)) << shot.name;
+    ExpectSoundLayout(*dialog, QStringLiteral("%1-%2").arg(QString::fromUtf8(shot.name), suffix));
+    dialog->DestroyWindow();
 }
 
 } // namespace zumo::test

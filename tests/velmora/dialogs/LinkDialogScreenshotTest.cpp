@@ -22,13 +22,7 @@
 
 namespace {
 
-struct Shot {
-    const char* name;
-    UINT id;
-    std::function<std::unique_ptr<CDialog>()> make;
-    const char* english;
-    const char* german;
-};
+using Shot = zumo::test::DialogShot;
 
 template <class T> std::unique_ptr<CDialog> Make()
 {
@@ -53,28 +47,17 @@ const Shot kShots[] = {
 
 class LinkDialogScreenshotTest : public zumo::test::LinkDialogFixture {
 protected:
-    void Check(CDialog& dialog, const QString& name, WORD language)
-    {
-        const QString suffix = language == LANG_GERMAN ? QStringLiteral("de") : QStringLiteral("en");
-        zumo::test::ExpectSoundLayout(dialog, QStringLiteral("%1-%2").arg(name, suffix));
-    }
     void CheckAll(WORD language)
     {
+        const QString suffix = language == LANG_GERMAN ? QStringLiteral("de") : QStringLiteral("en");
         zumo::SetResourceLanguage(language);
-        for (const Shot& shot : kShots) {
-            std::unique_ptr<CDialog> dialog = shot.make();
-            ASSERT_TRUE(dialog->Create(shot.id)) << shot.name;
-            CString caption;
-            dialog->GetWindowText(caption);
-            EXPECT_EQ(caption, CString(language == LANG_GERMAN ? shot.german : shot.english));
-            Check(*dialog, QString::fromLatin1(shot.name), language);
-            dialog->DestroyWindow();
-        }
+        for (const Shot& shot : kShots)
+            zumo::test::ExpectShot(shot, language, suffix);
         CFNWizard wizard;
         ASSERT_TRUE(wizard.Create(CFNSL_Folder::IDD));
         for (int page = 0; page < wizard.GetPageCount(); ++page) {
             ASSERT_TRUE(wizard.SetActivePage(page));
-            Check(wizard, QStringLiteral("slideshow%1").arg(page + 1), language);
+            zumo::test::ExpectSoundLayout(wizard, QStringLiteral("slideshow%1-%2").arg(page + 1).arg(suffix));
         }
         wizard.DestroyWindow();
     }
