@@ -1,14 +1,20 @@
 #include "DialogGeometry.h"
 
+#include "TestSupport.h"
+
+#include "platform/core/SystemLanguage.h"
 #include "platform/ui/CPropertySheet.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPixmap>
 #include <QTabBar>
+
+#include <gtest/gtest.h>
 
 namespace zumo::test {
 
@@ -81,6 +87,29 @@ QImage DialogScreenshot(zumo::DialogControls& dialog, const QString& name)
         image.save(folder + "/" + name + ".png");
     }
     return image;
+}
+
+void ExpectSoundLayout(zumo::DialogControls& dialog, const QString& name)
+{
+    ProcessEvents(50);
+    for (const std::string& problem : GeometryProblems(dialog))
+        ADD_FAILURE() << name.toStdString() << ": " << problem;
+    const QImage image = DialogScreenshot(dialog, name);
+    EXPECT_EQ(image.size(), dialog.ControlsWindow().GetWidget()->size()) << name.toStdString();
+    if (const QString folder = qEnvironmentVariable("ZUMO_SCREENSHOT_DIR"); !folder.isEmpty()) {
+        EXPECT_TRUE(QFileInfo::exists(folder + "/" + name + ".png")) << name.toStdString();
+    }
+}
+
+void ExpectShot(const DialogShot& shot, WORD language, const QString& suffix)
+{
+    std::unique_ptr<CDialog> dialog = shot.make();
+    ASSERT_TRUE(dialog->Create(shot.id)) << shot.name;
+    CString caption;
+    dialog->GetWindowText(caption);
+    EXPECT_EQ(caption, CString(language == LANG_GERMAN ? shot.german : shot.english)) << shot.name;
+    ExpectSoundLayout(*dialog, QStringLiteral("%1-%2").arg(QString::fromUtf8(shot.name), suffix));
+    dialog->DestroyWindow();
 }
 
 } // namespace zumo::test

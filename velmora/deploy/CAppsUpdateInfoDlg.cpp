@@ -1,5 +1,7 @@
 #include "CAppsUpdateInfoDlg.h"
 
+#include "DialogRows.h"
+
 #include "platform/ui/CButton.h"
 #include "platform/ui/DialogTemplate.h"
 
@@ -9,7 +11,7 @@ using zumo::ControlKind;
 using zumo::DialogItem;
 using zumo::DialogTemplate;
 
-DialogTemplate Description(WORD language, const char* caption, const char* const (&lines)[3], const char* cancel)
+DialogTemplate Description(WORD language, const char* caption, const char* const (&lines)[3])
 {
     DialogTemplate d;
     d.id = CAppsUpdateInfoDlg::IDD;
@@ -20,8 +22,7 @@ DialogTemplate Description(WORD language, const char* caption, const char* const
         text.width = 240;
         d.items.push_back(text);
     }
-    d.buttons.push_back(MakeDialogItem(ControlKind::PushButton, IDOK, "OK", BS_DEFPUSHBUTTON));
-    d.buttons.push_back(MakeDialogItem(ControlKind::PushButton, IDCANCEL, cancel));
+    d.buttons = OkCancel(language);
     return d;
 }
 
@@ -40,9 +41,8 @@ constexpr const char* kGermanLines[3] = {
 void RegisterAppsUpdateInfoDialog()
 {
     static const bool registered = [] {
-        DialogTemplate::Register(Description(LANG_ENGLISH, "Update menu application", kEnglishLines, "Cancel"));
-        DialogTemplate::Register(
-            Description(LANG_GERMAN, "Menu Applikationen aktualisieren", kGermanLines, "Abbrechen"));
+        DialogTemplate::Register(Description(LANG_ENGLISH, "Update menu application", kEnglishLines));
+        DialogTemplate::Register(Description(LANG_GERMAN, "Menu Applikationen aktualisieren", kGermanLines));
         return true;
     }();
     (void)registered;

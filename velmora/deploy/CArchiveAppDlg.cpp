@@ -1,5 +1,9 @@
 #include "CArchiveAppDlg.h"
 
+#include "DialogRows.h"
+
+#include "DialogLanguages.h"
+
 #include "ArchiveLinkStrings.h"
 #include "CDorrikDlg.h"
 #include "CDorrikInfoDlg.h"
@@ -38,7 +42,6 @@ struct Texts {
     const char* startFile;
     const char* startFileLabel;
     const char* buttonTextLabel;
-    const char* cancel;
 };
 
 const Texts kGerman{"Archiv auspacken",
@@ -53,8 +56,7 @@ const Texts kGerman{"Archiv auspacken",
                     "Ziel-Ordner ist der TEMP-Ordner des Anwenders (TEMP / TMP)",
                     "4.) Optional: Start einer entpackten Datei ",
                     "Nach dem Auspacken wird folgende Datei geöffnet.",
-                    "Text der Schaltfläche:",
-                    "Abbrechen"};
+                    "Text der Schaltfläche:"};
 const Texts kEnglish{"Unpack archive",
                      "1.) Preparation",
                      "More info for help:",
@@ -67,8 +69,7 @@ const Texts kEnglish{"Unpack archive",
                      "The destination folder is the user\u2019s TEMP folder (TEMP/TMP).",
                      "4.) Start an unpacked file (Optional)",
                      "After unpacking, the following file will be opened.",
-                     "Button text:",
-                     "Cancel"};
+                     "Button text:"};
 
 DialogItem Group(const char* title, std::vector<DialogItem> items)
 {
@@ -126,8 +127,7 @@ DialogTemplate Description(WORD language, const Texts& t)
         MakeDialogItem(ControlKind::Edit, IDC_BUTTON_TEXT, CString(), ES_AUTOHSCROLL | WS_BORDER), t.buttonTextLabel);
     text.width = 160;
     d.items.push_back(text);
-    d.buttons.push_back(MakeDialogItem(ControlKind::PushButton, IDOK, "OK", BS_DEFPUSHBUTTON));
-    d.buttons.push_back(MakeDialogItem(ControlKind::PushButton, IDCANCEL, t.cancel));
+    d.buttons = OkCancel(language);
     return d;
 }
 
@@ -135,12 +135,7 @@ DialogTemplate Description(WORD language, const Texts& t)
 
 void RegisterArchiveAppDialog()
 {
-    static const bool registered = [] {
-        DialogTemplate::Register(Description(LANG_GERMAN, kGerman));
-        DialogTemplate::Register(Description(LANG_ENGLISH, kEnglish));
-        return true;
-    }();
-    (void)registered;
+    RegisterInBothLanguages<Description>(kEnglish, kGerman);
 }
 
 CArchiveAppDlg::CArchiveAppDlg(CWnd* parent) : CDialogEx(IDD_ARCHIVE_APP, parent)

@@ -1,5 +1,9 @@
 #include "CBackupDlg.h"
 
+#include "DialogRows.h"
+
+#include "DialogLanguages.h"
+
 #include "BrowseForFolder.h"
 
 #include "foundation/FileHelpers.h"
@@ -29,7 +33,6 @@ struct Texts {
     const char* destination;
     const char* cloud;
     const char* note;
-    const char* cancel;
 };
 
 const Texts kEnglish{
@@ -46,8 +49,7 @@ const Texts kEnglish{
     "Storage destination for backup:",
     "Store backup in Dropbox file (if you have a Dropbox account)",
     "Note: if the whole repository is copied to the Dropbox folder, the upload may take a considerable "
-    "amount of time.",
-    "Cancel"};
+    "amount of time."};
 const Texts kGerman{
     "Projekt Backup anlegen",
     "Legen Sie regelmäßig ein Backup Ihrer Projekte an. Geeignet sind eine externe USB-Festplatte, ein "
@@ -62,8 +64,7 @@ const Texts kGerman{
     "Speicherziel für das Backup:",
     "Backup im Dropbox-Ordner speichern (falls Sie über ein Dropbox Account verfügen)",
     "ACHTUNG: falls das gesamte Repository in den Dropbox-Ordner kopiert wird, kann der Upload erhebliche "
-    "Zeit in Anspruch nehmen.",
-    "Abbrechen"};
+    "Zeit in Anspruch nehmen."};
 
 DialogTemplate Description(WORD language, const Texts& t)
 {
@@ -76,9 +77,11 @@ DialogTemplate Description(WORD language, const Texts& t)
     d.items.push_back(intro);
 
     DialogItem source = MakeDialogItem(ControlKind::GroupBox, IDC_STATIC, t.sourceGroup);
-    source.items.push_back(MakeDialogItem(ControlKind::RadioButton, CBackupDlg::IDC_SOURCE_PROJECT, t.thisProject, WS_GROUP));
+    source.items.push_back(
+        MakeDialogItem(ControlKind::RadioButton, CBackupDlg::IDC_SOURCE_PROJECT, t.thisProject, WS_GROUP));
     source.items.push_back(MakeDialogItem(ControlKind::RadioButton, CBackupDlg::IDC_SOURCE_REPOSITORY, t.allProjects));
-    DialogItem repository = MakeDialogItem(ControlKind::Edit, CBackupDlg::IDC_REPOSITORY, CString(), ES_READONLY | ES_AUTOHSCROLL);
+    DialogItem repository =
+        MakeDialogItem(ControlKind::Edit, CBackupDlg::IDC_REPOSITORY, CString(), ES_READONLY | ES_AUTOHSCROLL);
     repository.label = t.repository;
     repository.width = 200;
     source.items.push_back(repository);
@@ -87,21 +90,16 @@ DialogTemplate Description(WORD language, const Texts& t)
     DialogItem destination = MakeDialogItem(ControlKind::GroupBox, IDC_STATIC, t.destinationGroup);
     destination.items.push_back(
         MakeDialogItem(ControlKind::RadioButton, CBackupDlg::IDC_DESTINATION_FOLDER, t.local, WS_GROUP));
-    DialogItem chosen = MakeDialogItem(ControlKind::Edit, CBackupDlg::IDC_CHOSEN_FOLDER, CString(), ES_READONLY | ES_AUTOHSCROLL);
-    chosen.label = t.destination;
-    chosen.width = 170;
-    destination.items.push_back(chosen);
-    DialogItem browse = MakeDialogItem(ControlKind::PushButton, CBackupDlg::IDC_BROWSE, "...");
-    browse.beside = true;
-    destination.items.push_back(browse);
+    for (const DialogItem& item :
+         BrowseRow(CBackupDlg::IDC_CHOSEN_FOLDER, 170, CBackupDlg::IDC_BROWSE, "...", t.destination))
+        destination.items.push_back(item);
     destination.items.push_back(MakeDialogItem(ControlKind::RadioButton, CBackupDlg::IDC_DESTINATION_CLOUD, t.cloud));
     DialogItem note = MakeDialogItem(ControlKind::Static, IDC_STATIC, t.note);
     note.width = 280;
     destination.items.push_back(note);
     d.items.push_back(destination);
 
-    d.buttons.push_back(MakeDialogItem(ControlKind::PushButton, IDOK, "OK", BS_DEFPUSHBUTTON));
-    d.buttons.push_back(MakeDialogItem(ControlKind::PushButton, IDCANCEL, t.cancel));
+    d.buttons = OkCancel(language);
     return d;
 }
 
@@ -109,9 +107,8 @@ DialogTemplate Description(WORD language, const Texts& t)
 
 void RegisterBackupDialog()
 {
+    RegisterInBothLanguages<Description>(kEnglish, kGerman);
     static const bool registered = [] {
-        DialogTemplate::Register(Description(LANG_ENGLISH, kEnglish));
-        DialogTemplate::Register(Description(LANG_GERMAN, kGerman));
         zumo::StringTable::Add(LANG_ENGLISH, {{CBackupDlg::IDS_NO_FOLDER, "Please specify a folder for the backup."},
                                               {CBackupDlg::IDS_NO_ACCESS, "Backup folder cannot be accessed."},
                                               {CBackupDlg::IDS_BROWSE_TITLE, "Destination folder for backup."}});

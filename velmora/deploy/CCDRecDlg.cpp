@@ -1,5 +1,7 @@
 #include "CCDRecDlg.h"
 
+#include "DialogLanguages.h"
+
 #include "platform/core/ShellExecute.h"
 #include "platform/ui/CButton.h"
 #include "platform/ui/CDataExchange.h"
@@ -22,28 +24,26 @@ struct Texts {
     const char* close;
 };
 
-const Texts kEnglish{
-    "Burn project to CD/DVD",
-    "The ZUMO-Vandora software does not contain a separate module to burn CDs/DVDs.",
-    "1. Start your burning program and set it up.\n"
-    "2. Open Explorer in the project's \"ROOT\" folder with the button on the right.\n"
-    "3. Select all files and sub-folders there.\n"
-    "4. Drag them into the burning program's list of files to burn.",
-    "Windows Explorer",
-    "Or: give your burning program this folder as its source:",
-    "--> Clipboard",
-    "Close"};
-const Texts kGerman{
-    "Projekt auf CD / DVD brennen",
-    "Die ZUMO-Vandora Software verfügt über kein eigenes Modul um CDs / DVDs zu brennen.",
-    "1. Starten Sie Ihr Brennprogramm und richten Sie es ein.\n"
-    "2. Öffnen Sie mit der Schaltfläche rechts den Explorer im Ordner \"ROOT\" des Projektes.\n"
-    "3. Markieren Sie dort alle Dateien und Unterordner.\n"
-    "4. Ziehen Sie sie in die Liste der zu brennenden Dateien des Brennprogramms.",
-    "Windows Explorer",
-    "Oder: Geben Sie Ihrem Brennprogramm diesen Ordner als Quelle an:",
-    "--> Zwischenablage",
-    "Schliessen"};
+const Texts kEnglish{"Burn project to CD/DVD",
+                     "The ZUMO-Vandora software does not contain a separate module to burn CDs/DVDs.",
+                     "1. Start your burning program and set it up.\n"
+                     "2. Open Explorer in the project's \"ROOT\" folder with the button on the right.\n"
+                     "3. Select all files and sub-folders there.\n"
+                     "4. Drag them into the burning program's list of files to burn.",
+                     "Windows Explorer",
+                     "Or: give your burning program this folder as its source:",
+                     "--> Clipboard",
+                     "Close"};
+const Texts kGerman{"Projekt auf CD / DVD brennen",
+                    "Die ZUMO-Vandora Software verfügt über kein eigenes Modul um CDs / DVDs zu brennen.",
+                    "1. Starten Sie Ihr Brennprogramm und richten Sie es ein.\n"
+                    "2. Öffnen Sie mit der Schaltfläche rechts den Explorer im Ordner \"ROOT\" des Projektes.\n"
+                    "3. Markieren Sie dort alle Dateien und Unterordner.\n"
+                    "4. Ziehen Sie sie in die Liste der zu brennenden Dateien des Brennprogramms.",
+                    "Windows Explorer",
+                    "Oder: Geben Sie Ihrem Brennprogramm diesen Ordner als Quelle an:",
+                    "--> Zwischenablage",
+                    "Schliessen"};
 
 DialogTemplate Description(WORD language, const Texts& t)
 {
@@ -63,7 +63,8 @@ DialogTemplate Description(WORD language, const Texts& t)
     DialogItem alternative = MakeDialogItem(ControlKind::Static, IDC_STATIC, t.alternative);
     alternative.width = 280;
     d.items.push_back(alternative);
-    DialogItem folder = MakeDialogItem(ControlKind::Edit, CCDRecDlg::IDC_FOLDER, CString(), ES_READONLY | ES_AUTOHSCROLL);
+    DialogItem folder =
+        MakeDialogItem(ControlKind::Edit, CCDRecDlg::IDC_FOLDER, CString(), ES_READONLY | ES_AUTOHSCROLL);
     folder.width = 200;
     d.items.push_back(folder);
     DialogItem clipboard = MakeDialogItem(ControlKind::PushButton, CCDRecDlg::IDC_CLIPBOARD, t.clipboard);
@@ -77,12 +78,7 @@ DialogTemplate Description(WORD language, const Texts& t)
 
 void RegisterCDRecDialog()
 {
-    static const bool registered = [] {
-        DialogTemplate::Register(Description(LANG_ENGLISH, kEnglish));
-        DialogTemplate::Register(Description(LANG_GERMAN, kGerman));
-        return true;
-    }();
-    (void)registered;
+    RegisterInBothLanguages<Description>(kEnglish, kGerman);
 }
 
 CCDRecDlg::CCDRecDlg(CWnd* parent) : CDialogEx(IDD, parent)

@@ -1,5 +1,7 @@
 #include "CDorrikDlg.h"
 
+#include "DialogRows.h"
+
 #include "ArchiveLinkStrings.h"
 #include "CFileSearch.h"
 
@@ -17,8 +19,7 @@ using zumo::ControlKind;
 using zumo::DialogItem;
 using zumo::DialogTemplate;
 
-DialogTemplate DorrikDialog(WORD language, const char* caption, const char* archives, const char* entries,
-                            const char* cancel)
+DialogTemplate DorrikDialog(WORD language, const char* caption, const char* archives, const char* entries)
 {
     DialogTemplate d;
     d.id = IDD_DORRIK;
@@ -33,8 +34,7 @@ DialogTemplate DorrikDialog(WORD language, const char* caption, const char* arch
         list.height = 64;
         d.items.push_back(list);
     }
-    d.buttons.push_back(MakeDialogItem(ControlKind::PushButton, IDOK, "OK", BS_DEFPUSHBUTTON));
-    d.buttons.push_back(MakeDialogItem(ControlKind::PushButton, IDCANCEL, cancel));
+    d.buttons = OkCancel(language);
     return d;
 }
 
@@ -44,10 +44,9 @@ void RegisterDorrikDialog()
 {
     static const bool registered = [] {
         DialogTemplate::Register(DorrikDialog(LANG_GERMAN, "Dorrik-Datei",
-                                              "Verfügbare Archive innerhalb des Projektes:", "Datei auswählen",
-                                              "Abbrechen"));
-        DialogTemplate::Register(DorrikDialog(LANG_ENGLISH, "Dorrik-File",
-                                              "Available archives within the project:", "Example list", "Cancel"));
+                                              "Verfügbare Archive innerhalb des Projektes:", "Datei auswählen"));
+        DialogTemplate::Register(
+            DorrikDialog(LANG_ENGLISH, "Dorrik-File", "Available archives within the project:", "Example list"));
         return true;
     }();
     (void)registered;

@@ -1,5 +1,7 @@
 #include "CDorrikInfoDlg.h"
 
+#include "DialogLanguages.h"
+
 #include "velmora/shell/CAppState.h"
 #include "velmora/shell/HelpCommands.h"
 
@@ -54,12 +56,7 @@ DialogTemplate Description(WORD language, const Texts& t)
 
 void RegisterDorrikInfoDialog()
 {
-    static const bool registered = [] {
-        DialogTemplate::Register(Description(LANG_GERMAN, kGerman));
-        DialogTemplate::Register(Description(LANG_ENGLISH, kEnglish));
-        return true;
-    }();
-    (void)registered;
+    RegisterInBothLanguages<Description>(kEnglish, kGerman);
 }
 
 void StartArchiveProgram(const CAppState& app)

@@ -1,5 +1,7 @@
 #include "CResCompiler_InfoDlg.h"
 
+#include "DialogLanguages.h"
+
 #include "CResCompiler_SettingsDlg.h"
 
 #include "velmora/shell/CAppState.h"
@@ -60,12 +62,7 @@ DialogTemplate Description(WORD language, const Texts& t)
 
 void RegisterResCompilerInfoDialog()
 {
-    static const bool registered = [] {
-        DialogTemplate::Register(Description(LANG_ENGLISH, kEnglish));
-        DialogTemplate::Register(Description(LANG_GERMAN, kGerman));
-        return true;
-    }();
-    (void)registered;
+    RegisterInBothLanguages<Description>(kEnglish, kGerman);
 }
 
 CResCompiler_InfoDlg::CResCompiler_InfoDlg(CWnd* parent) : CDialogEx(IDD, parent)

@@ -1,5 +1,7 @@
 #include "CResCompiler_ReadyDlg.h"
 
+#include "DialogLanguages.h"
+
 #include "CCDRecDlg.h"
 
 #include "platform/core/ShellExecute.h"
@@ -88,12 +90,7 @@ void SetReadyDialogActions(ReadyDialogActions actions)
 
 void RegisterResCompilerReadyDialog()
 {
-    static const bool registered = [] {
-        DialogTemplate::Register(Description(LANG_ENGLISH, kEnglish));
-        DialogTemplate::Register(Description(LANG_GERMAN, kGerman));
-        return true;
-    }();
-    (void)registered;
+    RegisterInBothLanguages<Description>(kEnglish, kGerman);
 }
 
 CResCompiler_ReadyDlg::CResCompiler_ReadyDlg(CWnd* parent) : CDialogEx(IDD, parent)

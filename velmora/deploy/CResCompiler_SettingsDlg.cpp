@@ -1,5 +1,7 @@
 #include "CResCompiler_SettingsDlg.h"
 
+#include "DialogLanguages.h"
+
 #include "foundation/FileHelpers.h"
 #include "foundation/PathHelpers.h"
 #include "velmora/shell/CAppState.h"
@@ -118,12 +120,7 @@ DialogTemplate Description(WORD language, const Texts& t)
 
 void RegisterResCompilerSettingsDialog()
 {
-    static const bool registered = [] {
-        DialogTemplate::Register(Description(LANG_ENGLISH, kEnglish));
-        DialogTemplate::Register(Description(LANG_GERMAN, kGerman));
-        return true;
-    }();
-    (void)registered;
+    RegisterInBothLanguages<Description>(kEnglish, kGerman);
 }
 
 CResCompiler_SettingsDlg::CResCompiler_SettingsDlg(CWnd* parent) : CDialogEx(IDD, parent)

@@ -1,5 +1,7 @@
 #include "CCobrinSettingsDlg.h"
 
+#include "DialogLanguages.h"
+
 #include "PropertyDialogHelpers.h"
 
 #include "velmora/model/RecordText.h"
@@ -91,12 +93,7 @@ CString Flag(const char* name, bool on)
 
 void RegisterCobrinSettingsDialog()
 {
-    static const bool registered = [] {
-        DialogTemplate::Register(Description(LANG_ENGLISH, kEnglish));
-        DialogTemplate::Register(Description(LANG_GERMAN, kGerman));
-        return true;
-    }();
-    (void)registered;
+    RegisterInBothLanguages<Description>(kEnglish, kGerman);
 }
 
 CCobrinSettingsDlg::CCobrinSettingsDlg(CWnd* parent) : CDialogEx(IDD_COBRIN_SETTINGS, parent)

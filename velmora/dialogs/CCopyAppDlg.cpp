@@ -1,5 +1,7 @@
 #include "CCopyAppDlg.h"
 
+#include "DialogLanguages.h"
+
 #include "PropertyDialogHelpers.h"
 
 #include "velmora/deploy/BrowseForFolder.h"
@@ -147,9 +149,8 @@ CString ProjectForm(const CString& path)
 
 void RegisterCopyAppDialog()
 {
+    RegisterInBothLanguages<Description>(kEnglish, kGerman);
     static const bool registered = [] {
-        DialogTemplate::Register(Description(LANG_ENGLISH, kEnglish));
-        DialogTemplate::Register(Description(LANG_GERMAN, kGerman));
         zumo::StringTable::Add(LANG_ENGLISH, kEnglish.strings);
         zumo::StringTable::Add(LANG_GERMAN, kGerman.strings);
         return true;

@@ -1,5 +1,7 @@
 #include "CCopyToUsbDlg.h"
 
+#include "velmora/deploy/DialogRows.h"
+
 #include "DialogLanguages.h"
 
 #include "velmora/deploy/BrowseForFolder.h"
@@ -20,7 +22,6 @@ struct Texts {
     const char* caption;
     const char* intro;
     const char* browse;
-    const char* cancel;
 };
 
 const Texts kEnglish{"Copy menu project to USB device",
@@ -28,14 +29,14 @@ const Texts kEnglish{"Copy menu project to USB device",
                      "A menu that is to be started from a USB stick needs the root folder of the device as "
                      "its destination.\n"
                      "Please connect the device now and give its root folder (drive letter only).",
-                     "Browse...", "Cancel"};
+                     "Browse..."};
 const Texts kGerman{"Menu-Projekt zum USB-Gerät kopieren",
                     "Dieser Befehl kopiert das gesamte Projekt in einen beliebigen Zielordner.\n"
                     "Ein Menü, das von einem USB-Stick gestartet werden soll, benötigt das Wurzelverzeichnis "
                     "des Gerätes als Ziel.\n"
                     "Bitte schließen Sie das Gerät jetzt an und geben Sie sein Wurzelverzeichnis an (nur "
                     "Laufwerksbuchstabe).",
-                    "Suchen...", "Abbrechen"};
+                    "Suchen..."};
 
 DialogTemplate Describe(WORD language, const Texts& t)
 {
@@ -46,15 +47,9 @@ DialogTemplate Describe(WORD language, const Texts& t)
     DialogItem intro = MakeDialogItem(ControlKind::Static, IDC_STATIC, t.intro);
     intro.width = 300;
     d.items.push_back(intro);
-    DialogItem destination =
-        MakeDialogItem(ControlKind::Edit, CCopyToUsbDlg::IDC_DESTINATION, CString(), ES_READONLY | ES_AUTOHSCROLL);
-    destination.width = 230;
-    d.items.push_back(destination);
-    DialogItem browse = MakeDialogItem(ControlKind::PushButton, CCopyToUsbDlg::IDC_BROWSE, t.browse);
-    browse.beside = true;
-    d.items.push_back(browse);
-    d.buttons.push_back(MakeDialogItem(ControlKind::PushButton, IDOK, "OK", BS_DEFPUSHBUTTON));
-    d.buttons.push_back(MakeDialogItem(ControlKind::PushButton, IDCANCEL, t.cancel));
+    for (const DialogItem& item : BrowseRow(CCopyToUsbDlg::IDC_DESTINATION, 230, CCopyToUsbDlg::IDC_BROWSE, t.browse))
+        d.items.push_back(item);
+    d.buttons = OkCancel(language);
     return d;
 }
 

@@ -1,5 +1,7 @@
 #include "CDownloadDlg.h"
 
+#include "DialogLanguages.h"
+
 #include "PropertyDialogHelpers.h"
 
 #include "velmora/shell/ProductSettings.h"
@@ -118,9 +120,8 @@ DownloadPlayer MediaPlayerClassicHomeCinema()
 
 void RegisterDownloadDialog()
 {
+    RegisterInBothLanguages<Description>(kEnglish, kGerman);
     static const bool registered = [] {
-        DialogTemplate::Register(Description(LANG_ENGLISH, kEnglish));
-        DialogTemplate::Register(Description(LANG_GERMAN, kGerman));
         zumo::StringTable::Add(LANG_ENGLISH, kEnglish.strings);
         zumo::StringTable::Add(LANG_GERMAN, kGerman.strings);
         return true;

@@ -1,5 +1,7 @@
 #include "CEmailDlg.h"
 
+#include "DialogLanguages.h"
+
 #include "PropertyDialogHelpers.h"
 
 #include "velmora/model/CLink.h"
@@ -68,9 +70,8 @@ DialogTemplate Description(WORD language, const Texts& t)
 
 void RegisterEmailDialog()
 {
+    RegisterInBothLanguages<Description>(kEnglish, kGerman);
     static const bool registered = [] {
-        DialogTemplate::Register(Description(LANG_ENGLISH, kEnglish));
-        DialogTemplate::Register(Description(LANG_GERMAN, kGerman));
         zumo::StringTable::Add(LANG_ENGLISH, {{IDS_EMAIL_MISSING, kEnglish.missing}});
         zumo::StringTable::Add(LANG_GERMAN, {{IDS_EMAIL_MISSING, kGerman.missing}});
         return true;

@@ -1,5 +1,7 @@
 #include "CFennickMsgDlg.h"
 
+#include "DialogLanguages.h"
+
 #include "velmora/shell/CAppState.h"
 #include "velmora/shell/ProductSettings.h"
 
@@ -51,12 +53,7 @@ DialogTemplate Description(WORD language, const Texts& t)
 
 void RegisterFennickMsgDialog()
 {
-    static const bool registered = [] {
-        DialogTemplate::Register(Description(LANG_ENGLISH, kEnglish));
-        DialogTemplate::Register(Description(LANG_GERMAN, kGerman));
-        return true;
-    }();
-    (void)registered;
+    RegisterInBothLanguages<Description>(kEnglish, kGerman);
 }
 
 CFennickMsgDlg::CFennickMsgDlg(CWnd* parent) : CDialogEx(IDD_FENNICK_MISSING, parent)

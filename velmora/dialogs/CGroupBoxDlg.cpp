@@ -1,5 +1,7 @@
 #include "CGroupBoxDlg.h"
 
+#include "DialogLanguages.h"
+
 #include "ChooseObjectFont.h"
 #include "PropertyDialogHelpers.h"
 
@@ -104,12 +106,7 @@ DialogTemplate Description(WORD language, const Texts& t)
 
 void RegisterGroupBoxDialog()
 {
-    static const bool registered = [] {
-        DialogTemplate::Register(Description(LANG_ENGLISH, kEnglish));
-        DialogTemplate::Register(Description(LANG_GERMAN, kGerman));
-        return true;
-    }();
-    (void)registered;
+    RegisterInBothLanguages<Description>(kEnglish, kGerman);
 }
 
 CGroupBoxDlg::CGroupBoxDlg(CWnd* parent) : CDialogEx(IDD_GROUPBOX_PROPERTIES, parent)

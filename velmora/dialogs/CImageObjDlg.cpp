@@ -1,5 +1,7 @@
 #include "CImageObjDlg.h"
 
+#include "velmora/deploy/DialogRows.h"
+
 #include "DialogLanguages.h"
 
 #include "CImageOpen.h"
@@ -30,7 +32,6 @@ struct Texts {
     const char* keepRatio;
     const char* frame;
     const char* frameColor;
-    const char* cancel;
 };
 
 const Texts kEnglish{"Image object",
@@ -43,8 +44,7 @@ const Texts kEnglish{"Image object",
                      "Height in pixels",
                      "Keep image ratios ",
                      "Include frame",
-                     "Frame color",
-                     "Cancel"};
+                     "Frame color"};
 const Texts kGerman{"Bild-Objekt",
                     "Hinweis: Das Hintergrundbild des Menüfensters wählen Sie in der Menüleiste unter "
                     "\"Menü-Eigenschaften – Menüfenster\".",
@@ -55,8 +55,7 @@ const Texts kGerman{"Bild-Objekt",
                     "Höhe in Pixeln",
                     "Seitenverhältnis beibehalten ",
                     "Mit Rahmen",
-                    "Rahmenfarbe",
-                    "Abbrechen"};
+                    "Rahmenfarbe"};
 
 DialogItem Number(int id, const char* label)
 {
@@ -75,14 +74,9 @@ DialogTemplate Describe(WORD language, const Texts& t)
     DialogItem note = MakeDialogItem(ControlKind::Static, IDC_STATIC, t.note);
     note.width = 300;
     d.items.push_back(note);
-    DialogItem path =
-        MakeDialogItem(ControlKind::Edit, CImageObjDlg::kPath, "", ES_READONLY | ES_AUTOHSCROLL | WS_BORDER);
-    path.label = t.file;
-    path.width = 160;
-    d.items.push_back(path);
-    DialogItem browse = MakeDialogItem(ControlKind::PushButton, CImageObjDlg::kBrowse, "...");
-    browse.beside = true;
-    d.items.push_back(browse);
+    for (const DialogItem& item : BrowseRow(CImageObjDlg::kPath, 160, CImageObjDlg::kBrowse, "...", t.file,
+                                            ES_READONLY | ES_AUTOHSCROLL | WS_BORDER))
+        d.items.push_back(item);
     d.items.push_back(Number(CImageObjDlg::kX, t.x));
     d.items.push_back(Number(CImageObjDlg::kY, t.y));
     d.items.push_back(Number(CImageObjDlg::kWidth, t.width));
@@ -93,8 +87,7 @@ DialogTemplate Describe(WORD language, const Texts& t)
     color.label = t.frameColor;
     color.width = 50;
     d.items.push_back(color);
-    d.buttons.push_back(MakeDialogItem(ControlKind::PushButton, IDOK, "OK", BS_DEFPUSHBUTTON));
-    d.buttons.push_back(MakeDialogItem(ControlKind::PushButton, IDCANCEL, t.cancel));
+    d.buttons = OkCancel(language);
     return d;
 }
 

@@ -1,5 +1,7 @@
 #include "CImageOpen.h"
 
+#include "velmora/deploy/DialogRows.h"
+
 #include "DialogLanguages.h"
 
 #include "PreviewFrame.h"
@@ -31,14 +33,13 @@ struct Texts {
     const char* pixel;
     const char* minimum;
     const char* maximum;
-    const char* cancel;
 };
 
 const Texts kEnglish{
-    "Browse Image Files",    "Browse...", "Image width:", "Image height", "Pixel", "Minimum required size",
-    "Maximum required size", "Cancel"};
-const Texts kGerman{"Grafikdatei suchen",         "Durchsuchen...",       "Bildbreite:", "Bildhöhe", "Pixel",
-                    "Erforderliche Mindestgröße", "Erlaubte Höchstgröße", "Abbrechen"};
+    "Browse Image Files",   "Browse...", "Image width:", "Image height", "Pixel", "Minimum required size",
+    "Maximum required size"};
+const Texts kGerman{"Grafikdatei suchen",         "Durchsuchen...",      "Bildbreite:", "Bildhöhe", "Pixel",
+                    "Erforderliche Mindestgröße", "Erlaubte Höchstgröße"};
 
 // "Image width: 640 Pixel": the label, the size text and its unit in one row.
 void AddSizeRow(DialogTemplate& d, int id, const char* label, const char* pixel)
@@ -58,13 +59,9 @@ DialogTemplate Describe(WORD language, const Texts& t)
     d.id = CImageOpen::IDD;
     d.language = language;
     d.caption = t.caption;
-    DialogItem path =
-        MakeDialogItem(ControlKind::Edit, CImageOpen::kPath, "", ES_READONLY | ES_AUTOHSCROLL | WS_BORDER);
-    path.width = 270;
-    d.items.push_back(path);
-    DialogItem browse = MakeDialogItem(ControlKind::PushButton, CImageOpen::kBrowse, t.browse);
-    browse.beside = true;
-    d.items.push_back(browse);
+    for (const DialogItem& item : BrowseRow(CImageOpen::kPath, 270, CImageOpen::kBrowse, t.browse, CString(),
+                                            ES_READONLY | ES_AUTOHSCROLL | WS_BORDER))
+        d.items.push_back(item);
     DialogItem preview = MakeDialogItem(ControlKind::Static, CImageOpen::kPreview, "", SS_BLACKFRAME);
     preview.width = 332;
     preview.height = 196;
@@ -85,8 +82,7 @@ DialogTemplate Describe(WORD language, const Texts& t)
     maximum.beside = true;
     d.items.push_back(maximum);
 
-    d.buttons.push_back(MakeDialogItem(ControlKind::PushButton, IDOK, "OK", BS_DEFPUSHBUTTON));
-    d.buttons.push_back(MakeDialogItem(ControlKind::PushButton, IDCANCEL, t.cancel));
+    d.buttons = OkCancel(language);
     return d;
 }
 

@@ -1,5 +1,7 @@
 #include "CImageUsingDlg.h"
 
+#include "velmora/deploy/DialogRows.h"
+
 #include "DialogLanguages.h"
 
 #include "foundation/CPicture.h"
@@ -19,7 +21,6 @@ struct Texts {
     const char* useGroup;
     const char* choices[5];
     const char* note;
-    const char* cancel;
 };
 
 const Texts kEnglish{"Image useage",
@@ -30,8 +31,7 @@ const Texts kEnglish{"Image useage",
                       "Open graphic with the registered application of the PC (any size)",
                       "Use graphic as image object (20x20…620x450 pixel)",
                       "Use graphic as background of menu site (image size has to be the same as window size)"},
-                     "(If necessary select “menu properties – menu window” from the menu bar)",
-                     "Cancel"};
+                     "(If necessary select “menu properties – menu window” from the menu bar)"};
 const Texts kGerman{"Image Verwendung",
                     "Grafik öffnen/anzeigen",
                     "Grafik als Menü-Objekt verwenden",
@@ -41,8 +41,7 @@ const Texts kGerman{"Image Verwendung",
                      "Grafik als Bild-Objekt verwenden (20x20…620x450 Pixel)",
                      "Grafik als Hintergrund der Menüseite verwenden (die Bildgröße muss der Fenstergröße "
                      "entsprechen)"},
-                    "(Gegebenenfalls in der Menüleiste „Menü-Eigenschaften – Menüfenster“ wählen)",
-                    "Abbrechen"};
+                    "(Gegebenenfalls in der Menüleiste „Menü-Eigenschaften – Menüfenster“ wählen)"};
 
 DialogTemplate Describe(WORD language, const Texts& t)
 {
@@ -60,8 +59,7 @@ DialogTemplate Describe(WORD language, const Texts& t)
     use.items.push_back(MakeDialogItem(ControlKind::Static, IDC_STATIC, t.note));
     d.items.push_back(open);
     d.items.push_back(use);
-    d.buttons.push_back(MakeDialogItem(ControlKind::PushButton, IDOK, "OK", BS_DEFPUSHBUTTON));
-    d.buttons.push_back(MakeDialogItem(ControlKind::PushButton, IDCANCEL, t.cancel));
+    d.buttons = OkCancel(language);
     return d;
 }
 

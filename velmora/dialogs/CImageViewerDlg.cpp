@@ -1,5 +1,7 @@
 #include "CImageViewerDlg.h"
 
+#include "DialogLanguages.h"
+
 #include "CImageOpen.h"
 #include "PropertyDialogHelpers.h"
 
@@ -94,9 +96,8 @@ void RegisterButtonTextMissing()
 
 void RegisterImageViewerDialog()
 {
+    RegisterInBothLanguages<Description>(kEnglish, kGerman);
     static const bool registered = [] {
-        DialogTemplate::Register(Description(LANG_ENGLISH, kEnglish));
-        DialogTemplate::Register(Description(LANG_GERMAN, kGerman));
         RegisterButtonTextMissing();
         return true;
     }();

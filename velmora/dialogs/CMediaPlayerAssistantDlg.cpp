@@ -1,5 +1,7 @@
 #include "CMediaPlayerAssistantDlg.h"
 
+#include "DialogLanguages.h"
+
 #include "CDownloadDlg.h"
 #include "PropertyDialogHelpers.h"
 
@@ -87,12 +89,7 @@ void Open(CWnd& owner, const CString& page)
 
 void RegisterMediaPlayerAssistantDialog()
 {
-    static const bool registered = [] {
-        DialogTemplate::Register(Description(LANG_ENGLISH, kEnglish));
-        DialogTemplate::Register(Description(LANG_GERMAN, kGerman));
-        return true;
-    }();
-    (void)registered;
+    RegisterInBothLanguages<Description>(kEnglish, kGerman);
 }
 
 CString CMediaPlayerAssistantDlg::FileTypesPage()

@@ -1,5 +1,7 @@
 #include "CMediaPlayerDlg.h"
 
+#include "DialogLanguages.h"
+
 #include "CDownloadDlg.h"
 #include "CMediaPlayerAssistantDlg.h"
 #include "PropertyDialogHelpers.h"
@@ -130,9 +132,8 @@ constexpr int kClassicControls[] = {IDC_MEDIAPLAYER_FULLSCREEN, IDC_MEDIAPLAYER_
 
 void RegisterMediaPlayerDialog()
 {
+    RegisterInBothLanguages<Description>(kEnglish, kGerman);
     static const bool registered = [] {
-        DialogTemplate::Register(Description(LANG_ENGLISH, kEnglish));
-        DialogTemplate::Register(Description(LANG_GERMAN, kGerman));
         zumo::StringTable::Add(LANG_ENGLISH, kEnglish.strings);
         zumo::StringTable::Add(LANG_GERMAN, kGerman.strings);
         return true;

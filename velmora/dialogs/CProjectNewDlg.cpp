@@ -1,5 +1,7 @@
 #include "CProjectNewDlg.h"
 
+#include "velmora/deploy/DialogRows.h"
+
 #include "DialogLanguages.h"
 
 #include "ProjectNameCheck.h"
@@ -20,11 +22,10 @@ struct Texts {
     const char* name;
     const char* repository;
     const char* explorer;
-    const char* cancel;
 };
 
-const Texts kEnglish{"Create new project", "Project name:", "Repository folder:", "Explorer", "Cancel"};
-const Texts kGerman{"Neues Projekt erstellen", "Projektname:", "Projektordner:", "Explorer", "Abbrechen"};
+const Texts kEnglish{"Create new project", "Project name:", "Repository folder:", "Explorer"};
+const Texts kGerman{"Neues Projekt erstellen", "Projektname:", "Projektordner:", "Explorer"};
 
 DialogTemplate Describe(WORD language, const Texts& t)
 {
@@ -44,8 +45,7 @@ DialogTemplate Describe(WORD language, const Texts& t)
     DialogItem explorer = MakeDialogItem(ControlKind::PushButton, CProjectNewDlg::kExplorer, t.explorer);
     explorer.beside = true;
     d.items.push_back(explorer);
-    d.buttons.push_back(MakeDialogItem(ControlKind::PushButton, IDOK, "OK", BS_DEFPUSHBUTTON));
-    d.buttons.push_back(MakeDialogItem(ControlKind::PushButton, IDCANCEL, t.cancel));
+    d.buttons = OkCancel(language);
     return d;
 }
 

@@ -1,5 +1,7 @@
 #include "CSoundUsingDlg.h"
 
+#include "DialogLanguages.h"
+
 #include "PropertyDialogHelpers.h"
 
 #include "platform/ui/CDataExchange.h"
@@ -46,12 +48,7 @@ DialogTemplate Description(WORD language, const Texts& t)
 
 void RegisterSoundUsingDialog()
 {
-    static const bool registered = [] {
-        DialogTemplate::Register(Description(LANG_ENGLISH, kEnglish));
-        DialogTemplate::Register(Description(LANG_GERMAN, kGerman));
-        return true;
-    }();
-    (void)registered;
+    RegisterInBothLanguages<Description>(kEnglish, kGerman);
 }
 
 CSoundUsingDlg::CSoundUsingDlg(CWnd* parent) : CDialogEx(IDD_SOUND_USING, parent)

@@ -1,5 +1,7 @@
 #include "CStaticPropDlg.h"
 
+#include "DialogLanguages.h"
+
 #include "ChooseObjectFont.h"
 #include "PropertyDialogHelpers.h"
 
@@ -95,12 +97,7 @@ DialogTemplate Description(WORD language, const Texts& t)
 
 void RegisterStaticPropDialog()
 {
-    static const bool registered = [] {
-        DialogTemplate::Register(Description(LANG_ENGLISH, kEnglish));
-        DialogTemplate::Register(Description(LANG_GERMAN, kGerman));
-        return true;
-    }();
-    (void)registered;
+    RegisterInBothLanguages<Description>(kEnglish, kGerman);
 }
 
 CStaticPropDlg::CStaticPropDlg(CWnd* parent) : CDialogEx(IDD_STATIC_PROPERTIES, parent)

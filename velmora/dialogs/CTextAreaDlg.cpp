@@ -1,5 +1,7 @@
 #include "CTextAreaDlg.h"
 
+#include "DialogLanguages.h"
+
 #include "PropertyDialogHelpers.h"
 
 #include "velmora/model/RecordText.h"
@@ -102,9 +104,8 @@ DialogTemplate Description(WORD language, const Texts& t)
 
 void RegisterTextAreaDialog()
 {
+    RegisterInBothLanguages<Description>(kEnglish, kGerman);
     static const bool registered = [] {
-        DialogTemplate::Register(Description(LANG_ENGLISH, kEnglish));
-        DialogTemplate::Register(Description(LANG_GERMAN, kGerman));
         zumo::StringTable::Add(LANG_ENGLISH, {{IDS_TEXTAREA_NO_FILE, kEnglish.noFile}});
         zumo::StringTable::Add(LANG_GERMAN, {{IDS_TEXTAREA_NO_FILE, kGerman.noFile}});
         return true;

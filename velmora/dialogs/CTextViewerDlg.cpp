@@ -1,5 +1,7 @@
 #include "CTextViewerDlg.h"
 
+#include "DialogLanguages.h"
+
 #include "CCobrinSettingsDlg.h"
 #include "PropertyDialogHelpers.h"
 
@@ -79,9 +81,8 @@ constexpr const char* kViewerExtensions[] = {"HTM", "HTML", "RTF", "TXT", "JPG",
 
 void RegisterTextViewerDialog()
 {
+    RegisterInBothLanguages<Description>(kEnglish, kGerman);
     static const bool registered = [] {
-        DialogTemplate::Register(Description(LANG_ENGLISH, kEnglish));
-        DialogTemplate::Register(Description(LANG_GERMAN, kGerman));
         zumo::StringTable::Add(LANG_ENGLISH, {{IDS_NO_PROGRAMS, kEnglish.noPrograms}});
         zumo::StringTable::Add(LANG_GERMAN, {{IDS_NO_PROGRAMS, kGerman.noPrograms}});
         return true;

@@ -1,5 +1,7 @@
 #include "CTooltipDlg.h"
 
+#include "DialogLanguages.h"
+
 #include "ChooseObjectFont.h"
 #include "PropertyDialogHelpers.h"
 
@@ -97,12 +99,7 @@ constexpr int kAreaControls[] = {IDC_TOOLTIP_X,      IDC_TOOLTIP_Y,           ID
 
 void RegisterTooltipDialog()
 {
-    static const bool registered = [] {
-        DialogTemplate::Register(Description(LANG_ENGLISH, kEnglish));
-        DialogTemplate::Register(Description(LANG_GERMAN, kGerman));
-        return true;
-    }();
-    (void)registered;
+    RegisterInBothLanguages<Description>(kEnglish, kGerman);
 }
 
 CTooltipDlg::CTooltipDlg(CWnd* parent) : CDialogEx(IDD_TOOLTIP_PROPERTIES, parent)

@@ -1,5 +1,7 @@
 #include "CURLLinkDlg.h"
 
+#include "DialogLanguages.h"
+
 #include "CCobrinSettingsDlg.h"
 #include "PropertyDialogHelpers.h"
 
@@ -79,9 +81,8 @@ bool HasBlank(const CString& text)
 
 void RegisterURLLinkDialog()
 {
+    RegisterInBothLanguages<Description>(kEnglish, kGerman);
     static const bool registered = [] {
-        DialogTemplate::Register(Description(LANG_ENGLISH, kEnglish));
-        DialogTemplate::Register(Description(LANG_GERMAN, kGerman));
         zumo::StringTable::Add(LANG_ENGLISH, {{IDS_ADDRESS_INVALID, kEnglish.invalid}});
         zumo::StringTable::Add(LANG_GERMAN, {{IDS_ADDRESS_INVALID, kGerman.invalid}});
         return true;

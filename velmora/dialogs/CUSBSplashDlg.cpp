@@ -1,5 +1,7 @@
 #include "CUSBSplashDlg.h"
 
+#include "velmora/deploy/DialogRows.h"
+
 #include "CImageOpen.h"
 #include "DialogLanguages.h"
 
@@ -34,7 +36,6 @@ struct Texts {
     const char* delay1;
     const char* delay2;
     const char* range; // beside both delays; empty when the labels hold it
-    const char* cancel;
 };
 
 const Texts kEnglish{
@@ -52,8 +53,7 @@ const Texts kEnglish{
     "Max 20 characters",
     "Duration of the splash screen before the menu app is started   (1-10 seconds)",
     "Duration of the splash screen after the menu app is started (1-10 seconds)",
-    "",
-    "Cancel"};
+    ""};
 const Texts kGerman{
     "Projekt auf USB-Device kopieren",
     "Windows startet Anwendungen auf USB-Geräten nicht mehr automatisch. Der Benutzer des Sticks soll daher "
@@ -70,8 +70,7 @@ const Texts kGerman{
     "max. 20 Zeichen",
     "Anzeigedauer des Splash Screens, ehe die Menü-App gestartet wird: ",
     "Anzeigedauer des Splash Screens, nachdem die Menü-App gestartet wird: ",
-    "(1 - 10 Sekunden)",
-    "Abbrechen"};
+    "(1 - 10 Sekunden)"};
 
 DialogItem Edit(int id, const char* label, int width, DWORD style = ES_AUTOHSCROLL)
 {
@@ -105,10 +104,9 @@ DialogTemplate Describe(WORD language, const Texts& t)
     d.items.push_back(Edit(CUSBSplashDlg::IDC_LINE1, t.line2, 240));
     d.items.push_back(Edit(CUSBSplashDlg::IDC_LINE2, t.line3, 240));
     d.items.push_back(MakeDialogItem(ControlKind::RadioButton, CUSBSplashDlg::IDC_IMAGE_MODE, t.imageMode));
-    d.items.push_back(Edit(CUSBSplashDlg::IDC_IMAGE, t.file, 220, ES_READONLY | ES_AUTOHSCROLL));
-    DialogItem browse = MakeDialogItem(ControlKind::PushButton, CUSBSplashDlg::IDC_BROWSE_IMAGE, "...");
-    browse.beside = true;
-    d.items.push_back(browse);
+    for (const DialogItem& item :
+         BrowseRow(CUSBSplashDlg::IDC_IMAGE, 220, CUSBSplashDlg::IDC_BROWSE_IMAGE, "...", t.file))
+        d.items.push_back(item);
     DialogItem question = MakeDialogItem(ControlKind::Static, IDC_STATIC, t.labelQuestion);
     question.width = 330;
     d.items.push_back(question);
@@ -118,8 +116,7 @@ DialogTemplate Describe(WORD language, const Texts& t)
     d.items.push_back(hint);
     AddDelay(d, CUSBSplashDlg::IDC_DELAY1, t, t.delay1);
     AddDelay(d, CUSBSplashDlg::IDC_DELAY2, t, t.delay2);
-    d.buttons.push_back(MakeDialogItem(ControlKind::PushButton, IDOK, "OK", BS_DEFPUSHBUTTON));
-    d.buttons.push_back(MakeDialogItem(ControlKind::PushButton, IDCANCEL, t.cancel));
+    d.buttons = OkCancel(language);
     return d;
 }
 

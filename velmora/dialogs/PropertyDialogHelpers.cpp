@@ -68,12 +68,6 @@ std::vector<DialogItem> BackgroundChoice(const char* transparent, const char* ba
             Beside(Sized(MakeDialogItem(ControlKind::ColorButton, 1043, CString(), WS_GROUP), 40))};
 }
 
-std::vector<DialogItem> OkCancel(WORD language)
-{
-    return {MakeDialogItem(ControlKind::PushButton, IDOK, "OK", BS_DEFPUSHBUTTON),
-            MakeDialogItem(ControlKind::PushButton, IDCANCEL, language == LANG_GERMAN ? "Abbrechen" : "Cancel")};
-}
-
 CRect PositionRect(int& x, int& y, int& width, int& height)
 {
     for (int* value : {&x, &y, &width, &height})

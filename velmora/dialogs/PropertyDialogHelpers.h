@@ -2,6 +2,8 @@
 // DialogTemplate.h) and data exchange for the members that the layer's DDX_ functions do not take.
 #pragma once
 
+#include "velmora/deploy/DialogRows.h"
+
 #include "platform/core/CRect.h"
 #include "platform/core/MessageBox.h"
 #include "platform/ui/CButton.h"
@@ -32,8 +34,8 @@ std::vector<zumo::DialogItem> PositionFields(const char* x, const char* y, const
 // The background choice of the static text and group box dialogs in one row: the radio buttons
 // "Transparent" (1048) and "Background color" (1023), then the background colour button (1043).
 std::vector<zumo::DialogItem> BackgroundChoice(const char* transparent, const char* background);
-// The OK and Cancel buttons.
-std::vector<zumo::DialogItem> OkCancel(WORD language);
+// The OK and Cancel buttons (velmora/deploy/DialogRows.h).
+using ::OkCancel;
 
 // The rectangle of typed position fields. Each value is first clamped to the range of record
 // coordinates (kMaxCoordinate, foundation/Record.h), so that x + width cannot overflow.

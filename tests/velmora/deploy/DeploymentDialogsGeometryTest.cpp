@@ -13,11 +13,6 @@
 #include "support/DialogGeometry.h"
 #include "support/TestSupport.h"
 
-#include <QDir>
-#include <QImage>
-#include <QPixmap>
-#include <QWidget>
-
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -47,7 +42,8 @@ TEST_P(DeploymentDialogsGeometryTest, TextsFitAndNothingOverlaps)
         {"appsupdate", [] { return std::make_unique<CAppsUpdateInfoDlg>(); }, "Update menu application",
          "Menu Applikationen aktualisieren"},
         {"backup", [] { return std::make_unique<CBackupDlg>(); }, "Create project backup", "Projekt Backup anlegen"},
-        {"cdrec", [] { return std::make_unique<CCDRecDlg>(); }, "Burn project to CD/DVD", "Projekt auf CD / DVD brennen"},
+        {"cdrec", [] { return std::make_unique<CCDRecDlg>(); }, "Burn project to CD/DVD",
+         "Projekt auf CD / DVD brennen"},
         {"rescompiler-info", [] { return std::make_unique<CResCompiler_InfoDlg>(); }, "Resource Compiler",
          "Resource Compiler"},
         {"rescompiler-settings", [] { return std::make_unique<CResCompiler_SettingsDlg>(); }, "Resource Compiler",
@@ -61,16 +57,7 @@ TEST_P(DeploymentDialogsGeometryTest, TextsFitAndNothingOverlaps)
         CString caption;
         dialog->GetWindowText(caption);
         EXPECT_EQ(caption, CString(language.id == LANG_GERMAN ? d.german : d.english)) << d.name;
-        zumo::test::ProcessEvents(50);
-        for (const std::string& problem : zumo::test::GeometryProblems(*dialog))
-            ADD_FAILURE() << d.name << " " << language.name << ": " << problem;
-        const QImage shot = dialog->GetWidget()->grab().toImage();
-        EXPECT_EQ(shot.size(), dialog->GetWidget()->size()) << d.name;
-        if (const QByteArray folder = qgetenv("ZUMO_SCREENSHOT_DIR"); !folder.isEmpty()) {
-            QDir().mkpath(QString::fromLocal8Bit(folder));
-            EXPECT_TRUE(shot.save(QString::fromLocal8Bit(folder) +
-                                  QStringLiteral("/%1-%2.png").arg(d.name, language.name)));
-        }
+        zumo::test::ExpectSoundLayout(*dialog, QStringLiteral("%1-%2").arg(d.name, language.name));
         dialog->DestroyWindow();
     }
 }

@@ -12,11 +12,6 @@
 #include "support/DialogGeometry.h"
 #include "support/TestSupport.h"
 
-#include <QDir>
-#include <QImage>
-#include <QPixmap>
-#include <QWidget>
-
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -30,13 +25,7 @@ protected:
     void OnFirstPaint() override {}
 };
 
-struct Shot {
-    const char* name;
-    UINT id;
-    std::function<std::unique_ptr<CDialog>()> make;
-    const char* english;
-    const char* german;
-};
+using Shot = zumo::test::DialogShot;
 
 const Shot kShots[] = {
     {"files_copy", IDD_FILES_COPY, [] { return std::make_unique<StillFilesCopyDlg>(); }, "Copy files",
@@ -67,22 +56,7 @@ TEST_P(SearchDialogsScreenshotTest, TextsFitAndNothingOverlaps)
     const WORD language = std::get<1>(GetParam());
     const char* languageName = language == LANG_GERMAN ? "de" : "en";
     zumo::SetResourceLanguage(language);
-    std::unique_ptr<CDialog> dialog = shot.make();
-    ASSERT_TRUE(dialog->Create(shot.id));
-    CString caption;
-    dialog->GetWindowText(caption);
-    EXPECT_EQ(caption, CString(language == LANG_GERMAN ? shot.german : shot.english));
-    zumo::test::ProcessEvents(50);
-    for (const std::string& problem : zumo::test::GeometryProblems(*dialog))
-        ADD_FAILURE() << shot.name << " " << languageName << ": " << problem;
-    const QImage image = dialog->GetWidget()->grab().toImage();
-    EXPECT_EQ(image.size(), dialog->GetWidget()->size());
-    if (const QByteArray folder = qgetenv("ZUMO_SCREENSHOT_DIR"); !folder.isEmpty()) {
-        QDir().mkpath(QString::fromLocal8Bit(folder));
-        EXPECT_TRUE(
-            image.save(QString::fromLocal8Bit(folder) + QStringLiteral("/%1-%2.png").arg(shot.name, languageName)));
-    }
-    dialog->DestroyWindow();
+    zumo::test::ExpectShot(shot, language, QString::fromLatin1(languageName));
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLanguages, SearchDialogsScreenshotTest,

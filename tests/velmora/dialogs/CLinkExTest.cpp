@@ -4,9 +4,7 @@
 
 #include "velmora/shell/CAppState.h"
 
-#include "foundation/MessageTexts.h"
-
-#include "support/TempFolderFixture.h"
+#include "support/LinkProjectFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -14,31 +12,15 @@ namespace {
 
 // A project "Demo" with an English user interface, a program folder with the viewers and the PDF
 // error pages, and outside documents to drop.
-class CLinkExTest : public zumo::test::TempFolderFixture {
+class CLinkExTest : public zumo::test::LinkProjectFixture {
 protected:
     void SetUp() override
     {
-        TempFolderFixture::SetUp();
-        m_state.SetUiLanguage("ENGLISH");
-        m_state.m_messages.SetLanguage("ENGLISH");
-        RegisterMessageCategories(m_state.m_messages);
-        ASSERT_TRUE(m_state.m_project.Create(P("projects"), "Demo", "021500", "ENGLISH"));
-        m_state.UpdateProjectFolders();
-        m_state.m_strProgramFolder = P("prog");
-        SetAppState(&m_state);
-        Touch("prog/Gaskel.exe", "gaskel");
-        Touch("prog/Cobrin.exe", "cobrin");
-        Touch("prog/pdf-error-de.htm", "<p>de</p>");
-        Touch("prog/pdf-error-en.htm", "<p>en</p>");
+        LinkProjectFixture::SetUp();
         for (const char* name : {"Readme.TXT", "notes.rtf", "setup.msi", "run.bat", "tool.exe", "clip.mp3", "tune.MID",
                                  "photo.png", "photo.jpg", "info.htm", "page.HTML", "manual.pdf", "data.xyz", "wav",
                                  "say \"hi\" now.rtf", "pack.zumoar"})
             Touch(QStringLiteral("drop/%1").arg(QString::fromUtf8(name)));
-    }
-    void TearDown() override
-    {
-        SetAppState(nullptr);
-        TempFolderFixture::TearDown();
     }
 
     // "{t}" in a text becomes the case's folder.
@@ -48,8 +30,6 @@ protected:
         text.Replace(CString("{t}"), CString(m_root));
         return text;
     }
-
-    CAppState m_state;
 };
 
 TEST_F(CLinkExTest, EveryExtensionRuleGivesItsCommand)

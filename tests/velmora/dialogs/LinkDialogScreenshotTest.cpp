@@ -18,21 +18,11 @@
 
 #include "support/DialogGeometry.h"
 
-#include <QImage>
-#include <QPixmap>
-#include <QWidget>
-
 #include <functional>
 
 namespace {
 
-struct Shot {
-    const char* name;
-    UINT id;
-    std::function<std::unique_ptr<CDialog>()> make;
-    const char* english;
-    const char* german;
-};
+using Shot = zumo::test::DialogShot;
 
 template <class T> std::unique_ptr<CDialog> Make()
 {
@@ -57,36 +47,17 @@ const Shot kShots[] = {
 
 class LinkDialogScreenshotTest : public zumo::test::LinkDialogFixture {
 protected:
-    void Check(CDialog& dialog, const QString& name, WORD language)
-    {
-        const QString suffix = language == LANG_GERMAN ? QStringLiteral("de") : QStringLiteral("en");
-        zumo::test::ProcessEvents(30);
-        for (const std::string& problem : zumo::test::GeometryProblems(dialog))
-            ADD_FAILURE() << name.toStdString() << " " << suffix.toStdString() << ": " << problem;
-        const QImage image = dialog.GetWidget()->grab().toImage();
-        EXPECT_FALSE(image.isNull());
-        if (const QByteArray folder = qgetenv("ZUMO_SCREENSHOT_DIR"); !folder.isEmpty()) {
-            QDir().mkpath(QString::fromLocal8Bit(folder));
-            EXPECT_TRUE(image.save(QString::fromLocal8Bit(folder) + QStringLiteral("/%1-%2.png").arg(name, suffix)));
-        }
-    }
     void CheckAll(WORD language)
     {
+        const QString suffix = language == LANG_GERMAN ? QStringLiteral("de") : QStringLiteral("en");
         zumo::SetResourceLanguage(language);
-        for (const Shot& shot : kShots) {
-            std::unique_ptr<CDialog> dialog = shot.make();
-            ASSERT_TRUE(dialog->Create(shot.id)) << shot.name;
-            CString caption;
-            dialog->GetWindowText(caption);
-            EXPECT_EQ(caption, CString(language == LANG_GERMAN ? shot.german : shot.english));
-            Check(*dialog, QString::fromLatin1(shot.name), language);
-            dialog->DestroyWindow();
-        }
+        for (const Shot& shot : kShots)
+            zumo::test::ExpectShot(shot, language, suffix);
         CFNWizard wizard;
         ASSERT_TRUE(wizard.Create(CFNSL_Folder::IDD));
         for (int page = 0; page < wizard.GetPageCount(); ++page) {
             ASSERT_TRUE(wizard.SetActivePage(page));
-            Check(wizard, QStringLiteral("slideshow%1").arg(page + 1), language);
+            zumo::test::ExpectSoundLayout(wizard, QStringLiteral("slideshow%1-%2").arg(page + 1).arg(suffix));
         }
         wizard.DestroyWindow();
     }

@@ -17,11 +17,6 @@
 
 #include "support/DialogGeometry.h"
 
-#include <QDir>
-#include <QImage>
-#include <QPixmap>
-#include <QWidget>
-
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -92,16 +87,7 @@ TEST_P(PageDialogScreenshotTest, EveryControlIsShownWholeAndApart)
         CString caption;
         dialog->GetWindowText(caption);
         EXPECT_EQ(caption, CString(german ? shot.german : shot.english));
-        zumo::test::ProcessEvents(20);
-        for (const std::string& problem : zumo::test::GeometryProblems(*dialog))
-            ADD_FAILURE() << GetParam().name << " " << shot.name << ": " << problem;
-        const QImage image = dialog->GetWidget()->grab().toImage();
-        EXPECT_FALSE(image.isNull());
-        if (const QByteArray folder = qgetenv("ZUMO_SCREENSHOT_DIR"); !folder.isEmpty()) {
-            QDir().mkpath(QString::fromLocal8Bit(folder));
-            EXPECT_TRUE(image.save(QString::fromLocal8Bit(folder) +
-                                   QStringLiteral("/%1-%2.png").arg(shot.name, GetParam().name)));
-        }
+        zumo::test::ExpectSoundLayout(*dialog, QStringLiteral("%1-%2").arg(shot.name, GetParam().name));
         dialog->DestroyWindow();
     }
 }

@@ -15,11 +15,7 @@
 
 #include "platform/ui/StringTable.h"
 
-#include <QDir>
-#include <QImage>
-#include <QPixmap>
 #include <QTimer>
-#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -47,23 +43,16 @@ protected:
         zumo::SetResourceLanguage(LANG_NEUTRAL);
     }
 
-    void Keep(const QImage& shot, const QString& name)
+    // "<name>-<language>", the name of a screenshot.
+    QString ShotName(const QString& name) const
     {
-        EXPECT_FALSE(shot.isNull()) << name.toStdString();
-        if (const QByteArray folder = qgetenv("ZUMO_SCREENSHOT_DIR"); !folder.isEmpty()) {
-            QDir().mkpath(QString::fromLocal8Bit(folder));
-            EXPECT_TRUE(shot.save(QString::fromLocal8Bit(folder) +
-                                  QStringLiteral("/%1-%2.png").arg(name, QString::fromUtf8(GetParam().name))));
-        }
+        return QStringLiteral("%1-%2").arg(name, QString::fromUtf8(GetParam().name));
     }
     // Shows the dialog modeless, checks its layout and keeps a screenshot.
     void Check(CDialog& dialog, UINT id, const char* name)
     {
         ASSERT_TRUE(dialog.Create(id)) << name;
-        zumo::test::ProcessEvents(50);
-        for (const std::string& problem : zumo::test::GeometryProblems(dialog))
-            ADD_FAILURE() << GetParam().name << " " << name << ": " << problem;
-        Keep(dialog.GetWidget()->grab().toImage(), QString::fromUtf8(name));
+        zumo::test::ExpectSoundLayout(dialog, ShotName(QString::fromUtf8(name)));
         dialog.DestroyWindow();
     }
 
@@ -92,7 +81,6 @@ TEST_P(ProjectAndImageDialogsScreenTest, EveryWizardPageShowsEveryControl)
 {
     CProjWizard wizard;
     wizard.m_strRepositoryFolder = CString(zumo::test::MakeTempFolder());
-    std::vector<std::string> problems;
     int shown = 0;
     QTimer::singleShot(0, [&] {
         CString caption;
@@ -100,19 +88,14 @@ TEST_P(ProjectAndImageDialogsScreenTest, EveryWizardPageShowsEveryControl)
         EXPECT_EQ(caption, CString(GetParam().wizardCaption));
         for (int page = 0; page < wizard.GetPageCount(); ++page) {
             wizard.SetActivePage(page);
-            zumo::test::ProcessEvents(30);
             const UINT id = wizard.GetPage(page)->GetTemplateId();
-            for (const std::string& problem : zumo::test::GeometryProblems(wizard))
-                problems.push_back("page " + std::to_string(id) + ": " + problem);
-            Keep(wizard.GetWidget()->grab().toImage(), QStringLiteral("wizard-%1").arg(id));
+            zumo::test::ExpectSoundLayout(wizard, ShotName(QStringLiteral("wizard-%1").arg(id)));
             ++shown;
         }
         wizard.EndDialog(IDCANCEL);
     });
     EXPECT_EQ(wizard.DoModal(), IDCANCEL);
     EXPECT_EQ(shown, 17);
-    for (const std::string& problem : problems)
-        ADD_FAILURE() << GetParam().name << ": " << problem;
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLanguages, ProjectAndImageDialogsScreenTest,

@@ -9,11 +9,6 @@
 #include "support/DialogGeometry.h"
 #include "support/TestSupport.h"
 
-#include <QDir>
-#include <QImage>
-#include <QPixmap>
-#include <QWidget>
-
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -21,13 +16,7 @@
 
 namespace {
 
-struct Shot {
-    const char* name;
-    UINT id;
-    std::function<std::unique_ptr<CDialog>()> make;
-    const char* english;
-    const char* german;
-};
+using Shot = zumo::test::DialogShot;
 
 const Shot kShots[] = {
     {"static", IDD_STATIC_PROPERTIES, [] { return std::make_unique<CStaticPropDlg>(); }, "Static text properties",
@@ -50,24 +39,8 @@ TEST_P(PropertyDialogScreenshotTest, EveryControlShowsUnclipped)
     const WORD language = GetParam();
     const QString suffix = language == LANG_GERMAN ? QStringLiteral("de") : QStringLiteral("en");
     zumo::SetResourceLanguage(language);
-    for (const Shot& shot : kShots) {
-        std::unique_ptr<CDialog> dialog = shot.make();
-        ASSERT_TRUE(dialog->Create(shot.id)) << shot.name;
-        CString caption;
-        dialog->GetWindowText(caption);
-        EXPECT_EQ(caption, CString(language == LANG_GERMAN ? shot.german : shot.english));
-        zumo::test::ProcessEvents(30);
-        for (const std::string& problem : zumo::test::GeometryProblems(*dialog))
-            ADD_FAILURE() << shot.name << " " << suffix.toStdString() << ": " << problem;
-        const QImage image = dialog->GetWidget()->grab().toImage();
-        EXPECT_FALSE(image.isNull());
-        if (const QByteArray folder = qgetenv("ZUMO_SCREENSHOT_DIR"); !folder.isEmpty()) {
-            QDir().mkpath(QString::fromLocal8Bit(folder));
-            EXPECT_TRUE(
-                image.save(QString::fromLocal8Bit(folder) + QStringLiteral("/%1-%2.png").arg(shot.name, suffix)));
-        }
-        dialog->DestroyWindow();
-    }
+    for (const Shot& shot : kShots)
+        zumo::test::ExpectShot(shot, language, suffix);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLanguages, PropertyDialogScreenshotTest, ::testing::Values(LANG_ENGLISH, LANG_GERMAN),

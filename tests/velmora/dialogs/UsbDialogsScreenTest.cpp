@@ -10,10 +10,6 @@
 
 #include "platform/ui/StringTable.h"
 
-#include <QDir>
-#include <QImage>
-#include <QWidget>
-
 #include <gtest/gtest.h>
 
 namespace {
@@ -42,16 +38,7 @@ protected:
     void Check(CDialog& dialog, UINT id, const char* name)
     {
         ASSERT_TRUE(dialog.Create(id)) << name;
-        zumo::test::ProcessEvents(50);
-        for (const std::string& problem : zumo::test::GeometryProblems(dialog))
-            ADD_FAILURE() << GetParam().name << " " << name << ": " << problem;
-        const QImage shot = dialog.GetWidget()->grab().toImage();
-        EXPECT_FALSE(shot.isNull()) << name;
-        if (const QByteArray folder = qgetenv("ZUMO_SCREENSHOT_DIR"); !folder.isEmpty()) {
-            QDir().mkpath(QString::fromLocal8Bit(folder));
-            EXPECT_TRUE(shot.save(QString::fromLocal8Bit(folder) +
-                                  QStringLiteral("/%1-%2.png").arg(name, QString::fromUtf8(GetParam().name))));
-        }
+        zumo::test::ExpectSoundLayout(dialog, QStringLiteral("%1-%2").arg(name, QString::fromUtf8(GetParam().name)));
         dialog.DestroyWindow();
     }
 

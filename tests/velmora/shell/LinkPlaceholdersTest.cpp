@@ -2,12 +2,11 @@
 
 #include "velmora/shell/CAppState.h"
 
-#include "foundation/MessageTexts.h"
 #include "platform/core/FaultInjector.h"
 #include "platform/core/MessageBox.h"
 #include "velmora/model/CLink.h"
 
-#include "support/TempFolderFixture.h"
+#include "support/LinkProjectFixture.h"
 
 #include <QFile>
 
@@ -17,22 +16,11 @@ namespace {
 
 // A project "Demo" in a fresh folder, a program folder with the viewers and the PDF error pages,
 // and outside documents beside them.
-class LinkPlaceholdersTest : public zumo::test::TempFolderFixture {
+class LinkPlaceholdersTest : public zumo::test::LinkProjectFixture {
 protected:
     void SetUp() override
     {
-        TempFolderFixture::SetUp();
-        m_state.SetUiLanguage("ENGLISH");
-        m_state.m_messages.SetLanguage("ENGLISH");
-        RegisterMessageCategories(m_state.m_messages);
-        ASSERT_TRUE(m_state.m_project.Create(P("projects"), "Demo", "021500", "ENGLISH"));
-        m_state.UpdateProjectFolders();
-        m_state.m_strProgramFolder = P("prog");
-        SetAppState(&m_state);
-        Touch("prog/Gaskel.exe", "gaskel");
-        Touch("prog/Cobrin.exe", "cobrin");
-        Touch("prog/pdf-error-de.htm", "<p>de</p>");
-        Touch("prog/pdf-error-en.htm", "<p>en</p>");
+        LinkProjectFixture::SetUp();
         Touch("docs/manual.pdf", "pdf");
         Touch("a/readme.txt", "first");
         Touch("b/readme.txt", "second");
@@ -54,8 +42,6 @@ protected:
     {
         return zumo::test::ReadAll(QString(path.toQString()).replace('\\', '/'));
     }
-
-    CAppState m_state;
 };
 
 TEST_F(LinkPlaceholdersTest, ExpandsStoredTextsAsTheMenuNeedsThem)
