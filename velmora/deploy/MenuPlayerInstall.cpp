@@ -1,6 +1,7 @@
 #include "MenuPlayerInstall.h"
 
 #include "CCompress.h"
+#include "LibraryFolder.h"
 
 #include "foundation/FileHelpers.h"
 #include "foundation/PathHelpers.h"
@@ -51,6 +52,11 @@ CString InstallMenuPlayer(CAppState& app, const CString& targetFolder)
     // The program must be startable from the project folder and from the medium.
     if (!compress.UnpackFile(source, target) || !zumo::fs::SetExecutable(target)) {
         app.m_messages.ShowErrorArg(CString("FILE"), 5, source);
+        return CString();
+    }
+    // The player and the companions beside it (or one level down) load their libraries from here.
+    if (!CopyLibraryFolder(app.m_strProgramFolder, targetFolder)) {
+        app.m_messages.ShowErrorArg(CString("FILE"), 5, app.m_strProgramFolder + "\\" + kLibraryFolderName);
         return CString();
     }
     return target;
