@@ -59,18 +59,22 @@ int CopyOs(const zumo::os::Path& src, const zumo::os::Path& dst)
     zumo::os::File out;
     if (const int err = out.Open(dst, zumo::os::ForWriting | zumo::os::Create | zumo::os::Truncate, 0600))
         return err;
-    // Room for the whole file up to 1 MiB, left uninitialised: a small copy touches little memory.
-    const std::size_t room =
-        static_cast<std::size_t>(std::clamp<std::uint64_t>(status.size + 1, 4096, std::uint64_t{1} << 20));
-    const std::unique_ptr<char[]> buffer = std::make_unique_for_overwrite<char[]>(room);
-    const std::span<char> buf(buffer.get(), room);
-    int err = 0;
-    std::size_t got = 0;
-    do {
-        err = in.Read(buf.data(), buf.size(), got);
-        if (!err)
-            err = out.Write(buf.data(), got); // also for an empty file: the write rule applies
-    } while (!err && got == buf.size());
+    std::uint64_t copied = 0;
+    // An empty file is copied by the loop below, as is a file the kernel cannot copy.
+    int err = status.size > 0 ? in.CopyRestTo(out, copied) : ENOTSUP;
+    if (err == ENOTSUP) {
+        // Room for the whole file up to 1 MiB, left uninitialised: a small copy touches little memory.
+        const std::size_t room =
+            static_cast<std::size_t>(std::clamp<std::uint64_t>(status.size + 1, 4096, std::uint64_t{1} << 20));
+        const std::unique_ptr<char[]> buffer = std::make_unique_for_overwrite<char[]>(room);
+        const std::span<char> buf(buffer.get(), room);
+        std::size_t got = 0;
+        do {
+            err = in.Read(buf.data(), buf.size(), got);
+            if (!err)
+                err = out.Write(buf.data(), got); // also for an empty file: the write rule applies
+        } while (!err && got == buf.size());
+    }
     if (!err) {
         out.SetMode(status.mode & 0777); // keeps the execute bit
         out.SetTimes(status);
@@ -426,6 +430,15 @@ DWORD AttributesOf(const FileInfo& info, const CString& name)
     if (name.GetLength() > 1 && name.GetAt(0) == u'.' && name != "..")
         a |= FILE_ATTRIBUTE_HIDDEN;
     return a;
+}
+
+bool HasExactEntry(const CString& folder, const CString& name)
+{
+    const os::Path where = folder.IsEmpty() ? os::Path::Exact(".") : os::Path(folder);
+    const QByteArray bytes = name.toQString().toUtf8();
+    FileInfo info;
+    return where.Existed() && !bytes.isEmpty() &&
+           os::LinkStat(where.Child(std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()))), info) == 0;
 }
 
 bool SetExecutable(const CString& path)

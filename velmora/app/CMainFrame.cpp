@@ -22,6 +22,8 @@ CMainFrame::CMainFrame()
 {
     AddCommandHandler(ID_WINDOW_MANAGER, [this] { OnWindowManager(); });
     AddCommandHandler(ID_VIEW_CUSTOMIZE, [this] { OnViewCustomize(); });
+    AddCommandHandler(ID_PALETTE_ON, [this] { OnPaletteOn(); });
+    AddCommandHandler(ID_PALETTE_OFF, [this] { OnPaletteOff(); });
     // The instructions belong to the page window's view; without one the command does nothing.
     AddCommandHandler(ID_SHOW_INSTRUCTIONS, [] {});
     AddCommandHandler(ID_INSTRUCTIONS_NOTHING, [] {});
@@ -78,15 +80,26 @@ BOOL CMainFrame::CreateOutlookBar()
     CMFCOutlookBarTabCtrl* tabs = m_wndOutlookBar.GetUnderlyingWindow();
     if (!tabs)
         return FALSE;
-    if (!m_wndPalettePage.Create(CString(), CString(), WS_CHILD | WS_VISIBLE, CRect(0, 0, 250, 400), &m_wndOutlookBar,
-                                 IDC_OBJECT_PALETTE))
+    if (!m_wndPalette.Create(CString(), CString(), WS_CHILD | WS_VISIBLE, CRect(0, 0, 250, 400), &m_wndOutlookBar,
+                             IDC_OBJECT_PALETTE))
         return FALSE;
-    if (!tabs->AddControl(&m_wndPalettePage, LoadString(IDS_MENU_OBJECTS), 3, TRUE, 7))
+    if (!tabs->AddControl(&m_wndPalette, LoadString(IDS_MENU_OBJECTS), 3, TRUE, 7))
         return FALSE;
     m_wndOutlookBar.SetPaneStyle(m_wndOutlookBar.GetPaneStyle() | CBRS_TOOLTIPS | CBRS_FLYBY | CBRS_SIZE_DYNAMIC);
     tabs->RecalcLayout();
     tabs->EnableAnimation(AfxGetApp()->GetProfileInt(CString(u"Settings"), CString(u"OutlookAnimation"), 1) != 0);
     return TRUE;
+}
+
+void CMainFrame::OnPaletteOn()
+{
+    m_wndPalette.SetEnabled(1);
+}
+
+void CMainFrame::OnPaletteOff()
+{
+    if (!GetActiveView())
+        m_wndPalette.SetEnabled(0);
 }
 
 void CMainFrame::OnWindowManager()
@@ -217,6 +230,7 @@ LRESULT CMainFrame::OnCopyJobReady(WPARAM wParam, LPARAM lParam)
 LRESULT CMainFrame::OnTemplateReady(WPARAM, LPARAM)
 {
     SetWindowPos(wndTop, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW);
-    // The template import of the project commands follows here.
+    if (CVelmoraApp* app = GetVelmoraApp())
+        app->ImportTemplateProject();
     return 0;
 }

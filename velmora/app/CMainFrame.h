@@ -17,6 +17,7 @@
 #pragma once
 
 #include "velmora/app/COutlookBar.h"
+#include "velmora/app/CRessourceBar.h"
 
 #include "platform/ui/CMDIFrameWndEx.h"
 #include "platform/ui/CMFCStatusBar.h"
@@ -46,6 +47,7 @@ public:
     CMFCToolBar& GetToolBar() { return m_wndToolBar; }
     CMFCStatusBar& GetStatusBar() { return m_wndStatusBar; }
     COutlookBar& GetOutlookBar() { return m_wndOutlookBar; }
+    CRessourceBar& GetPalette() { return m_wndPalette; }
 
 protected:
     int OnCreate(LPCREATESTRUCT cs) override;
@@ -58,6 +60,9 @@ private:
     BOOL CreateOutlookBar();
     void OnWindowManager();
     void OnViewCustomize();
+    // 315 and 316: the object palette on, and off unless the frame has an active view of its own.
+    void OnPaletteOn();
+    void OnPaletteOff();
     void OnUpdateFinished();
     // " /SERVER=" and the product site of the interface language.
     CString ServerSwitch() const;
@@ -66,8 +71,8 @@ private:
     bool m_bFirstShow = false;
     CMFCToolBar m_wndToolBar;
     COutlookBar m_wndOutlookBar;
-    // The page of the "Shortcuts" pane; the object palette comes into it.
-    CWnd m_wndPalettePage;
+    // The page of the "Shortcuts" pane: the object palette.
+    CRessourceBar m_wndPalette;
     CString m_strWebVersion;
     CString m_strSavedInfoPath;
     CString m_strInfoText;

@@ -15,6 +15,8 @@ namespace {
 constexpr const char* kPackedPlayer = "MENU";
 constexpr const char* kInstalledPlayer = "MENU.EXE";
 constexpr const char* kAutorun = "Autorun.inf";
+// The player's sound back end, which it loads from its own folder (docs/ARCHITECTURE.md, "Sound").
+constexpr const char* kSoundModule = "libzumo_sound.so";
 
 CString& PlayerKey()
 {
@@ -54,6 +56,8 @@ CString InstallMenuPlayer(CAppState& app, const CString& targetFolder)
         app.m_messages.ShowErrorArg(CString("FILE"), 5, source);
         return CString();
     }
+    // When the program folder has it; the menu runs without it, only silent.
+    CopyFileToFolder(CString(kSoundModule), app.m_strProgramFolder, targetFolder);
     // The player and the companions beside it (or one level down) load their libraries from here.
     if (!CopyLibraryFolder(app.m_strProgramFolder, targetFolder)) {
         app.m_messages.ShowErrorArg(CString("FILE"), 5, app.m_strProgramFolder + "\\" + kLibraryFolderName);

@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 
 #include <cerrno>
 #include <sys/stat.h>
@@ -79,6 +80,35 @@ TEST_F(FileSystemTest, DeleteFiles)
     EXPECT_EQ(GetLastError(), ERROR_FILE_NOT_FOUND);
 }
 
+// Between two volumes the copy cannot stay inside the kernel and goes through a buffer instead, with
+// the same bytes, execute bit and time; the write rule applies on either way.
+TEST_F(FileSystemTest, CopyAcrossVolumesAndItsWriteRule)
+{
+    QTemporaryDir other(QStringLiteral("/dev/shm/zumo-copy-XXXXXX"));
+    if (!other.isValid())
+        GTEST_SKIP() << "no second volume at /dev/shm";
+    QByteArray bytes(3 * 1024 * 1024 + 17, '\0');
+    for (int i = 0; i < bytes.size(); ++i)
+        bytes[i] = static_cast<char>(i * 7);
+    Touch("src/big.bin", bytes);
+    ::chmod(Q("src/big.bin").toUtf8().constData(), 0750);
+    const CString across = CString(other.path()) + "/big.bin";
+    ASSERT_TRUE(CopyFileW(P("src/big.bin"), across, FALSE));
+    EXPECT_EQ(test::ReadAll(other.path() + "/big.bin"), bytes);
+    struct stat st;
+    ASSERT_EQ(::stat((other.path() + "/big.bin").toUtf8().constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0750u);
+    ASSERT_TRUE(CopyFileW(across, P("back.bin"), FALSE));
+    EXPECT_EQ(Read("back.bin"), bytes);
+
+    for (const CString& target : {P("same.bin"), CString(other.path()) + "/again.bin"}) {
+        FaultInjector::Fail(FaultOp::Write, target);
+        EXPECT_FALSE(CopyFileW(P("src/big.bin"), target, FALSE)) << target.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(target.toQString())) << target.toStdString();
+        FaultInjector::Clear();
+    }
+}
+
 TEST_F(FileSystemTest, CopyKeepsExecuteBitAndTime)
 {
     Touch("src/Tool.exe", QByteArray("\x7f"
@@ -110,6 +140,38 @@ TEST_F(FileSystemTest, CopyKeepsExecuteBitAndTime)
     EXPECT_FALSE(CopyFileW(P("src/none"), P("dst/none"), FALSE));
     EXPECT_EQ(GetLastError(), ERROR_FILE_NOT_FOUND);
     EXPECT_FALSE(CopyFileW(P("src/Tool.exe"), P("dst/missing/x"), FALSE));
+}
+
+TEST_F(FileSystemTest, CopyMovesEveryByteOrNothing)
+{
+    QDir().mkpath(Q("dst"));
+    for (const int size : {0, 1, (1 << 20) + 3, (3 << 20) + 7}) {
+        QByteArray bytes(size, Qt::Uninitialized);
+        for (int i = 0; i < size; ++i)
+            bytes[i] = static_cast<char>((i * 131) >> 3);
+        const QString name = QString("f%1.bin").arg(size);
+        Write(name, bytes);
+        ASSERT_TRUE(CopyFileW(P(name), P("dst/" + name), TRUE)) << size;
+        EXPECT_EQ(test::ReadAll(Q("dst/" + name)), bytes) << size;
+
+        // A refused write leaves no target behind, for an empty file too.
+        FaultInjector::Fail(FaultOp::Write, P("dst/failed-" + name));
+        EXPECT_FALSE(CopyFileW(P(name), P("dst/failed-" + name), TRUE)) << size;
+        EXPECT_FALSE(QFileInfo::exists(Q("dst/failed-" + name))) << size;
+    }
+    // A file the system makes up as it is read (its size is 0) is copied by what it reads.
+    ASSERT_TRUE(CopyFileW("/proc/self/status", P("dst/status"), TRUE));
+    EXPECT_TRUE(test::ReadAll(Q("dst/status")).startsWith("Name:"));
+}
+
+TEST_F(FileSystemTest, ExactEntryIgnoresCaseVariantsOfTheNameOnly)
+{
+    Touch("Dir/.a.1234.part");
+    EXPECT_TRUE(fs::HasExactEntry(P("dir"), ".a.1234.part")) << "the folder is resolved";
+    EXPECT_TRUE(fs::HasExactEntry(P("DIR/"), ".a.1234.part"));
+    EXPECT_FALSE(fs::HasExactEntry(P("Dir"), ".A.1234.PART")) << "a case variant of the name is not looked for";
+    EXPECT_FALSE(fs::HasExactEntry(P("missing"), ".a.1234.part"));
+    EXPECT_FALSE(fs::HasExactEntry(P("Dir"), ""));
 }
 
 TEST_F(FileSystemTest, MoveNeverReplaces)

@@ -10,6 +10,7 @@
 
 #include "support/TempFolderFixture.h"
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -26,15 +27,16 @@ class TestVelmoraApp : public CVelmoraApp {
 public:
     TestVelmoraApp()
     {
-        // Commands whose handlers come with the project and page commands: counted here.
-        AddCommandHandler(ID_PROJECT_CLOSE, [this] { ++closeProjectCommands; });
-        AddCommandHandler(ID_MENU_WINDOW_CHANGED, [this] { ++menuWindowCommands; });
+        // The object kinds the palette posts, when no page window takes them.
+        AddCommandRangeHandler(318, 334, [this](UINT id) {
+            if (OnPaletteCommand)
+                OnPaletteCommand(id);
+        });
     }
     void OnCopyJobFinished(bool error, int count, int jobId) override { copyJobs.push_back({error, count, jobId}); }
 
-    int closeProjectCommands = 0;
-    int menuWindowCommands = 0;
     std::vector<CopyJobReport> copyJobs;
+    std::function<void(UINT id)> OnPaletteCommand;
 };
 
 class VelmoraAppFixture : public TempFolderFixture {
@@ -45,6 +47,8 @@ protected:
         m_app = std::make_unique<TestVelmoraApp>();
         m_app->SetRegistryKey(CString(u"ZU-MO"));
         m_app->LoadStdProfileSettings(4);
+        // A page window shows its instructions only where a case asks for them.
+        m_app->WriteProfileInt(CString(u"SETTINGS"), CString(u"INSTRUCTIONS_DI"), 1);
         m_app->ReadProgramState();
         m_app->SetUpMessageTexts();
         m_app->AddPageTemplate();
