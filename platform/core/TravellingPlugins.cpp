@@ -20,6 +20,9 @@ std::string TravellingPluginFolder()
     const std::filesystem::path library = std::filesystem::canonical(info.dli_fname, error);
     if (error)
         return std::string();
+    // Only the suite's own library folder: a system folder may hold an unrelated "plugins".
+    if (library.parent_path().filename() != "zumolib")
+        return std::string();
     const std::filesystem::path plugins = library.parent_path() / "plugins";
     if (!std::filesystem::is_directory(plugins, error))
         return std::string();

@@ -9,8 +9,9 @@
 
 namespace zumo {
 
-// The folder "plugins" inside the folder the loaded Qt Core library came from, when it holds one
-// (the library folder of a medium or of the program folder); empty for the machine's own Qt.
+// The folder "plugins" inside the folder the loaded Qt Core library came from, when that folder is a
+// library folder "zumolib" (of a medium or of the program folder) holding one; empty for the
+// machine's own Qt.
 std::string TravellingPluginFolder();
 
 // Called before the toolkit starts: makes TravellingPluginFolder() the only plugin folder. Without
