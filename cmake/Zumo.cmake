@@ -185,3 +185,82 @@ endif()
 ")
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${script})
 endfunction()
+
+# The library folder the travelling programs carry onto a medium (see docs/ARCHITECTURE.md, Media
+# that travel): the program folder's "zumolib", assembled by buildtools/travelling.
+set(ZUMO_LIBRARY_FOLDER_NAME zumolib)
+set(ZUMO_LIBRARY_FOLDER ${ZUMO_BIN_DIR}/${ZUMO_LIBRARY_FOLDER_NAME})
+# The Qt plugin folder of the build machine, as Qt's own path query tells it.
+if(TARGET Qt6::qtpaths)
+  get_target_property(qtpaths Qt6::qtpaths LOCATION)
+else()
+  find_program(qtpaths NAMES qtpaths6 qtpaths REQUIRED)
+endif()
+execute_process(COMMAND ${qtpaths} --query QT_INSTALL_PLUGINS
+  OUTPUT_VARIABLE ZUMO_QT_PLUGIN_FOLDER OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+# The Qt plugins that travel, as globs below the Qt plugin folder: the windowing platforms (X11,
+# Wayland where the build machine has it, offscreen for headless runs), the picture formats beyond
+# the built-in PNG and BMP, the multimedia back end and the compose-key input.
+set(ZUMO_TRAVELLING_PLUGINS
+  platforms/libqxcb.so
+  platforms/libqwayland-*.so
+  platforms/libqoffscreen.so
+  xcbglintegrations/*.so
+  wayland-*/*.so
+  imageformats/libqjpeg.so
+  imageformats/libqgif.so
+  imageformats/libqico.so
+  multimedia/libgstreamermediaplugin.so
+  platforminputcontexts/libcomposeplatforminputcontextplugin.so)
+
+# zumo_travelling(<target> [ALSO <folder relative to the program> ...])
+# Marks a program that travels with a menu: it finds its libraries in the library folder beside it or
+# one level up (a companion copied into a project sub-folder), and in each ALSO folder's library
+# folder. The run path is a DT_RPATH, which the loader also applies to the libraries and plugins the
+# program loads (a DT_RUNPATH would reach only the program's own direct dependencies).
+function(zumo_travelling target)
+  cmake_parse_arguments(Z "" "" "ALSO" ${ARGN})
+  set(rpath "\$ORIGIN/${ZUMO_LIBRARY_FOLDER_NAME}" "\$ORIGIN/../${ZUMO_LIBRARY_FOLDER_NAME}")
+  foreach(folder ${Z_ALSO})
+    list(APPEND rpath "\$ORIGIN/${folder}/${ZUMO_LIBRARY_FOLDER_NAME}")
+  endforeach()
+  set_target_properties(${target} PROPERTIES BUILD_RPATH "${rpath}" INSTALL_RPATH "${rpath}")
+  target_link_options(${target} PRIVATE -Wl,--disable-new-dtags)
+  set_property(GLOBAL APPEND PROPERTY ZUMO_TRAVELLING_PROGRAMS ${target})
+endfunction()
+
+# Assembles the library folder once all programs are known (deferred to the end of the project).
+function(zumo_assemble_library_folder)
+  get_property(programs GLOBAL PROPERTY ZUMO_TRAVELLING_PROGRAMS)
+  set(files)
+  foreach(program ${programs})
+    list(APPEND files $<TARGET_FILE:${program}>)
+  endforeach()
+  # Modules the programs load from their own folder (the sound back end, where the build has one as
+  # a module): what they need travels too.
+  set(modules)
+  foreach(module zumo_sound)
+    if(TARGET ${module})
+      list(APPEND programs ${module})
+      list(APPEND modules $<TARGET_FILE:${module}>)
+    endif()
+  endforeach()
+  set(stamp ${PROJECT_BINARY_DIR}/${ZUMO_LIBRARY_FOLDER_NAME}.stamp)
+  set(collector ${PROJECT_SOURCE_DIR}/buildtools/travelling/CollectLibraries.cmake)
+  set(system ${PROJECT_SOURCE_DIR}/buildtools/travelling/system-libraries.txt)
+  add_custom_command(OUTPUT ${stamp}
+    COMMAND ${CMAKE_COMMAND}
+      "-DLIBRARY_FOLDER=${ZUMO_LIBRARY_FOLDER}"
+      "-DPROGRAMS=${files}"
+      "-DMODULES=${modules}"
+      "-DPLUGIN_SOURCE=${ZUMO_QT_PLUGIN_FOLDER}"
+      "-DPLUGINS=${ZUMO_TRAVELLING_PLUGINS}"
+      "-DSYSTEM_LIBRARIES=${system}"
+      "-DSTAMP=${stamp}"
+      -P ${collector}
+    DEPENDS ${programs} ${collector} ${system}
+    COMMENT "Assembling the library folder of the travelling programs"
+    VERBATIM)
+  add_custom_target(TravellingLibraries ALL DEPENDS ${stamp})
+endfunction()
+cmake_language(DEFER DIRECTORY ${PROJECT_SOURCE_DIR} CALL zumo_assemble_library_folder)

@@ -1,5 +1,7 @@
 #include "AppHost.h"
 
+#include "platform/core/TravellingPlugins.h"
+
 #include <QApplication>
 #include <QMainWindow>
 #include <QMetaObject>
@@ -8,6 +10,7 @@ namespace zumo {
 
 int RunPlaceholderProgram(int argc, char** argv, const CString& windowTitle)
 {
+    UseTravellingPlugins();
     QApplication app(argc, argv);
     if (windowTitle.IsEmpty())
         return 0;
@@ -20,6 +23,7 @@ int RunPlaceholderProgram(int argc, char** argv, const CString& windowTitle)
 
 int RunWindowProgram(int argc, char** argv, const std::function<bool()>& start, const std::function<void()>& end)
 {
+    UseTravellingPlugins();
     QApplication app(argc, argv);
     // The program decides when it ends (a window may close while the next one opens).
     app.setQuitOnLastWindowClosed(false);

@@ -11,6 +11,7 @@
 #include "platform/core/FileSystem.h"
 #include "platform/core/PathRules.h"
 #include "platform/core/Registry.h"
+#include "platform/core/TravellingPlugins.h"
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
@@ -255,8 +256,10 @@ BOOL CWinApp::ProcessShellCommand(CCommandLineInfo& info)
 int AfxWinMain(int argc, char** argv)
 {
     std::unique_ptr<QApplication> toolkit;
-    if (!QCoreApplication::instance())
+    if (!QCoreApplication::instance()) {
+        zumo::UseTravellingPlugins();
         toolkit = std::make_unique<QApplication>(argc, argv);
+    }
     CWinApp* app = AfxGetApp();
     if (!app)
         return 1;

@@ -1,6 +1,7 @@
 #include "MenuPlayerInstall.h"
 
 #include "CCompress.h"
+#include "LibraryFolder.h"
 
 #include "foundation/FileHelpers.h"
 #include "foundation/PathHelpers.h"
@@ -57,6 +58,11 @@ CString InstallMenuPlayer(CAppState& app, const CString& targetFolder)
     }
     // When the program folder has it; the menu runs without it, only silent.
     CopyFileToFolder(CString(kSoundModule), app.m_strProgramFolder, targetFolder);
+    // The player and the companions beside it (or one level down) load their libraries from here.
+    if (!CopyLibraryFolder(app.m_strProgramFolder, targetFolder)) {
+        app.m_messages.ShowErrorArg(CString("FILE"), 5, app.m_strProgramFolder + "\\" + kLibraryFolderName);
+        return CString();
+    }
     return target;
 }
 

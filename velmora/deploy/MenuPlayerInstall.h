@@ -3,7 +3,9 @@
 // The packed player is the program folder's file "MENU" (see CCompress.h); installed, it is the target
 // folder's "MENU.EXE" with its execute bit set. A failed install shows message FILE 6 (no packed
 // player) or FILE 5 (it could not be unpacked) with the packed player's path, and leaves an existing
-// "MENU.EXE" as it was. An empty target folder (no project open) fails with FILE 5.
+// "MENU.EXE" as it was. An empty target folder (no project open) fails with FILE 5. The program
+// folder's library folder travels beside the player (see LibraryFolder.h); a failed copy of it shows
+// FILE 5 with that folder's path and fails the install.
 #pragma once
 
 #include "platform/core/CString.h"

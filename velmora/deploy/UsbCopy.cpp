@@ -2,6 +2,7 @@
 
 #include "CCDRecDlg.h"
 #include "CFilesCopyDlg.h"
+#include "LibraryFolder.h"
 
 #include "velmora/shell/CAppState.h"
 
@@ -170,6 +171,12 @@ UsbCopyResult CopyProjectToUsb(CAppState& app, const CString& rootFolder, const 
         return UsbCopyResult::NoLauncher;
     }
 
+    // A project whose player was installed before the program folder had its library folder gets it
+    // now, so the menu on the medium runs without the suite (docs/ARCHITECTURE.md, Media that travel).
+    if (!CopyLibraryFolder(app.m_strProgramFolder, rootFolder)) {
+        app.m_messages.ShowErrorArg(CString("FILE"), 5, app.m_strProgramFolder + "\\" + kLibraryFolderName);
+        return UsbCopyResult::NotAllCopied;
+    }
     CFilesCopyDlg copy;
     copy.SetCopyJob(rootFolder, TRUE, "*.*", menuFolder);
     copy.DoModal();

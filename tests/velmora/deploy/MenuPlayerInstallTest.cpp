@@ -4,8 +4,10 @@
 
 #include "velmora/deploy/CCompress.h"
 
+#include "platform/core/FaultInjector.h"
 #include "platform/core/MessageBox.h"
 
+#include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 
@@ -66,6 +68,37 @@ TEST_F(MenuPlayerInstallTest, MissingOrDamagedPackedPlayerIsReportedAndKeepsTheO
                 EXPECT_FALSE(QFile::exists(R("MENU.EXE"))) << c.name;
         }
     }
+}
+
+TEST_F(MenuPlayerInstallTest, TheLibraryFolderTravelsBesideThePlayerAndIsRefreshedWhereItChanged)
+{
+    PackPlayer("the menu player program", CString(packed_format::kDefaultPlayerKey));
+    Touch("bin/zumolib/libQt6Core.so.6", "core library");
+    Touch("bin/zumolib/plugins/platforms/libqxcb.so", "platform plugin");
+    zumo::MessageBoxInterceptor boxes;
+    ASSERT_FALSE(InstallMenuPlayer(m_state).IsEmpty());
+    EXPECT_EQ(zumo::test::ReadAll(R("zumolib/libQt6Core.so.6")), QByteArray("core library"));
+    EXPECT_EQ(zumo::test::ReadAll(R("zumolib/plugins/platforms/libqxcb.so")), QByteArray("platform plugin"));
+    // A copy keeps the time, so an unchanged file is recognised on the next install.
+    EXPECT_EQ(QFileInfo(R("zumolib/libQt6Core.so.6")).lastModified(),
+              QFileInfo(Q("bin/zumolib/libQt6Core.so.6")).lastModified());
+
+    // The refresh copies a library that changed (here: the same size, another time) and no other file.
+    Write("bin/zumolib/libQt6Core.so.6", "core LIBRARY");
+    QFile changed(Q("bin/zumolib/libQt6Core.so.6"));
+    ASSERT_TRUE(changed.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(changed.setFileTime(QDateTime::currentDateTime().addSecs(60), QFileDevice::FileModificationTime));
+    changed.close();
+    zumo::FaultInjector::Fail(zumo::FaultOp::OpenWrite, CString(R("zumolib/plugins")));
+    ASSERT_FALSE(InstallMenuPlayer(m_state).IsEmpty());
+    EXPECT_EQ(zumo::test::ReadAll(R("zumolib/libQt6Core.so.6")), QByteArray("core LIBRARY"));
+    EXPECT_EQ(boxes.Count(), 0);
+
+    // A library that cannot be copied fails the install with the library folder's path.
+    Write("bin/zumolib/plugins/platforms/libqxcb.so", "a newer platform plugin");
+    EXPECT_TRUE(InstallMenuPlayer(m_state).IsEmpty());
+    ASSERT_EQ(boxes.Count(), 1);
+    EXPECT_GE(boxes.Last().text.Find(P("bin") + "\\zumolib"), 0);
 }
 
 TEST_F(MenuPlayerInstallTest, WithoutProjectNothingIsWritten)

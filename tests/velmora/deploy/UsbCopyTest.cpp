@@ -145,6 +145,18 @@ TEST_F(UsbCopyTest, WritesTheMediumAndStoresTheSettings)
         << m_boxes.Last().text.toQString().toStdString();
 }
 
+TEST_F(UsbCopyTest, TheMediumReceivesTheLibraryFolderEvenWhereTheProjectLackedIt)
+{
+    Touch("bin/zumolib/libQt6Core.so.6", "core library");
+    Touch("bin/zumolib/plugins/platforms/libqxcb.so", "platform plugin");
+    m_dialogs.answerScreen = PictureScreen();
+    m_dialogs.answerDestination = P("stick");
+    QDir().mkpath(Q("stick"));
+    EXPECT_EQ(Run(P("old")), UsbCopyResult::Copied);
+    EXPECT_EQ(Read("stick/Menu/zumolib/libQt6Core.so.6"), QByteArray("core library"));
+    EXPECT_EQ(Read("stick/Menu/zumolib/plugins/platforms/libqxcb.so"), QByteArray("platform plugin"));
+}
+
 TEST_F(UsbCopyTest, TheStoredStartScreenAndDestinationAreAskedAgain)
 {
     // First run of a project: the defaults of the language.
