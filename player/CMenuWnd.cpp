@@ -11,6 +11,7 @@
 #include "velmora/model/UIObjNotify.h"
 
 #include "foundation/CByteBuffer2.h"
+#include "foundation/IconFile.h"
 #include "platform/core/ShellExecute.h"
 #include "platform/ui/CDC.h"
 #include "platform/ui/CListBox.h"
@@ -20,6 +21,9 @@
 #include "platform/ui/VirtualKeys.h"
 
 namespace {
+
+// The group of the player's own icon in its resources.
+constexpr WORD kProgramIconGroup = 128;
 
 // Posted to the window itself: run the link of the object id in wParam once the click is handled.
 constexpr UINT WM_RUN_OBJECT_LINK = WM_APP + 1;
@@ -48,6 +52,8 @@ CMenuWnd::~CMenuWnd()
         DestroyWindow();
     if (m_hIcon)
         DestroyIcon(m_hIcon);
+    if (m_hProgramIcon)
+        DestroyIcon(m_hProgramIcon);
     // The pages outlive the window: their objects forget it.
     auto forget = [this](CMenuPage* page) {
         if (!page || page->m_ObjManager.m_pWnd != &m_PageWindow)
@@ -143,7 +149,13 @@ void CMenuWnd::ShowPageIcon(const CMenuPage& page)
     // An icon file that cannot be read leaves the window with the program's own icon.
     if (!m_strIconFile.IsEmpty() && LoadPageFile(bytes, m_strIconFile))
         icon = CreateIconFromFileData(bytes.GetData(), bytes.GetSize());
-    SendMessage(WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon));
+    if (!icon && !m_hProgramIcon) {
+        // The icon the compile run put into the player's resources, when it holds one.
+        const std::vector<BYTE> own = LoadIconFileFromResources(nullptr, kProgramIconGroup);
+        if (!own.empty())
+            m_hProgramIcon = CreateIconFromFileData(own.data(), static_cast<DWORD>(own.size()));
+    }
+    SendMessage(WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon ? icon : m_hProgramIcon));
     if (m_hIcon)
         DestroyIcon(m_hIcon);
     m_hIcon = icon;

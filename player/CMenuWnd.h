@@ -94,7 +94,8 @@ private:
     CPicture m_Background;
     bool m_bBackgroundLoaded = false;
     CString m_strIconFile;
-    HICON m_hIcon = nullptr;
+    HICON m_hIcon = nullptr;        // the page's own icon
+    HICON m_hProgramIcon = nullptr; // the player's icon (its resources' group 128), made once
     CString m_strHeldTooltip;
     int m_nFocusButton = -1; // index into the tab order, -1: none
     bool m_bEnded = false;

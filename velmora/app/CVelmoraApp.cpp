@@ -9,6 +9,7 @@
 #include "velmora/app/VelmoraResource.h"
 #include "velmora/app/VelmoraResources.h"
 
+#include "velmora/deploy/CopyJobs.h"
 #include "velmora/shell/HelpCommands.h"
 #include "velmora/shell/LinkPlaceholders.h"
 #include "velmora/shell/ProductSettings.h"
@@ -97,6 +98,7 @@ CVelmoraApp::CVelmoraApp() : CWinAppEx(CString(kAppName))
     AddCommandHandler(ID_HELP_VIDEO, [this] { OpenVideoInstructions(m_state); });
     AddProjectCommands();
     AddPageCommands();
+    AddDeployCommands();
 
     m_buttonCreator.m_rectFirst = CRect(10, 10, 110, 40);
     m_buttonCreator.m_nCount = 10;
@@ -271,14 +273,13 @@ void CVelmoraApp::OnSupport()
 
 void CVelmoraApp::OnCopyJobFinished(bool error, int count, int jobId)
 {
-    // Every running instance hears the answer: only the job this instance started is its own.
-    if (m_state.m_nCopyJobPending == 0 || m_state.m_nCopyJobPending != jobId)
-        return;
-    // The media player's copy (job 1003) only ends the pending state; the reports of the other jobs
-    // come with the commands that start them.
-    (void)error;
-    (void)count;
-    m_state.m_nCopyJobPending = 0;
+    // Only the job this instance has pending is its own (every running instance hears the answer);
+    // the example project's job gives the project to open.
+    const CString project = copyjobs::OnCopyJobFinished(m_state, error, count, jobId);
+    if (!project.IsEmpty()) {
+        OpenProjectFile(project);
+        SaveProject();
+    }
 }
 
 int CVelmoraApp::CreateSubmenuPage(const CString& name, const CString& callingPage, CString& path)

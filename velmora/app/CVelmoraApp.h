@@ -110,6 +110,10 @@ public:
     void OnExploreProject();
     bool MovePageToRecycleFolder(const CString& path);
 
+    // Deployment commands (DeployCommands.cpp).
+    void OnCompileProjectCommand();
+    void OnLoadExample();
+
     // The page file new submenu pages are copied from; empty without a template.
     CString m_strSubmenuTemplatePath;
 
@@ -144,6 +148,7 @@ protected:
 private:
     void AddProjectCommands();
     void AddPageCommands();
+    void AddDeployCommands();
     // PROJECT 1 while a project is open; Yes saves and closes it. False when the project stays.
     bool CloseProjectAfterAsking();
     // Page windows closed, project reset, menu document cleared, the editor texts emptied.
