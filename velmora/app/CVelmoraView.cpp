@@ -76,6 +76,8 @@ CVelmoraView::CVelmoraView()
     AddCommandHandler(ID_OBJECT_LIMIT, [this] { ShowLimitText(); });
     AddCommandHandler(ID_FILE_PRINT, [this] { OnPrint(); });
     AddCommandRangeHandler(kFirstObjectCommand, kLastObjectCommand, [](UINT) {});
+    AddEditCommands();
+    AddInsertCommands();
 }
 
 CVelmoraView::~CVelmoraView()
