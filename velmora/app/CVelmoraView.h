@@ -200,6 +200,7 @@ private:
     void ShowLimitText();
     void OnPrint();
     LRESULT OnNotifyFromObject(WPARAM wParam, LPARAM lParam);
+    void SelectListbox(int id, UINT flags, const POINT& point);
     // The objects forget this window; the page's object manager is reset.
     void ReleasePage();
     // Whether the bound page is still a page of the menu document (closing a project clears the

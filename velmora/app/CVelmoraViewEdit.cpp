@@ -83,6 +83,10 @@ void CVelmoraView::AddEditCommands()
         Forget();
         ui->Enable(m_pObjManager && m_pObjManager->GetSelectedObject() != nullptr);
     };
+    // The context menu's items too: without a selected object they stay greyed.
+    AddUpdateHandler(ID_EDIT_OBJECT, selected);
+    AddUpdateHandler(ID_DELETE_OBJECT, selected);
+    AddUpdateHandler(ID_TOGGLE_POSLOCK, selected);
     AddUpdateHandler(ID_EDIT_COPY, selected);
     AddUpdateHandler(ID_EDIT_CUT, selected);
     AddUpdateHandler(ID_EDIT_PASTE, [](CCmdUI* ui) { ui->Enable(!AppState().m_strObjectClipboard.IsEmpty()); });

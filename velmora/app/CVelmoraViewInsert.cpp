@@ -135,8 +135,7 @@ bool CVelmoraView::CreateButtonFromRecord(CString& record, const CLink& link, bo
         Invalidate(TRUE);
         UpdateWindow();
         m_pObjManager->DeselectAll();
-        button->m_bSelected = true;
-        m_pObjManager->m_nSelected = m_pObjManager->GetObjectCount() - 1;
+        button->Select(true);
     }
     return true;
 }
