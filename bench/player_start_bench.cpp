@@ -168,6 +168,8 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "cannot prepare the embedded menu (ZUMO_BIN_DIR=%s)\n", qPrintable(bin));
         return 1;
     }
+    // The sound module travels beside the player, as in the program folder; the start does not load it.
+    QFile::copy(bin + "/libzumo_sound.so", folder + "/libzumo_sound.so");
     const qint64 playerSize = QFileInfo(player).size();
 
     long emptyKb = 0, playerKb = 0;

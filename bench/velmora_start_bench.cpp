@@ -4,6 +4,8 @@
 // its main window the usual way once its first commands ran, the empty window after its first paint.
 #include "BenchTiming.h"
 
+#include "platform/core/PrivateProfile.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -87,6 +89,11 @@ int main(int argc, char** argv)
     QFile::setPermissions(temp.path() + "/run",
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     qputenv("XDG_CONFIG_HOME", (temp.path() + "/config").toLocal8Bit());
+    // A repository is set, so the start asks for none.
+    QDir().mkpath(temp.path() + "/config/ZU-MO/registry");
+    QDir().mkpath(temp.path() + "/repo");
+    WritePrivateProfileStringW(CString(u"SETTINGS"), CString(u"REPOSITORY"), CString(temp.path() + "/repo"),
+                               CString(temp.path() + "/config/ZU-MO/registry/ZUMO-Vandora-V1.ini"));
     qputenv("XDG_RUNTIME_DIR", (temp.path() + "/run").toLocal8Bit());
     qputenv("ZUMO_LAUNCH_LOG", (temp.path() + "/launches.log").toLocal8Bit());
     qputenv("ZUMO_LAUNCH_DRY", "1");

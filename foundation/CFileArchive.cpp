@@ -89,7 +89,8 @@ private:
 } // namespace
 
 CFileArchive::CFileArchive()
-    : m_directory(static_cast<std::size_t>(kMaxEntries) * kRecordSize, 0), m_buffers(kMaxEntries)
+    : m_directory(static_cast<std::size_t>(kMaxEntries) * kRecordSize, 0), m_buffers(kMaxEntries),
+      m_offsets(kMaxEntries, 0)
 {
     Reset();
     const QByteArray key = GetKeyTextSetting().ToLatin1().left(kKeyTextLength);
@@ -117,6 +118,7 @@ void CFileArchive::Reset()
 {
     for (auto& buffer : m_buffers)
         buffer.reset();
+    m_source = QByteArray();
     std::memset(m_header, 0, sizeof m_header);
     std::memset(m_textField, 0, sizeof m_textField);
     std::fill(m_directory.begin(), m_directory.end(), BYTE(0));
@@ -282,10 +284,10 @@ bool CFileArchive::Write(CFile& file)
         std::vector<BYTE> block;
         for (int i = 0; i < m_count; ++i) {
             const DWORD length = PaddedSize(EntrySize(i));
-            if (!m_buffers[static_cast<std::size_t>(i)])
+            const CByteBuffer2* buffer = EntryBuffer(i);
+            if (!buffer)
                 return false;
-            const CByteBuffer2& buffer = *m_buffers[static_cast<std::size_t>(i)];
-            block.assign(buffer.GetData(), buffer.GetData() + std::min(length, buffer.GetSize()));
+            block.assign(buffer->GetData(), buffer->GetData() + std::min(length, buffer->GetSize()));
             block.resize(length, 0);
             ScrambleWithKey(length, block.data());
             if (m_passwordFlag)
@@ -320,11 +322,23 @@ bool CFileArchive::LoadFromMemory(const BYTE* data, DWORD size, const CString& p
     Reset();
     if (!data)
         return false;
-    MemoryFile file(data, size);
-    return LoadFrom(file, path, false);
+    return LoadFromBytes(QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)), path);
 }
 
-bool CFileArchive::LoadFrom(CFile& file, const CString& path, bool allowChanges)
+bool CFileArchive::LoadFromBytes(const QByteArray& bytes, const CString& path)
+{
+    Reset();
+    if (static_cast<qsizetype>(static_cast<DWORD>(bytes.size())) != bytes.size())
+        return false;
+    MemoryFile file(reinterpret_cast<const BYTE*>(bytes.constData()), static_cast<DWORD>(bytes.size()));
+    m_source = bytes;
+    if (LoadFrom(file, path, false, true))
+        return true;
+    m_source = QByteArray(); // nothing is read from an archive that failed
+    return false;
+}
+
+bool CFileArchive::LoadFrom(CFile& file, const CString& path, bool allowChanges, bool lazy)
 {
     try {
         const ULONGLONG length = file.GetLength();
@@ -359,7 +373,9 @@ bool CFileArchive::LoadFrom(CFile& file, const CString& path, bool allowChanges)
             SetPassword(CString());
         GetFolderPart(path, m_baseFolder);
         m_hasBaseFolder = allowChanges;
-        if (!ReadEntries(file)) {
+        if (lazy)
+            IndexEntries();
+        else if (!ReadEntries(file)) {
             Reset();
             return false;
         }
@@ -402,6 +418,37 @@ bool CFileArchive::ReadEntries(CFile& file)
         m_totalSize += size;
     }
     return true;
+}
+
+void CFileArchive::IndexEntries()
+{
+    ULONGLONG offset = kHeaderSize + kTextFieldSize + static_cast<ULONGLONG>(m_count) * kRecordSize;
+    for (int i = 0; i < m_count; ++i) {
+        const DWORD size = EntrySize(i);
+        m_offsets[static_cast<std::size_t>(i)] = offset;
+        offset += PaddedSize(size);
+        m_totalSize += size;
+    }
+}
+
+// DirectoryFitsFile has confirmed that every entry's padded data lies whole in m_source.
+const CByteBuffer2* CFileArchive::EntryBuffer(int index) const
+{
+    if (index < 0 || index >= m_count)
+        return nullptr;
+    const auto at = static_cast<std::size_t>(index);
+    const std::lock_guard<std::mutex> lock(m_unscrambleLock);
+    if (!m_buffers[at] && !m_source.isEmpty()) {
+        auto buffer = std::make_unique<CByteBuffer2>();
+        const DWORD length = PaddedSize(EntrySize(index));
+        if (!buffer->AllocateCopy(false, m_source.constData() + m_offsets[at], length))
+            return nullptr;
+        ScrambleWithKey(length, buffer->GetData());
+        if (m_passwordFlag)
+            ScrambleWithPassword(length, buffer->GetData());
+        m_buffers[at] = std::move(buffer);
+    }
+    return m_buffers[at].get();
 }
 
 int CFileArchive::FindStoredName(const CString& wanted, bool last) const
@@ -460,10 +507,11 @@ bool CFileArchive::GetEntryInfo(int index, CString& name, CString& folder, DWORD
 const BYTE* CFileArchive::GetEntryData(const CString& name, DWORD& size) const
 {
     const int index = FindEntry(name);
-    if (index < 0 || !m_buffers[static_cast<std::size_t>(index)])
+    const CByteBuffer2* buffer = EntryBuffer(index);
+    if (!buffer)
         return nullptr;
     size = EntrySize(index);
-    return m_buffers[static_cast<std::size_t>(index)]->GetData();
+    return buffer->GetData();
 }
 
 void CFileArchive::GetEntryText(const CString& name, CString& text) const
@@ -471,12 +519,11 @@ void CFileArchive::GetEntryText(const CString& name, CString& text) const
     if (!m_loaded || m_count < 1)
         return;
     text.Empty();
-    const int index = FindEntry(name);
-    if (index < 0)
+    const CByteBuffer2* buffer = EntryBuffer(FindEntry(name));
+    if (!buffer)
         return;
-    const CByteBuffer2& buffer = *m_buffers[static_cast<std::size_t>(index)];
-    const BYTE* data = buffer.GetData();
-    const DWORD length = buffer.GetSize();
+    const BYTE* data = buffer->GetData();
+    const DWORD length = buffer->GetSize();
     std::u16string units;
     const bool little = length >= 2 && data[0] == 0xFF && data[1] == 0xFE;
     const bool big = length >= 2 && data[0] == 0xFE && data[1] == 0xFF;
@@ -497,11 +544,13 @@ void CFileArchive::GetEntryText(const CString& name, CString& text) const
 
 bool CFileArchive::ExtractEntry(int index, const CString& targetPath)
 {
-    if (!zumo::path::IsSafeRelativeName(EntryName(index)) || !m_buffers[static_cast<std::size_t>(index)])
+    if (!zumo::path::IsSafeRelativeName(EntryName(index)))
         return false;
-    const QByteArray bytes =
-        QByteArray::fromRawData(reinterpret_cast<const char*>(m_buffers[static_cast<std::size_t>(index)]->GetData()),
-                                static_cast<qsizetype>(EntrySize(index)));
+    const CByteBuffer2* buffer = EntryBuffer(index);
+    if (!buffer)
+        return false;
+    const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(buffer->GetData()),
+                                                     static_cast<qsizetype>(EntrySize(index)));
     return WriteFileReplacing(targetPath, bytes);
 }
 
@@ -544,8 +593,10 @@ void CFileArchive::RemoveEntry(int index)
     m_totalSize -= EntrySize(index);
     const int later = m_count - index - 1;
     std::memmove(Record(index), Record(index + 1), static_cast<std::size_t>(later) * kRecordSize);
-    for (int i = index; i < m_count - 1; ++i)
+    for (int i = index; i < m_count - 1; ++i) {
         m_buffers[static_cast<std::size_t>(i)] = std::move(m_buffers[static_cast<std::size_t>(i) + 1]);
+        m_offsets[static_cast<std::size_t>(i)] = m_offsets[static_cast<std::size_t>(i) + 1];
+    }
     --m_count;
     std::memset(Record(m_count), 0, kRecordSize);
     m_buffers[static_cast<std::size_t>(m_count)].reset();

@@ -1,4 +1,6 @@
-// CFileArchive: the "ZUMO-AR" archive container, held whole in memory.
+// CFileArchive: the "ZUMO-AR" archive container, held whole in memory. An archive read from bytes
+// in memory keeps them scrambled and unscrambles each entry on its first use, so opening a large
+// archive costs only its directory.
 //
 // File layout (integers 32-bit little-endian): a 32-byte header (magic "ZUMO-AR", version "001",
 // entry count, 32, count * 256 + 32, CRC-32 of the password key, password flag), a 64-byte text
@@ -12,7 +14,10 @@
 #include "platform/core/CString.h"
 #include "platform/core/WinTypes.h"
 
+#include <QByteArray>
+
 #include <memory>
+#include <mutex>
 #include <vector>
 
 class CFile;
@@ -65,6 +70,8 @@ public:
     // The same over an archive's bytes held in memory (a program's resource), read without changes and
     // without a password; `path` stands for the file they came from. The bytes are copied.
     bool LoadFromMemory(const BYTE* data, DWORD size, const CString& path);
+    // As LoadFromMemory, sharing the caller's bytes in place of copying them.
+    bool LoadFromBytes(const QByteArray& bytes, const CString& path);
     // Takes the entry count from the header and tests its magic.
     bool IsArchiveHeader();
 
@@ -73,6 +80,8 @@ public:
     int FindEntryByPath(const CString& path) const; // the first match, the base folder cut off
     int GetEntryNames(CString& names) const;        // each name followed by "|"; their count
     bool GetEntryInfo(int index, CString& name, CString& folder, DWORD& size, int& flag) const;
+    // The entry's bytes, valid until the entry is removed or the archive reset or loaded again. Safe
+    // to call from several threads at once.
     const BYTE* GetEntryData(const CString& name, DWORD& size) const;
     void GetEntryText(const CString& name, CString& text) const;
     // Refuse entry names that would leave their folder (a ".." component, a leading separator, a
@@ -107,18 +116,26 @@ private:
     DWORD EntrySize(int index) const;
     int FindStoredName(const CString& name, bool last) const;
     bool ExtractEntry(int index, const CString& targetPath);
+    // The entry's padded bytes, unscrambled from the source bytes on first use; none when missing.
+    const CByteBuffer2* EntryBuffer(int index) const;
     // The directory's sizes agree with each other, the limits and the file's length.
     bool DirectoryFitsFile(ULONGLONG fileLength) const;
     bool ReadEntries(CFile& file);
-    // The reading part of Load, from the start of an open file.
-    bool LoadFrom(CFile& file, const CString& path, bool allowChanges);
+    // Notes where each entry's data starts in m_source.
+    void IndexEntries();
+    // The reading part of Load, from the start of an open file; with `lazy` the entries stay in
+    // m_source (the file's bytes) until used.
+    bool LoadFrom(CFile& file, const CString& path, bool allowChanges, bool lazy = false);
 
     int m_count = 0;
     bool m_wrongPassword = false;
     BYTE m_header[kHeaderSize] = {};
     BYTE m_textField[kTextFieldSize] = {};
     std::vector<BYTE> m_directory;
-    std::vector<std::unique_ptr<CByteBuffer2>> m_buffers;
+    mutable std::vector<std::unique_ptr<CByteBuffer2>> m_buffers;
+    QByteArray m_source;                 // the scrambled archive of LoadFromBytes
+    std::vector<ULONGLONG> m_offsets;    // each entry's data in m_source
+    mutable std::mutex m_unscrambleLock; // guards filling m_buffers from m_source
     CString m_baseFolder;
     bool m_hasBaseFolder = false;
     CString m_archivePath;

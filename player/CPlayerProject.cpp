@@ -79,24 +79,23 @@ bool CPlayerProject::Open(const CString& programPath, const std::vector<CString>
 CPlayerProject::EmbeddedMenu CPlayerProject::ReadEmbeddedMenu(const CString& programPath)
 {
     EmbeddedMenu menu;
-    HMODULE module = LoadLibraryExW(programPath, nullptr, LOAD_LIBRARY_AS_DATAFILE);
-    if (!module) {
+    zumo::ResourceTable resources;
+    if (!zumo::ReadProgramResources(programPath, resources)) {
         if (FileExists(programPath))
             menu.state = EmbeddedMenu::State::Damaged;
         return menu;
     }
-    if (HRSRC resource =
-            FindResourceW(module, ResourceId(CString(kResourceName)), ResourceId(CString(kResourceType)))) {
-        const auto* data = static_cast<const BYTE*>(LockResource(LoadResource(module, resource)));
+    if (const zumo::ResourceEntry* resource =
+            resources.FindAnyLanguage(ResourceId(CString(kResourceType)), ResourceId(CString(kResourceName)))) {
+        // The archive shares the resource's bytes and unscrambles only the entries the menu reads.
         auto archive = std::make_unique<CFileArchive>();
-        if (archive->LoadFromMemory(data, SizeofResource(module, resource), programPath)) {
+        if (archive->LoadFromBytes(resource->data, programPath)) {
             menu.state = EmbeddedMenu::State::Loaded;
             menu.archive = std::move(archive);
         } else {
             menu.state = EmbeddedMenu::State::Damaged;
         }
     }
-    FreeLibrary(module);
     return menu;
 }
 

@@ -59,18 +59,21 @@ int CopyOs(const zumo::os::Path& src, const zumo::os::Path& dst)
     zumo::os::File out;
     if (const int err = out.Open(dst, zumo::os::ForWriting | zumo::os::Create | zumo::os::Truncate, 0600))
         return err;
-    // Room for the whole file up to 1 MiB, left uninitialised: a small copy touches little memory.
-    const std::size_t room =
-        static_cast<std::size_t>(std::clamp<std::uint64_t>(status.size + 1, 4096, std::uint64_t{1} << 20));
-    const std::unique_ptr<char[]> buffer = std::make_unique_for_overwrite<char[]>(room);
-    const std::span<char> buf(buffer.get(), room);
-    int err = 0;
-    std::size_t got = 0;
-    do {
-        err = in.Read(buf.data(), buf.size(), got);
-        if (!err)
-            err = out.Write(buf.data(), got); // also for an empty file: the write rule applies
-    } while (!err && got == buf.size());
+    // Inside the kernel where it can; else through a buffer.
+    int err = out.CopyFrom(in, status.size);
+    if (err == ENOTSUP) {
+        // Room for the whole file up to 1 MiB, left uninitialised: a small copy touches little memory.
+        const std::size_t room =
+            static_cast<std::size_t>(std::clamp<std::uint64_t>(status.size + 1, 4096, std::uint64_t{1} << 20));
+        const std::unique_ptr<char[]> buffer = std::make_unique_for_overwrite<char[]>(room);
+        const std::span<char> buf(buffer.get(), room);
+        std::size_t got = 0;
+        do {
+            err = in.Read(buf.data(), buf.size(), got);
+            if (!err)
+                err = out.Write(buf.data(), got); // also for an empty file: the write rule applies
+        } while (!err && got == buf.size());
+    }
     if (!err) {
         out.SetMode(status.mode & 0777); // keeps the execute bit
         out.SetTimes(status);

@@ -373,6 +373,29 @@ int File::WriteAt(const void* buffer, std::size_t count, std::uint64_t offset)
     return err ? err : (done == count ? 0 : EIO);
 }
 
+int File::CopyFrom(File& source, std::uint64_t expected)
+{
+    if (m_fd < 0 || source.m_fd < 0)
+        return EBADF;
+    if (const int err = Refused(FaultOp::Write, m_path))
+        return err;
+    std::uint64_t done = 0;
+    for (;;) {
+        const ssize_t n = ::copy_file_range(source.m_fd, nullptr, m_fd, nullptr, std::size_t{1} << 30, 0);
+        if (n < 0) {
+            const int err = errno;
+            if (err == EINTR)
+                continue;
+            if (done == 0 && (err == EXDEV || err == ENOSYS || err == EINVAL || err == EOPNOTSUPP || err == EPERM))
+                return ENOTSUP;
+            return err;
+        }
+        if (n == 0)
+            return done == 0 && expected > 0 ? ENOTSUP : 0;
+        done += static_cast<std::uint64_t>(n);
+    }
+}
+
 int File::Seek(std::int64_t offset, int whence, std::uint64_t& position)
 {
     if (m_fd < 0)

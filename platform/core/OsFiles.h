@@ -148,6 +148,12 @@ public:
     int Write(const void* buffer, std::size_t count);
     // All `count` bytes at `offset`, without moving the position.
     int WriteAt(const void* buffer, std::size_t count, std::uint64_t offset);
+    // The rest of `source`, from its position, written at this file's position inside the kernel
+    // (copy_file_range), without a buffer of ours; the Write rule is consulted once. ENOTSUP before
+    // any byte was written when the system cannot copy between the two files that way (the caller
+    // then copies through a buffer); `expected` is the source's size, so a file system that reports 0
+    // bytes for a file that has some falls back too.
+    int CopyFrom(File& source, std::uint64_t expected);
     // whence: SEEK_SET, SEEK_CUR or SEEK_END values (0, 1, 2); `position` gets the new position.
     int Seek(std::int64_t offset, int whence, std::uint64_t& position);
     int Position(std::uint64_t& position) const;

@@ -40,6 +40,8 @@ QWidget* CListBox::CreateWidget(QWidget* parent)
 {
     auto* list = new QListWidget(parent);
     list->setSelectionMode(QAbstractItemView::SingleSelection);
+    // A list box's entries share one height, so adding or selecting one never lays out all the others.
+    list->setUniformItemSizes(true);
     QObject::connect(list, &QListWidget::itemSelectionChanged, m_signals.get(), [this] {
         if (m_programChanges == 0)
             zumo::detail::NotifyParent(this, LBN_SELCHANGE);

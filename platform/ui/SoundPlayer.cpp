@@ -1,41 +1,38 @@
 #include "SoundPlayer.h"
 
+#include "SoundBackend.h"
+
 #include "platform/core/PathRules.h"
 
-#include <QAudioOutput>
-#include <QBuffer>
+#include <QCoreApplication>
 #include <QFileInfo>
-#include <QMediaPlayer>
-#include <QUrl>
+#include <QLibrary>
+
+#include <mutex>
 
 namespace zumo {
 
+namespace {
+
+// The module is looked for beside the running program file, loaded once and never unloaded (the
+// media library it brings does not support being unloaded). None when it is missing or unusable.
+CreateSoundBackendFunction SoundModule()
+{
+    static CreateSoundBackendFunction create = nullptr;
+    static std::once_flag once;
+    std::call_once(once, [] {
+        auto* module = new QLibrary(QCoreApplication::applicationDirPath() + "/" + kSoundModuleFile);
+        if (module->load())
+            create = reinterpret_cast<CreateSoundBackendFunction>(module->resolve(kCreateSoundBackend));
+    });
+    return create;
+}
+
+} // namespace
+
 struct SoundPlayer::Impl {
-    QMediaPlayer player;
-    QAudioOutput output;
-    QBuffer buffer;
-    QByteArray bytes;
-    bool failed = false;
-
-    Impl()
-    {
-        player.setAudioOutput(&output);
-        QObject::connect(&player, &QMediaPlayer::errorOccurred,
-                         [this](QMediaPlayer::Error, const QString&) { failed = true; });
-        QObject::connect(&player, &QMediaPlayer::mediaStatusChanged, [this](QMediaPlayer::MediaStatus status) {
-            if (status == QMediaPlayer::InvalidMedia)
-                failed = true;
-        });
-    }
-
-    void Reset(bool repeat)
-    {
-        player.stop();
-        player.setSource(QUrl());
-        buffer.close();
-        failed = false;
-        player.setLoops(repeat ? QMediaPlayer::Infinite : 1);
-    }
+    std::unique_ptr<SoundBackend> backend; // none without the sound module
+    bool failed = false;                   // the last sound could not be started
 };
 
 // The media back end starts with the first sound, so a program without sounds does not pay for it.
@@ -48,65 +45,63 @@ SoundPlayer::~SoundPlayer()
 
 SoundPlayer::Impl& SoundPlayer::Media()
 {
-    if (!d)
+    if (!d) {
         d = std::make_unique<Impl>();
+        if (CreateSoundBackendFunction create = SoundModule())
+            d->backend.reset(create());
+    }
+    d->failed = false;
+    if (d->backend)
+        d->backend->Unload();
     return *d;
 }
 
 bool SoundPlayer::PlayFile(const CString& path, bool repeat)
 {
-    Media().Reset(repeat);
+    Impl& media = Media();
     bool exists = false;
     const QString file = QString::fromStdString(path::ResolveOsPath(path, &exists));
     if (!exists || !QFileInfo(file).isFile())
         return false;
-    d->player.setSource(QUrl::fromLocalFile(file));
-    d->player.play();
+    if (!media.backend)
+        media.failed = true;
+    else
+        media.backend->PlayFile(file, repeat);
     return true;
 }
 
 bool SoundPlayer::PlayData(const BYTE* data, DWORD size, const CString& name, bool repeat)
 {
-    Media().Reset(repeat);
+    Impl& media = Media();
     if (!data || size == 0)
         return false;
-    d->bytes = QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
-    d->buffer.setBuffer(&d->bytes);
-    d->buffer.open(QIODevice::ReadOnly);
-    d->player.setSourceDevice(&d->buffer, QUrl(QFileInfo(name.toQString()).fileName()));
-    d->player.play();
+    if (!media.backend)
+        media.failed = true;
+    else
+        media.backend->PlayData(QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)),
+                                name.toQString(), repeat);
     return true;
 }
 
 void SoundPlayer::Stop()
 {
-    if (d)
-        d->player.stop();
+    if (d && d->backend)
+        d->backend->Stop();
 }
 
 bool SoundPlayer::IsLoaded() const
 {
-    if (!d)
-        return false;
-    switch (d->player.mediaStatus()) {
-    case QMediaPlayer::LoadedMedia:
-    case QMediaPlayer::BufferingMedia:
-    case QMediaPlayer::BufferedMedia:
-    case QMediaPlayer::EndOfMedia:
-        return !d->failed;
-    default:
-        return false;
-    }
+    return d && d->backend && !d->failed && d->backend->IsLoaded();
 }
 
 bool SoundPlayer::IsPlaying() const
 {
-    return d && d->player.playbackState() == QMediaPlayer::PlayingState;
+    return d && d->backend && !d->failed && d->backend->IsPlaying();
 }
 
 bool SoundPlayer::HasFailed() const
 {
-    return d && d->failed;
+    return d && (d->failed || (d->backend && d->backend->HasFailed()));
 }
 
 } // namespace zumo

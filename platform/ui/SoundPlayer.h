@@ -1,7 +1,9 @@
 // SoundPlayer: plays one sound at a time (background sounds and sound links) through the toolkit's
 // media playback, from a file or from bytes held in memory (an entry of a menu's archive). Playing
 // needs no audio device: without one the sound runs silently. A format the platform cannot decode
-// (MIDI on most systems) ends the sound quietly: no message is shown, HasFailed tells.
+// (MIDI on most systems) ends the sound quietly: no message is shown, HasFailed tells. The playback
+// lives in the sound module beside the program file (SoundBackend.h), loaded with the first sound;
+// without it every sound fails in the same quiet way.
 #pragma once
 
 #include "platform/core/CString.h"

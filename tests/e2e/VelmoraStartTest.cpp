@@ -5,6 +5,8 @@
 #include "platform/core/PrivateProfile.h"
 #include "platform/core/VersionInfo.h"
 
+#include "VelmoraProcess.h"
+
 #include "support/TempFolderFixture.h"
 #include "support/TestSupport.h"
 
@@ -19,11 +21,8 @@
 
 namespace {
 
-QString VelmoraProgram()
-{
-    const char* folder = std::getenv("ZUMO_BIN_DIR");
-    return (folder ? QString::fromLocal8Bit(folder) : QStringLiteral("build/bin")) + QStringLiteral("/Velmora.exe");
-}
+using zumo::test::VelmoraProgram;
+using zumo::test::VelmoraRun;
 
 // The program file's version as its version block gives it ("2.1.15.0").
 QString ProgramFileVersion()
@@ -49,70 +48,8 @@ QString SixDigitVersion()
     return digits;
 }
 
-struct VelmoraRun {
-    int exitCode = -1;
-    QStringList description; // the main frame as the program describes it; empty without a window
-    std::vector<zumo::launch::LaunchRecord> launches;
-    QStringList boxes;   // caption TAB text TAB type TAB answer
-    QStringList dialogs; // id TAB result TAB caption TAB error TAB values
-};
-
-class VelmoraStart : public zumo::test::TempFolderFixture {
+class VelmoraStart : public zumo::test::VelmoraProcessFixture {
 protected:
-    void SetUp() override
-    {
-        TempFolderFixture::SetUp();
-        QDir().mkpath(Q("config"));
-    }
-
-    // One run in the case's own profile; its logs start empty. The program closes its main window
-    // once the first commands have run.
-    VelmoraRun Run(const QStringList& arguments, const QString& language = QStringLiteral("ENGLISH"),
-                   const QString& commands = QString(), const QString& dialogScript = QString())
-    {
-        for (const char* log : {"launches.log", "boxes.log", "dialogs.log", "frame.txt"})
-            QFile::remove(Q(log));
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("QT_QPA_PLATFORM", "offscreen");
-        env.insert("XDG_CONFIG_HOME", Q("config"));
-        env.insert("ZUMO_LANGUAGE", language);
-        env.insert("ZUMO_LAUNCH_LOG", Q("launches.log"));
-        env.insert("ZUMO_LAUNCH_DRY", "1");
-        env.insert("ZUMO_MESSAGEBOX_LOG", Q("boxes.log"));
-        env.insert("ZUMO_MESSAGEBOX_ANSWERS", "IDOK");
-        env.insert("ZUMO_DIALOG_LOG", Q("dialogs.log"));
-        Write("dialogs.txt", dialogScript.toUtf8());
-        env.insert("ZUMO_DIALOG_SCRIPT", Q("dialogs.txt"));
-        env.insert("ZUMO_VELMORA_DESCRIBE", Q("frame.txt"));
-        env.insert("ZUMO_VELMORA_EXIT", "1");
-        if (!commands.isEmpty())
-            env.insert("ZUMO_VELMORA_COMMANDS", commands);
-        QProcess velmora;
-        velmora.setProcessEnvironment(env);
-        velmora.start(VelmoraProgram(), arguments);
-        VelmoraRun run;
-        if (!velmora.waitForFinished(30000)) {
-            velmora.kill();
-            velmora.waitForFinished();
-            return run;
-        }
-        run.exitCode = velmora.exitCode();
-        run.description = Lines("frame.txt");
-        run.launches = zumo::launch::ReadLaunchLog(P("launches.log"));
-        run.boxes = Lines("boxes.log");
-        run.dialogs = Lines("dialogs.log");
-        return run;
-    }
-
-    QStringList Lines(const QString& file) const
-    {
-        QString text = QString::fromUtf8(Read(file));
-        if (text.startsWith(QChar(0xFEFF)))
-            text.remove(0, 1);
-        text.remove('\r');
-        return text.split('\n', Qt::SkipEmptyParts);
-    }
-
     int InstallValue() const
     {
         return static_cast<int>(GetPrivateProfileIntW(CString(u"Settings"), CString(u"INSTALL"), -1,
@@ -157,7 +94,7 @@ TEST_F(VelmoraStart, ShowsTheMainWindowInBothLanguages)
         ASSERT_EQ(run.exitCode, 0) << c.language;
         QStringList expected{"title Velmora", "visible 1"};
         expected << c.menus << "toolbar 32771,32772,32774,0,32778,32841,0,32840,57664"
-                 << "status 2 350" << c.pane;
+                 << "status 2 350" << c.pane << "windows 0";
         EXPECT_EQ(run.description, expected);
         // The software information is fetched at the start; the closing message asked at the end.
         ASSERT_EQ(YalmerStarts(run, "/SAVE="), 1);

@@ -328,6 +328,9 @@ TEST_F(CFileArchiveTest, RefusesFilesWhoseCountsSizesOrDataDoNotFit)
         EXPECT_FALSE(archive.IsLoaded());
         EXPECT_FALSE(archive.IsWrongPassword());
         EXPECT_FALSE(archive.Save(CString(m_base + "/out.zumoar")));
+        CFileArchive inMemory;
+        EXPECT_FALSE(inMemory.LoadFromBytes(c.bytes, CString(m_base + "/MENU.EXE")));
+        EXPECT_FALSE(inMemory.IsLoaded());
     }
     CFileArchive archive;
     EXPECT_FALSE(archive.Load(CString(m_base + "/missing.zumoar"), true));
@@ -446,6 +449,58 @@ TEST_F(CFileArchiveTest, FindsRemovesAndReadsEntriesByName)
                                                                                             "A\0\xE4\0",
                                                                                             6)},
                                                                  {"utf16be.txt", QByteArray("\xFE\xFF\0B\0\xF6", 6)}}));
+}
+
+// Bytes held in memory read as the file does; each entry is unscrambled when first asked for.
+TEST_F(CFileArchiveTest, ReadsArchiveBytesHeldInMemoryEntryByEntry)
+{
+    const std::vector<FixtureEntry> entries = {
+        {"START.MENU", "[START]\r\n"},
+        {"img\\back.jpg", QByteArray(1000, '\x9c')},
+        {"exact32.bin", QByteArray(32, 'x')},
+        {"empty.dat", QByteArray()},
+        {"last.txt", "last"},
+    };
+    const QByteArray original = BuildArchive(entries);
+    const CString program(m_base + "/MENU.EXE");
+    QByteArray bytes = original;
+    CFileArchive shared;
+    ASSERT_TRUE(shared.LoadFromBytes(bytes, program));
+    bytes.fill('\0'); // the caller's later changes do not reach the archive
+    CFileArchive copied;
+    ASSERT_TRUE(copied.LoadFromMemory(reinterpret_cast<const BYTE*>(original.constData()),
+                                      static_cast<DWORD>(original.size()), program));
+    for (CFileArchive* archive : {&shared, &copied}) {
+        EXPECT_TRUE(archive->IsLoaded());
+        EXPECT_FALSE(archive->IsWritable());
+        EXPECT_EQ(archive->GetEntryCount(), 5);
+        EXPECT_EQ(archive->GetTotalSize(), 9u + 1000u + 32u + 4u);
+        EXPECT_EQ(archive->GetBaseFolder(), CString(m_base));
+        for (const FixtureEntry& e : entries) {
+            const CString name = CString::FromLatin1(e.name.constData(), int(e.name.size()));
+            DWORD size = 0;
+            const BYTE* data = archive->GetEntryData(name, size);
+            ASSERT_NE(data, nullptr) << e.name.constData();
+            EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(data), int(size)), e.data);
+            DWORD again = 0;
+            EXPECT_EQ(archive->GetEntryData(name, again), data);
+        }
+    }
+    CString text;
+    shared.GetEntryText("start.menu", text);
+    EXPECT_EQ(text, CString("[START]\r\n"));
+
+    // Entries behind a removed one, never read before, keep their own bytes.
+    CFileArchive removed;
+    ASSERT_TRUE(removed.LoadFromBytes(original, program));
+    removed.RemoveEntry(1);
+    DWORD size = 0;
+    const BYTE* data = removed.GetEntryData("last.txt", size);
+    ASSERT_NE(data, nullptr);
+    EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(data), int(size)), QByteArray("last"));
+    EXPECT_TRUE(removed.ExtractFile("exact32.bin", CString(m_target + "/exact32.bin")));
+    EXPECT_EQ(ReadAll(m_target + "/exact32.bin"), QByteArray(32, 'x'));
+    EXPECT_EQ(removed.GetEntryData("img\\back.jpg", size), nullptr);
 }
 
 TEST_F(CFileArchiveTest, ExtractsEverythingBelowTheTargetFolderAndNothingOutsideIt)

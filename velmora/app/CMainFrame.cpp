@@ -230,6 +230,7 @@ LRESULT CMainFrame::OnCopyJobReady(WPARAM wParam, LPARAM lParam)
 LRESULT CMainFrame::OnTemplateReady(WPARAM, LPARAM)
 {
     SetWindowPos(wndTop, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW);
-    // The template import of the project commands follows here.
+    if (CVelmoraApp* app = GetVelmoraApp())
+        app->ImportTemplateProject();
     return 0;
 }

@@ -15,6 +15,7 @@
 #include "velmora/shell/SupportMail.h"
 #include "velmora/shell/UpdateStart.h"
 
+#include "foundation/CFileArchive.h"
 #include "foundation/FileHelpers.h"
 #include "foundation/MessageTexts.h"
 #include "foundation/Record.h"
@@ -42,7 +43,8 @@ CString Env(const char16_t* name)
 }
 
 // The start script's description of the main frame, one line each: its title, the menu bar's
-// items, the toolbar's buttons, the status panes and the docked pane with its page.
+// items, the toolbar's buttons, the status panes, the docked pane with its page and the number of
+// page windows.
 CString DescribeFrame(CMainFrame& frame)
 {
     CString text;
@@ -69,6 +71,7 @@ CString DescribeFrame(CMainFrame& frame)
     if (CMFCOutlookBarTabCtrl* tabs = bar.GetUnderlyingWindow(); tabs && tabs->GetTabsNum() > 0)
         page = tabs->GetTabLabel(0);
     text += "pane " + caption + "|" + bar.GetPaneName() + "|" + page + "\n";
+    text += CString::Formatted("windows %d\n", static_cast<int>(frame.GetChildFrames().size()));
     return text;
 }
 
@@ -92,6 +95,8 @@ CVelmoraApp::CVelmoraApp() : CWinAppEx(CString(kAppName))
     AddCommandHandler(ID_HELP_WEBSITE, [this] { OpenProductWebSite(m_state); });
     AddCommandHandler(ID_HELP_DOWNLOAD, [this] { OpenDownloadPage(m_state); });
     AddCommandHandler(ID_HELP_VIDEO, [this] { OpenVideoInstructions(m_state); });
+    AddProjectCommands();
+    AddPageCommands();
 
     m_buttonCreator.m_rectFirst = CRect(10, 10, 110, 40);
     m_buttonCreator.m_nCount = 10;
@@ -202,6 +207,7 @@ BOOL CVelmoraApp::InitInstance()
     frame->UpdateWindow();
 
     SetUpMessageTexts();
+    CheckRepositoryFolder();
 
     if (m_bUpdateReady) {
         if (GetProfileInt(settings, install, 0) == 0)
@@ -275,18 +281,10 @@ void CVelmoraApp::OnCopyJobFinished(bool error, int count, int jobId)
     m_state.m_nCopyJobPending = 0;
 }
 
-void CVelmoraApp::SaveProject()
-{
-    m_state.m_project.SaveSettings();
-    if (m_state.m_project.m_nCompiled == 0)
-        m_state.m_menuDoc.SaveAll();
-    m_state.SetModified(false);
-}
-
 int CVelmoraApp::CreateSubmenuPage(const CString& name, const CString& callingPage, CString& path)
 {
     path.Empty();
-    CMenuPage* page = m_state.m_menuDoc.AddSubmenu(m_state.GetRootFolder(), name, CString());
+    CMenuPage* page = m_state.m_menuDoc.AddSubmenu(m_state.GetRootFolder(), name, m_strSubmenuTemplatePath);
     if (!page)
         return 0;
     page->m_strCallingPageName = callingPage;

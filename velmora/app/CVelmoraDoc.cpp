@@ -3,6 +3,7 @@
 #include "velmora/app/CVelmoraApp.h"
 #include "velmora/app/VelmoraResource.h"
 
+#include "foundation/FileHelpers.h"
 #include "foundation/PathHelpers.h"
 #include "platform/core/CArchive.h"
 #include "platform/core/CFile.h"
@@ -26,6 +27,13 @@ BOOL CVelmoraDoc::OnNewDocument()
 
 BOOL CVelmoraDoc::OnOpenDocument(const CString& path)
 {
+    // A compiled project's pages are entries of its archive, not files: the page is bound by name.
+    if (AppState().IsProjectReadOnly() && !FileExists(path)) {
+        DeleteContents();
+        BindPage(path);
+        CDocument::SetModifiedFlag(FALSE);
+        return m_nPageBound ? TRUE : FALSE;
+    }
     return CDocument::OnOpenDocument(path);
 }
 
@@ -68,7 +76,7 @@ BOOL CVelmoraDoc::CanCloseFrame(CFrameWnd* frame)
 BOOL CVelmoraDoc::SaveModified()
 {
     CAppState& state = AppState();
-    if (!state.IsModified() || !m_nPageBound || !m_pPage)
+    if (!state.IsModified() || !m_nPageBound || !m_pPage || state.IsProjectReadOnly())
         return TRUE;
     if (m_pPage->IsMainPage()) {
         if (AfxMessageBox(LoadString(IDS_SAVE_PROJECT), MB_YESNO) == IDYES)

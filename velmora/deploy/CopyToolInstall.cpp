@@ -1,5 +1,7 @@
 #include "CopyToolInstall.h"
 
+#include "CopyJobs.h"
+
 #include "foundation/FileHelpers.h"
 #include "foundation/PathHelpers.h"
 #include "foundation/Record.h"
@@ -20,13 +22,13 @@ constexpr UINT IDS_PLAYER_COPY_START = 1372;
 void RegisterStrings()
 {
     static const bool registered = [] {
-        zumo::StringTable::Add(LANG_ENGLISH, {{IDS_PLAYER_COPY_START,
-                                               "Click \"Ok\" to start copying the player software. \n\n Please "
-                                               "wait until the copying is complete."}});
-        zumo::StringTable::Add(LANG_GERMAN, {{IDS_PLAYER_COPY_START,
-                                              "Klicken Sie auf \"Ok\" um den Kopiervorgang der Player Software zu "
-                                              "starten. \n\n Bitte warten Sie dann, bis der Kopiervorgang "
-                                              "abgeschlossen ist."}});
+        zumo::StringTable::Add(
+            LANG_ENGLISH, {{IDS_PLAYER_COPY_START, "Click \"Ok\" to start copying the player software. \n\n Please "
+                                                   "wait until the copying is complete."}});
+        zumo::StringTable::Add(
+            LANG_GERMAN, {{IDS_PLAYER_COPY_START, "Klicken Sie auf \"Ok\" um den Kopiervorgang der Player Software zu "
+                                                  "starten. \n\n Bitte warten Sie dann, bis der Kopiervorgang "
+                                                  "abgeschlossen ist."}});
         return true;
     }();
     (void)registered;
@@ -65,12 +67,37 @@ CString PlaceProgram(CAppState& app, const Player& player, const CString& stored
     return placed;
 }
 
+// A value in double quotes, escaped by the Windows command-line rules (CommandLine.h): a quote in
+// it and the separators before a quote or the closing quote are doubled or escaped, so no folder name
+// can end the value early and add or split switches.
+CString QuotedValue(const CString& value)
+{
+    CString quoted(u"\"");
+    int backslashes = 0;
+    for (int i = 0; i < value.GetLength(); ++i) {
+        const WCHAR c = value.GetAt(i);
+        if (c == u'\\') {
+            ++backslashes;
+            continue;
+        }
+        const int repeat = c == u'"' ? 2 * backslashes + 1 : backslashes;
+        for (int n = 0; n < repeat; ++n)
+            quoted += u'\\';
+        backslashes = 0;
+        quoted += c;
+    }
+    for (int n = 0; n < 2 * backslashes; ++n)
+        quoted += u'\\';
+    quoted += u'"';
+    return quoted;
+}
+
 } // namespace
 
 CString JostalCommandLine(const CString& sourceFolder, const CString& destinationFolder, int jobId)
 {
-    CString line;
-    line.Format("/SRC=\"%s\" /DST=\"%s\" /FILESPEC=*.* /SUBFOLDER=1 /AUTOEXIT=1", sourceFolder, destinationFolder);
+    CString line = "/SRC=" + QuotedValue(sourceFolder) + " /DST=" + QuotedValue(destinationFolder) +
+                   " /FILESPEC=*.* /SUBFOLDER=1 /AUTOEXIT=1";
     if (jobId == kCopyJobExample)
         line += " /MESSAGE=0";
     line.AppendFormat(" /ID=%d", jobId);
@@ -124,12 +151,8 @@ int CopyMediaPlayerToProject(CAppState& app, const CString& record, CString& pla
         GetFolderPart(homeCinemaPath, sourceFolder);
         CString targetFolder;
         GetFolderPart(placed, targetFolder);
-        const INT_PTR started = reinterpret_cast<INT_PTR>(
-            ShellExecuteW(nullptr, CString("open"), app.m_strProgramFolder + "\\" + kCopyTool,
-                          JostalCommandLine(sourceFolder, targetFolder, kCopyJobMediaPlayer), CString(), SW_SHOWNORMAL));
-        if (started <= 32)
+        if (!copyjobs::StartCopyJob(app, sourceFolder, targetFolder, kCopyJobMediaPlayer))
             return -1;
-        app.m_nCopyJobPending = kCopyJobMediaPlayer;
         playerPath = placed;
         return 2;
     }

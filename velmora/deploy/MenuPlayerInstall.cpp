@@ -14,6 +14,8 @@ namespace {
 constexpr const char* kPackedPlayer = "MENU";
 constexpr const char* kInstalledPlayer = "MENU.EXE";
 constexpr const char* kAutorun = "Autorun.inf";
+// The player's sound back end, which it loads from its own folder (docs/ARCHITECTURE.md, "Sound").
+constexpr const char* kSoundModule = "libzumo_sound.so";
 
 CString& PlayerKey()
 {
@@ -53,6 +55,8 @@ CString InstallMenuPlayer(CAppState& app, const CString& targetFolder)
         app.m_messages.ShowErrorArg(CString("FILE"), 5, source);
         return CString();
     }
+    // When the program folder has it; the menu runs without it, only silent.
+    CopyFileToFolder(CString(kSoundModule), app.m_strProgramFolder, targetFolder);
     return target;
 }
 

@@ -15,9 +15,9 @@
 #include "foundation/CAppData.h"
 #include "foundation/CMessageManager.h"
 #include "foundation/CProgVersion.h"
+#include "platform/core/CString.h"
 #include "velmora/model/CMenuDoc.h"
 #include "velmora/model/CProject.h"
-#include "platform/core/CString.h"
 
 class CDocument;
 class CMenuPage;
@@ -95,6 +95,10 @@ public:
     // True when the UI language text begins with 'G' (compared with regard to case): the rule every
     // choice of German texts, pages, sites, help and error files follows. An empty text is English.
     bool SelectsGerman() const { return m_strUiLanguage.Left(1) == "G"; }
+
+    // An open project in its compiled state: its pages were read from its archive, nothing of them
+    // can be saved, so nothing of them may be changed.
+    bool IsProjectReadOnly() const { return IsProjectOpen() && m_project.m_nCompiled != 0; }
 };
 
 // The registered instance; there must be one.

@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 
 #include <cerrno>
 #include <sys/stat.h>
@@ -77,6 +78,35 @@ TEST_F(FileSystemTest, DeleteFiles)
     EXPECT_FALSE(QFileInfo::exists(Q("Dir/A.txt")));
     EXPECT_FALSE(DeleteFileW(P("dir/a.TXT")));
     EXPECT_EQ(GetLastError(), ERROR_FILE_NOT_FOUND);
+}
+
+// Between two volumes the copy cannot stay inside the kernel and goes through a buffer instead, with
+// the same bytes, execute bit and time; the write rule applies on either way.
+TEST_F(FileSystemTest, CopyAcrossVolumesAndItsWriteRule)
+{
+    QTemporaryDir other(QStringLiteral("/dev/shm/zumo-copy-XXXXXX"));
+    if (!other.isValid())
+        GTEST_SKIP() << "no second volume at /dev/shm";
+    QByteArray bytes(3 * 1024 * 1024 + 17, '\0');
+    for (int i = 0; i < bytes.size(); ++i)
+        bytes[i] = static_cast<char>(i * 7);
+    Touch("src/big.bin", bytes);
+    ::chmod(Q("src/big.bin").toUtf8().constData(), 0750);
+    const CString across = CString(other.path()) + "/big.bin";
+    ASSERT_TRUE(CopyFileW(P("src/big.bin"), across, FALSE));
+    EXPECT_EQ(test::ReadAll(other.path() + "/big.bin"), bytes);
+    struct stat st;
+    ASSERT_EQ(::stat((other.path() + "/big.bin").toUtf8().constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0750u);
+    ASSERT_TRUE(CopyFileW(across, P("back.bin"), FALSE));
+    EXPECT_EQ(Read("back.bin"), bytes);
+
+    for (const CString& target : {P("same.bin"), CString(other.path()) + "/again.bin"}) {
+        FaultInjector::Fail(FaultOp::Write, target);
+        EXPECT_FALSE(CopyFileW(P("src/big.bin"), target, FALSE)) << target.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(target.toQString())) << target.toStdString();
+        FaultInjector::Clear();
+    }
 }
 
 TEST_F(FileSystemTest, CopyKeepsExecuteBitAndTime)

@@ -2,9 +2,17 @@
 
 #include "support/TestSupport.h"
 
+#include <QFile>
+
 #include <gtest/gtest.h>
 
 namespace {
+
+bool IsMapped(const char* library)
+{
+    QFile maps("/proc/self/maps");
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains(library);
+}
 
 // The sound plays whether or not the machine has an audio device.
 TEST(SoundPlayerTest, PlaysAWaveFileAndWaveBytes)
@@ -29,6 +37,20 @@ TEST(SoundPlayerTest, PlaysAWaveFileAndWaveBytes)
     EXPECT_TRUE(sound.IsLoaded());
     sound.Stop();
     EXPECT_FALSE(sound.IsPlaying());
+}
+
+// No program links the media library: the sound module brings it with the first sound.
+TEST(SoundPlayerTest, TheMediaLibraryLoadsWithTheFirstSound)
+{
+    if (!IsMapped("libzumo_sound.so")) { // else a sound has played in this process already
+        EXPECT_FALSE(IsMapped("libQt6Multimedia"));
+    }
+    const QString folder = zumo::test::MakeTempFolder();
+    zumo::test::WriteAll(folder + "/jingle.wav", zumo::test::WaveFile(100));
+    zumo::SoundPlayer sound;
+    ASSERT_TRUE(sound.PlayFile(CString(folder + "/jingle.wav"), false));
+    EXPECT_TRUE(IsMapped("libzumo_sound.so"));
+    EXPECT_TRUE(IsMapped("libQt6Multimedia"));
 }
 
 TEST(SoundPlayerTest, NothingToPlayAndUndecodableSoundsFailQuietly)

@@ -1,7 +1,10 @@
 // The application's own dialogs in both languages: the caption of the language, every control shown,
 // nothing clipped and nothing overlapping.
 #include "velmora/app/CAboutDlg.h"
+#include "velmora/app/CRepositoryDlg.h"
 #include "velmora/app/CSupportDlg.h"
+#include "velmora/app/CVelmoraSelectDlg.h"
+#include "velmora/app/CWaitModlessDlg.h"
 #include "velmora/app/VelmoraResource.h"
 
 #include "platform/ui/StringTable.h"
@@ -14,7 +17,7 @@
 
 namespace {
 
-TEST(AppDialogScreenshotTest, AboutAndSupportDialogsShowUnclippedInBothLanguages)
+TEST(AppDialogScreenshotTest, TheApplicationsDialogsShowUnclippedInBothLanguages)
 {
     struct Shot {
         const char* name;
@@ -25,9 +28,16 @@ TEST(AppDialogScreenshotTest, AboutAndSupportDialogsShowUnclippedInBothLanguages
         zumo::SetResourceLanguage(language);
         CAboutDlg about(CString(u"2.1.15.0"));
         CSupportDlg support;
+        CRepositoryDlg repository;
+        CVelmoraSelectDlg select;
+        CWaitModlessDlg wait(CString(language == LANG_GERMAN ? u"GERMAN" : u"ENGLISH"));
         const std::pair<CDialog*, Shot> dialogs[] = {
             {&about, {"about", "About Velmora", "Info über Velmora"}},
             {&support, {"support", "Support", "Support"}},
+            {&repository,
+             {"repository", "Storage folder (repository) for projects", "Speicherordner (Repository) für Projekte"}},
+            {&select, {"new-project", "Create a new project", "Ein neues Projekt erstellen"}},
+            {&wait, {"wait", "Please wait", "Bitte warten"}},
         };
         for (const auto& [dialog, shot] : dialogs) {
             const std::string label = std::string(shot.name) + (language == LANG_GERMAN ? "-de" : "-en");

@@ -5,12 +5,15 @@
 #include "velmora/app/CAboutDlg.h"
 #include "velmora/app/RegisteredMessages.h"
 
+#include "velmora/dialogs/CProjectNewDlg.h"
+
 #include "velmora/shell/ProductSettings.h"
 
 #include "foundation/FileHelpers.h"
 #include "foundation/TextFiles.h"
 #include "platform/core/LaunchRecorder.h"
 #include "platform/core/MessageBox.h"
+#include "platform/ui/DialogScript.h"
 #include "platform/ui/FrameActions.h"
 #include "platform/ui/ProcessBus.h"
 #include "platform/ui/StringTable.h"
@@ -199,13 +202,16 @@ TEST_F(CMainFrameTest, CopyJobAnswerIsSplitIntoErrorFlagCountAndJob)
               (std::vector<zumo::test::CopyJobReport>{{true, 5, 1002}, {false, 5, 1004}, {true, 0x7FFF, 7}}));
 }
 
-TEST_F(CMainFrameTest, TemplateAnswerRaisesAMinimisedFrame)
+TEST_F(CMainFrameTest, TemplateAnswerRaisesAMinimisedFrameBeforeTheImportAsks)
 {
     Frame().ShowWindow(SW_MINIMIZE);
     ASSERT_TRUE(zumo::test::ProcessEventsUntil([&] { return Frame().GetWidget()->isMinimized(); }));
+    zumo::DialogInterceptor dialogs; // the import's new-project dialog is cancelled
     Frame().SendMessage(WM_TAMBLO_READY, 0, 0);
     EXPECT_TRUE(zumo::test::ProcessEventsUntil([&] { return !Frame().GetWidget()->isMinimized(); }));
     EXPECT_TRUE(Frame().IsWindowVisible());
+    ASSERT_EQ(dialogs.Count(), 1);
+    EXPECT_EQ(dialogs.Last().dialogId, CProjectNewDlg::IDD);
 }
 
 TEST_F(CMainFrameTest, UpdateFinishedIsShownOnceAndOnlyAfterAnUpdate)

@@ -3,9 +3,12 @@
 
 #include "velmora/app/CVelmoraDoc.h"
 
+#include "velmora/dialogs/CMenuWindowDlg.h"
+
 #include "platform/core/MessageBox.h"
 #include "platform/ui/CMDIChildWnd.h"
 #include "platform/ui/CView.h"
+#include "platform/ui/DialogScript.h"
 #include "platform/ui/StringTable.h"
 
 #include "support/TestSupport.h"
@@ -81,8 +84,9 @@ TEST_F(CVelmoraDocTest, TheStartPageWindowOnlyClosesThroughTheProjectCommand)
         ASSERT_TRUE(State().m_messages.GetMessageText(CString(u"NOTE"), 6, note));
         EXPECT_TRUE(boxes.Calls().front().text.toQString().contains(note.toQString()));
         EXPECT_EQ(boxes.Calls().front().Buttons(), (std::vector<int>{IDYES, IDNO}));
-        EXPECT_EQ(ChildCount(), 1u);
-        EXPECT_EQ(m_app->closeProjectCommands, answer == IDYES ? 1 : 0);
+        // Yes runs the project's close command, which closes every page window.
+        const std::size_t expected = answer == IDYES ? 0u : 1u;
+        EXPECT_TRUE(zumo::test::ProcessEventsUntil([&] { return ChildCount() == expected; }));
     }
 }
 
@@ -126,13 +130,16 @@ TEST_F(CVelmoraDocTest, ClosingTheProgramAsksToSaveAChangedProject)
     EXPECT_EQ(State().m_pMainPageDoc, nullptr);
 }
 
-TEST_F(CVelmoraDocTest, MenuWindowOfTheStartPageGoesToTheMainFrame)
+TEST_F(CVelmoraDocTest, MenuWindowOfTheStartPageOpensTheMenuWindowDialog)
 {
     CVelmoraDoc* start = Open("START.MENU");
     ASSERT_NE(start, nullptr);
+    State().m_pMainPage = &State().m_menuDoc.m_MainPage;
     MessageBoxInterceptor boxes;
+    zumo::DialogInterceptor dialogs; // cancelled
     Frame().SendMessage(WM_COMMAND, ID_PAGE_MENU_WINDOW);
-    EXPECT_TRUE(zumo::test::ProcessEventsUntil([&] { return m_app->menuWindowCommands == 1; }));
+    EXPECT_TRUE(zumo::test::ProcessEventsUntil([&] { return dialogs.Count() == 1; }));
+    EXPECT_EQ(dialogs.Last().dialogId, CMenuWindowDlg::IDD);
     EXPECT_TRUE(boxes.Calls().empty());
 }
 

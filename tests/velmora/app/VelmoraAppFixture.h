@@ -27,9 +27,6 @@ class TestVelmoraApp : public CVelmoraApp {
 public:
     TestVelmoraApp()
     {
-        // Commands whose handlers come with the project and page commands: counted here.
-        AddCommandHandler(ID_PROJECT_CLOSE, [this] { ++closeProjectCommands; });
-        AddCommandHandler(ID_MENU_WINDOW_CHANGED, [this] { ++menuWindowCommands; });
         // The object kinds the palette posts, when no page window takes them.
         AddCommandRangeHandler(318, 334, [this](UINT id) {
             if (OnPaletteCommand)
@@ -38,8 +35,6 @@ public:
     }
     void OnCopyJobFinished(bool error, int count, int jobId) override { copyJobs.push_back({error, count, jobId}); }
 
-    int closeProjectCommands = 0;
-    int menuWindowCommands = 0;
     std::vector<CopyJobReport> copyJobs;
     std::function<void(UINT id)> OnPaletteCommand;
 };

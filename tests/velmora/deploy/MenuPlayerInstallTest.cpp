@@ -24,6 +24,13 @@ TEST_F(MenuPlayerInstallTest, UnpacksThePlayerAsAnExecutableReplacingTheOldOne)
     EXPECT_EQ(boxes.Count(), 0);
     EXPECT_EQ(zumo::test::ReadAll(R("MENU.EXE")), Program("the menu player program"));
     EXPECT_TRUE(QFileInfo(R("MENU.EXE")).isExecutable());
+    EXPECT_FALSE(QFile::exists(R("libzumo_sound.so")));
+
+    // The sound module of the program folder goes with the player.
+    zumo::test::WriteAll(m_state.m_strProgramFolder.toQString() + "/libzumo_sound.so", "sound module");
+    EXPECT_FALSE(InstallMenuPlayer(m_state).IsEmpty());
+    EXPECT_EQ(zumo::test::ReadAll(R("libzumo_sound.so")), QByteArray("sound module"));
+    EXPECT_EQ(boxes.Count(), 0);
 }
 
 TEST_F(MenuPlayerInstallTest, MissingOrDamagedPackedPlayerIsReportedAndKeepsTheOldPlayer)
