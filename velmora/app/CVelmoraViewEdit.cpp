@@ -3,6 +3,7 @@
 // control, the tooltip area and the context menu.
 #include "velmora/app/CVelmoraApp.h"
 #include "velmora/app/CVelmoraView.h"
+#include "velmora/app/VelmoraResource.h"
 
 #include "velmora/dialogs/CAccessControlDlg.h"
 #include "velmora/dialogs/CButtonAlignDlg.h"

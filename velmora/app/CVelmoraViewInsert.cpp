@@ -153,23 +153,23 @@ void CVelmoraView::CreatePageObject(const RECT& insertRect, UINT kind, const CSt
     case ID_INSERT_STATIC:
     case ID_INSERT_IMAGE:
     case ID_INSERT_GROUPBOX:
-        if (!objects.CheckItemLimit())
+        if (objects.CheckItemLimit())
             return;
         break;
     case ID_INSERT_TEXTAREA:
-        if (!objects.CheckTextAreaLimit())
+        if (objects.CheckTextAreaLimit())
             return;
         break;
     case ID_INSERT_LISTBOX:
-        if (!objects.CheckListboxLimit())
+        if (objects.CheckListboxLimit())
             return;
         break;
     case ID_INSERT_POPUPMENU:
-        if (!objects.CheckPopupMenuLimit())
+        if (objects.CheckPopupMenuLimit())
             return;
         break;
     default:
-        if (!objects.CheckButtonLimit())
+        if (objects.CheckButtonLimit())
             return;
         break;
     }
@@ -493,7 +493,7 @@ void CVelmoraView::OnPageDrop()
 
 void CVelmoraView::DropFile(const CString& path, int x, int y)
 {
-    if (!m_pObjManager->CheckButtonLimit())
+    if (m_pObjManager->CheckButtonLimit())
         return;
     CLink link;
     if (MakeLinkForFile(link, path))
@@ -503,7 +503,7 @@ void CVelmoraView::DropFile(const CString& path, int x, int y)
 bool CVelmoraView::PlaceLinkButton(CLink& link, int x, int y)
 {
     Forget();
-    if (!m_pObjManager || !m_pObjManager->CheckButtonLimit())
+    if (!m_pObjManager || m_pObjManager->CheckButtonLimit())
         return false;
     if (link.m_strLinkText.IsEmpty())
         GetFileTitlePart(link.m_strDocFile.IsEmpty() ? link.m_strExeFile : link.m_strDocFile, link.m_strLinkText);
