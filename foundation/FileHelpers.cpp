@@ -319,10 +319,11 @@ CString MakeTempPathBeside(const CString& path)
     if (path.Find(WCHAR(0)) >= 0)
         return CString();
     for (int attempt = 0; attempt < kTempNameAttempts; ++attempt) {
-        const CString candidate =
-            folder + CString::Formatted(".%s.%08x.part", name, QRandomGenerator::global()->generate());
-        if (!FileExists(candidate))
-            return candidate;
+        const CString partName = CString::Formatted(".%s.%08x.part", name, QRandomGenerator::global()->generate());
+        // The name is ours with 32 random bits: no other program makes it in another letter case, so
+        // the exact name is all there is to check (the folder is not listed for case variants).
+        if (!zumo::fs::HasExactEntry(folder, partName))
+            return folder + partName;
     }
     return CString();
 }

@@ -59,8 +59,9 @@ int CopyOs(const zumo::os::Path& src, const zumo::os::Path& dst)
     zumo::os::File out;
     if (const int err = out.Open(dst, zumo::os::ForWriting | zumo::os::Create | zumo::os::Truncate, 0600))
         return err;
-    // Inside the kernel where it can; else through a buffer.
-    int err = out.CopyFrom(in, status.size);
+    std::uint64_t copied = 0;
+    // An empty file is copied by the loop below, as is a file the kernel cannot copy.
+    int err = status.size > 0 ? in.CopyRestTo(out, copied) : ENOTSUP;
     if (err == ENOTSUP) {
         // Room for the whole file up to 1 MiB, left uninitialised: a small copy touches little memory.
         const std::size_t room =
@@ -429,6 +430,15 @@ DWORD AttributesOf(const FileInfo& info, const CString& name)
     if (name.GetLength() > 1 && name.GetAt(0) == u'.' && name != "..")
         a |= FILE_ATTRIBUTE_HIDDEN;
     return a;
+}
+
+bool HasExactEntry(const CString& folder, const CString& name)
+{
+    const os::Path where = folder.IsEmpty() ? os::Path::Exact(".") : os::Path(folder);
+    const QByteArray bytes = name.toQString().toUtf8();
+    FileInfo info;
+    return where.Existed() && !bytes.isEmpty() &&
+           os::LinkStat(where.Child(std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()))), info) == 0;
 }
 
 bool SetExecutable(const CString& path)

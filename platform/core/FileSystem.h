@@ -12,8 +12,8 @@
 //   MoveFileExW (MOVEFILE_REPLACE_EXISTING, MOVEFILE_COPY_ALLOWED), CreateHardLinkW, GetDiskFreeSpaceExW,
 //   GetTempPathW, GetModuleFileNameW, GetCurrentDirectoryW, SetCurrentDirectoryW,
 //   GetEnvironmentVariableW (fixed places mapped), _waccess, GetLastError/SetLastError.
-// Primitives in zumo::fs: Stat, Exists, IsFile, IsDirectory, ReadFileBytes, WriteFileBytes,
-//   ListFolder, OsPath.
+// Primitives in zumo::fs: Stat, Exists, IsFile, IsDirectory, HasExactEntry, ReadFileBytes,
+//   WriteFileBytes, ListFolder, OsPath.
 #pragma once
 
 #include "CString.h"
@@ -190,6 +190,10 @@ struct DirEntry {
     CString name;  // as on disk
     FileInfo info; // the entry's status (links followed)
 };
+// Whether the folder (resolved as every path is; "" is the current folder) holds an entry of exactly
+// this name, letter case included. For names the program makes itself that no other program makes
+// (random temporary names): no case variant needs looking for.
+bool HasExactEntry(const CString& folder, const CString& name);
 // Gives a file the execute bit wherever it has the read bit (a program installed by copying bytes).
 bool SetExecutable(const CString& path);
 

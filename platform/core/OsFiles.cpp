@@ -1,6 +1,7 @@
 #include "platform/core/OsFiles.h"
 
 #include "platform/core/FaultInjector.h"
+#include "platform/core/FolderNameCache.h"
 #include "platform/core/PathRules.h"
 
 #include <algorithm>
@@ -106,6 +107,12 @@ std::string WithoutTrailingSlashes(const std::string& p)
     while (end > 1 && p[end - 1] == '/')
         --end;
     return p.substr(0, end);
+}
+
+// The kept folder listings of the letter-case resolution follow every change the seam makes.
+FolderNameCache& Names()
+{
+    return FolderNameCache::Shared();
 }
 
 } // namespace
@@ -288,17 +295,23 @@ int File::Open(const Path& path, unsigned mode, unsigned permissions)
         flags |= O_EXCL;
     if (const int err = Refused(writing ? FaultOp::OpenWrite : FaultOp::OpenRead, path))
         return err;
-    struct stat st;
-    if ((flags & O_CREAT) && !(flags & O_EXCL) && Retry([&] { return ::stat(path.c_str(), &st); }) == 0 &&
-        S_ISDIR(st.st_mode))
-        return EACCES; // Linux would report EISDIR, or create nothing
+    if (flags & O_CREAT)
+        Names().Before(path.Os());
     const int fd = Retry([&] { return ::open(path.c_str(), flags, static_cast<mode_t>(permissions)); });
-    if (fd < 0)
+    if (fd < 0) {
+        // Linux refuses a folder opened for writing or creation with EISDIR.
+        if (errno == EISDIR && !(flags & O_EXCL))
+            return EACCES;
         return LastError();
-    if (Retry([&] { return ::fstat(fd, &st); }) == 0 && S_ISDIR(st.st_mode)) {
+    }
+    // A folder opens for reading only: only then is there something to check.
+    struct stat st;
+    if ((flags & O_ACCMODE) == O_RDONLY && Retry([&] { return ::fstat(fd, &st); }) == 0 && S_ISDIR(st.st_mode)) {
         ::close(fd);
         return EACCES;
     }
+    if (flags & O_CREAT)
+        Names().Added(path.Os());
     m_fd = fd;
     m_path = path;
     return 0;
@@ -373,26 +386,25 @@ int File::WriteAt(const void* buffer, std::size_t count, std::uint64_t offset)
     return err ? err : (done == count ? 0 : EIO);
 }
 
-int File::CopyFrom(File& source, std::uint64_t expected)
+int File::CopyRestTo(File& to, std::uint64_t& copied)
 {
-    if (m_fd < 0 || source.m_fd < 0)
+    copied = 0;
+    if (m_fd < 0 || to.m_fd < 0)
         return EBADF;
-    if (const int err = Refused(FaultOp::Write, m_path))
+    if (const int err = Refused(FaultOp::Write, to.m_path))
         return err;
-    std::uint64_t done = 0;
+    constexpr std::size_t kChunk = std::size_t{1} << 30;
     for (;;) {
-        const ssize_t n = ::copy_file_range(source.m_fd, nullptr, m_fd, nullptr, std::size_t{1} << 30, 0);
+        const ssize_t n = Retry([&] { return ::copy_file_range(m_fd, nullptr, to.m_fd, nullptr, kChunk, 0); });
         if (n < 0) {
-            const int err = errno;
-            if (err == EINTR)
-                continue;
-            if (done == 0 && (err == EXDEV || err == ENOSYS || err == EINVAL || err == EOPNOTSUPP || err == EPERM))
+            const int err = LastError();
+            if (copied == 0 && (err == EXDEV || err == EINVAL || err == ENOSYS || err == EOPNOTSUPP || err == EBADF))
                 return ENOTSUP;
             return err;
         }
         if (n == 0)
-            return done == 0 && expected > 0 ? ENOTSUP : 0;
-        done += static_cast<std::uint64_t>(n);
+            return copied == 0 ? ENOTSUP : 0; // nothing at all: perhaps a file the system makes up as it is read
+        copied += static_cast<std::uint64_t>(n);
     }
 }
 
@@ -492,17 +504,10 @@ int File::Close()
 
 // --- Names and folders
 
-int Rename(const Path& from, const Path& to, Replace replace)
+namespace {
+
+int RenameEntry(const Path& from, const Path& to, Replace replace)
 {
-    if (from.IsEmpty() || to.IsEmpty())
-        return ENOENT;
-    // A file written beside its target carries the target's text: one rename, one rule check.
-    const bool sameIdentity = !from.Given().IsEmpty() && from.Given() == to.Given();
-    if (!sameIdentity)
-        if (const int err = Refused(FaultOp::Rename, from))
-            return err;
-    if (const int err = Refused(FaultOp::Rename, to))
-        return err;
     if (replace == Replace::Yes) {
         if (Retry([&] { return ::rename(from.c_str(), to.c_str()); }) != 0)
             return LastError();
@@ -523,19 +528,58 @@ int Rename(const Path& from, const Path& to, Replace replace)
     return 0;
 }
 
+// One change of the entry `path` that answers -1 with errno, with the kept listings following it.
+template <typename Call> int ChangeEntry(const Path& path, FaultOp op, bool adds, Call call)
+{
+    if (!path.IsEmpty())
+        Names().Before(path.Os());
+    const int err = OnPath(path, op, call);
+    if (err == 0) {
+        if (adds)
+            Names().Added(path.Os());
+        else
+            Names().Removed(path.Os());
+    }
+    return err;
+}
+
+} // namespace
+
+int Rename(const Path& from, const Path& to, Replace replace)
+{
+    if (from.IsEmpty() || to.IsEmpty())
+        return ENOENT;
+    // A file written beside its target carries the target's text: one rename, one rule check.
+    const bool sameIdentity = !from.Given().IsEmpty() && from.Given() == to.Given();
+    if (!sameIdentity)
+        if (const int err = Refused(FaultOp::Rename, from))
+            return err;
+    if (const int err = Refused(FaultOp::Rename, to))
+        return err;
+    Names().Before(from.Os());
+    Names().Before(to.Os());
+    const int err = RenameEntry(from, to, replace);
+    if (err == 0) {
+        Names().Removed(from.Os());
+        Names().Added(to.Os());
+    }
+    return err;
+}
+
 int MakeFolder(const Path& path, unsigned permissions)
 {
-    return OnPath(path, FaultOp::Mkdir, [&] { return ::mkdir(path.c_str(), static_cast<mode_t>(permissions)); });
+    return ChangeEntry(path, FaultOp::Mkdir, true,
+                       [&] { return ::mkdir(path.c_str(), static_cast<mode_t>(permissions)); });
 }
 
 int RemoveFile(const Path& path)
 {
-    return OnPath(path, FaultOp::Delete, [&] { return ::unlink(path.c_str()); });
+    return ChangeEntry(path, FaultOp::Delete, false, [&] { return ::unlink(path.c_str()); });
 }
 
 int RemoveFolder(const Path& path)
 {
-    return OnPath(path, FaultOp::Delete, [&] { return ::rmdir(path.c_str()); });
+    return ChangeEntry(path, FaultOp::Delete, false, [&] { return ::rmdir(path.c_str()); });
 }
 
 int SetMode(const Path& path, unsigned permissions)
@@ -667,8 +711,10 @@ int Link(const Path& existing, const Path& newName)
         return ENOENT;
     if (const int err = Refused(FaultOp::OpenWrite, newName))
         return err;
+    Names().Before(newName.Os());
     if (Retry([&] { return ::link(existing.c_str(), newName.c_str()); }) != 0)
         return LastError();
+    Names().Added(newName.Os());
     return 0;
 }
 
@@ -691,6 +737,12 @@ bool EntryExists(const std::string& osPath)
 {
     struct stat st;
     return Retry([&] { return ::lstat(osPath.c_str(), &st); }) == 0;
+}
+
+bool Status(const std::string& osPath, FileInfo& info)
+{
+    info = FileInfo();
+    return StatAt(AT_FDCWD, osPath.empty() ? "." : osPath.c_str(), 0, info) == 0;
 }
 
 bool EachName(const std::string& osFolder, const std::function<void(const char* name, std::size_t length)>& each)

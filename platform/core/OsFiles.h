@@ -24,11 +24,10 @@
 // Fault kinds: opening for reading OpenRead (and Open); opening for writing, creating, truncating or
 // appending OpenWrite (and Open); each write or truncation Write (WriteAll: once, even for no
 // bytes); Rename for the source and the target (once for a file written beside its target and
-// renamed over it); Link OpenWrite for the new name; MakeFolder Mkdir; RemoveFile and RemoveFolder Delete; Folder::Open and
-// ListFolder OpenRead; Access OpenRead for reading, OpenWrite and Write for writing; FreeSpace
-// FreeSpace (a rule's faked free space is answered here too). Status queries, reads from an open
-// file, locks, SetMode, SetTimes, the execute test of Access and the letter-case look-ups consult no
-// rule.
+// renamed over it); CopyRestTo Write (once); Link OpenWrite for the new name; MakeFolder Mkdir; RemoveFile and
+// RemoveFolder Delete; Folder::Open and ListFolder OpenRead; Access OpenRead for reading, OpenWrite and Write for
+// writing; FreeSpace FreeSpace (a rule's faked free space is answered here too). Status queries, reads from an open
+// file, locks, SetMode, SetTimes, the execute test of Access and the letter-case look-ups consult no rule.
 //
 // Folders never open as files: File::Open and ReadAll answer EACCES for a folder (as Windows does).
 // The seam leaves the private-profile engine's parsed copies alone: callers that change a file
@@ -148,12 +147,12 @@ public:
     int Write(const void* buffer, std::size_t count);
     // All `count` bytes at `offset`, without moving the position.
     int WriteAt(const void* buffer, std::size_t count, std::uint64_t offset);
-    // The rest of `source`, from its position, written at this file's position inside the kernel
-    // (copy_file_range), without a buffer of ours; the Write rule is consulted once. ENOTSUP before
-    // any byte was written when the system cannot copy between the two files that way (the caller
-    // then copies through a buffer); `expected` is the source's size, so a file system that reports 0
-    // bytes for a file that has some falls back too.
-    int CopyFrom(File& source, std::uint64_t expected);
+    // Copies the rest of this file, from its position on, to `to` at that file's position, inside
+    // the kernel where it can (`copied` gets the bytes moved); the Write rule of `to` is consulted
+    // once. ENOTSUP when the kernel cannot copy between the two files and nothing was moved (another
+    // volume, a file system without the call, a file whose size is made up by the system): the
+    // caller copies with Read and Write then.
+    int CopyRestTo(File& to, std::uint64_t& copied);
     // whence: SEEK_SET, SEEK_CUR or SEEK_END values (0, 1, 2); `position` gets the new position.
     int Seek(std::int64_t offset, int whence, std::uint64_t& position);
     int Position(std::uint64_t& position) const;
@@ -226,10 +225,12 @@ int ChangeFolder(const Path& path);
 // The target of a symbolic link (/proc/self/exe for the running program).
 int ReadLink(const Path& path, std::string& target);
 
-// The look-ups of the letter-case resolution itself (PathRules.cpp): OS paths exactly, no fault
-// rules. Nothing else calls them.
+// The look-ups of the letter-case resolution itself (PathRules.cpp, FolderNameCache.cpp): OS paths
+// exactly, no fault rules. Nothing else calls them.
 namespace lookup {
 bool EntryExists(const std::string& osPath);
+// The status of the entry, links followed ("" means the current folder); false when it has none.
+bool Status(const std::string& osPath, FileInfo& info);
 // Calls `each` with every entry name of the folder ("" means the current folder) except "." and
 // ".."; false when it cannot be listed.
 bool EachName(const std::string& osFolder, const std::function<void(const char* name, std::size_t length)>& each);

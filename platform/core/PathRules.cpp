@@ -1,6 +1,7 @@
 #include "platform/core/PathRules.h"
 
 #include "platform/core/FixedPlaces.h"
+#include "platform/core/FolderNameCache.h"
 #include "platform/core/OsFiles.h"
 
 #include <QByteArray>
@@ -203,17 +204,15 @@ bool EntryExists(const std::string& p)
 }
 
 // The entry of `folder` that matches `component` without regard to case; empty when none.
-std::string FindNoCase(const std::string& folder, const std::string& component)
+// `listing` (optional) tells whether the folder exists and could be listed.
+std::string FindNoCase(const std::string& folder, const std::string& component,
+                       zumo::os::FolderNameCache::Listing* listing = nullptr)
 {
-    const QString wanted = FoldCase(QString::fromUtf8(component.data(), static_cast<qsizetype>(component.size())));
     std::vector<std::string> matches;
-    const bool listed = zumo::os::lookup::EachName(folder, [&](const char* nm, std::size_t len) {
-        if (static_cast<qsizetype>(len) < wanted.size() / 3 || len > static_cast<std::size_t>(wanted.size()) * 4 + 4)
-            return; // cheap length filter (UTF-8 length bounds)
-        if (FoldCase(QString::fromUtf8(nm, static_cast<qsizetype>(len))) == wanted)
-            matches.emplace_back(nm, len);
-    });
-    if (!listed || matches.empty())
+    const auto listed = zumo::os::FolderNameCache::Shared().Find(folder, component, matches);
+    if (listing)
+        *listing = listed;
+    if (matches.empty())
         return {};
     // Several case variants and no exact one: take the first in byte order, so the choice is stable.
     return *std::min_element(matches.begin(), matches.end());
@@ -245,9 +244,12 @@ std::string ResolveOsPath(const CString& path, bool* exists)
         if (slash != std::string::npos && slash > 0) {
             const std::string folder = body.substr(0, slash);
             const std::string last = body.substr(slash + 1);
+            auto listing = zumo::os::FolderNameCache::Listing::Missing;
+            std::string found;
             if (!last.empty() && last != "." && last != ".." && folder.find("//") == std::string::npos &&
-                folder.find("/.") == std::string::npos && EntryExists(folder)) {
-                const std::string found = FindNoCase(folder, last);
+                folder.find("/.") == std::string::npos)
+                found = FindNoCase(folder, last, &listing);
+            if (listing != zumo::os::FolderNameCache::Listing::Missing) {
                 std::string result = folder + "/" + (found.empty() ? last : found);
                 if (trailing)
                     result += '/';

@@ -10,7 +10,8 @@
 // - the OS boundary: ToOsPath (fixed places mapped, "\" turned into "/", UTF-8 bytes) and
 //   ResolveOsPath, which also resolves every existing component without regard to case
 //   (the exact name wins, else the single entry that matches; a missing component keeps the name
-//   given, so a new file gets the name the caller gave).
+//   given, so a new file gets the name the caller gave); the folder listings this needs are kept
+//   between look-ups (FolderNameCache.h).
 // Foundation's own helpers (MakeRelativePath, FileExists, ...) are built on these.
 #pragma once
 

@@ -7,6 +7,7 @@
 #include "platform/core/PathRules.h"
 
 #include <QHash>
+#include <QSysInfo>
 
 #include <array>
 #include <cerrno>
@@ -227,6 +228,10 @@ QString Decode(Enc e, const char* bytes, qsizetype n)
     case Enc::Utf16BE: {
         QString text(n / 2, Qt::Uninitialized);
         QChar* p = text.data();
+        if (e == Enc::Utf16LE && QSysInfo::ByteOrder == QSysInfo::LittleEndian) {
+            std::memcpy(p, bytes, static_cast<std::size_t>(n / 2 * 2));
+            return text;
+        }
         for (qsizetype i = 0; i < n / 2; ++i)
             p[i] = e == Enc::Utf16LE ? QChar(static_cast<char16_t>(b[2 * i] | (b[2 * i + 1] << 8)))
                                      : QChar(static_cast<char16_t>((b[2 * i] << 8) | b[2 * i + 1]));
@@ -248,6 +253,10 @@ void AppendText(Enc e, const QString& text, QByteArray& out)
         const qsizetype at = out.size();
         out.resize(at + 2 * text.size());
         char* p = out.data() + at;
+        if (e == Enc::Utf16LE && QSysInfo::ByteOrder == QSysInfo::LittleEndian) {
+            std::memcpy(p, text.utf16(), static_cast<std::size_t>(2 * text.size())); // the same code units
+            break;
+        }
         for (qsizetype i = 0; i < text.size(); ++i) {
             const char16_t u = text.at(i).unicode();
             const char lo = static_cast<char>(u & 0xFF), hi = static_cast<char>(u >> 8);

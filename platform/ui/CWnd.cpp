@@ -100,6 +100,12 @@ public:
 
     bool eventFilter(QObject* watched, QEvent* event) override;
     bool event(QEvent* event) override;
+    // The window is gone: messages posted to it are dropped, messages sent to it answer 0.
+    void Detach()
+    {
+        m_wnd = nullptr;
+        QCoreApplication::removePostedEvents(this, kPostedMessage);
+    }
 
 private:
     bool Mouse(QMouseEvent* event);
@@ -172,6 +178,7 @@ void CWnd::Impl::Release(bool deleteWidget)
     owner->m_hWnd = nullptr;
     client = nullptr;
     updateRegion = QRegion();
+    filter->Detach();
     if (g_dispatchDepth > 0 || !deleteWidget) {
         // An event of this window or of one of its relatives is being handled: delete afterwards.
         filter->deleteLater();
@@ -191,6 +198,8 @@ void CWnd::Impl::Release(bool deleteWidget)
 
 bool CWndEventFilter::eventFilter(QObject* watched, QEvent* event)
 {
+    if (!m_wnd)
+        return false; // the widget outlives its window while the toolkit deletes it
     CWnd::Impl& d = *m_wnd->d;
     const bool isClient = watched == d.client.data();
     const bool isTop = watched == m_wnd->m_widget;
@@ -244,6 +253,13 @@ bool CWndEventFilter::eventFilter(QObject* watched, QEvent* event)
 
 bool CWndEventFilter::event(QEvent* event)
 {
+    if (!m_wnd) {
+        if (event->type() == kSentMessage)
+            static_cast<SentMessageEvent*>(event)->Answer(0);
+        if (event->type() == kPostedMessage || event->type() == kSentMessage)
+            return true;
+        return QObject::event(event);
+    }
     if (event->type() == kPostedMessage) {
         auto* posted = static_cast<PostedMessageEvent*>(event);
         DispatchScope scope;

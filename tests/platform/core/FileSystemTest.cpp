@@ -142,6 +142,38 @@ TEST_F(FileSystemTest, CopyKeepsExecuteBitAndTime)
     EXPECT_FALSE(CopyFileW(P("src/Tool.exe"), P("dst/missing/x"), FALSE));
 }
 
+TEST_F(FileSystemTest, CopyMovesEveryByteOrNothing)
+{
+    QDir().mkpath(Q("dst"));
+    for (const int size : {0, 1, (1 << 20) + 3, (3 << 20) + 7}) {
+        QByteArray bytes(size, Qt::Uninitialized);
+        for (int i = 0; i < size; ++i)
+            bytes[i] = static_cast<char>((i * 131) >> 3);
+        const QString name = QString("f%1.bin").arg(size);
+        Write(name, bytes);
+        ASSERT_TRUE(CopyFileW(P(name), P("dst/" + name), TRUE)) << size;
+        EXPECT_EQ(test::ReadAll(Q("dst/" + name)), bytes) << size;
+
+        // A refused write leaves no target behind, for an empty file too.
+        FaultInjector::Fail(FaultOp::Write, P("dst/failed-" + name));
+        EXPECT_FALSE(CopyFileW(P(name), P("dst/failed-" + name), TRUE)) << size;
+        EXPECT_FALSE(QFileInfo::exists(Q("dst/failed-" + name))) << size;
+    }
+    // A file the system makes up as it is read (its size is 0) is copied by what it reads.
+    ASSERT_TRUE(CopyFileW("/proc/self/status", P("dst/status"), TRUE));
+    EXPECT_TRUE(test::ReadAll(Q("dst/status")).startsWith("Name:"));
+}
+
+TEST_F(FileSystemTest, ExactEntryIgnoresCaseVariantsOfTheNameOnly)
+{
+    Touch("Dir/.a.1234.part");
+    EXPECT_TRUE(fs::HasExactEntry(P("dir"), ".a.1234.part")) << "the folder is resolved";
+    EXPECT_TRUE(fs::HasExactEntry(P("DIR/"), ".a.1234.part"));
+    EXPECT_FALSE(fs::HasExactEntry(P("Dir"), ".A.1234.PART")) << "a case variant of the name is not looked for";
+    EXPECT_FALSE(fs::HasExactEntry(P("missing"), ".a.1234.part"));
+    EXPECT_FALSE(fs::HasExactEntry(P("Dir"), ""));
+}
+
 TEST_F(FileSystemTest, MoveNeverReplaces)
 {
     Touch("a.txt", "A");

@@ -412,6 +412,22 @@ TEST(CWndTest, WindowMayDeleteItselfWhileHandlingItsOwnMessage)
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+// A message posted by a window that then deletes itself inside its own handler (its event filter
+// outlives it until the loop runs again) is dropped, not delivered to the deleted window.
+TEST(CWndTest, MessagePostedBeforeTheWindowDeletedItselfIsDropped)
+{
+    auto* wnd = new RecordingWnd;
+    wnd->deleteOnDestroy = true;
+    ASSERT_TRUE(wnd->CreateTop(CRect(0, 0, 10, 10)));
+    bool destroyed = false;
+    wnd->onDestroy = [&] { destroyed = true; };
+    EXPECT_TRUE(wnd->PostMessage(WM_USER + 7));
+    wnd->GetWidget()->close(); // the handler destroys and deletes the window
+    ASSERT_TRUE(destroyed);
+    QApplication::processEvents();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 TEST(CWndTest, ChildWidgetDeletedByTheToolkitLeavesTheWindowEmpty)
 {
     RecordingWnd child;

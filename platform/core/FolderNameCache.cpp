@@ -1,0 +1,194 @@
+#include "platform/core/FolderNameCache.h"
+
+#include "platform/core/OsFiles.h"
+#include "platform/core/PathRules.h"
+
+#include <algorithm>
+#include <time.h>
+
+namespace zumo::os {
+
+namespace {
+
+// The coarsest modification times a file system keeps (FAT's two seconds): a folder stamped longer
+// ago than this shows any later change by a new time.
+constexpr std::int64_t kCoarsestTimeNs = 2'000'000'000;
+
+} // namespace
+
+FolderNameCache& FolderNameCache::Shared()
+{
+    static FolderNameCache cache;
+    return cache;
+}
+
+bool FolderNameCache::ReadStamp(const std::string& folder, Stamp& stamp, bool& isFolder)
+{
+    FileInfo info;
+    if (!lookup::Status(folder, info))
+        return false;
+    isFolder = info.isDirectory;
+    stamp.device = info.device;
+    stamp.inode = info.inode;
+    stamp.sec = info.modified;
+    stamp.nsec = info.modifiedNs;
+    return true;
+}
+
+bool FolderNameCache::Trusted(const Stamp& stamp)
+{
+    // Coarse times come from the clock's tick (CLOCK_REALTIME_COARSE): a time at or before the
+    // current tick but within the coarsest granularity may be given to a later change again.
+    struct timespec now;
+    if (::clock_gettime(CLOCK_REALTIME_COARSE, &now) != 0)
+        return false;
+    const std::int64_t stampNs = stamp.sec * 1'000'000'000 + stamp.nsec;
+    const std::int64_t nowNs = static_cast<std::int64_t>(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
+    return stampNs > nowNs || nowNs - stampNs >= kCoarsestTimeNs;
+}
+
+void FolderNameCache::Split(const std::string& osPath, std::string& folder, std::string& name)
+{
+    std::size_t end = osPath.size();
+    while (end > 1 && osPath[end - 1] == '/')
+        --end;
+    const std::size_t slash = osPath.rfind('/', end - 1);
+    if (slash == std::string::npos) {
+        folder.clear();
+        name = osPath.substr(0, end);
+        return;
+    }
+    folder = slash == 0 ? std::string("/") : osPath.substr(0, slash);
+    name = osPath.substr(slash + 1, end - slash - 1);
+}
+
+std::list<FolderNameCache::Entry>::iterator FolderNameCache::Locate(const std::string& folder)
+{
+    for (auto it = m_entries.begin(); it != m_entries.end(); ++it)
+        if (it->folder == folder)
+            return it;
+    return m_entries.end();
+}
+
+FolderNameCache::Listing FolderNameCache::Find(const std::string& folder, const std::string& component,
+                                               std::vector<std::string>& matches)
+{
+    matches.clear();
+    const QString wanted =
+        path::FoldCase(QString::fromUtf8(component.data(), static_cast<qsizetype>(component.size())));
+    std::lock_guard<std::mutex> lock(m_mutex);
+    Stamp stamp;
+    bool isFolder = false;
+    if (!ReadStamp(folder, stamp, isFolder))
+        return Listing::Missing;
+    if (!isFolder)
+        return Listing::Unlisted;
+    auto it = Locate(folder);
+    if (it != m_entries.end()) {
+        if (it->trusted && it->stamp == stamp) {
+            if (it != m_entries.begin())
+                m_entries.splice(m_entries.begin(), m_entries, it);
+            const auto found = m_entries.front().names.constFind(wanted);
+            if (found != m_entries.front().names.cend())
+                matches = *found;
+            return Listing::Listed;
+        }
+        m_entries.erase(it);
+    }
+    // The status is read before the listing: a change while it is read shows at the next look-up.
+    Entry entry;
+    entry.folder = folder;
+    entry.stamp = stamp;
+    entry.trusted = Trusted(stamp);
+    std::size_t count = 0;
+    const bool listed = lookup::EachName(folder, [&](const char* name, std::size_t length) {
+        entry.names[path::FoldCase(QString::fromUtf8(name, static_cast<qsizetype>(length)))].emplace_back(name, length);
+        ++count;
+    });
+    ++m_listings;
+    if (!listed)
+        return Listing::Unlisted;
+    const auto found = entry.names.constFind(wanted);
+    if (found != entry.names.cend())
+        matches = *found;
+    if (count <= kNames) {
+        m_entries.push_front(std::move(entry));
+        if (m_entries.size() > kFolders)
+            m_entries.pop_back();
+    }
+    return Listing::Listed;
+}
+
+std::list<FolderNameCache::Entry>::iterator FolderNameCache::KeptFolderOf(const std::string& osPath, std::string& name)
+{
+    std::string folder;
+    Split(osPath, folder, name);
+    return Locate(folder);
+}
+
+bool FolderNameCache::ReadFolderStamp(const std::string& folder, Stamp& stamp)
+{
+    bool isFolder = false;
+    return ReadStamp(folder, stamp, isFolder) && isFolder;
+}
+
+void FolderNameCache::Before(const std::string& osPath)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    std::string name;
+    const auto it = KeptFolderOf(osPath, name);
+    Stamp stamp;
+    // Kept names the folder no longer matches would take in another program's change with ours.
+    if (it != m_entries.end() && (!it->trusted || !ReadFolderStamp(it->folder, stamp) || !(stamp == it->stamp)))
+        m_entries.erase(it);
+}
+
+void FolderNameCache::Added(const std::string& osPath)
+{
+    Changed(osPath, true);
+}
+
+void FolderNameCache::Removed(const std::string& osPath)
+{
+    Changed(osPath, false);
+}
+
+void FolderNameCache::Changed(const std::string& osPath, bool added)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    std::string name;
+    const auto it = KeptFolderOf(osPath, name);
+    if (it == m_entries.end())
+        return;
+    Stamp stamp;
+    if (name.empty() || name == "." || name == ".." || !ReadFolderStamp(it->folder, stamp) ||
+        stamp.device != it->stamp.device || stamp.inode != it->stamp.inode) {
+        m_entries.erase(it);
+        return;
+    }
+    it->stamp = stamp;
+    it->trusted = Trusted(stamp);
+    const QString folded = path::FoldCase(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
+    std::vector<std::string>& variants = it->names[folded];
+    const auto at = std::find(variants.begin(), variants.end(), name);
+    if (added && at == variants.end())
+        variants.push_back(name);
+    else if (!added && at != variants.end())
+        variants.erase(at);
+    if (variants.empty())
+        it->names.remove(folded);
+}
+
+void FolderNameCache::Clear()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_entries.clear();
+}
+
+std::size_t FolderNameCache::Listings() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_listings;
+}
+
+} // namespace zumo::os

@@ -1,0 +1,90 @@
+// The folder listings behind the letter-case resolution (PathRules.cpp), kept between look-ups, so
+// that a copy of N new files into a folder reads the folder once instead of N times.
+//
+// Rules callers rely on:
+// - an answer is what the folder holds at the time of the look-up: every look-up compares the
+//   folder's status (device, inode, modification time with nanoseconds) with the one the kept names
+//   belong to, and lists the folder again when it differs, so changes made by other programs are
+//   seen;
+// - the seam's own changes (OsFiles.cpp: files created, renamed, linked and removed, folders made
+//   and removed) update the kept names right after they happen, together with the folder's new
+//   status; a change of the seam finds the kept names current first, else drops them;
+// - a status that cannot tell a later change apart is never trusted: a folder stamped within the
+//   current clock tick of a file system with coarse times (a second change in the same tick keeps
+//   the time) is listed again on the next look-up. A time later than the clock's tick comes from a
+//   file system that stamps changes after a status query with a fine time, so a later change always
+//   shows.
+// - at most kFolders folders of at most kNames names are kept (the least recently used folder goes
+//   first); larger folders are listed on every look-up. All functions are thread-safe.
+#pragma once
+
+#include <QHash>
+#include <QString>
+
+#include <cstdint>
+#include <ctime>
+#include <list>
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace zumo::os {
+
+class FolderNameCache {
+public:
+    static constexpr std::size_t kFolders = 64;
+    static constexpr std::size_t kNames = 200000;
+
+    // The cache the layer uses.
+    static FolderNameCache& Shared();
+
+    enum class Listing {
+        Missing,  // the folder's status cannot be read (no such entry)
+        Unlisted, // it exists but cannot be listed (a file, no permission)
+        Listed,
+    };
+    // The entries of `folder` (an OS path; "" is the current folder) that equal `component` without
+    // regard to case (zumo::path::FoldCase), in no particular order.
+    Listing Find(const std::string& folder, const std::string& component, std::vector<std::string>& matches);
+
+    // Called by the seam around each change of an entry `osPath`: Before, then Added or Removed
+    // once the change succeeded.
+    void Before(const std::string& osPath);
+    void Added(const std::string& osPath);
+    void Removed(const std::string& osPath);
+
+    void Clear();
+
+    // How often folders were read, for tests and benchmarks.
+    std::size_t Listings() const;
+
+private:
+    struct Stamp {
+        std::uint64_t device = 0;
+        std::uint64_t inode = 0;
+        std::int64_t sec = 0;
+        long nsec = 0;
+        bool operator==(const Stamp&) const = default;
+    };
+    struct Entry {
+        std::string folder;
+        Stamp stamp;
+        bool trusted = false;
+        QHash<QString, std::vector<std::string>> names; // folded name -> names on disk
+    };
+
+    static bool ReadStamp(const std::string& folder, Stamp& stamp, bool& isFolder);
+    static bool Trusted(const Stamp& stamp);
+    static void Split(const std::string& osPath, std::string& folder, std::string& name);
+    static bool ReadFolderStamp(const std::string& folder, Stamp& stamp);
+    std::list<Entry>::iterator Locate(const std::string& folder);
+    // The kept entry of the folder holding `osPath` (end() when none); `name` gets the last name.
+    std::list<Entry>::iterator KeptFolderOf(const std::string& osPath, std::string& name);
+    void Changed(const std::string& osPath, bool added);
+
+    mutable std::mutex m_mutex;
+    std::list<Entry> m_entries; // most recently used first
+    std::size_t m_listings = 0;
+};
+
+} // namespace zumo::os

@@ -1,0 +1,101 @@
+#include "platform/core/FileSystem.h"
+#include "platform/core/PathRules.h"
+#include "support/TempFolderFixture.h"
+#include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+
+#include <functional>
+
+using namespace zumo;
+
+namespace {
+
+class FolderNameCacheTest : public test::TempFolderFixture {
+protected:
+    // The resolved path below the case's folder, and whether it exists.
+    QString Resolve(const QString& relative, bool& exists) const
+    {
+        return path::ResolvePath(P(relative), &exists).toQString().mid(m_root.size() + 1);
+    }
+};
+
+// Each step changes the folder behind the layer's back (as another program would) right after a
+// look-up that kept its listing; the next look-up must see the change.
+TEST_F(FolderNameCacheTest, ChangesMadeByAnotherProgramAreSeenAtTheNextLookUp)
+{
+    Touch("dir/keep.txt");
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        const char* lookUp;
+        const char* resolved;
+        bool exists;
+    };
+    const Step steps[] = {
+        {"nothing yet", [] {}, "dir/New.Txt", "dir/New.Txt", false},
+        {"a case variant created", [&] { Write("dir/NEW.TXT", "n"); }, "dir/new.txt", "dir/NEW.TXT", true},
+        {"renamed", [&] { QFile::rename(Q("dir/NEW.TXT"), Q("dir/Other.txt")); }, "dir/new.txt", "dir/new.txt", false},
+        {"its new name", [] {}, "dir/OTHER.TXT", "dir/Other.txt", true},
+        {"deleted", [&] { QFile::remove(Q("dir/Other.txt")); }, "dir/other.txt", "dir/other.txt", false},
+        {"a second variant beside the first",
+         [&] {
+             Write("dir/b.TXT", "1");
+             Write("dir/B.txt", "2");
+         },
+         "dir/b.txt", "dir/B.txt", true},
+        {"the folder replaced by another of the same name",
+         [&] {
+             QDir(Q("dir")).removeRecursively();
+             Touch("dir/Fresh.txt");
+         },
+         "dir/FRESH.TXT", "dir/Fresh.txt", true},
+        {"the old names are gone with it", [] {}, "dir/KEEP.TXT", "dir/KEEP.TXT", false},
+    };
+    for (const Step& step : steps) {
+        step.change();
+        bool exists = !step.exists;
+        EXPECT_EQ(Resolve(step.lookUp, exists), QString(step.resolved)) << step.what;
+        EXPECT_EQ(exists, step.exists) << step.what;
+    }
+}
+
+// The layer's own changes update the kept names: every look-up after them answers as a fresh
+// listing would.
+TEST_F(FolderNameCacheTest, OwnChangesAreFollowed)
+{
+    Touch("dir/start.txt");
+    bool exists = false;
+    Resolve("dir/Data.bin", exists); // keeps the listing
+    ASSERT_TRUE(fs::WriteFileBytes(P("dir/Data.bin"), "d"));
+    EXPECT_EQ(Resolve("dir/DATA.BIN", exists), QString("dir/Data.bin"));
+    EXPECT_TRUE(exists);
+
+    ASSERT_TRUE(MoveFileExW(P("dir/DATA.BIN"), P("dir/Moved.bin"), 0));
+    EXPECT_EQ(Resolve("dir/data.bin", exists), QString("dir/data.bin"));
+    EXPECT_FALSE(exists);
+    EXPECT_EQ(Resolve("dir/MOVED.BIN", exists), QString("dir/Moved.bin"));
+    EXPECT_TRUE(exists);
+
+    ASSERT_TRUE(CopyFileW(P("dir/moved.bin"), P("dir/Copy.bin"), TRUE));
+    ASSERT_TRUE(CreateHardLinkW(P("dir/Link.bin"), P("dir/copy.bin")));
+    ASSERT_TRUE(CreateDirectoryW(P("dir/Sub")));
+    EXPECT_EQ(Resolve("dir/COPY.BIN", exists), QString("dir/Copy.bin"));
+    EXPECT_EQ(Resolve("dir/link.BIN", exists), QString("dir/Link.bin"));
+    EXPECT_EQ(Resolve("dir/SUB/x", exists), QString("dir/Sub/x"));
+
+    ASSERT_TRUE(DeleteFileW(P("dir/moved.bin")));
+    ASSERT_TRUE(DeleteFileW(P("dir/link.bin")));
+    ASSERT_TRUE(RemoveDirectoryW(P("dir/sub")));
+    for (const char* gone : {"dir/MOVED.BIN", "dir/LINK.BIN", "dir/SUB"}) {
+        EXPECT_EQ(Resolve(gone, exists), QString(gone));
+        EXPECT_FALSE(exists) << gone;
+    }
+    EXPECT_EQ(Resolve("dir/copy.BIN", exists), QString("dir/Copy.bin"));
+    EXPECT_TRUE(exists);
+}
+
+} // namespace
