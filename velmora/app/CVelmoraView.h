@@ -31,6 +31,8 @@ class CObjManager;
 class COleDropTarget;
 class CMFCStatusBar;
 class CUIBasisObj;
+class CUIButton;
+class CUIListbox;
 class CLink;
 class COleDataObject;
 
@@ -150,6 +152,7 @@ public:
     void OnEditPaste();
     void OnTogglePosLock();
     void OnObjectList();
+    void OnRestyleButtons();
     void OnAlign(bool rows);
     void OnTabOrder();
     void OnAccessControl();
@@ -217,6 +220,8 @@ private:
     void PageChanged();
     void DropFile(const CString& path, int x, int y);
     void DeleteSelected(bool keepUndo);
+    bool EditButton(CUIButton& button);
+    void KeepButtonBelowListbox(CUIButton& button, CUIListbox& listbox, CString& record);
 
     std::unique_ptr<COleDropTarget> m_pDropTarget;
     CMenuPage* m_pPage = nullptr; // not owned

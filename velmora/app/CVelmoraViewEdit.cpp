@@ -7,6 +7,7 @@
 
 #include "velmora/dialogs/CAccessControlDlg.h"
 #include "velmora/dialogs/CButtonAlignDlg.h"
+#include "velmora/dialogs/CButtonPropertySheet.h"
 #include "velmora/dialogs/CGroupBoxDlg.h"
 #include "velmora/dialogs/CImageObjDlg.h"
 #include "velmora/dialogs/CObjListDlg.h"
@@ -74,6 +75,7 @@ void CVelmoraView::AddEditCommands()
     AddCommandHandler(ID_EDIT_PASTE, [this] { OnEditPaste(); });
     AddCommandHandler(ID_UNDO_DELETE, [this] { OnUndoDelete(); });
     AddCommandHandler(ID_OBJECT_LIST, [this] { OnObjectList(); });
+    AddCommandHandler(ID_RESTYLE_BUTTONS, [this] { OnRestyleButtons(); });
     AddCommandHandler(ID_ALIGN_ROWS, [this] { OnAlign(true); });
     AddCommandHandler(ID_ALIGN_COLUMNS, [this] { OnAlign(false); });
     AddCommandHandler(ID_TAB_ORDER, [this] { OnTabOrder(); });
@@ -175,10 +177,91 @@ void CVelmoraView::EditObject(CUIBasisObj* object)
         // A changed tooltip area is a change of the project as well.
         AppState().SetModified();
         return;
+    } else if (auto* button = dynamic_cast<CUIButton*>(object)) {
+        if (!EditButton(*button))
+            return;
     } else {
         return;
     }
     PageChanged();
+}
+
+bool CVelmoraView::EditButton(CUIButton& button)
+{
+    CString record;
+    button.WriteRecord(record);
+    CButtonPropertySheet sheet(CString(u"Button"), this);
+    sheet.m_pPage = m_pPage;
+    sheet.m_strPageText = m_pPage ? m_pPage->m_strProjectFolder : CString();
+    sheet.LoadFromRecord(record);
+    if (CUIPopupMenu* menu = button.GetPopupMenu())
+        sheet.SetPopupMenuRecord(menu->GetItemsText());
+    CString list;
+    if (CUIListbox* listbox = button.GetListbox()) {
+        listbox->WriteRecord(list);
+        sheet.SetListboxRecord(list);
+    }
+    if (sheet.DoModal() != IDOK)
+        return false;
+    record.Empty();
+    sheet.SaveToRecord(record);
+    m_pObjManager->UpdateButton(&button, record);
+    if (button.GetPopupMenu() && !sheet.m_strPopupLines.IsEmpty())
+        m_pObjManager->UpdatePopupMenu(&button, sheet.m_strPopupLines);
+    if (CUIListbox* listbox = button.GetListbox()) {
+        list = sheet.m_strListboxRecord;
+        listbox->UpdateText(list);
+        KeepButtonBelowListbox(button, *listbox, record);
+    }
+    return true;
+}
+
+void CVelmoraView::KeepButtonBelowListbox(CUIButton& button, CUIListbox& listbox, CString& record)
+{
+    // The button stands 10 pixels below its list box and inside the page; the list box gives way
+    // upwards when the page ends.
+    constexpr int kGap = 10;
+    CRect buttonRect = button.m_rect;
+    CRect listRect = listbox.m_rect;
+    if (listRect.bottom <= buttonRect.top)
+        return;
+    buttonRect.OffsetRect(0, listRect.bottom + kGap - buttonRect.top);
+    if (buttonRect.bottom > m_nPageHeight) {
+        buttonRect.OffsetRect(0, m_nPageHeight - buttonRect.bottom);
+        listRect.OffsetRect(0, buttonRect.top - kGap - listRect.bottom);
+        CString list;
+        listbox.WriteRecord(list);
+        SetRecordRect(list, CString(u"POSITION"), listRect);
+        listbox.UpdateText(list);
+    }
+    SetRecordRect(record, CString(u"POSITION"), buttonRect);
+    m_pObjManager->UpdateButton(&button, record);
+}
+
+void CVelmoraView::OnRestyleButtons()
+{
+    Forget();
+    if (!m_pObjManager)
+        return;
+    m_pObjManager->DeselectAll();
+    CString record = NewButtonRecord();
+    CRect size(GetRecordRect(record, CString(u"POSITION"), CRect()));
+    if (size.IsRectEmpty())
+        size = CRect(0, 0, 120, 30);
+    SetRecordRect(record, CString(u"POSITION"), CRect(0, 0, size.Width(), size.Height()));
+    CButtonPropertySheet sheet(CString(u"Button"), this);
+    sheet.m_bStyleOnly = 1;
+    sheet.m_pPage = m_pPage;
+    sheet.m_strPageText = m_pPage ? m_pPage->m_strProjectFolder : CString();
+    sheet.LoadFromRecord(record);
+    if (sheet.DoModal() != IDOK)
+        return;
+    record.Empty();
+    sheet.SaveToRecord(record);
+    m_pObjManager->ApplyButtonStyle(record);
+    AppState().m_strLastButtonRecord = m_pObjManager->m_strLastButtonRecord;
+    AppState().SetModified();
+    Invalidate(TRUE);
 }
 
 // Delete, undo and the object clipboard

@@ -1,9 +1,11 @@
 // The page editor's ways of making objects: the insert commands, the palette's drag and drop, and
 // files dropped from the file manager.
+#include "velmora/app/CVelmoraApp.h"
 #include "velmora/app/CVelmoraView.h"
 
 #include "velmora/deploy/CArchiveAppDlg.h"
 #include "velmora/deploy/CopyToolInstall.h"
+#include "velmora/dialogs/CButtonPropertySheet.h"
 #include "velmora/dialogs/CCopyAppDlg.h"
 #include "velmora/dialogs/CEmailDlg.h"
 #include "velmora/dialogs/CFNWizard.h"
@@ -11,8 +13,13 @@
 #include "velmora/dialogs/CImageObjDlg.h"
 #include "velmora/dialogs/CImageViewerDlg.h"
 #include "velmora/dialogs/CLinkEx.h"
+#include "velmora/dialogs/CLinkWizard.h"
+#include "velmora/dialogs/CListBoxDlg.h"
 #include "velmora/dialogs/CMediaPlayerDlg.h"
+#include "velmora/dialogs/CMessageboxDlg.h"
+#include "velmora/dialogs/CPopupDlg.h"
 #include "velmora/dialogs/CStaticPropDlg.h"
+#include "velmora/dialogs/CSubmenuDlg.h"
 #include "velmora/dialogs/CTextAreaDlg.h"
 #include "velmora/dialogs/CTextViewerDlg.h"
 #include "velmora/dialogs/CURLLinkDlg.h"
@@ -390,8 +397,91 @@ void CVelmoraView::CreatePageObject(const RECT& insertRect, UINT kind, const CSt
             return;
         break;
     }
+    case ID_INSERT_BUTTON: {
+        CString record = NewButtonRecordAt(rect.left, rect.top);
+        CButtonPropertySheet sheet(CString(u"Button"), this);
+        sheet.m_rcPreset = CRect(GetRecordRect(record, CString(u"POSITION"), rect));
+        sheet.m_strPageText = m_pPage->m_strProjectFolder;
+        sheet.m_pPage = m_pPage;
+        sheet.LoadFromRecord(record);
+        if (sheet.DoModal() != IDOK)
+            return;
+        if (!sheet.m_strImageFile.IsEmpty() && !m_pPage->CopyFileToProject(sheet.m_strImageFile, CString(u"RESOURCE")))
+            return;
+        record.Empty();
+        sheet.SaveToRecord(record);
+        if (!objects.CreateButton(record))
+            return;
+        state.m_strLastButtonRecord = objects.m_strLastButtonRecord;
+        break;
+    }
+    case ID_INSERT_SUBMENU: {
+        CSubmenuDlg dialog(this);
+        if (dialog.DoModal() != IDOK)
+            return;
+        CVelmoraApp* app = GetVelmoraApp();
+        CString path;
+        if (!app || !app->CreateSubmenuPage(dialog.m_strFileBaseName, m_pPage->m_strName, path))
+            return;
+        CLink link;
+        link.SetTextAndTooltip(dialog.m_strPageName, dialog.m_strPageName);
+        link.m_strDocFile = path;
+        link.SetFunction(LINK_SUBMENU);
+        CString record = NewButtonRecordAt(rect.left, rect.top);
+        if (!CreateButtonFromRecord(record, link, false))
+            return;
+        break;
+    }
+    case ID_INSERT_POPUPMENU: {
+        CPopupDlg dialog(this);
+        dialog.m_pPage = m_pPage;
+        dialog.m_strRootFolder = state.GetRootFolder();
+        if (dialog.DoModal() != IDOK)
+            return;
+        CLink link;
+        CString lines;
+        dialog.StoreToLink(link, lines);
+        CString record = NewButtonRecordAt(rect.left, rect.top);
+        link.UpdateRecord(record);
+        if (!objects.CreatePopupMenuButton(record, lines))
+            return;
+        break;
+    }
+    case ID_INSERT_LISTBOX: {
+        CString button = NewButtonRecord();
+        CRect position(rect);
+        objects.m_Grid.SnapToGrid(position);
+        CString list;
+        AddRecordRect(list, CString(u"POSITION"), position);
+        CListBoxDlg dialog(this);
+        dialog.m_strRootFolder = state.GetRootFolder();
+        dialog.m_pPage = m_pPage;
+        dialog.LoadFromRecord(list, CLink());
+        if (dialog.DoModal() != IDOK)
+            return;
+        CLink link;
+        dialog.SaveToRecord(list, link);
+        SetRecordString(button, CString(u"TEXT"), link.m_strLinkText);
+        SetRecordString(button, CString(u"TOOLTIP"), link.m_strTooltip);
+        link.UpdateRecord(button);
+        if (!objects.CreateListboxButton(list, button))
+            return;
+        break;
+    }
+    case ID_INSERT_MESSAGEBOX: {
+        CLink link;
+        link.SetTextAndTooltip(CString(u"Messagebox"), CString(u"Display Messagebox"));
+        CMessageboxDlg dialog(this);
+        dialog.LoadFromLink(&link);
+        if (dialog.DoModal() != IDOK)
+            return;
+        dialog.StoreToLink();
+        CString record = NewButtonRecordAt(rect.left, rect.top);
+        if (!CreateButtonFromRecord(record, link, true))
+            return;
+        break;
+    }
     default:
-        // The remaining kinds open dialogs that are not part of this build yet.
         return;
     }
     Invalidate(TRUE);
@@ -496,8 +586,17 @@ void CVelmoraView::DropFile(const CString& path, int x, int y)
     if (m_pObjManager->CheckButtonLimit())
         return;
     CLink link;
-    if (MakeLinkForFile(link, path))
+    if (MakeLinkForFile(link, path)) {
         PlaceLinkButton(link, x, y);
+        return;
+    }
+    CLinkWizard wizard(CString(u"Link-Assistent"), this);
+    wizard.m_strStartFolder = m_pPage ? m_pPage->m_strProjectFolder : CString();
+    wizard.SetFile(path);
+    if (wizard.DoModal() != ID_WIZFINISH)
+        return;
+    wizard.TakeResult();
+    PlaceLinkButton(wizard.m_link, x, y);
 }
 
 bool CVelmoraView::PlaceLinkButton(CLink& link, int x, int y)
