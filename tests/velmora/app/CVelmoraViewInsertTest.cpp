@@ -2,6 +2,8 @@
 // from the file manager.
 #include "PageEditorFixture.h"
 
+#include "velmora/dialogs/CButPage_Link.h"
+#include "velmora/dialogs/CButPage_Text.h"
 #include "velmora/dialogs/CEmailDlg.h"
 #include "velmora/dialogs/CGroupBoxDlg.h"
 #include "velmora/dialogs/CStaticPropDlg.h"
@@ -9,6 +11,7 @@
 #include "velmora/model/CUIStatic.h"
 
 #include "platform/core/MessageBox.h"
+#include "platform/ui/CPropertySheet.h"
 #include "platform/ui/DialogScript.h"
 #include "platform/ui/DragDropInterceptor.h"
 
@@ -169,6 +172,26 @@ TEST_F(CVelmoraViewInsertTest, ANewButtonTakesTheLookOfTheLastButtonButNotItsLin
     EXPECT_EQ(GetRecordString(made, CString(u"DOC_FILE"), CString()), CString(u"a@b.example"));
     EXPECT_EQ(GetRecordString(made, CString(u"FUNC"), CString()), CString(u"EMAIL"));
     EXPECT_TRUE(Buttons(*m_objects).front()->m_bSelected);
+}
+
+TEST_F(CVelmoraViewInsertTest, AButtonMadeInTheSheetBecomesTheTemplateOfTheNextOne)
+{
+    zumo::MessageBoxInterceptor boxes;
+    zumo::DialogInterceptor dialogs;
+    dialogs.Script(CButPage_Text::IDD)
+        .Set(CButPage_Text::kText, CString(u"Start"))
+        .Select(AFX_IDC_TAB_CONTROL, 2)
+        .Select(CButPage_Link::kFunction, LINK_EXIT)
+        .Press(IDOK);
+    m_view->SendMessage(WM_COMMAND, ID_MENU_INSERT_FIRST); // "Insert button..."
+    for (const auto& box : boxes.Calls())
+        ADD_FAILURE() << box.text.toStdString();
+    ASSERT_EQ(Buttons(*m_objects).size(), 1u) << dialogs.Last().error.toStdString();
+    EXPECT_EQ(Buttons(*m_objects).front()->m_strText, CString(u"Start"));
+    EXPECT_EQ(Text(Buttons(*m_objects).front()->m_rect), Text(CRect(0, 0, 120, 30)));
+    EXPECT_FALSE(State().m_strLastButtonRecord.IsEmpty());
+    EXPECT_EQ(State().m_strLastButtonRecord, m_objects->m_strLastButtonRecord);
+    EXPECT_TRUE(State().IsModified());
 }
 
 } // namespace
