@@ -11,6 +11,7 @@
 #include "velmora/model/CObjManager.h"
 #include "velmora/model/CUIBasisObj.h"
 #include "velmora/model/CUIButton.h"
+#include "velmora/model/CUIListbox.h"
 #include "velmora/model/UIObjNotify.h"
 #include "velmora/shell/CAppState.h"
 
@@ -43,6 +44,9 @@ constexpr UINT kLastObjectCommand = 5100;
 constexpr int kFirstNotifyId = 5000;
 constexpr int kLastNotifyId = 5200;
 constexpr int kIgnoredNotifyCode = 102;
+// List boxes have ids of their own; their clicks select them as well.
+constexpr int kFirstListboxId = 4910;
+constexpr int kLastListboxId = 4919;
 
 } // namespace
 
@@ -76,6 +80,8 @@ CVelmoraView::CVelmoraView()
     AddCommandHandler(ID_OBJECT_LIMIT, [this] { ShowLimitText(); });
     AddCommandHandler(ID_FILE_PRINT, [this] { OnPrint(); });
     AddCommandRangeHandler(kFirstObjectCommand, kLastObjectCommand, [](UINT) {});
+    AddEditCommands();
+    AddInsertCommands();
 }
 
 CVelmoraView::~CVelmoraView()
@@ -578,9 +584,31 @@ void CVelmoraView::OnPrint()
     AfxMessageBox(LoadString(IDS_REPORT_NOT_AVAILABLE), MB_OK);
 }
 
+void CVelmoraView::SelectListbox(int id, UINT flags, const POINT& point)
+{
+    if (!m_pObjManager)
+        return;
+    // A list box belongs to its button, not to the page's object list: the click deselects the
+    // others and reaches the list box as the manager's selection by id does for page objects.
+    m_pObjManager->SelectObjectById(id, flags, point.x, point.y);
+    for (int i = 0; i < m_pObjManager->GetObjectCount(); ++i) {
+        auto* button = dynamic_cast<CUIButton*>(m_pObjManager->GetObject(i));
+        CUIListbox* listbox = button ? button->GetListbox() : nullptr;
+        if (listbox && listbox->m_nID == id) {
+            listbox->Enable(false);
+            listbox->OnLButtonDown(flags, point.x, point.y);
+            return;
+        }
+    }
+}
+
 LRESULT CVelmoraView::OnNotifyFromObject(WPARAM wParam, LPARAM lParam)
 {
     const UIOBJ_NOTIFYBLOCK* block = FromLParam(lParam);
+    if (block && block->code == UIN_CHILDCLICK && block->idFrom >= kFirstListboxId && block->idFrom <= kLastListboxId) {
+        SelectListbox(block->idFrom, block->nFlags, block->pt);
+        return TRUE;
+    }
     if (!block || block->idFrom < kFirstNotifyId || block->idFrom > kLastNotifyId)
         return TRUE;
     switch (block->code) {

@@ -30,6 +30,11 @@ class CMenuPage;
 class CObjManager;
 class COleDropTarget;
 class CMFCStatusBar;
+class CUIBasisObj;
+class CUIButton;
+class CUIListbox;
+class CLink;
+class COleDataObject;
 
 // Commands and texts of the page windows.
 constexpr UINT ID_NEW_SUBPAGE_BUTTONS = 348;
@@ -41,6 +46,49 @@ constexpr UINT IDS_HOME_TEXT = 1396;
 constexpr UINT IDS_HOME_TOOLTIP = 1397;
 constexpr UINT IDS_BACK_TEXT = 1398;
 constexpr UINT IDS_BACK_TOOLTIP = 1399;
+// Editing commands of the page windows.
+constexpr UINT ID_EDIT_OBJECT = 317;
+constexpr UINT ID_DELETE_OBJECT = 350;
+constexpr UINT ID_TOGGLE_POSLOCK = 32898;
+constexpr UINT ID_UNDO_DELETE = 32829;
+constexpr UINT ID_OBJECT_LIST = 32808;
+constexpr UINT ID_RESTYLE_BUTTONS = 32814;
+constexpr UINT ID_ALIGN_ROWS = 32815;
+constexpr UINT ID_ALIGN_COLUMNS = 32817;
+constexpr UINT ID_TAB_ORDER = 32819;
+constexpr UINT ID_ACCESS_CONTROL = 32844;
+constexpr UINT ID_TOOLTIP_AREA = 32893;
+constexpr UINT IDS_EDIT_SELECTED = 1389;
+constexpr UINT IDS_DELETE_SELECTED = 1390;
+constexpr UINT IDS_LOCK_POSITION = 15010;
+constexpr UINT IDS_UNLOCK_POSITION = 15011;
+// Inserting objects: kinds 318 to 334 (the palette's ids), the menu's commands 32875 to 32891.
+constexpr UINT ID_INSERT_OBJECT_FIRST = 318;
+constexpr UINT ID_INSERT_BUTTON = 318;
+constexpr UINT ID_INSERT_STATIC = 319;
+constexpr UINT ID_INSERT_SUBMENU = 320;
+constexpr UINT ID_INSERT_IMAGE = 321;
+constexpr UINT ID_INSERT_TEXTVIEWER_LINK = 322;
+constexpr UINT ID_INSERT_POPUPMENU = 323;
+constexpr UINT ID_INSERT_LISTBOX = 324;
+constexpr UINT ID_INSERT_GROUPBOX = 325;
+constexpr UINT ID_INSERT_SLIDESHOW = 326;
+constexpr UINT ID_INSERT_IMAGEVIEWER = 327;
+constexpr UINT ID_INSERT_WEBLINK = 328;
+constexpr UINT ID_INSERT_EMAIL = 329;
+constexpr UINT ID_INSERT_MEDIA = 330;
+constexpr UINT ID_INSERT_COPYAPP = 331;
+constexpr UINT ID_INSERT_TEXTAREA = 332;
+constexpr UINT ID_INSERT_ARCHIVE_LINK = 333;
+constexpr UINT ID_INSERT_MESSAGEBOX = 334;
+constexpr UINT ID_INSERT_OBJECT_LAST = 347;
+constexpr UINT ID_MENU_INSERT_FIRST = 32875;
+constexpr UINT ID_MENU_INSERT_LAST = 32891;
+constexpr UINT ID_PAGE_DROP = 364;
+constexpr UINT IDS_OPEN_FILE_TOOLTIP = 1317;
+constexpr UINT IDS_PLAYER_COPY_FAILED = 1392;
+constexpr UINT IDS_COPYAPP_COPY_FAILED = 1393;
+constexpr UINT IDS_DROP_PATH_TOO_LONG = 1387;
 
 class CVelmoraView : public CScrollView, public IPageWindow {
     DECLARE_DYNCREATE(CVelmoraView)
@@ -76,6 +124,44 @@ public:
     // Timer 1: the tooltip area shows its own text again once no button is hovered.
     void OnTooltipTimer();
 
+    // Inserting (CVelmoraViewInsert.cpp). CreatePageObject opens the kind's dialog with a prepared
+    // record and creates the object on OK; kinds limited per page check the limit before any dialog
+    // opens or any file is copied. The kind name is accepted and not used.
+    void CreatePageObject(const RECT& rect, UINT kind, const CString& kindName);
+    // The rectangle a kind gets from the menu or the palette's command: (0, 0, w, h).
+    static CRect InsertRectForKind(UINT kind);
+    // Keeps a dropped file and its point until command 364 (ID_PAGE_DROP) turns it into an object;
+    // false for a path longer than MAX_PATH (after a message).
+    bool KeepDroppedFile(const CString& path, const CPoint& point);
+    void OnPageDrop();
+    // Puts the link on the button under the point (re-linking it) or on a new button there; the
+    // tooltip becomes "Open file." and an empty link text the file's title.
+    bool PlaceLinkButton(CLink& link, int x, int y);
+    // A palette text "<kind>;CommandID=<id>": the id when it lies in 318 to 347, else 0.
+    static UINT ParsePaletteText(const CString& text, CString* kindName = nullptr);
+
+    // Editing (CVelmoraViewEdit.cpp). An object's full record is its settings record followed by
+    // "LISTBOX=" and its list box's record or "POPUPMENU=" and its popup menu's items text.
+    static CString FullRecord(CUIBasisObj* object);
+    void OnEditObject();
+    void EditObject(CUIBasisObj* object);
+    void OnDeleteObject();
+    void OnUndoDelete();
+    void OnEditCopy();
+    void OnEditCut();
+    void OnEditPaste();
+    void OnTogglePosLock();
+    void OnObjectList();
+    void OnRestyleButtons();
+    void OnAlign(bool rows);
+    void OnTabOrder();
+    void OnAccessControl();
+    void OnTooltipArea();
+    void OnAutoCreateButtons();
+    void ShowContextMenu(CPoint screenPoint);
+    bool CanUndo() const { return m_nUndoAvailable != 0 && !m_strUndoRecord.IsEmpty(); }
+    const CString& GetUndoRecord() const { return m_strUndoRecord; }
+
     // IPageWindow: the objects' document rectangles are moved by the scroll position.
     void InvalidatePageRect(const RECT& rect, bool erase) override;
     void InvalidatePage(bool erase) override;
@@ -94,6 +180,9 @@ protected:
     void OnLButtonDown(UINT flags, CPoint point) override;
     void OnLButtonUp(UINT flags, CPoint point) override;
     void OnMouseMove(UINT flags, CPoint point) override;
+    void OnRButtonUp(UINT flags, CPoint point) override;
+    DROPEFFECT OnDragOver(COleDataObject* data, DWORD keyState, CPoint point) override;
+    BOOL OnDrop(COleDataObject* data, DROPEFFECT dropEffect, CPoint point) override;
     void OnTimer(UINT_PTR id) override;
     void OnSize(UINT type, int cx, int cy) override;
     void OnSetFocus(CWnd* oldWnd) override;
@@ -113,6 +202,7 @@ private:
     void ShowLimitText();
     void OnPrint();
     LRESULT OnNotifyFromObject(WPARAM wParam, LPARAM lParam);
+    void SelectListbox(int id, UINT flags, const POINT& point);
     // The objects forget this window; the page's object manager is reset.
     void ReleasePage();
     // Whether the bound page is still a page of the menu document (closing a project clears the
@@ -121,6 +211,17 @@ private:
     // Drops the page and its object manager once the document no longer holds the page.
     void Forget();
     static void PostToMainFrame(UINT command);
+    void AddEditCommands();
+    void AddInsertCommands();
+    // The new-button record with POSITION (x, y) and the new-button size (120 x 30 without one).
+    CString NewButtonRecordAt(int x, int y) const;
+    // Writes the link's keys into the record, creates the button and, when asked, selects it.
+    bool CreateButtonFromRecord(CString& record, const CLink& link, bool select);
+    void PageChanged();
+    void DropFile(const CString& path, int x, int y);
+    void DeleteSelected(bool keepUndo);
+    bool EditButton(CUIButton& button);
+    void KeepButtonBelowListbox(CUIButton& button, CUIListbox& listbox, CString& record);
 
     std::unique_ptr<COleDropTarget> m_pDropTarget;
     CMenuPage* m_pPage = nullptr; // not owned

@@ -1,6 +1,6 @@
 // The page editor: what it paints where, how mouse points reach the page's objects, the default buttons
 // of new pages and the window-level messages.
-#include "VelmoraAppFixture.h"
+#include "PageEditorFixture.h"
 
 #include "velmora/app/CVelmoraDoc.h"
 #include "velmora/app/CVelmoraView.h"
@@ -32,86 +32,8 @@
 
 namespace {
 
-// Rectangles compare as "left,top,right,bottom", so a failure shows them.
-std::string Text(const RECT& rect)
-{
-    return std::to_string(rect.left) + "," + std::to_string(rect.top) + "," + std::to_string(rect.right) + "," +
-           std::to_string(rect.bottom);
-}
-
-class CVelmoraViewTest : public zumo::test::VelmoraAppFixture {
-protected:
-    void SetUp() override
-    {
-        VelmoraAppFixture::SetUp();
-        QDir().mkpath(Q("project/RESOURCE"));
-        m_root = P("project");
-        State().m_strRootFolder = m_root;
-        ASSERT_TRUE(State().m_menuDoc.CreateStartPage(m_root));
-        Frame().MoveWindow(0, 0, 1200, 900);
-    }
-
-    CMenuPage& StartPage() { return State().m_menuDoc.m_MainPage; }
-
-    CVelmoraView* Open(const CString& name)
-    {
-        CDocument* doc = m_app->OpenDocumentFile(m_root + "\\RESOURCE\\" + name, FALSE);
-        if (!doc)
-            return nullptr;
-        POSITION position = doc->GetFirstViewPosition();
-        auto* view = dynamic_cast<CVelmoraView*>(doc->GetNextView(position));
-        zumo::test::ProcessEvents(30);
-        return view;
-    }
-
-    static QWidget* Client(CVelmoraView* view)
-    {
-        auto* area = qobject_cast<QAbstractScrollArea*>(view->GetWidget());
-        return area ? area->viewport() : view->GetWidget();
-    }
-
-    static void Mouse(CVelmoraView* view, QEvent::Type type, int x, int y, Qt::MouseButtons buttons)
-    {
-        const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
-        QMouseEvent event(type, QPointF(x, y), QPointF(x, y), button, buttons, Qt::NoModifier);
-        QApplication::sendEvent(Client(view), &event);
-    }
-
-    // Press at the first point, move through the others with the button held, release at the last.
-    static void Drag(CVelmoraView* view, const std::vector<CPoint>& points)
-    {
-        Mouse(view, QEvent::MouseButtonPress, points.front().x, points.front().y, Qt::LeftButton);
-        for (const CPoint& point : points)
-            Mouse(view, QEvent::MouseMove, point.x, point.y, Qt::LeftButton);
-        Mouse(view, QEvent::MouseButtonRelease, points.back().x, points.back().y, Qt::NoButton);
-    }
-
-    static CUIButton* AddButton(CObjManager& objects, const RECT& rect)
-    {
-        CString record;
-        CUIButton().WriteRecord(record);
-        SetRecordRect(record, CString(u"POSITION"), rect);
-        return objects.CreateButton(record);
-    }
-
-    static std::vector<CUIButton*> Buttons(CObjManager& objects)
-    {
-        std::vector<CUIButton*> buttons;
-        for (int i = 0; i < objects.GetObjectCount(); ++i)
-            if (auto* button = dynamic_cast<CUIButton*>(objects.GetObject(i)))
-                buttons.push_back(button);
-        return buttons;
-    }
-
-    static CRect RecordPosition(const CUIButton& button)
-    {
-        CString record;
-        button.WriteRecord(record);
-        return CRect(GetRecordRect(record, CString(u"POSITION"), CRect()));
-    }
-
-    CString m_root;
-};
+using CVelmoraViewTest = zumo::test::PageEditorFixture;
+using zumo::test::Text;
 
 TEST_F(CVelmoraViewTest, PaintsTheMarginTheNavyFrameAndTheBackgroundAroundThePage)
 {

@@ -1,0 +1,48 @@
+// The page editor end to end: objects made through their dialogs in one Velmora run, saved, and read
+// back by the next run, which saves them unchanged.
+#include "VelmoraProcess.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using zumo::test::VelmoraRun;
+
+class VelmoraEditor : public zumo::test::VelmoraProcessFixture {
+protected:
+    // The start page's file as text (page files are UTF-16 with a byte order mark).
+    QString StartPage() const
+    {
+        const QByteArray bytes = Read("repo/Demo/ROOT/RESOURCE/START.MENU");
+        if (bytes.startsWith("\xFF\xFE"))
+            return QString::fromUtf16(reinterpret_cast<const char16_t*>(bytes.constData() + 2), (bytes.size() - 2) / 2);
+        return QString::fromUtf8(bytes);
+    }
+};
+
+TEST_F(VelmoraEditor, ObjectsMadeThroughTheirDialogsAreSavedAndReopenedEqual)
+{
+    // New project "Demo"; then static text, group box, e-mail, message box and web link from the
+    // menu "Objects", the tooltip area, and saving.
+    const QString script = "dialog 462\nset 1023 1\npress 1\n"
+                           "dialog 311\nset 1000 Demo\npress 1\n"
+                           "dialog 351\nset 1021 Welcome text\npress 1\n"
+                           "dialog 378\npress 1\n"
+                           "dialog 379\nset 1129 info@example.org\nset 1135 Write to us\npress 1\n"
+                           "dialog 475\nset 1515 Hello there\nset 1135 Greeting\npress 1\n"
+                           "dialog 473\npress 1\n";
+    const VelmoraRun created = Run({}, "ENGLISH", "32771,32876,32878,32890,32891,32893,32774", script);
+    ASSERT_EQ(created.exitCode, 0);
+    for (const QString& dialog : created.dialogs)
+        EXPECT_EQ(dialog.section('\t', 1, 1), "1") << dialog.toStdString();
+    const QString saved = StartPage();
+    for (const char* text : {"Welcome text", "info@example.org", "Write to us", "Greeting", "GROUPBOX"})
+        EXPECT_TRUE(saved.contains(text)) << text;
+
+    // The recent list brings the project back; saving it again writes the same page.
+    const VelmoraRun reopened = Run({}, "ENGLISH", "57616,32774");
+    ASSERT_EQ(reopened.exitCode, 0);
+    EXPECT_EQ(StartPage(), saved);
+}
+
+} // namespace
