@@ -88,7 +88,7 @@ constexpr UINT ID_PAGE_DROP = 364;
 constexpr UINT IDS_OPEN_FILE_TOOLTIP = 1317;
 constexpr UINT IDS_PLAYER_COPY_FAILED = 1392;
 constexpr UINT IDS_COPYAPP_COPY_FAILED = 1393;
-constexpr UINT IDS_DROP_PATH_TOO_LONG = 1387;
+constexpr UINT IDS_DROP_PATH_TOO_LONG = 1491; // an id of our own: none of the tables uses it
 
 class CVelmoraView : public CScrollView, public IPageWindow {
     DECLARE_DYNCREATE(CVelmoraView)
