@@ -47,10 +47,16 @@ void PutPosition(CString& record, const RECT& rect)
     }
 }
 
+// prefix + "%03d": loading asks for every number of every object kind, so the common case is built
+// without the printf machinery.
 CString SectionName(const char* prefix, int number)
 {
-    CString name;
-    name.Format("%s%03d", prefix, number);
+    if (number < 0 || number > 999)
+        return CString::Formatted("%s%03d", prefix, number);
+    CString name(prefix);
+    name += static_cast<WCHAR>(u'0' + number / 100);
+    name += static_cast<WCHAR>(u'0' + number / 10 % 10);
+    name += static_cast<WCHAR>(u'0' + number % 10);
     return name;
 }
 
@@ -748,13 +754,16 @@ template <class Create>
 void CObjManager::LoadNumbered(CProfile& profile, const char* prefix, const CString& keyList, const char* presenceKey,
                                bool objectMarksPresence, Create create)
 {
+    const CString presence(presenceKey);
+    const CString objectKey("OBJECT");
+    const CString none;
     for (int number : NumberedSections(profile, prefix)) {
         const CString section = SectionName(prefix, number);
         CString value;
-        profile.GetString(section, presenceKey, value, CString());
+        profile.GetString(section, presence, value, none);
         // An image without a picture and a text area without a text are still saved objects.
         if (value.IsEmpty() && objectMarksPresence)
-            profile.GetString(section, "OBJECT", value, CString());
+            profile.GetString(section, objectKey, value, none);
         if (value.IsEmpty())
             continue;
         CString record;
