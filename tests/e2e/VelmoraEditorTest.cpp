@@ -2,6 +2,8 @@
 // back by the next run, which saves them unchanged.
 #include "VelmoraProcess.h"
 
+#include <QDir>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -17,6 +19,14 @@ protected:
         if (bytes.startsWith("\xFF\xFE"))
             return QString::fromUtf16(reinterpret_cast<const char16_t*>(bytes.constData() + 2), (bytes.size() - 2) / 2);
         return QString::fromUtf8(bytes);
+    }
+
+    static QString Line(const VelmoraRun& run, const char* start)
+    {
+        for (const QString& line : run.description)
+            if (line.startsWith(start))
+                return line;
+        return QString();
     }
 };
 
@@ -43,6 +53,28 @@ TEST_F(VelmoraEditor, ObjectsMadeThroughTheirDialogsAreSavedAndReopenedEqual)
     const VelmoraRun reopened = Run({}, "ENGLISH", "57616,32774");
     ASSERT_EQ(reopened.exitCode, 0);
     EXPECT_EQ(StartPage(), saved);
+}
+
+// A submenu button made on the start page brings its page: saved with the project, it opens again
+// as a tab of its own in the next run.
+TEST_F(VelmoraEditor, ASubmenuPageAddedThroughItsButtonIsSavedAndReopened)
+{
+    const QString script = "dialog 462\nset 1023 1\npress 1\n"
+                           "dialog 311\nset 1000 Demo\npress 1\n"
+                           "dialog 356\nset 1000 Products\npress 1\n";
+    const VelmoraRun created = Run({}, "ENGLISH", "32771,32879,32774", script);
+    ASSERT_EQ(created.exitCode, 0);
+    for (const QString& dialog : created.dialogs)
+        EXPECT_EQ(dialog.section('\t', 1, 1), "1") << dialog.toStdString();
+    EXPECT_EQ(Line(created, "windows"), "windows 2");
+    const QStringList pages = QDir(Q("repo/Demo/ROOT/RESOURCE")).entryList({"*.MENU"}, QDir::Files, QDir::Name);
+    ASSERT_EQ(pages.size(), 2) << pages.join(' ').toStdString();
+    EXPECT_TRUE(StartPage().contains("Products"));
+
+    m_boxAnswers = "IDYES"; // open the submenu pages too
+    const VelmoraRun reopened = Run({}, "ENGLISH", "57616");
+    ASSERT_EQ(reopened.exitCode, 0);
+    EXPECT_EQ(Line(reopened, "windows"), "windows 2");
 }
 
 } // namespace
