@@ -40,7 +40,9 @@ bool CJostalThread::Start(Poster poster, const std::vector<CString>& listToCopy,
     m_bCopyOnlyNewer = copyOnlyNewerFiles;
     m_bStop = false;
     m_bProgressPosted = false;
-    m_strCheckedFolder.Empty();
+    m_strItemFolder.Empty();
+    m_strTargetFolder.Empty();
+    m_bTargetFolderValid = false;
     ClearProgress();
     m_nRunning = 1;
     m_worker = std::thread([this] { ThreadProc(); });
@@ -77,20 +79,25 @@ void CJostalThread::CopyItem(const CString& item)
     GetFileNamePart(item, name);
     CString folder;
     GetFolderPart(item, folder);
-    if (!jostal::TargetFolderFor(folder, m_strSourceFolder, m_strDestinationFolder, targetFolder)) {
+    // Consecutive files mostly share their folder: its place under the destination is worked out
+    // and made sure of once.
+    if (folder != m_strItemFolder) {
+        m_strItemFolder = folder;
+        m_bTargetFolderValid =
+            jostal::TargetFolderFor(folder, m_strSourceFolder, m_strDestinationFolder, m_strTargetFolder);
+        if (m_bTargetFolderValid && !FileExists(m_strTargetFolder))
+            CreateFolderPath(m_strTargetFolder);
+    }
+    if (!m_bTargetFolderValid) {
         AddError(name, folder, m_strDestinationFolder);
         return;
     }
-    // Consecutive files mostly share their folder: it is looked at once.
-    if (targetFolder != m_strCheckedFolder) {
-        if (!FileExists(targetFolder))
-            CreateFolderPath(targetFolder);
-        m_strCheckedFolder = targetFolder;
-    }
-    if (m_bCopyOnlyNewer && ModifiedTime(item) <= ModifiedTime(targetFolder + "\\" + name))
+    CString target;
+    BuildPath(m_strTargetFolder, name, target);
+    if (m_bCopyOnlyNewer && ModifiedTime(item) <= ModifiedTime(target))
         return;
-    if (!CopyFileToFolder(name, folder, targetFolder)) {
-        AddError(name, folder, targetFolder);
+    if (!CopyFileW(item, target, FALSE)) {
+        AddError(name, folder, m_strTargetFolder);
         return;
     }
     {

@@ -66,7 +66,10 @@ private:
     CString m_strSourceFolder;
     CString m_strDestinationFolder;
     BOOL m_bCopyOnlyNewer = TRUE;
-    CString m_strCheckedFolder; // the worker's last target folder that was made sure of
+    // The worker's last source folder and its target folder (made sure of when valid).
+    CString m_strItemFolder;
+    CString m_strTargetFolder;
+    bool m_bTargetFolderValid = false;
     std::atomic<int> m_nRunning{0};
     std::atomic<bool> m_bStop{false};
     mutable std::atomic<bool> m_bProgressPosted{false};
