@@ -24,12 +24,12 @@ CString EntryText(const DirEntry& entry)
 bool ListDirectory(const CString& pathSpec, UINT fileType, std::vector<CString>& entries, LinkedFolders linkedFolders)
 {
     entries.clear();
-    const QString& spec = pathSpec.toQString();
-    qsizetype cut = spec.size();
-    while (cut > 0 && !path::IsSeparator(spec.at(cut - 1).unicode()))
+    const QString& pattern = pathSpec.toQString();
+    qsizetype cut = pattern.size();
+    while (cut > 0 && !path::IsSeparator(pattern.at(cut - 1).unicode()))
         --cut;
-    const CString mask(spec.mid(cut));
-    CString folder(spec.left(cut));
+    const CString mask(pattern.mid(cut));
+    CString folder(pattern.left(cut));
     if (folder.IsEmpty())
         folder = ".";
     std::vector<DirEntry> all;

@@ -1,7 +1,7 @@
 // The folder listing behind DlgDirList and the file searches, without a window: the copy tool runs
 // the same search on a worker thread, where no list box can exist.
 //
-// ListDirectory takes a specification "folder\mask" (either separator; the folder resolved without
+// ListDirectory takes a pattern "folder\mask" (either separator; the folder resolved without
 // regard to case) and gives the entries that match the mask, sorted without regard to case (then by
 // code unit): plain files by name, hidden files (a leading dot) only with DDL_HIDDEN, folders as
 // "[name]" only with DDL_DIRECTORY. "." and ".." are never listed. Masks are Windows wildcards
