@@ -1,5 +1,6 @@
 #include "velmora/app/VelmoraResources.h"
 
+#include "velmora/app/CVelmoraView.h"
 #include "velmora/app/VelmoraResource.h"
 
 #include "platform/ui/CButton.h"
@@ -106,12 +107,79 @@ MenuItemDescription HelpMenu()
                                        Separator(), Item(ID_APP_ABOUT, "&Info über Velmora...", "&About Velmora...")});
 }
 
+// The page window's menus: editing, the menu's properties, inserting objects and the buttons.
+MenuItemDescription EditMenu()
+{
+    return MenuItemDescription::Popup(
+        "&Bearbeiten", "&Edit",
+        {Item(ID_EDIT_COPY, "&Kopieren\tStrg+C", "&Copy\tCtrl+C"),
+         Item(ID_EDIT_CUT, "&Ausschneiden\tStrg+X", "C&ut\tCtrl+X"),
+         Item(ID_EDIT_PASTE, "&Einfügen\tStrg+V", "&Paste\tCtrl+V"), Separator(),
+         Item(ID_UNDO_DELETE, "&Rückgängig: Löschen\tStrg+Z", "&Undo: Delete\tCtrl+Z")});
+}
+
+MenuItemDescription MenuPropertiesMenu()
+{
+    return MenuItemDescription::Popup(
+        "&Menü-Eigenschaften", "&Menu Properties",
+        {Item(ID_ACCESS_CONTROL, "&Zugriffskontrolle...", "&Access Control..."),
+         Item(ID_TOOLTIP_AREA, "Tooltip-Bereich einfügen / bearbeiten...", "Insert / edit tooltip area...")});
+}
+
+// In the order of the menu commands 32875 to 32891 (CVelmoraView's insert commands).
+MenuItemDescription ObjectsMenu()
+{
+    static const struct {
+        const char* german;
+        const char* english;
+    } kinds[] = {
+        {"&Schaltfläche", "&Button"},
+        {"Statischer &Text", "Static &text"},
+        {"Text-&Area (Rtf-Text)", "Text &area (Rtf text)"},
+        {"&Group Box", "&Group box"},
+        {"&Untermenü-Seite", "&Submenu page"},
+        {"&Bild", "&Image"},
+        {"Bild&betrachter", "Image &viewer"},
+        {"&Diashow", "Slides&how"},
+        {"&Video / Sound", "&Video / Sound"},
+        {"Dokument im Text-&Viewer", "Document in the text vie&wer"},
+        {"&Archiv entpacken", "Unpack a&rchive"},
+        {"Dateien &kopieren", "&Copy files"},
+        {"&Popup-Menü", "&Popup menu"},
+        {"&Listbox", "&List box"},
+        {"&Web-Link", "&Web link"},
+        {"&E-Mail", "&E-mail"},
+        {"&Message Box", "&Message box"},
+    };
+    std::vector<MenuItemDescription> items;
+    UINT id = ID_MENU_INSERT_FIRST;
+    for (const auto& kind : kinds)
+        items.push_back(Item(id++, kind.german, kind.english));
+    items.push_back(Separator());
+    items.push_back(Item(ID_OBJECT_LIST, "Objekt-&Liste...", "Object-&List..."));
+    return MenuItemDescription::Popup("&Objekte", "&Objects", std::move(items));
+}
+
+MenuItemDescription ButtonsMenu()
+{
+    return MenuItemDescription::Popup(
+        "Schaltflächen", "Buttons",
+        {Item(ID_RESTYLE_BUTTONS, "&Aussehen aller Schaltflächen ändern", "&Change visual style of all buttons"),
+         Item(ID_ALIGN_ROWS, "&Horizontal ausrichten ...", "Align &horizontally ..."),
+         Item(ID_ALIGN_COLUMNS, "&Vertikal ausrichten...", "Align &vertically..."),
+         Item(ID_TAB_ORDER, "&Aktivierungsreihenfolge (Tab-Order)...", "&Activation sequence (Tab-Order)...")});
+}
+
 void RegisterMenus()
 {
     zumo::MenuResource::Register(IDR_MAINFRAME, {ProjectMenu(), ExtrasMenu(), AddOnMenu(), WindowMenu(), HelpMenu()});
-    zumo::MenuResource::Register(IDR_VelmoraTYPE,
-                                 {ProjectMenu(), PageMenu(), ExtrasMenu(), AddOnMenu(), WindowMenu(), HelpMenu()});
-    zumo::MenuResource::RegisterAccelerators(IDR_VelmoraTYPE, zumo::StandardEditAccelerators());
+    zumo::MenuResource::Register(IDR_VelmoraTYPE, {ProjectMenu(), EditMenu(), PageMenu(), MenuPropertiesMenu(),
+                                                   ObjectsMenu(), ButtonsMenu(), ExtrasMenu(), AddOnMenu(),
+                                                   WindowMenu(), HelpMenu()});
+    // The standard editing keys, and Ctrl+Z for undoing the last delete.
+    std::vector<ACCEL> keys = zumo::StandardEditAccelerators();
+    keys.push_back({FVIRTKEY | FCONTROL, 'Z', ID_UNDO_DELETE});
+    zumo::MenuResource::RegisterAccelerators(IDR_VelmoraTYPE, std::move(keys));
 }
 
 void RegisterToolBars()

@@ -15,6 +15,9 @@
 #include "platform/ui/DialogScript.h"
 #include "platform/ui/PopupMenuInterceptor.h"
 
+#include <QApplication>
+#include <QKeyEvent>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -108,6 +111,18 @@ TEST_F(CVelmoraViewEditTest, DeleteAndUndoRestoreTheOldPositionOnceAndCutFillsNo
     EXPECT_TRUE(Buttons(*m_objects).empty());
     EXPECT_FALSE(Enabled(m_view, ID_UNDO_DELETE));
     EXPECT_FALSE(State().m_strObjectClipboard.IsEmpty());
+}
+
+// Ctrl+Z in a page window undoes the last delete, as its Edit menu's item says.
+TEST_F(CVelmoraViewEditTest, CtrlZUndoesTheLastDelete)
+{
+    ASSERT_TRUE(SelectedButton(CRect(200, 100, 320, 130)));
+    Command(ID_DELETE_OBJECT);
+    ASSERT_TRUE(Buttons(*m_objects).empty());
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Z, Qt::ControlModifier);
+    QApplication::sendEvent(m_view->GetWidget(), &press);
+    ASSERT_EQ(Buttons(*m_objects).size(), 1u);
+    EXPECT_EQ(Text(Buttons(*m_objects).front()->m_rect), Text(CRect(200, 100, 320, 130)));
 }
 
 TEST_F(CVelmoraViewEditTest, AButtonComesBackWithItsListBoxOrPopupMenu)
