@@ -218,7 +218,12 @@ private:
     // Writes the link's keys into the record, creates the button and, when asked, selects it.
     bool CreateButtonFromRecord(CString& record, const CLink& link, bool select);
     void PageChanged();
+    // Command 364's branches by the dropped file's kind: archive, sound, picture, any other file.
     void DropFile(const CString& path, int x, int y);
+    void DropArchive(const CString& path, int x, int y);
+    void DropSound(const CString& path, int x, int y);
+    void DropImage(const CString& path, int x, int y);
+    void DropLinkFile(const CString& path, int x, int y);
     void DeleteSelected(bool keepUndo);
     bool EditButton(CUIButton& button);
     void KeepButtonBelowListbox(CUIButton& button, CUIListbox& listbox, CString& record);

@@ -4,6 +4,7 @@
 #include "velmora/app/CVelmoraView.h"
 
 #include "velmora/deploy/CArchiveAppDlg.h"
+#include "velmora/deploy/CDorrikDlg.h"
 #include "velmora/deploy/CopyToolInstall.h"
 #include "velmora/dialogs/CButtonPropertySheet.h"
 #include "velmora/dialogs/CCopyAppDlg.h"
@@ -11,6 +12,7 @@
 #include "velmora/dialogs/CFNWizard.h"
 #include "velmora/dialogs/CGroupBoxDlg.h"
 #include "velmora/dialogs/CImageObjDlg.h"
+#include "velmora/dialogs/CImageUsingDlg.h"
 #include "velmora/dialogs/CImageViewerDlg.h"
 #include "velmora/dialogs/CLinkEx.h"
 #include "velmora/dialogs/CLinkWizard.h"
@@ -18,6 +20,7 @@
 #include "velmora/dialogs/CMediaPlayerDlg.h"
 #include "velmora/dialogs/CMessageboxDlg.h"
 #include "velmora/dialogs/CPopupDlg.h"
+#include "velmora/dialogs/CSoundUsingDlg.h"
 #include "velmora/dialogs/CStaticPropDlg.h"
 #include "velmora/dialogs/CSubmenuDlg.h"
 #include "velmora/dialogs/CTextAreaDlg.h"
@@ -38,6 +41,7 @@
 #include "foundation/PathHelpers.h"
 #include "foundation/Record.h"
 #include "platform/core/MessageBox.h"
+#include "platform/ui/CDocument.h"
 #include "platform/ui/COleDataObject.h"
 #include "platform/ui/CWinApp.h"
 #include "platform/ui/StringTable.h"
@@ -582,6 +586,119 @@ void CVelmoraView::OnPageDrop()
 }
 
 void CVelmoraView::DropFile(const CString& path, int x, int y)
+{
+    if (CLinkEx::IsExtensionInList(path, CString(u"zumoar;")))
+        DropArchive(path, x, y);
+    else if (CLinkEx::IsSoundFile(path))
+        DropSound(path, x, y);
+    else if (CLinkEx::IsImageFile(path))
+        DropImage(path, x, y);
+    else
+        DropLinkFile(path, x, y);
+}
+
+void CVelmoraView::DropArchive(const CString& path, int x, int y)
+{
+    if (m_pObjManager->CheckButtonLimit())
+        return;
+    CAppState& state = AppState();
+    CDorrikDlg dialog(this);
+    dialog.m_strRootFolder = state.GetRootFolder();
+    dialog.m_strChosenArchive = path;
+    if (dialog.DoModal() != IDOK || dialog.m_strResult.IsEmpty())
+        return;
+    CString target = ExpandArchiveLink(state, dialog.m_strResult, CString());
+    if (target.IsEmpty())
+        return;
+    ReplaceRootWithCurrentDir(state, target);
+    CLink link;
+    if (MakeLinkForFile(link, target))
+        PlaceLinkButton(link, x, y);
+}
+
+void CVelmoraView::DropSound(const CString& path, int x, int y)
+{
+    CSoundUsingDlg dialog(this);
+    if (dialog.DoModal() != IDOK)
+        return;
+    if (dialog.m_bBackground) {
+        if (!m_pPage)
+            return;
+        CAppState& state = AppState();
+        CString sound = path;
+        if (!CopyResourceToProject(state, sound))
+            return;
+        ReplaceRootWithCurrentDir(state, sound);
+        m_pPage->SetBackgroundSound(sound, dialog.m_bRepeat);
+        Invalidate(TRUE);
+        state.SetModified();
+        return;
+    }
+    if (!dialog.m_bButton || m_pObjManager->CheckButtonLimit())
+        return;
+    CLink link;
+    if (MakeLinkForFile(link, path))
+        PlaceLinkButton(link, x, y);
+}
+
+void CVelmoraView::DropImage(const CString& path, int x, int y)
+{
+    CAppState& state = AppState();
+    CImageUsingDlg dialog(this);
+    dialog.SetDropInfo(m_nPageWidth, m_nPageHeight, path);
+    if (dialog.DoModal() != IDOK)
+        return;
+    CLink link;
+    if (dialog.m_bImageViewer || dialog.m_bHtmlViewer) {
+        if (m_pObjManager->CheckButtonLimit())
+            return;
+        // Both viewers open the picture from the project, named from its root.
+        CString file = ExpandLinkPlaceholders(state, path, CString());
+        if (file.IsEmpty())
+            return;
+        ReplaceRootWithCurrentDir(state, file);
+        if (dialog.m_bImageViewer)
+            CLinkEx::MakeImageViewerLink(file, CString(CLinkEx::kImageViewerDropped), link);
+        else
+            CLinkEx::MakeCobrinLink(link, file, CString());
+        if (link.m_strExeFile.IsEmpty() && dialog.m_bHtmlViewer)
+            return;
+        PlaceLinkButton(link, x, y);
+    } else if (dialog.m_bRegisteredApp) {
+        if (m_pObjManager->CheckButtonLimit())
+            return;
+        if (MakeLinkForFile(link, path))
+            PlaceLinkButton(link, x, y);
+    } else if (dialog.m_bImageObject) {
+        if (m_pObjManager->CheckItemLimit())
+            return;
+        CRect rect(x, y, x + dialog.m_nPictureWidth, y + dialog.m_nPictureHeight);
+        m_pObjManager->m_Grid.SnapTopLeft(rect);
+        CString record;
+        CUIImage().WriteRecord(record);
+        CString file = path;
+        if (!CopyResourceToProject(state, file))
+            return;
+        SetRecordRect(record, CString(u"POSITION"), rect);
+        SetRecordString(record, CString(u"IMAGEFILE"), file);
+        if (!m_pObjManager->CreateImage(record))
+            return;
+        state.m_strLastImageRecord = m_pObjManager->m_strLastImageRecord;
+        Invalidate(TRUE);
+        state.SetModified();
+    } else if (dialog.m_bBackground && m_pPage) {
+        CString file = path;
+        if (!CopyResourceToProject(state, file))
+            return;
+        m_pPage->SetBackgroundImage(file);
+        if (CDocument* doc = GetDocument())
+            doc->UpdateAllViews(nullptr);
+        Invalidate(TRUE);
+        state.SetModified();
+    }
+}
+
+void CVelmoraView::DropLinkFile(const CString& path, int x, int y)
 {
     if (m_pObjManager->CheckButtonLimit())
         return;

@@ -2,12 +2,18 @@
 // from the file manager.
 #include "PageEditorFixture.h"
 
+#include "../deploy/ArchiveTestSupport.h"
+
+#include "velmora/deploy/CDorrikDlg.h"
 #include "velmora/dialogs/CButPage_Link.h"
 #include "velmora/dialogs/CButPage_Text.h"
 #include "velmora/dialogs/CEmailDlg.h"
 #include "velmora/dialogs/CGroupBoxDlg.h"
+#include "velmora/dialogs/CImageUsingDlg.h"
+#include "velmora/dialogs/CSoundUsingDlg.h"
 #include "velmora/dialogs/CStaticPropDlg.h"
 #include "velmora/model/CUIGroupBox.h"
+#include "velmora/model/CUIImage.h"
 #include "velmora/model/CUIStatic.h"
 
 #include "platform/core/MessageBox.h"
@@ -15,6 +21,7 @@
 #include "platform/ui/DialogScript.h"
 #include "platform/ui/DragDropInterceptor.h"
 
+#include <QImage>
 #include <QMimeData>
 #include <QUrl>
 
@@ -56,6 +63,22 @@ protected:
             if (auto* object = dynamic_cast<T*>(m_objects->GetObject(i)))
                 found.push_back(object);
         return found;
+    }
+
+    // The record of the only button on the page; empty (and a failure) when there is not exactly one.
+    CString OnlyButtonRecord() const
+    {
+        CString record;
+        const std::vector<CUIButton*> buttons = Buttons(*m_objects);
+        EXPECT_EQ(buttons.size(), 1u);
+        if (buttons.size() == 1)
+            buttons.front()->WriteRecord(record);
+        return record;
+    }
+
+    static CString Key(const CString& record, const char* key)
+    {
+        return GetRecordString(record, CString(key), CString());
     }
 
     CVelmoraView* m_view = nullptr;
@@ -192,6 +215,99 @@ TEST_F(CVelmoraViewInsertTest, AButtonMadeInTheSheetBecomesTheTemplateOfTheNextO
     EXPECT_FALSE(State().m_strLastButtonRecord.IsEmpty());
     EXPECT_EQ(State().m_strLastButtonRecord, m_objects->m_strLastButtonRecord);
     EXPECT_TRUE(State().IsModified());
+}
+
+TEST_F(CVelmoraViewInsertTest, ADroppedArchiveLinksTheChosenEntryWithTheRootAsCurrentDir)
+{
+    ASSERT_TRUE(archive_test::MakeArchive(Q("src"), {"a.txt", "docs/b.txt"}, Q("project/data/pack.zumoar")));
+    zumo::DialogInterceptor dialogs;
+
+    dialogs.Script(IDD_DORRIK).Press(IDCANCEL);
+    DropFiles({P("project/data/pack.zumoar")}, CPoint(40, 50));
+    EXPECT_EQ(m_objects->GetObjectCount(), 0);
+    EXPECT_FALSE(State().IsModified());
+
+    dialogs.Script(IDD_DORRIK).Select(IDC_DORRIK_ENTRIES, 1).Press(IDOK);
+    DropFiles({P("project/data/pack.zumoar")}, CPoint(40, 50));
+    ASSERT_EQ(dialogs.Calls().size(), 2u);
+    const CString record = OnlyButtonRecord();
+    const CString target = Key(record, "DOC_FILE") + "|" + Key(record, "EXE_FILE") + "|" + Key(record, "PARAM_FILE");
+    EXPECT_GE(target.Find(CString(u"<%CURRENTDIR%\\data\\pack.zumoar?docs")), 0) << target.toStdString();
+    EXPECT_GE(target.Find(CString(u"b.txt>")), 0) << target.toStdString();
+    EXPECT_LT(target.Find(m_root), 0) << target.toStdString();
+    EXPECT_EQ(Key(record, "TOOLTIP"), CString(u"Open file."));
+    EXPECT_EQ(Text(Buttons(*m_objects).front()->m_rect), Text(CRect(40, 50, 160, 80)));
+    EXPECT_TRUE(State().IsModified());
+}
+
+TEST_F(CVelmoraViewInsertTest, ADroppedSoundBecomesTheBackgroundSoundOrAButton)
+{
+    Touch("outside/bell.wav", "RIFF sound");
+    zumo::DialogInterceptor dialogs;
+
+    dialogs.Script(IDD_SOUND_USING)
+        .Set(IDC_SOUND_BACKGROUND, CString(u"1"))
+        .Set(IDC_SOUND_REPEAT, CString(u"1"))
+        .Press(IDOK);
+    DropFiles({P("outside/bell.wav")}, CPoint(30, 30));
+    ASSERT_EQ(dialogs.Calls().size(), 1u);
+    EXPECT_EQ(dialogs.Last().error, CString()) << dialogs.Last().error.toStdString();
+    EXPECT_EQ(m_objects->GetObjectCount(), 0);
+    EXPECT_TRUE(StartPage().m_bBgSound);
+    EXPECT_TRUE(StartPage().m_bBgSoundRepeat);
+    EXPECT_EQ(StartPage().m_strBgSoundFile, CString(u"%CURRENTDIR%\\RESOURCE\\bell.wav"));
+    EXPECT_TRUE(QFile::exists(Q("project/RESOURCE/bell.wav")));
+    EXPECT_TRUE(State().IsModified());
+
+    dialogs.Script(IDD_SOUND_USING).Set(IDC_SOUND_BUTTON, CString(u"1")).Press(IDOK);
+    DropFiles({P("outside/bell.wav")}, CPoint(30, 30));
+    const CString record = OnlyButtonRecord();
+    EXPECT_EQ(Key(record, "TEXT"), CString(u"bell"));
+    EXPECT_EQ(Key(record, "TOOLTIP"), CString(u"Open file."));
+}
+
+TEST_F(CVelmoraViewInsertTest, ADroppedPictureFollowsTheChoiceOfItsDialog)
+{
+    QImage picture(40, 40, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    QDir().mkpath(Q("outside"));
+    QDir().mkpath(Q("project/pictures"));
+    ASSERT_TRUE(picture.save(Q("outside/logo.bmp")));
+    zumo::DialogInterceptor dialogs;
+
+    // Image object: the measured size at the drop point, the picture copied into RESOURCE.
+    dialogs.Script(CImageUsingDlg::IDD).Set(CImageUsingDlg::kChoiceIds[3], CString(u"1")).Press(IDOK);
+    DropFiles({P("outside/logo.bmp")}, CPoint(100, 80));
+    ASSERT_EQ(dialogs.Calls().size(), 1u);
+    EXPECT_EQ(dialogs.Last().error, CString()) << dialogs.Last().error.toStdString();
+    ASSERT_EQ(Objects<CUIImage>().size(), 1u);
+    CString record;
+    Objects<CUIImage>().front()->WriteRecord(record);
+    EXPECT_EQ(Text(Objects<CUIImage>().front()->m_rect), Text(CRect(100, 80, 140, 120)));
+    EXPECT_GE(Key(record, "IMAGEFILE").Find(CString(u"logo.bmp")), 0);
+    EXPECT_TRUE(QFile::exists(Q("project/RESOURCE/logo.bmp")));
+    EXPECT_EQ(State().m_strLastImageRecord, m_objects->m_strLastImageRecord);
+    EXPECT_TRUE(State().IsModified());
+
+    // Image viewer: a button on free space; a picture inside the project is named from its root.
+    dialogs.Script(CImageUsingDlg::IDD).Set(CImageUsingDlg::kChoiceIds[0], CString(u"1")).Press(IDOK);
+    ASSERT_TRUE(picture.save(Q("project/pictures/logo.bmp")));
+    DropFiles({P("project/pictures/logo.bmp")}, CPoint(300, 300));
+    record = OnlyButtonRecord();
+    EXPECT_EQ(Key(record, "FUNC"), CString(u"IMAGE_VIEWER"));
+    EXPECT_EQ(Key(record, "TEXT"), CString(u"logo"));
+    const CString target = Key(record, "DOC_FILE") + "|" + Key(record, "EXE_FILE") + "|" + Key(record, "PARAM_FILE");
+    EXPECT_GE(target.Find(CString(u"%CURRENTDIR%\\pictures\\logo.bmp")), 0) << target.toStdString();
+    EXPECT_LT(target.Find(m_root), 0) << target.toStdString();
+
+    // Page background: a picture that does not load leaves every choice open.
+    Touch("outside/back.jpg", "not really a picture");
+    dialogs.Script(CImageUsingDlg::IDD).Set(CImageUsingDlg::kChoiceIds[4], CString(u"1")).Press(IDOK);
+    DropFiles({P("outside/back.jpg")}, CPoint(500, 400));
+    EXPECT_TRUE(StartPage().m_bBgImage);
+    EXPECT_GE(StartPage().m_strBgImageFile.Find(CString(u"back.jpg")), 0);
+    EXPECT_TRUE(QFile::exists(Q("project/RESOURCE/back.jpg")));
+    EXPECT_EQ(m_objects->GetObjectCount(), 2);
 }
 
 } // namespace
