@@ -9,6 +9,7 @@
 #include "foundation/Record.h"
 #include "platform/core/Resource.h"
 
+#include "BenchProcess.h"
 #include "BenchTiming.h"
 
 #include <QApplication>
@@ -17,14 +18,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
-#include <QPainter>
 #include <QTemporaryDir>
-#include <QTimer>
-#include <QWidget>
 
-#include <spawn.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
 
 #include <cstdio>
 #include <cstring>
@@ -34,25 +29,6 @@ namespace {
 
 constexpr int kPages = 30;
 constexpr int kRuns = 5;
-
-// The empty window program: shows a window and ends after its first paint.
-class FirstPaintWindow : public QWidget {
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter(this).fillRect(rect(), Qt::gray);
-        QTimer::singleShot(0, qApp, &QApplication::quit);
-    }
-};
-
-int EmptyWindow(int argc, char** argv)
-{
-    QApplication app(argc, argv);
-    FirstPaintWindow window;
-    window.resize(620, 450);
-    window.show();
-    return app.exec();
-}
 
 // A menu of a start page and 29 submenu pages, each with a background picture of its own and a
 // column of buttons, packed as the compiler packs it and embedded into a copy of the player.
@@ -117,31 +93,6 @@ bool MakeEmbeddedMenu(const QString& folder, const QString& player)
            EndUpdateResourceW(update, FALSE);
 }
 
-// Runs the program to its end; the peak resident memory of that child in KB.
-bool RunChild(const QString& program, const QStringList& arguments, long* peakKb)
-{
-    QByteArray file = program.toLocal8Bit();
-    std::vector<QByteArray> texts{file};
-    for (const QString& argument : arguments)
-        texts.push_back(argument.toLocal8Bit());
-    std::vector<char*> argv;
-    for (QByteArray& text : texts)
-        argv.push_back(text.data());
-    argv.push_back(nullptr);
-    setenv("ZUMO_PLAYER_EXIT_ON_FIRST_PAGE", "1", 1);
-    pid_t pid = 0;
-    if (posix_spawn(&pid, file.constData(), nullptr, nullptr, argv.data(), environ) != 0)
-        return false;
-    int status = 0;
-    rusage usage{};
-    if (wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-        std::fprintf(stderr, "%s did not end cleanly (status %d)\n", file.constData(), status);
-        return false;
-    }
-    *peakKb = usage.ru_maxrss;
-    return true;
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -149,7 +100,7 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     if (argc > 1 && std::strcmp(argv[1], "--empty-window") == 0)
-        return EmptyWindow(argc, argv);
+        return EmptyWindow(argc, argv, 620, 450);
     if (argc > 2 && std::strcmp(argv[1], "--prepare") == 0) {
         QApplication app(argc, argv);
         const QString folder = QString::fromLocal8Bit(argv[2]);
@@ -164,7 +115,7 @@ int main(int argc, char** argv)
     const QString player = folder + "/MENU.EXE";
     long kb = 0;
     if (!QDir().mkpath(folder) || !QFile::copy(bin + "/MENU.EXE", player) ||
-        !RunChild(self, {"--prepare", folder}, &kb)) {
+        !RunChild({self, "--prepare", folder}, &kb)) {
         std::fprintf(stderr, "cannot prepare the embedded menu (ZUMO_BIN_DIR=%s)\n", qPrintable(bin));
         return 1;
     }
@@ -172,10 +123,12 @@ int main(int argc, char** argv)
     QFile::copy(bin + "/libzumo_sound.so", folder + "/libzumo_sound.so");
     const qint64 playerSize = QFileInfo(player).size();
 
+    // The player ends once its first page is shown.
+    qputenv("ZUMO_PLAYER_EXIT_ON_FIRST_PAGE", "1");
     long emptyKb = 0, playerKb = 0;
     bool ok = true;
-    const double empty = BestOf(kRuns, [&] { ok = RunChild(self, {"--empty-window"}, &emptyKb) && ok; });
-    const double menu = BestOf(kRuns, [&] { ok = RunChild(player, {}, &playerKb) && ok; });
+    const double empty = BestOf(kRuns, [&] { ok = RunChild({self, "--empty-window"}, &emptyKb) && ok; });
+    const double menu = BestOf(kRuns, [&] { ok = RunChild({player}, &playerKb) && ok; });
     if (!ok) {
         std::fprintf(stderr, "a run failed\n");
         return 1;

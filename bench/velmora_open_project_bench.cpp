@@ -2,6 +2,7 @@
 // window shown (the start page and all 30 submenu pages, the question answered Yes), with the peak
 // memory of the run; beside Velmora's start without a project and `cp -r` of the same project folder
 // (reading every file of it), measured in the same run.
+#include "BenchProcess.h"
 #include "BenchTiming.h"
 
 #include "velmora/model/CMenuDoc.h"
@@ -16,9 +17,6 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
-#include <spawn.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -29,29 +27,6 @@ namespace {
 constexpr int kRuns = 5;
 constexpr int kPages = 30;
 constexpr int kButtons = 100;
-
-// Runs the program to its end; its peak resident memory in KiB goes to `peakKiB` (the largest seen).
-bool RunChild(const QStringList& command, long& peakKiB)
-{
-    std::vector<QByteArray> texts;
-    for (const QString& part : command)
-        texts.push_back(part.toLocal8Bit());
-    std::vector<char*> argv;
-    for (QByteArray& text : texts)
-        argv.push_back(text.data());
-    argv.push_back(nullptr);
-    pid_t pid = 0;
-    if (posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0)
-        return false;
-    int status = 0;
-    rusage usage{};
-    if (wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-        std::fprintf(stderr, "%s did not end cleanly (status %d)\n", argv[0], status);
-        return false;
-    }
-    peakKiB = std::max(peakKiB, usage.ru_maxrss);
-    return true;
-}
 
 bool MakeProject(const CString& repository, CString& projectFile)
 {
@@ -121,21 +96,21 @@ int main()
     long startPeak = 0;
     long openPeak = 0;
     long copyPeak = 0;
-    bool ok = RunChild({velmora}, startPeak); // the first run makes the profile and the data file
-    const double started = BestOf(kRuns, [&] { ok = RunChild({velmora}, startPeak) && ok; });
+    bool ok = RunChild({velmora}, &startPeak); // the first run makes the profile and the data file
+    const double started = BestOf(kRuns, [&] { ok = RunChild({velmora}, &startPeak) && ok; });
     // Opened from the recent list; Yes opens the submenu pages. The recent entry is written anew before
     // each run, since the program's own list is written back when it ends.
     qputenv("ZUMO_VELMORA_COMMANDS", "57616");
     qputenv("ZUMO_MESSAGEBOX_ANSWERS", "IDYES");
     const double opened = BestOf(
-        kRuns, [&] { ok = RunChild({velmora}, openPeak) && ok; },
+        kRuns, [&] { ok = RunChild({velmora}, &openPeak) && ok; },
         [&] { WritePrivateProfileStringW(CString(u"Recent File List"), CString(u"File1"), projectFile, registry); });
     const QString folder = QFileInfo(QString(projectFile.toQString()).replace('\\', '/')).path();
     const QString copy = temp.path() + "/copy";
     const double copied = BestOf(
         kRuns,
         [&] {
-            ok = RunChild({"cp", "-r", folder, copy}, copyPeak) && ok;
+            ok = RunChild({"cp", "-r", folder, copy}, &copyPeak) && ok;
         },
         [&] { QDir(copy).removeRecursively(); });
     if (!ok) {

@@ -2,6 +2,7 @@
 // the docked pane, the first commands run), beside the start of an empty Qt window program (this
 // program run with --empty-window), measured in the same run. Both end right after: Velmora closes
 // its main window the usual way once its first commands ran, the empty window after its first paint.
+#include "BenchProcess.h"
 #include "BenchTiming.h"
 
 #include "platform/core/PrivateProfile.h"
@@ -10,13 +11,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QPainter>
 #include <QTemporaryDir>
-#include <QTimer>
-#include <QWidget>
 
-#include <spawn.h>
-#include <sys/wait.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -27,45 +23,6 @@ namespace {
 
 constexpr int kRuns = 7;
 
-class FirstPaintWindow : public QWidget {
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter(this).fillRect(rect(), Qt::gray);
-        QTimer::singleShot(0, qApp, &QApplication::quit);
-    }
-};
-
-int EmptyWindow(int argc, char** argv)
-{
-    QApplication app(argc, argv);
-    FirstPaintWindow window;
-    window.resize(800, 600);
-    window.show();
-    return app.exec();
-}
-
-bool RunChild(const QString& program, const QStringList& arguments)
-{
-    QByteArray file = program.toLocal8Bit();
-    std::vector<QByteArray> texts{file};
-    for (const QString& argument : arguments)
-        texts.push_back(argument.toLocal8Bit());
-    std::vector<char*> argv;
-    for (QByteArray& text : texts)
-        argv.push_back(text.data());
-    argv.push_back(nullptr);
-    pid_t pid = 0;
-    if (posix_spawn(&pid, file.constData(), nullptr, nullptr, argv.data(), environ) != 0)
-        return false;
-    int status = 0;
-    if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-        std::fprintf(stderr, "%s did not end cleanly (status %d)\n", file.constData(), status);
-        return false;
-    }
-    return true;
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -73,7 +30,7 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     if (argc > 1 && std::strcmp(argv[1], "--empty-window") == 0)
-        return EmptyWindow(argc, argv);
+        return EmptyWindow(argc, argv, 800, 600);
 
     const QString bin =
         QString::fromLocal8Bit(qgetenv("ZUMO_BIN_DIR").isEmpty() ? "build/bin" : qgetenv("ZUMO_BIN_DIR"));
@@ -99,10 +56,10 @@ int main(int argc, char** argv)
     qputenv("ZUMO_LAUNCH_DRY", "1");
     qputenv("ZUMO_VELMORA_EXIT", "1");
 
-    bool ok = RunChild(velmora, {}); // the first run makes the profile and the data file
+    bool ok = RunChild({velmora}); // the first run makes the profile and the data file
     const QString self = QString::fromLocal8Bit(argv[0]);
-    const double empty = BestOf(kRuns, [&] { ok = RunChild(self, {"--empty-window"}) && ok; });
-    const double started = BestOf(kRuns, [&] { ok = RunChild(velmora, {}) && ok; });
+    const double empty = BestOf(kRuns, [&] { ok = RunChild({self, "--empty-window"}) && ok; });
+    const double started = BestOf(kRuns, [&] { ok = RunChild({velmora}) && ok; });
     if (!ok) {
         std::fprintf(stderr, "a run failed\n");
         return 1;
