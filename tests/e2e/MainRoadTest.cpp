@@ -71,20 +71,26 @@ TEST_F(MainRoad, AMenuMadeInVelmoraRunsFromTheStickItWasCopiedTo)
     // becomes the active one, and there a button "Close"; compiling with method 2; from the result
     // dialog, the USB copy with its own headline onto the stick folder, which is not a drive root
     // (Yes to the question); then Close.
-    const QString script = "dialog 462\nset 1023 1\npress 1\n"
+    const QString script = "# new project: empty, named Demo; the start page's window\n"
+                           "dialog 462\nset 1023 1\npress 1\n"
                            "dialog 311\nset 1000 Demo\npress 1\n"
                            "dialog 312\nset 1011 Our stick menu\nset 1014 #14783C\npress 1\n"
+                           "# the button sheet: its text; Style (tab 1): x, y; Link (tab 2): function, browse\n"
                            "dialog 410\nset 1089 Readme\n"
                            "select 12320 1\nset 1025 300\nset 1026 60\n"
                            "select 12320 2\nselect 1057 1\npress 1030\npress 1\n"
+                           "# the document from this computer\n"
                            "dialog 431\npress 1070\n"
                            "dialog 356\nset 1000 Products\npress 1\n"
+                           "# on the submenu page: a button that ends the menu\n"
                            "dialog 410\nset 1089 Close\n"
                            "select 12320 1\nset 1025 300\nset 1026 200\n"
                            "select 12320 2\nselect 1057 8\npress 1\n"
+                           "# compiling: information, method 2, the result's USB copy, then Close\n"
                            "dialog 423\npress 1205\n"
                            "dialog 424\nset 1023 1\npress 1206\n"
                            "dialog 425\npress 1208\npress 2\n"
+                           "# the start screen, then the destination through the folder browser\n"
                            "dialog 402\nset 1163 Welcome to our stick\npress 1\n"
                            "dialog 401\npress 1159\npress 1\n";
     m_commonDialogAnswers = Q("docs/readme.txt") + ";" + Q("stick");
