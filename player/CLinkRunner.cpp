@@ -328,6 +328,8 @@ bool CLinkRunner::Unpack(const CString& archivePath, const CString& parameters)
 
 void CLinkRunner::CloseViewers()
 {
-    PostMessage(HWND_BROADCAST, RegisterWindowMessageW(CString("GASKEL_CLOSE")), 0, 0);
-    PostMessage(HWND_BROADCAST, RegisterWindowMessageW(CString("ZUMO_VDR_COBRIN_CLOSE")), 0, 0);
+    // The close-all messages end every viewer; the viewers' own close messages are theirs alone (a viewer
+    // ignores the first one after it has sent its own).
+    PostMessage(HWND_BROADCAST, RegisterWindowMessageW(CString("ZUMO_APPLS_CLOSEALL")), 0, 0);
+    PostMessage(HWND_BROADCAST, RegisterWindowMessageW(CString("ZUMO_VDR_APPLS_CLOSEALL")), 0, 0);
 }
