@@ -1,10 +1,17 @@
-// The menu player as a process: copied beside a menu that is missing or damaged, it says so in a
-// message box and ends with exit code 1, without a crash and without a window left behind.
+// The menu player as a process: copied beside a menu made by the authoring program's own steps, it
+// shows the start page; beside a menu that is missing or damaged, it says so in a message box and ends
+// with exit code 1, without a crash and without a window left behind.
+#include "../player/PlayerTestSupport.h"
+
+#include "velmora/deploy/CProjectCompiler.h"
+#include "velmora/deploy/CResCompiler.h"
+
 #include "platform/core/Resource.h"
 #include "support/TestSupport.h"
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QProcess>
 
 #include <gtest/gtest.h>
@@ -18,6 +25,63 @@ QString BinFolder()
 {
     const char* folder = std::getenv("ZUMO_BIN_DIR");
     return folder ? QString::fromLocal8Bit(folder) : QStringLiteral("build/bin");
+}
+
+// The menu in each form the player looks for, with a start page that has a picture and a button: the
+// page files as the model saves them, MENU.DAT as the compiler packs them, and the program resource the
+// compile run embeds. The process shows the page with its title and size, drawn from that form alone;
+// the snapshot seam ends it once the page is shown.
+TEST(MenuPlayerProcess, ShowsTheStartPageOfItsMenuInEachForm)
+{
+    enum Form { kStartPageArgument, kPageFiles, kArchiveFile, kEmbedded };
+    for (Form form : {kStartPageArgument, kPageFiles, kArchiveFile, kEmbedded}) {
+        SCOPED_TRACE(form);
+        const QString folder = zumo::test::MakeTempFolder();
+        const CString root(folder);
+        ASSERT_TRUE(QFile::copy(BinFolder() + "/MENU.EXE", folder + "/MENU.EXE"));
+        player_test::PageContent start;
+        start.title = "Welcome";
+        start.width = 360;
+        start.height = 240;
+        start.backgroundPicture = "back.png";
+        start.buttons.push_back(player_test::Rec(u"TYPE=COLOR|POSITION=(140,100,220,140)|BKCOLOR=(200,200,40)|"
+                                                 u"OBJECT=BUTTON|LINKTEXT=Exit|FUNC=EXIT|"));
+        // The test run names a start page elsewhere; the other forms lie beside the program.
+        const QString pages = form == kStartPageArgument ? folder + "/test-run" : folder;
+        ASSERT_NO_FATAL_FAILURE(player_test::WriteMenu(CString(pages), {start}));
+        if (form == kArchiveFile || form == kEmbedded) {
+            ASSERT_TRUE(QDir().mkpath(folder + "/BACKUP"));
+            CProjectCompiler compiler;
+            ASSERT_NE(compiler.CompileToArchive(root, CString("RESOURCE"), root + "\\BACKUP"), 0);
+            EXPECT_EQ(QDir(folder + "/RESOURCE").entryList(QDir::Files), QStringList({"MENU.DAT"}));
+        }
+        if (form == kEmbedded) {
+            CResCompiler embedding;
+            ASSERT_EQ(embedding.EmbedProject(2, 10, root + "\\MENU.EXE", root + "\\RESOURCE\\MENU.DAT"), 1);
+            ASSERT_TRUE(QFile::remove(folder + "/RESOURCE/MENU.DAT"));
+        }
+        QStringList arguments;
+        if (form == kStartPageArgument)
+            arguments << pages + "/RESOURCE/START.MENU";
+
+        const zumo::test::ChildRun run = zumo::test::RunProgram(folder + "/MENU.EXE", arguments,
+                                                                {{"ZUMO_PLAYER_SNAPSHOT", folder + "/shown.png"},
+                                                                 {"ZUMO_LANGUAGE", "ENGLISH"},
+                                                                 {"ZUMO_MESSAGEBOX_LOG", folder + "/boxes.log"},
+                                                                 {"ZUMO_MESSAGEBOX_ANSWERS", "IDOK"},
+                                                                 {"ZUMO_LAUNCH_DRY", "1"}});
+        ASSERT_TRUE(run.finished);
+        EXPECT_EQ(run.exitCode, 0) << run.errors.toStdString();
+        EXPECT_TRUE(zumo::test::ReadAll(folder + "/boxes.log").isEmpty());
+        const QImage shown(folder + "/shown.png");
+        ASSERT_FALSE(shown.isNull());
+        EXPECT_EQ(shown.text("Title"), QString("Welcome"));
+        EXPECT_EQ(shown.size(), QSize(360, 240));
+        // The 2 x 2 picture stretched over the page (red, its lower right quarter green), the button.
+        EXPECT_EQ(shown.pixel(20, 20), qRgb(200, 10, 10));
+        EXPECT_EQ(shown.pixel(340, 220), qRgb(10, 200, 10));
+        EXPECT_EQ(shown.pixel(150, 120), qRgb(200, 200, 40));
+    }
 }
 
 TEST(MenuPlayerProcess, EndsWithAMessageWhenItsMenuIsMissingOrDamaged)
