@@ -240,10 +240,13 @@ void CLinkRunner::StartProgram(const CLink& link)
         GetFolderPart(program, folder);
     const INT_PTR result =
         reinterpret_cast<INT_PTR>(ShellExecuteW(nullptr, CString("open"), program, parameters, folder, SW_SHOWNORMAL));
-    // A batch file runs through the command interpreter: the message names the batch file.
-    const CString shown = BracketedPath(link.m_strParamFile).IsEmpty() || result != ERROR_BAD_FORMAT
-                              ? program
-                              : ExpandPlaceholders(BracketedPath(link.m_strParamFile));
+    // A batch file or installer package runs through an outside program ("%COMSPEC% /C <file>",
+    // msiexec), which is no file of the menu: the message names the file it was given. A program file of
+    // the menu that cannot run is named itself.
+    const bool throughOutsideProgram = !BracketedPath(link.m_strParamFile).IsEmpty() && !FileExists(program);
+    const CString shown = result == ERROR_BAD_FORMAT && throughOutsideProgram
+                              ? ExpandPlaceholders(BracketedPath(link.m_strParamFile))
+                              : program;
     ReportStart(result, shown, link);
 }
 

@@ -248,6 +248,8 @@ TEST_F(LinkRunnerTest, WindowsOnlyFilesGiveAClearMessage)
         {"batch file as a document", MakeLink("OPENDOC", "%CURRENTDIR%\\Setup\\setup.bat", "", ""), "setup.bat"},
         {"installer package as a document", MakeLink("OPENDOC", "%CURRENTDIR%\\Setup\\setup.msi", "", ""), "setup.msi"},
         {"Windows program", MakeLink("STARTEXE", "", "%CURRENTDIR%\\Setup\\setup.exe", "/S"), "setup.exe"},
+        {"Windows program given a document",
+         MakeLink("STARTEXE", "", "%CURRENTDIR%\\Setup\\setup.exe", "<%CURRENTDIR%\\FILES\\manual.pdf>"), "setup.exe"},
     };
     ASSERT_NO_FATAL_FAILURE(StartWithLinks(cases));
     for (std::size_t i = 0; i < cases.size(); ++i) {
