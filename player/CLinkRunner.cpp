@@ -73,6 +73,34 @@ CString TargetSwitch(const CString& parameters)
     return blank >= 0 ? value.Left(blank) : value;
 }
 
+// The text with every occurrence of a folder placeholder (in any letter case) replaced by the folder.
+// Where the folder holds a blank and the placeholder stands outside double quotation marks and angle
+// brackets, the folder goes in quotation marks, so that it stays one argument of the program started.
+CString WithFolder(const CString& text, const CString& placeholder, const CString& folder)
+{
+    CString upper = text;
+    upper.MakeUpper();
+    const bool blank = folder.Find(L' ') >= 0;
+    CString result;
+    bool quoted = false;
+    bool bracketed = false;
+    int from = 0;
+    for (int at = upper.Find(placeholder); at >= 0; at = upper.Find(placeholder, from)) {
+        for (int i = from; i < at; ++i) {
+            const WCHAR c = text.GetAt(i);
+            if (c == L'"')
+                quoted = !quoted;
+            else if (c == L'<')
+                bracketed = true;
+            else if (c == L'>')
+                bracketed = false;
+        }
+        result += text.Mid(from, at - from) + (blank && !quoted && !bracketed ? "\"" + folder + "\"" : folder);
+        from = at + placeholder.GetLength();
+    }
+    return result + text.Mid(from);
+}
+
 // The text between the first "<" and the following ">", empty when there is none.
 CString BracketedPath(const CString& text)
 {
@@ -123,13 +151,21 @@ bool CLinkRunner::ChooseUserFolder(CString& folder)
 
 bool CLinkRunner::ExpandParameters(const CString& text, CString& result)
 {
-    result = ExpandPlaceholders(text);
-    if (result.Find(kUserFolder) >= 0) {
+    // The folders first: each stays one argument.
+    result = text;
+    CString upper = text;
+    upper.MakeUpper();
+    if (upper.Find(kUserFolder) >= 0) {
         CString folder;
         if (!ChooseUserFolder(folder))
             return false;
-        ReplaceAll(result, kUserFolder, folder);
+        result = WithFolder(result, kUserFolder, folder);
     }
+    if (upper.Find(CString("%TMP%")) >= 0 || upper.Find(CString("%TEMP%")) >= 0) {
+        const CString temp = TempFolder();
+        result = WithFolder(WithFolder(result, CString("%TMP%"), temp), CString("%TEMP%"), temp);
+    }
+    result = ExpandPlaceholders(result);
     // "<path>" becomes a quoted argument.
     CString quoted;
     int from = 0;

@@ -230,6 +230,19 @@ TEST_F(LinkRunnerTest, TheCopyToolGetsTheFolderTheUserChooses)
     ClickLink(0);
     EXPECT_EQ(dialogs.Count(), 2);
     EXPECT_EQ(launches.Records().size(), 1u);
+
+    // A folder with blanks stays one argument of the copy tool; so does the quoted source.
+    Touch("menu/Setup Files/a.txt");
+    CLink withBlanks = MakeLink("STARTEXE", "", "JOSTAL",
+                                "/SRC=\"%CURRENTDIR%\\Setup Files\" /DST=%USER% /FILESPEC=*.* /RUN=%TMP%\\go /ID=0");
+    ASSERT_NO_FATAL_FAILURE(StartWithLinks(std::vector<CLink>{withBlanks}));
+    zumo::test::ScopedEnv temp("ZUMO_TEMP_DIR", Q("my temp"));
+    dialogs.AnswerPath(P("My Files"));
+    ClickLink(0);
+    ASSERT_EQ(launches.Records().size(), 2u);
+    EXPECT_EQ(launches.Records()[1].arguments,
+              (std::vector<CString>{"/SRC=" + Root() + "\\Setup Files", "/DST=" + P("My Files"), "/FILESPEC=*.*",
+                                    "/RUN=" + P("my temp") + "\\go", "/ID=0"}));
 }
 
 // Batch files, installer packages and Windows programs are not run; the user learns why, with the
