@@ -165,6 +165,7 @@ bool CLinkRunner::ExpandParameters(const CString& text, CString& result)
         const CString temp = TempFolder();
         result = WithFolder(WithFolder(result, CString("%TMP%"), temp), CString("%TEMP%"), temp);
     }
+    result = WithFolder(result, kCurrentDir, m_strProjectFolder);
     result = ExpandPlaceholders(result);
     // "<path>" becomes a quoted argument.
     CString quoted;

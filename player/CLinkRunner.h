@@ -38,9 +38,9 @@ public:
     // The text with the run-time placeholders resolved, "%USER%" excepted.
     CString ExpandPlaceholders(const CString& text) const;
     // The parameter text with its placeholders resolved and "<path>" turned into "\"path\""; a folder
-    // with blanks put in for "%USER%", "%TMP%" or "%TEMP%" outside quotation marks and angle brackets
-    // is quoted, so that it stays one argument. False when the user cancelled the choice of a "%USER%"
-    // folder.
+    // with blanks put in for "%CURRENTDIR%", "%USER%", "%TMP%" or "%TEMP%" outside quotation marks and
+    // angle brackets is quoted, so that it stays one argument. False when the user cancelled the choice
+    // of a "%USER%" folder.
     bool ExpandParameters(const CString& text, CString& result);
     // The program a link names: a placeholder program, or the path with its placeholders resolved.
     CString ResolveProgram(const CString& program) const;

@@ -83,29 +83,24 @@ protected:
         Touch("menu/FILES/doc.rtf");
         Touch("menu/Setup/setup.bat");
         Touch("menu/Setup/setup.msi");
-        // A native program: an ELF header and the execute bit.
-        Touch("menu/tools/viewer", QByteArray("\x7f"
-                                              "ELF\x02\x01\x01",
-                                              7));
-        QFile::setPermissions(Q("menu/tools/viewer"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        Touch("menu/Gaskel.exe", QByteArray("\x7f"
-                                            "ELF\x02\x01\x01",
-                                            7));
-        QFile::setPermissions(Q("menu/Gaskel.exe"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        Touch("menu/Cobrin.exe", QByteArray("\x7f"
-                                            "ELF\x02\x01\x01",
-                                            7));
-        QFile::setPermissions(Q("menu/Cobrin.exe"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        TouchProgram("menu/tools/viewer");
+        TouchProgram("menu/Gaskel.exe");
+        TouchProgram("menu/Cobrin.exe");
         Touch("menu/Players/mpc-hc.exe", "MZ");
         Touch("menu/Setup/setup.exe", "MZ");
         Touch("menu/FILES/film.mp4");
         Touch("menu/FILES/page.htm");
-        Touch("menu/Jostal.exe", QByteArray("\x7f"
-                                            "ELF\x02\x01\x01",
-                                            7));
-        QFile::setPermissions(Q("menu/Jostal.exe"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        TouchProgram("menu/Jostal.exe");
     }
 
+    // A native program: an ELF header and the execute bit.
+    void TouchProgram(const QString& relative) const
+    {
+        Touch(relative, QByteArray("\x7f"
+                                   "ELF\x02\x01\x01",
+                                   7));
+        QFile::setPermissions(Q(relative), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
     CString Root() const { return P("menu"); }
     CString Temp() const
     {
@@ -247,6 +242,26 @@ TEST_F(LinkRunnerTest, TheCopyToolGetsTheFolderTheUserChooses)
 
 // Batch files, installer packages and Windows programs are not run; the user learns why, with the
 // file named.
+// A menu on a medium whose folder holds a blank: the program a link starts gets its paths whole.
+TEST_F(LinkRunnerTest, AMenuFolderWithBlanksGivesWholeArguments)
+{
+    const CString root = P("MY DISC");
+    TouchProgram("MY DISC/Jostal.exe");
+    const CLink copy = MakeLink("STARTEXE", "", "JOSTAL",
+                                "/SRC=\"%CURRENTDIR%\\Setup\" /DST=%TMP% /RUN=%CURRENTDIR%\\Setup\\go /ID=0");
+    PageContent start;
+    start.buttons.push_back(ButtonRecord(copy, Top(0)));
+    WriteMenu(root, {start});
+    StartedPlayer run(root + "\\MENU.EXE");
+    ASSERT_TRUE(run.started);
+    ScopedLaunchRecorder launches;
+    Click(run.Wnd(), 70, Top(0) + 12);
+    ASSERT_EQ(launches.Records().size(), 1u);
+    EXPECT_EQ(launches.Records()[0].action, LaunchAction::Program);
+    EXPECT_EQ(launches.Records()[0].arguments, (std::vector<CString>{"/SRC=" + root + "\\Setup", "/DST=" + Temp(),
+                                                                     "/RUN=" + root + "\\Setup\\go", "/ID=0"}));
+}
+
 TEST_F(LinkRunnerTest, WindowsOnlyFilesGiveAClearMessage)
 {
     struct Case {
