@@ -146,6 +146,7 @@ TEST_F(LinkRunnerTest, StartsProgramsAndDocumentsWithTheirParametersAndFolder)
         const char* what;
         CLink link;
         CString verb, file, parameters, directory;
+        CString desktop = {}; // the document the desktop is handed in place of a Windows program
     };
     const CString root = Root();
     const std::vector<Case> cases = {
@@ -179,10 +180,14 @@ TEST_F(LinkRunnerTest, StartsProgramsAndDocumentsWithTheirParametersAndFolder)
          "mailto:info%40example.org?subject=Hello%20there&body=Line%20one%0D%0ALine%20two", "", ""},
         {"HTML viewer", MakeLink("STARTEXE", "", "%COBRIN%", "<%CURRENTDIR%\\FILES\\page.htm> /MENUBAR=0"), "open",
          root + "\\Cobrin.exe", "\"" + root + "\\FILES\\page.htm\" /MENUBAR=0", root},
-        // A Windows media player in the menu only opens the film: the desktop plays it.
+        // Windows programs that only open a document (a media player in the menu, Notepad): the desktop
+        // opens the document.
         {"media player",
          MakeLink("STARTEXE", "", "%CURRENTDIR%\\Players\\mpc-hc.exe", "<%CURRENTDIR%\\FILES\\film.mp4> /play"), "open",
-         root + "\\Players\\mpc-hc.exe", "\"" + root + "\\FILES\\film.mp4\" /play", root + "\\Players"},
+         root + "\\Players\\mpc-hc.exe", "\"" + root + "\\FILES\\film.mp4\" /play", root + "\\Players",
+         root + "/FILES/film.mp4"},
+        {"Notepad", MakeLink("STARTEXE", "", "%OS%notepad.exe", "<%CURRENTDIR%\\FILES\\my notes.txt>"), "open",
+         "%OS%notepad.exe", "\"" + root + "\\FILES\\my notes.txt\"", "", root + "/FILES/my notes.txt"},
     };
     ASSERT_NO_FATAL_FAILURE(StartWithLinks(cases));
     for (std::size_t i = 0; i < cases.size(); ++i) {
@@ -197,10 +202,10 @@ TEST_F(LinkRunnerTest, StartsProgramsAndDocumentsWithTheirParametersAndFolder)
         EXPECT_EQ(record.file, c.file);
         EXPECT_EQ(record.parameters, c.parameters);
         EXPECT_EQ(record.directory, c.directory);
-        if (c.link.m_strExeFile.Find(CString("mpc-hc")) >= 0) {
+        if (!c.desktop.IsEmpty()) {
             EXPECT_EQ(record.action, LaunchAction::Desktop);
             ASSERT_FALSE(record.arguments.empty());
-            EXPECT_EQ(record.arguments.back(), root + "/FILES/film.mp4");
+            EXPECT_EQ(record.arguments.back(), c.desktop);
         }
         EXPECT_TRUE(boxes.Calls().empty()) << boxes.Calls()[0].text.toQString().toStdString();
     }
