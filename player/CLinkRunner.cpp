@@ -73,14 +73,15 @@ CString TargetSwitch(const CString& parameters)
     return blank >= 0 ? value.Left(blank) : value;
 }
 
-// The text with every occurrence of a folder placeholder (in any letter case) replaced by the folder.
-// Where the folder holds a blank and the placeholder stands outside double quotation marks and angle
-// brackets, the folder goes in quotation marks, so that it stays one argument of the program started.
-CString WithFolder(const CString& text, const CString& placeholder, const CString& folder)
+// The text with every occurrence of a placeholder (given in capitals, found in any letter case) replaced
+// by the path. Where the path holds a blank and the placeholder stands outside double quotation marks
+// and angle brackets, the path goes in quotation marks, so that it stays one argument of the program
+// started.
+CString WithPath(const CString& text, const CString& placeholder, const CString& path)
 {
     CString upper = text;
     upper.MakeUpper();
-    const bool blank = folder.Find(L' ') >= 0;
+    const bool blank = path.Find(L' ') >= 0;
     CString result;
     bool quoted = false;
     bool bracketed = false;
@@ -95,7 +96,7 @@ CString WithFolder(const CString& text, const CString& placeholder, const CStrin
             else if (c == L'>')
                 bracketed = false;
         }
-        result += text.Mid(from, at - from) + (blank && !quoted && !bracketed ? "\"" + folder + "\"" : folder);
+        result += text.Mid(from, at - from) + (blank && !quoted && !bracketed ? "\"" + path + "\"" : path);
         from = at + placeholder.GetLength();
     }
     return result + text.Mid(from);
@@ -159,13 +160,13 @@ bool CLinkRunner::ExpandParameters(const CString& text, CString& result)
         CString folder;
         if (!ChooseUserFolder(folder))
             return false;
-        result = WithFolder(result, kUserFolder, folder);
+        result = WithPath(result, kUserFolder, folder);
     }
     if (upper.Find(CString("%TMP%")) >= 0 || upper.Find(CString("%TEMP%")) >= 0) {
         const CString temp = TempFolder();
-        result = WithFolder(WithFolder(result, CString("%TMP%"), temp), CString("%TEMP%"), temp);
+        result = WithPath(WithPath(result, CString("%TMP%"), temp), CString("%TEMP%"), temp);
     }
-    result = WithFolder(result, kCurrentDir, m_strProjectFolder);
+    result = WithPath(result, kCurrentDir, m_strProjectFolder);
     result = ExpandPlaceholders(result);
     // "<path>" becomes a quoted argument.
     CString quoted;
@@ -241,6 +242,7 @@ void CLinkRunner::RunWithListEntry(const CLink& link, const CString& file)
 {
     CLink run;
     run.Assign(link);
+    run.m_strParamFile = WithPath(run.m_strParamFile, CString("%LISTBOX%"), file);
     run.ReplaceInFiles(CString("%LISTBOX%"), file);
     if (Trimmed(run.m_strExeFile).IsEmpty()) {
         run.m_strDocFile = file;

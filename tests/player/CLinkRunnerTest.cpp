@@ -592,4 +592,26 @@ TEST_F(LinkRunnerTest, AListBoxButtonOpensTheChosenFile)
     EXPECT_EQ(launches.Records()[0].file, Root() + "\\FILES\\my notes.txt");
 }
 
+// A list box whose link starts a program hands it the chosen file as one argument, blanks and all.
+TEST_F(LinkRunnerTest, AListBoxProgramGetsTheChosenFileAsOneArgument)
+{
+    PageContent start;
+    start.listButtons.push_back({Rec(u"POSITION=(10,10,210,110)|FOLDER=%CURRENTDIR%\\FILES|FILETYPE=txt|"),
+                                 Rec(u"TYPE=COLOR|POSITION=(10,120,130,150)|OBJECT=BUTTON|LINKTEXT=Open|FUNC=LISTBOX|"
+                                     u"EXE_FILE=%CURRENTDIR%\\tools\\viewer|PARAM_FILE=%LISTBOX% /X|")});
+    WriteMenu(Root(), {start});
+    ScopedLaunchRecorder launches;
+    StartedPlayer run(P("menu/MENU.EXE"));
+    ASSERT_TRUE(run.started);
+    CUIButton* button = FindListboxButton(run.Wnd());
+    ASSERT_NE(button, nullptr);
+    CListBox* list = button->GetListbox()->GetListWindow();
+    ASSERT_NE(list, nullptr);
+    ASSERT_NE(list->SelectString(-1, CString("my notes.txt")), LB_ERR);
+    Click(run.Wnd(), button->m_rect.CenterPoint().x, button->m_rect.CenterPoint().y);
+    ASSERT_EQ(launches.Records().size(), 1u);
+    EXPECT_EQ(launches.Records()[0].action, LaunchAction::Program);
+    EXPECT_EQ(launches.Records()[0].arguments, (std::vector<CString>{Root() + "\\FILES\\my notes.txt", "/X"}));
+}
+
 } // namespace
