@@ -567,51 +567,48 @@ TEST_F(LinkRunnerTest, AClickOnAButtonRunsItsLinkAndTheEndClosesTheViewers)
     EXPECT_EQ(names, (std::vector<CString>{"ZUMO_APPLS_CLOSEALL", "ZUMO_VDR_APPLS_CLOSEALL"}));
 }
 
-// A list box button opens the file chosen in its list.
-TEST_F(LinkRunnerTest, AListBoxButtonOpensTheChosenFile)
+// A list box button runs its link on the file chosen in its list: without a program it opens the file,
+// with one it hands the program the file as one argument, blanks and all.
+TEST_F(LinkRunnerTest, AListBoxButtonRunsItsLinkOnTheChosenFile)
 {
-    PageContent start;
-    start.title = "Documents";
-    start.listButtons.push_back(
-        {Rec(u"POSITION=(10,10,210,110)|FOLDER=%CURRENTDIR%\\FILES|FILETYPE=txt|"),
-         Rec(u"TYPE=COLOR|POSITION=(10,120,130,150)|OBJECT=BUTTON|LINKTEXT=Open|FUNC=LISTBOX|")});
-    WriteMenu(Root(), {start});
     Touch("menu/FILES/a.txt");
-
-    ScopedLaunchRecorder launches;
-    StartedPlayer run(P("menu/MENU.EXE"));
-    ASSERT_TRUE(run.started);
-    CUIButton* button = FindListboxButton(run.Wnd());
-    ASSERT_NE(button, nullptr);
-    CListBox* list = button->GetListbox()->GetListWindow();
-    ASSERT_NE(list, nullptr);
-    ASSERT_EQ(list->GetCount(), 2); // a.txt and "my notes.txt"
-    list->SetCurSel(1);
-    Click(run.Wnd(), button->m_rect.CenterPoint().x, button->m_rect.CenterPoint().y);
-    ASSERT_EQ(launches.Records().size(), 1u);
-    EXPECT_EQ(launches.Records()[0].file, Root() + "\\FILES\\my notes.txt");
-}
-
-// A list box whose link starts a program hands it the chosen file as one argument, blanks and all.
-TEST_F(LinkRunnerTest, AListBoxProgramGetsTheChosenFileAsOneArgument)
-{
-    PageContent start;
-    start.listButtons.push_back({Rec(u"POSITION=(10,10,210,110)|FOLDER=%CURRENTDIR%\\FILES|FILETYPE=txt|"),
-                                 Rec(u"TYPE=COLOR|POSITION=(10,120,130,150)|OBJECT=BUTTON|LINKTEXT=Open|FUNC=LISTBOX|"
-                                     u"EXE_FILE=%CURRENTDIR%\\tools\\viewer|PARAM_FILE=%LISTBOX% /X|")});
-    WriteMenu(Root(), {start});
-    ScopedLaunchRecorder launches;
-    StartedPlayer run(P("menu/MENU.EXE"));
-    ASSERT_TRUE(run.started);
-    CUIButton* button = FindListboxButton(run.Wnd());
-    ASSERT_NE(button, nullptr);
-    CListBox* list = button->GetListbox()->GetListWindow();
-    ASSERT_NE(list, nullptr);
-    ASSERT_NE(list->SelectString(-1, CString("my notes.txt")), LB_ERR);
-    Click(run.Wnd(), button->m_rect.CenterPoint().x, button->m_rect.CenterPoint().y);
-    ASSERT_EQ(launches.Records().size(), 1u);
-    EXPECT_EQ(launches.Records()[0].action, LaunchAction::Program);
-    EXPECT_EQ(launches.Records()[0].arguments, (std::vector<CString>{Root() + "\\FILES\\my notes.txt", "/X"}));
+    const struct {
+        const char16_t* link;
+        CString file;
+        std::vector<CString> arguments; // checked when the program is started
+    } cases[] = {
+        {u"", Root() + "\\FILES\\my notes.txt", {}},
+        {u"EXE_FILE=%CURRENTDIR%\\tools\\viewer|PARAM_FILE=%LISTBOX% /X|",
+         Root() + "\\tools\\viewer",
+         {Root() + "\\FILES\\my notes.txt", "/X"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file.toQString().toStdString());
+        PageContent start;
+        start.title = "Documents";
+        start.listButtons.push_back(
+            {Rec(u"POSITION=(10,10,210,110)|FOLDER=%CURRENTDIR%\\FILES|FILETYPE=txt|"),
+             Rec((u"TYPE=COLOR|POSITION=(10,120,130,150)|OBJECT=BUTTON|LINKTEXT=Open|FUNC=LISTBOX|" +
+                  std::u16string(c.link))
+                     .c_str())});
+        WriteMenu(Root(), {start});
+        ScopedLaunchRecorder launches;
+        StartedPlayer run(P("menu/MENU.EXE"));
+        ASSERT_TRUE(run.started);
+        CUIButton* button = FindListboxButton(run.Wnd());
+        ASSERT_NE(button, nullptr);
+        CListBox* list = button->GetListbox()->GetListWindow();
+        ASSERT_NE(list, nullptr);
+        ASSERT_EQ(list->GetCount(), 2); // a.txt and "my notes.txt"
+        list->SetCurSel(1);
+        Click(run.Wnd(), button->m_rect.CenterPoint().x, button->m_rect.CenterPoint().y);
+        ASSERT_EQ(launches.Records().size(), 1u);
+        EXPECT_EQ(launches.Records()[0].file, c.file);
+        if (!c.arguments.empty()) {
+            EXPECT_EQ(launches.Records()[0].action, LaunchAction::Program);
+            EXPECT_EQ(launches.Records()[0].arguments, c.arguments);
+        }
+    }
 }
 
 } // namespace
