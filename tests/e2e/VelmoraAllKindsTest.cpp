@@ -201,7 +201,8 @@ TEST_F(VelmoraAllKinds, OneObjectOfEachKindIsSavedAndReopenedEqual)
          {"%CURRENTDIR%\\FILES\\photo.jpg", "%CURRENTDIR%\\Show\\Fennick.exe", "%CURRENTDIR%\\Show\\Show.ini",
           "<%CURRENTDIR%\\FILES\\clip.mp3>", "\"%CURRENTDIR%\\FILES\\readme.txt\"", "%CURRENTDIR%\\FILES\\data.zumoar",
           "/SRC=\"%CURRENTDIR%\\Setup\\Tools\"", "FOLDER=%CURRENTDIR%\\Docs", "%CURRENTDIR%\\RESOURCE\\Products.MENU",
-          "DOC_FILE=https://www.example.org", "DOC_FILE=info@example.org", "PARAM_FILE=Hello there", "FUNC=EXIT"})
+          "DOC_FILE=https://www.example.org", "DOC_FILE=info@example.org", "PARAM_FILE=Hello there",
+          "TOOLTIP=Start the tour", "TOOLTIP=More choices", "Item-00=TEXT=Leave"})
         EXPECT_TRUE(page.contains(stored)) << stored;
 
     // Opened again, with its submenu page, and saved: both pages come out as they were.
