@@ -211,6 +211,8 @@ TEST_F(VelmoraAllKinds, OneObjectOfEachKindIsSavedAndReopenedEqual)
     const VelmoraRun reopened = Run({}, "ENGLISH", "57616,32774");
     ASSERT_EQ(reopened.exitCode, 0);
     EXPECT_TRUE(reopened.dialogs.isEmpty()) << reopened.dialogs.join('\n').toStdString();
+    // Only the question whether the submenu pages open too: nothing is left unsaved.
+    EXPECT_EQ(reopened.boxes.size(), 1) << reopened.boxes.join('\n').toStdString();
     EXPECT_EQ(PageText("START"), page);
     EXPECT_EQ(PageText("Products"), products);
 }
