@@ -1,5 +1,6 @@
 // Every kind of page object made through its own dialog in one Velmora run, saved, read back from the
-// page files, and reopened by a later run that saves the pages unchanged.
+// page files, and reopened by a later run that saves the pages unchanged; and every kind's dialog
+// cancelled.
 #include "VelmoraProcess.h"
 
 #include "velmora/model/CLink.h"
@@ -14,8 +15,8 @@ namespace {
 
 using zumo::test::VelmoraRun;
 
-// An insert command of the menu "Objects" and the dialog runs that answer it; "@" stands for the
-// case's folder.
+// An insert command of the menu "Objects" and the dialog runs that answer it, its own dialog first;
+// "@" stands for the case's folder.
 struct Kind {
     const char* command;
     const char* script;
@@ -117,6 +118,47 @@ protected:
         return objects;
     }
 
+    // A new, empty project "Demo", saved.
+    void CreateProject()
+    {
+        const VelmoraRun created =
+            Run({}, "ENGLISH", "32771,32774", "dialog 462\nset 1023 1\npress 1\ndialog 311\nset 1000 Demo\npress 1\n");
+        ASSERT_EQ(created.exitCode, 0);
+        ASSERT_FALSE(PageText("START").isEmpty());
+    }
+
+    // What the author puts into the project with the file manager: the slideshow's pictures (and the
+    // show file its editor writes) and the files of the list box.
+    void AddAuthorFiles() const
+    {
+        Touch(Root() + "/Show/one.jpg", zumo::test::Encoded(zumo::test::Canvas(8, 8), "JPEG"));
+        Touch(Root() + "/Show/Show.ini", "[SHOW]\r\n");
+        Touch(Root() + "/Docs/guide.pdf", "%PDF-1.4");
+    }
+
+    // One run of every kind's insert command, then saving; with `cancel` each kind's own dialog is
+    // filled in and then cancelled (the dialogs it opens on the way end with OK).
+    VelmoraRun InsertEveryKind(bool cancel)
+    {
+        QStringList commands{"57616"};
+        QString script;
+        for (const Kind& kind : kKinds) {
+            commands << kind.command;
+            QString runs = QString::fromUtf8(kind.script).replace("@/", m_root + "/");
+            if (cancel) {
+                const int nested = runs.indexOf("dialog ", 1);
+                const int end = nested < 0 ? runs.size() : nested;
+                const int last = runs.lastIndexOf("press ", end - 1);
+                runs.replace(last, end - last, "press 2\n");
+            }
+            script += runs;
+        }
+        commands << "32774";
+        m_commonDialogAnswers = {Q("files/logo.jpg"),   Q("files/photo.jpg"),   Q(Root() + "/Show"),
+                                 Q("files/readme.txt"), Q("files/data.zumoar"), Q(Root() + "/Docs")};
+        return Run({}, "ENGLISH", commands.join(','), script);
+    }
+
     // The "%CURRENTDIR%" paths a page holds that name nothing in the project.
     QStringList MissingInProject(const char* name) const
     {
@@ -135,29 +177,14 @@ protected:
 
 TEST_F(VelmoraAllKinds, OneObjectOfEachKindIsSavedAndReopenedEqual)
 {
-    const VelmoraRun created =
-        Run({}, "ENGLISH", "32771,32774", "dialog 462\nset 1023 1\npress 1\ndialog 311\nset 1000 Demo\npress 1\n");
-    ASSERT_EQ(created.exitCode, 0);
-    // What the author puts into the project with the file manager: the slideshow's pictures (and the
-    // show file its editor writes) and the files of the list box.
-    Touch(Root() + "/Show/one.jpg", zumo::test::Encoded(zumo::test::Canvas(8, 8), "JPEG"));
-    Touch(Root() + "/Show/Show.ini", "[SHOW]\r\n");
-    Touch(Root() + "/Docs/guide.pdf", "%PDF-1.4");
+    ASSERT_NO_FATAL_FAILURE(CreateProject());
+    AddAuthorFiles();
 
     // The recent list brings the project back; each kind is made through its dialog, then all is
     // saved. The new submenu page gets its default buttons from a command posted meanwhile, which runs
     // after the run's commands: closing asks to save them too.
-    QStringList commands{"57616"};
-    QString script;
-    for (const Kind& kind : kKinds) {
-        commands << kind.command;
-        script += QString::fromUtf8(kind.script).replace("@/", m_root + "/");
-    }
-    commands << "32774";
-    m_commonDialogAnswers = {Q("files/logo.jpg"),   Q("files/photo.jpg"),   Q(Root() + "/Show"),
-                             Q("files/readme.txt"), Q("files/data.zumoar"), Q(Root() + "/Docs")};
     m_boxAnswers = "IDYES";
-    const VelmoraRun made = Run({}, "ENGLISH", commands.join(','), script);
+    const VelmoraRun made = InsertEveryKind(false);
     ASSERT_EQ(made.exitCode, 0);
     ASSERT_EQ(made.dialogs.size(), 20) << made.dialogs.join('\n').toStdString();
     for (const QString& dialog : made.dialogs) {
@@ -215,6 +242,34 @@ TEST_F(VelmoraAllKinds, OneObjectOfEachKindIsSavedAndReopenedEqual)
     EXPECT_EQ(reopened.boxes.size(), 1) << reopened.boxes.join('\n').toStdString();
     EXPECT_EQ(PageText("START"), page);
     EXPECT_EQ(PageText("Products"), products);
+}
+
+// Each kind's dialog filled in and cancelled: nothing is made, nothing is put into the project's
+// RESOURCE folder, and the saved page is the one before.
+TEST_F(VelmoraAllKinds, CancellingEachKindsDialogMakesNothing)
+{
+    ASSERT_NO_FATAL_FAILURE(CreateProject());
+    AddAuthorFiles();
+    const QByteArray before = Read(PagePath("START"));
+    const QStringList resources = Entries(Root() + "/RESOURCE");
+
+    const VelmoraRun cancelled = InsertEveryKind(true);
+    ASSERT_EQ(cancelled.exitCode, 0);
+    QStringList cancelledDialogs;
+    for (const QString& dialog : cancelled.dialogs) {
+        EXPECT_EQ(dialog.section('\t', 3, 3), "") << dialog.toStdString(); // every step was played
+        if (dialog.section('\t', 1, 1) == "2")                             // IDCANCEL
+            cancelledDialogs << dialog.section('\t', 0, 0);
+        else
+            EXPECT_EQ(dialog.section('\t', 1, 1), "1") << dialog.toStdString();
+    }
+    QStringList ownDialogs;
+    for (const Kind& kind : kKinds)
+        ownDialogs << QString::fromUtf8(kind.script).section('\n', 0, 0).section(' ', 1);
+    EXPECT_EQ(cancelledDialogs, ownDialogs) << cancelled.dialogs.join('\n').toStdString();
+    EXPECT_TRUE(cancelled.boxes.isEmpty()) << cancelled.boxes.join('\n').toStdString();
+    EXPECT_EQ(Read(PagePath("START")), before);
+    EXPECT_EQ(Entries(Root() + "/RESOURCE"), resources);
 }
 
 } // namespace
