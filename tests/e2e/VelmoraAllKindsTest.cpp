@@ -154,8 +154,9 @@ protected:
             script += runs;
         }
         commands << "32774";
-        m_commonDialogAnswers = {Q("files/logo.jpg"),   Q("files/photo.jpg"),   Q(Root() + "/Show"),
-                                 Q("files/readme.txt"), Q("files/data.zumoar"), Q(Root() + "/Docs")};
+        m_commonDialogAnswers = QStringList{Q("files/logo.jpg"),   Q("files/photo.jpg"),   Q(Root() + "/Show"),
+                                            Q("files/readme.txt"), Q("files/data.zumoar"), Q(Root() + "/Docs")}
+                                    .join(';');
         return Run({}, "ENGLISH", commands.join(','), script);
     }
 
@@ -191,7 +192,7 @@ TEST_F(VelmoraAllKinds, OneObjectOfEachKindIsSavedAndReopenedEqual)
         const QString result = dialog.section('\t', 1, 1);
         EXPECT_TRUE(result == "1" || result == "12325") << dialog.toStdString(); // IDOK or ID_WIZFINISH
     }
-    EXPECT_EQ(made.commonDialogs.size(), m_commonDialogAnswers.size()) << made.commonDialogs.join('\n').toStdString();
+    EXPECT_EQ(made.commonDialogs.size(), 6) << made.commonDialogs.join('\n').toStdString();
     ASSERT_EQ(made.boxes.size(), 1) << made.boxes.join('\n').toStdString();
     EXPECT_EQ(made.boxes[0].section('\t', 1, 1), "Save project?");
 

@@ -60,9 +60,10 @@ protected:
         env.insert("ZUMO_MESSAGEBOX_LOG", Q("boxes.log"));
         env.insert("ZUMO_MESSAGEBOX_ANSWERS", m_boxAnswers);
         env.insert("ZUMO_DIALOG_LOG", Q("dialogs.log"));
+        if (!m_commonDialogAnswers.isEmpty())
+            env.insert("ZUMO_COMMONDIALOG_ANSWERS", m_commonDialogAnswers);
         Write("dialogs.txt", dialogScript.toUtf8());
         env.insert("ZUMO_DIALOG_SCRIPT", Q("dialogs.txt"));
-        env.insert("ZUMO_COMMONDIALOG_ANSWERS", m_commonDialogAnswers.join(';'));
         env.insert("ZUMO_COMMONDIALOG_LOG", Q("commondialogs.log"));
         env.insert("ZUMO_VELMORA_DESCRIBE", Q("frame.txt"));
         env.insert("ZUMO_VELMORA_EXIT", "1");
@@ -97,8 +98,8 @@ protected:
 
     // The answers of the run's message boxes, in order, then the default button.
     QString m_boxAnswers = QStringLiteral("IDOK");
-    // The answers of the run's file and folder dialogs, in order (paths with "/"), then Cancel.
-    QStringList m_commonDialogAnswers;
+    // The answers of the run's file and folder dialogs, separated by ";" (none: they are cancelled).
+    QString m_commonDialogAnswers;
 };
 
 } // namespace zumo::test
