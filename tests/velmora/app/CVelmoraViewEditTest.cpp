@@ -1,17 +1,30 @@
 // The page editor's editing commands: the object clipboard across page windows, delete and its
-// one-step undo, the context menu, the access control and the tooltip area.
+// one-step undo, the context menu, the access control, the tooltip area, editing a button in its
+// sheet (and the place of a button below its list box), restyling, the object list, aligning and
+// the tab order.
 #include "PageEditorFixture.h"
 
 #include "velmora/dialogs/CAccessControlDlg.h"
+#include "velmora/dialogs/CButPage_Link.h"
+#include "velmora/dialogs/CButPage_Style.h"
+#include "velmora/dialogs/CButPage_Text.h"
+#include "velmora/dialogs/CButtonAlignDlg.h"
+#include "velmora/dialogs/CObjListDlg.h"
+#include "velmora/dialogs/CPopupDlg.h"
+#include "velmora/dialogs/CStaticPropDlg.h"
+#include "velmora/dialogs/CTabOrderInfoDlg.h"
 #include "velmora/dialogs/CTooltipDlg.h"
 #include "velmora/model/CAccessControl.h"
 #include "velmora/model/CUIListbox.h"
 #include "velmora/model/CUIPopupMenu.h"
+#include "velmora/model/CUIStatic.h"
 #include "velmora/model/UIObjNotify.h"
 
 #include "platform/core/MessageBox.h"
 #include "platform/ui/CCmdUI.h"
+#include "platform/ui/CPropertySheet.h"
 #include "platform/ui/CommandIds.h"
+#include "platform/ui/CommonDialogInterceptor.h"
 #include "platform/ui/DialogScript.h"
 #include "platform/ui/PopupMenuInterceptor.h"
 
@@ -19,6 +32,10 @@
 #include <QKeyEvent>
 
 #include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -51,6 +68,42 @@ protected:
         if (button)
             button->Select(true);
         return button;
+    }
+
+    // A button with its own text and an EXIT link.
+    CUIButton* LinkedButton(const char* text, const RECT& rect)
+    {
+        CString record;
+        CUIButton().WriteRecord(record);
+        SetRecordRect(record, CString(u"POSITION"), rect);
+        SetRecordString(record, CString(u"LINKTEXT"), CString(text));
+        SetRecordString(record, CString(u"FUNC"), CString(u"EXIT"));
+        return m_objects->CreateButton(record);
+    }
+
+    // A list box at the rectangle with its button below it.
+    CUIListbox* ListboxButton(const RECT& list)
+    {
+        CString button;
+        CUIButton().WriteRecord(button);
+        SetRecordString(button, CString(u"LINKTEXT"), CString(u"Open"));
+        SetRecordString(button, CString(u"FUNC"), CString(u"OPENDOC"));
+        SetRecordString(button, CString(u"DOC_FILE"), CString(u"%LISTBOX%"));
+        CString record;
+        AddRecordRect(record, "POSITION", list);
+        return m_objects->CreateListboxButton(record, button);
+    }
+
+    static CString Key(const CString& record, const char* key)
+    {
+        return GetRecordString(record, CString(key), CString());
+    }
+
+    static CString RecordOf(const CUIBasisObj& object)
+    {
+        CString record;
+        object.WriteRecord(record);
+        return record;
     }
 
     CVelmoraView* m_view = nullptr;
@@ -245,6 +298,159 @@ TEST_F(CVelmoraViewEditTest, AClickInAListBoxSelectsIt)
     block.pt = CPoint(310, 60);
     m_view->SendMessage(WM_NOTIFY, static_cast<WPARAM>(block.idFrom), ToLParam(block));
     EXPECT_TRUE(listbox->m_bSelected);
+}
+
+TEST_F(CVelmoraViewEditTest, EditingAButtonInItsSheetAppliesTheSheetOnlyOnOk)
+{
+    struct Case {
+        const char* name;
+        int end;
+        const char* text;
+        bool modified;
+    } const cases[] = {{"OK", IDOK, "Changed", true}, {"Cancel", IDCANCEL, "Start", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_objects->DeleteAllObjects();
+        State().SetModified(false);
+        CUIButton* button = LinkedButton("Start", CRect(100, 100, 220, 130));
+        ASSERT_NE(button, nullptr);
+        button->Select(true);
+        zumo::MessageBoxInterceptor boxes;
+        zumo::DialogInterceptor dialogs;
+        dialogs.Script(CButPage_Text::IDD).Set(CButPage_Text::kText, CString(u"Changed")).Press(c.end);
+        Command(ID_EDIT_OBJECT);
+        ASSERT_EQ(dialogs.Count(), 1);
+        EXPECT_EQ(dialogs.Last().caption, CString(u"Button"));
+        EXPECT_EQ(dialogs.Last().result, c.end) << dialogs.Last().error.toStdString();
+        EXPECT_EQ(button->m_strText, CString(c.text));
+        EXPECT_EQ(button->m_Link.GetFunction(), LINK_EXIT);
+        EXPECT_EQ(Text(button->m_rect), Text(CRect(100, 100, 220, 130)));
+        EXPECT_EQ(State().IsModified(), c.modified);
+    }
+}
+
+TEST_F(CVelmoraViewEditTest, TheObjectListEditsOrDeletesTheChosenObject)
+{
+    CString record;
+    CUIStatic().WriteRecord(record);
+    SetRecordRect(record, CString(u"POSITION"), CRect(10, 10, 130, 30));
+    SetRecordString(record, CString(u"TEXT"), CString(u"Caption"));
+    CUIStatic* text = m_objects->CreateStatic(record);
+    ASSERT_NE(text, nullptr);
+    ASSERT_TRUE(LinkedButton("Go", CRect(100, 100, 220, 130)));
+    zumo::MessageBoxInterceptor boxes;
+    zumo::DialogInterceptor dialogs;
+
+    // Closed: nothing happens.
+    dialogs.Script(CObjListDlg::IDD).Set(CObjListDlg::kList, CString(u"0")).Press(IDCANCEL);
+    Command(ID_OBJECT_LIST);
+    ASSERT_EQ(dialogs.Count(), 1);
+    EXPECT_EQ(m_objects->GetObjectCount(), 2);
+    EXPECT_FALSE(State().IsModified());
+
+    // Edit: the static text's own dialog, loaded with its record.
+    dialogs.Script(CObjListDlg::IDD).Set(CObjListDlg::kList, CString(u"0")).Press(CObjListDlg::kEdit);
+    dialogs.Script(IDD_STATIC_PROPERTIES).Set(IDC_STATIC_TEXT, CString(u"Renamed")).Press(IDOK);
+    Command(ID_OBJECT_LIST);
+    ASSERT_EQ(dialogs.Count(), 3);
+    EXPECT_EQ(dialogs.Calls()[2].dialogId, IDD_STATIC_PROPERTIES);
+    EXPECT_EQ(dialogs.Last().result, IDOK) << dialogs.Last().error.toStdString();
+    EXPECT_EQ(Key(RecordOf(*text), "TEXT"), CString(u"Renamed"));
+    EXPECT_TRUE(State().IsModified());
+
+    // Delete: the button goes, and no undo record is made.
+    State().SetModified(false);
+    dialogs.Script(CObjListDlg::IDD).Set(CObjListDlg::kList, CString(u"1")).Press(CObjListDlg::kDelete);
+    Command(ID_OBJECT_LIST);
+    EXPECT_TRUE(Buttons(*m_objects).empty());
+    EXPECT_EQ(m_objects->GetObjectCount(), 1);
+    EXPECT_TRUE(State().IsModified());
+    EXPECT_FALSE(Enabled(m_view, ID_UNDO_DELETE));
+}
+
+TEST_F(CVelmoraViewEditTest, AligningLaysTheButtonsOutInRowsOrColumnsFromTheDialogsValues)
+{
+    struct Case {
+        const char* name;
+        UINT command;
+        int end;
+        std::vector<CRect> expected;
+        bool modified;
+    } const cases[] = {
+        {"rows", ID_ALIGN_ROWS, IDOK, {CRect(10, 10, 130, 40), CRect(140, 10, 260, 40), CRect(270, 10, 390, 40)}, true},
+        {"columns",
+         ID_ALIGN_COLUMNS,
+         IDOK,
+         {CRect(10, 10, 130, 40), CRect(10, 50, 130, 80), CRect(10, 90, 130, 120)},
+         true},
+        {"cancelled",
+         ID_ALIGN_ROWS,
+         IDCANCEL,
+         {CRect(400, 300, 500, 330), CRect(50, 200, 170, 250), CRect(250, 100, 330, 130)},
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_objects->DeleteAllObjects();
+        State().SetModified(false);
+        ASSERT_TRUE(LinkedButton("A", CRect(400, 300, 500, 330)));
+        ASSERT_TRUE(LinkedButton("B", CRect(50, 200, 170, 250)));
+        ASSERT_TRUE(LinkedButton("C", CRect(250, 100, 330, 130)));
+        Buttons(*m_objects).front()->Select(true);
+        zumo::MessageBoxInterceptor boxes;
+        zumo::DialogInterceptor dialogs;
+        dialogs.Script(CButtonAlignDlg::IDD).Press(c.end);
+        Command(c.command);
+        ASSERT_EQ(dialogs.Count(), 1);
+        const std::map<int, CString> values = dialogs.Last().values;
+        EXPECT_EQ(values.at(CButtonAlignDlg::kX) + "," + values.at(CButtonAlignDlg::kY) + "," +
+                      values.at(CButtonAlignDlg::kWidth) + "," + values.at(CButtonAlignDlg::kHeight) + "," +
+                      values.at(CButtonAlignDlg::kHorizontalDistance) + "," +
+                      values.at(CButtonAlignDlg::kVerticalDistance),
+                  CString(u"10,10,120,30,10,10"));
+        const std::vector<CUIButton*> buttons = Buttons(*m_objects);
+        ASSERT_EQ(buttons.size(), c.expected.size());
+        for (std::size_t i = 0; i < buttons.size(); ++i) {
+            EXPECT_EQ(Text(buttons[i]->m_rect), Text(c.expected[i])) << i;
+            EXPECT_FALSE(buttons[i]->m_bSelected) << i;
+        }
+        EXPECT_EQ(State().IsModified(), c.modified);
+    }
+}
+
+TEST_F(CVelmoraViewEditTest, TheTabOrderFollowsTheClicksAfterTheInformation)
+{
+    CUIButton* a = LinkedButton("A", CRect(10, 10, 130, 40));
+    CUIButton* b = LinkedButton("B", CRect(200, 10, 320, 40));
+    CUIButton* c = LinkedButton("C", CRect(400, 10, 520, 40));
+    ASSERT_TRUE(a && b && c);
+    zumo::MessageBoxInterceptor boxes;
+    zumo::DialogInterceptor dialogs;
+
+    dialogs.Script(CTabOrderInfoDlg::IDD).Press(IDCANCEL);
+    Command(ID_TAB_ORDER);
+    ASSERT_EQ(dialogs.Count(), 1);
+    EXPECT_FALSE(m_objects->m_bTabOrderMode);
+    EXPECT_FALSE(a->m_bShowTabNumber);
+
+    a->Select(true);
+    dialogs.Script(CTabOrderInfoDlg::IDD).Press(IDOK);
+    Command(ID_TAB_ORDER);
+    ASSERT_EQ(dialogs.Count(), 2);
+    EXPECT_EQ(dialogs.Last().result, IDOK) << dialogs.Last().error.toStdString();
+    EXPECT_TRUE(m_objects->m_bTabOrderMode);
+    EXPECT_EQ(m_objects->m_nNextTabPlace, 0);
+    EXPECT_FALSE(a->m_bSelected);
+    for (CUIButton* button : {a, b, c})
+        EXPECT_TRUE(button->m_bShowTabNumber);
+
+    for (const CPoint& click : {CPoint(450, 20), CPoint(50, 20), CPoint(250, 20)}) {
+        Mouse(m_view, QEvent::MouseButtonPress, click.x, click.y, Qt::LeftButton);
+        Mouse(m_view, QEvent::MouseButtonRelease, click.x, click.y, Qt::NoButton);
+    }
+    EXPECT_FALSE(m_objects->m_bTabOrderMode);
+    EXPECT_EQ(Buttons(*m_objects), (std::vector<CUIButton*>{c, a, b}));
+    EXPECT_FALSE(a->m_bShowTabNumber);
 }
 
 } // namespace
