@@ -62,6 +62,17 @@ CString TooltipRecord(CObjManager& objects)
     return record;
 }
 
+// The popup dialog's lines of a popup menu: its items text without the leading "ITEMS=", which would
+// hide the first item's TEXT from the dialog's reader.
+CString PopupLines(const CUIPopupMenu& menu)
+{
+    const CString prefix(u"ITEMS=");
+    CString lines = menu.GetItemsText();
+    if (lines.Left(prefix.GetLength()) == prefix)
+        lines = lines.Mid(prefix.GetLength());
+    return lines;
+}
+
 } // namespace
 
 void CVelmoraView::AddEditCommands()
@@ -195,7 +206,7 @@ bool CVelmoraView::EditButton(CUIButton& button)
     sheet.m_strPageText = m_pPage ? m_pPage->m_strProjectFolder : CString();
     sheet.LoadFromRecord(record);
     if (CUIPopupMenu* menu = button.GetPopupMenu())
-        sheet.SetPopupMenuRecord(menu->GetItemsText());
+        sheet.SetPopupMenuRecord(PopupLines(*menu));
     CString list;
     if (CUIListbox* listbox = button.GetListbox()) {
         listbox->WriteRecord(list);

@@ -329,6 +329,45 @@ TEST_F(CVelmoraViewEditTest, EditingAButtonInItsSheetAppliesTheSheetOnlyOnOk)
     }
 }
 
+TEST_F(CVelmoraViewEditTest, ThePopupMenuOfAnEditedButtonTakesTheLinesOfItsDialog)
+{
+    CString button;
+    CUIButton().WriteRecord(button);
+    SetRecordRect(button, CString(u"POSITION"), CRect(100, 100, 220, 130));
+    SetRecordString(button, CString(u"LINKTEXT"), CString(u"More"));
+    SetRecordString(button, CString(u"FUNC"), CString(u"POPUPMENU"));
+    CPopupDlg popup;
+    CLink item;
+    item.SetFunction(LINK_EXIT);
+    CString link;
+    item.WriteRecord(link);
+    popup.m_texts = {CString(u"One")};
+    popup.m_records = {link};
+    const CString items = popup.BuildLines();
+    ASSERT_NE(m_objects->CreatePopupMenuButton(button, items), nullptr);
+    Buttons(*m_objects).front()->Select(true);
+
+    zumo::MessageBoxInterceptor boxes;
+    zumo::DialogInterceptor dialogs;
+    dialogs.Script(CButPage_Text::IDD).Select(AFX_IDC_TAB_CONTROL, 2).Press(CButPage_Link::kProperties).Press(IDOK);
+    dialogs.Script(CPopupDlg::IDD).Press(CPopupDlg::kAdd).Press(IDOK);
+    dialogs.Script(CButPage_Text::IDD)
+        .Set(CButPage_Text::kText, CString(u"Two"))
+        .Select(AFX_IDC_TAB_CONTROL, 1)
+        .Select(CButPage_Link::kFunction, LINK_EXIT)
+        .Press(IDOK);
+    Command(ID_EDIT_OBJECT);
+    ASSERT_EQ(dialogs.Count(), 3);
+    for (const zumo::DialogRecord& run : dialogs.Calls())
+        EXPECT_EQ(run.result, IDOK) << run.dialogId << ": " << run.error.toStdString();
+    CUIButton* edited = Buttons(*m_objects).front();
+    ASSERT_NE(edited->GetPopupMenu(), nullptr);
+    const CString lines = edited->GetPopupMenu()->GetItemsText();
+    EXPECT_GE(lines.Find(CString(u"One")), 0) << lines.toStdString();
+    EXPECT_GT(lines.Find(CString(u"Two")), lines.Find(CString(u"One"))) << lines.toStdString();
+    EXPECT_TRUE(State().IsModified());
+}
+
 TEST_F(CVelmoraViewEditTest, TheObjectListEditsOrDeletesTheChosenObject)
 {
     CString record;
