@@ -368,6 +368,48 @@ TEST_F(CVelmoraViewEditTest, ThePopupMenuOfAnEditedButtonTakesTheLinesOfItsDialo
     EXPECT_TRUE(State().IsModified());
 }
 
+// A button edited onto or below its list box stands 10 pixels below it and inside the page; where
+// the page ends, the list box gives way upwards and keeps its height.
+TEST_F(CVelmoraViewEditTest, AnEditedButtonStaysBelowItsListBoxAndInsideThePage)
+{
+    const int bottom = m_objects->m_rectBounds.bottom;
+    struct Case {
+        const char* name;
+        CRect list;
+        int y;
+        CRect button;
+        CRect listAfter;
+    } const cases[] = {
+        {"moved onto the list box", CRect(300, 50, 420, 150), 100, CRect(300, 160, 420, 190), CRect(300, 50, 420, 150)},
+        {"moved further down", CRect(300, 50, 420, 150), 250, CRect(300, 250, 420, 280), CRect(300, 50, 420, 150)},
+        {"pushed past the page's end", CRect(300, 200, 420, bottom - 30), 100, CRect(300, bottom - 30, 420, bottom),
+         CRect(300, bottom - 245, 420, bottom - 40)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_objects->DeleteAllObjects();
+        State().SetModified(false);
+        CUIListbox* listbox = ListboxButton(c.list);
+        ASSERT_NE(listbox, nullptr);
+        CUIButton* button = Buttons(*m_objects).front();
+        button->Select(true);
+        zumo::MessageBoxInterceptor boxes;
+        zumo::DialogInterceptor dialogs;
+        dialogs.Script(CButPage_Text::IDD)
+            .Select(AFX_IDC_TAB_CONTROL, 1)
+            .Set(CButPage_Style::kY, CString(std::to_string(c.y).c_str()))
+            .Press(IDOK);
+        Command(ID_EDIT_OBJECT);
+        ASSERT_EQ(dialogs.Count(), 1);
+        EXPECT_EQ(dialogs.Last().result, IDOK) << dialogs.Last().error.toStdString();
+        ASSERT_EQ(button->GetListbox(), listbox);
+        EXPECT_EQ(Text(button->m_rect), Text(c.button));
+        EXPECT_EQ(Text(listbox->m_rect), Text(c.listAfter));
+        EXPECT_EQ(Text(RecordPosition(*button)), Text(c.button));
+        EXPECT_TRUE(State().IsModified());
+    }
+}
+
 TEST_F(CVelmoraViewEditTest, TheObjectListEditsOrDeletesTheChosenObject)
 {
     CString record;
