@@ -410,6 +410,57 @@ TEST_F(CVelmoraViewEditTest, AnEditedButtonStaysBelowItsListBoxAndInsideThePage)
     }
 }
 
+TEST_F(CVelmoraViewEditTest, RestylingGivesEveryButtonTheLookAndKeepsItsPlaceLinkAndKind)
+{
+    CUIButton* first = LinkedButton("First", CRect(20, 20, 140, 50));
+    CUIButton* second = LinkedButton("Second", CRect(300, 300, 400, 340));
+    ASSERT_TRUE(first && second);
+    second->m_bPosLock = true;
+    CUIListbox* listbox = ListboxButton(CRect(200, 50, 320, 150));
+    ASSERT_NE(listbox, nullptr);
+    CUIButton* third = Buttons(*m_objects).back();
+    first->Select(true);
+
+    zumo::MessageBoxInterceptor boxes;
+    zumo::DialogInterceptor dialogs;
+    dialogs.Script(CButPage_Style::IDD).Press(IDCANCEL);
+    Command(ID_RESTYLE_BUTTONS);
+    ASSERT_EQ(dialogs.Count(), 1);
+    EXPECT_EQ(dialogs.Last().caption, CString(u"Button"));
+    // The sheet shows the new-button look at the corner of the page.
+    EXPECT_EQ(dialogs.Last().values.at(CButPage_Style::kX), CString(u"0"));
+    EXPECT_EQ(dialogs.Last().values.at(CButPage_Style::kWidth), CString(u"120"));
+    EXPECT_EQ(dialogs.Last().values.at(CButPage_Style::kHeight), CString(u"30"));
+    EXPECT_FALSE(first->m_bSelected);
+    EXPECT_FALSE(State().IsModified());
+    EXPECT_NE(first->m_crText, RGB(0x10, 0x20, 0x30));
+
+    zumo::CommonDialogInterceptor colours;
+    colours.AnswerColour(RGB(0x10, 0x20, 0x30));
+    dialogs.Script(CButPage_Style::IDD)
+        .Press(CButPage_Style::kTextColor)
+        .Set(CButPage_Style::kHeight, CString(u"40"))
+        .Press(IDOK);
+    Command(ID_RESTYLE_BUTTONS);
+    EXPECT_EQ(dialogs.Last().result, IDOK) << dialogs.Last().error.toStdString();
+    for (CUIButton* button : Buttons(*m_objects)) {
+        EXPECT_EQ(button->m_crText, RGB(0x10, 0x20, 0x30));
+        EXPECT_EQ(button->m_rect.Width(), 120);
+        EXPECT_EQ(button->m_rect.Height(), 40);
+    }
+    EXPECT_EQ(first->m_strText, CString(u"First"));
+    EXPECT_EQ(second->m_strText, CString(u"Second"));
+    EXPECT_EQ(first->m_Link.GetFunction(), LINK_EXIT);
+    EXPECT_EQ(Text(second->m_rect), Text(CRect(300, 300, 420, 340)));
+    // Nothing but the look changes: the lock, and the kind that keeps a list box with its button.
+    EXPECT_TRUE(second->m_bPosLock);
+    EXPECT_EQ(third->GetListbox(), listbox);
+    EXPECT_GE(CVelmoraView::FullRecord(third).Find(CString(u"LISTBOX=")), 0);
+    EXPECT_EQ(State().m_strLastButtonRecord, m_objects->m_strLastButtonRecord);
+    EXPECT_EQ(GetRecordColor(State().m_strLastButtonRecord, CString(u"TEXTCOLOR"), 0), RGB(0x10, 0x20, 0x30));
+    EXPECT_TRUE(State().IsModified());
+}
+
 TEST_F(CVelmoraViewEditTest, TheObjectListEditsOrDeletesTheChosenObject)
 {
     CString record;
