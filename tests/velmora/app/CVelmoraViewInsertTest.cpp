@@ -443,28 +443,45 @@ TEST_F(CVelmoraViewInsertTest, ASubmenuButtonOpensTheNewPageByItsProjectRelative
     EXPECT_TRUE(State().IsModified());
 }
 
-TEST_F(CVelmoraViewInsertTest, ATextViewerButtonStartsTheViewerOfTheDocumentFromTheProject)
+TEST_F(CVelmoraViewInsertTest, ATextViewerButtonStartsTheViewerOfTheDocumentFromTheProjectOrNothingIsMade)
 {
-    zumo::MessageBoxInterceptor boxes;
     UseProgramFolder();
     Touch("project/docs/guide.htm", "<p>guide</p>");
-    zumo::CommonDialogInterceptor files;
-    files.AnswerPath(P("project/docs/guide.htm"));
-    zumo::DialogInterceptor dialogs;
-    dialogs.Script(IDD_TEXTVIEWER_LINK).Press(IDC_TEXTVIEWER_BROWSE).Press(IDOK);
-    Insert(ID_INSERT_TEXTVIEWER_LINK);
-    ExpectAllOk(dialogs);
-    const CString record = OnlyButtonRecord();
-    ASSERT_FALSE(record.IsEmpty());
-    EXPECT_EQ(Key(record, "FUNC"), CString(u"STARTEXE"));
-    EXPECT_EQ(Key(record, "LINKTEXT"), CString(u"Guide"));
-    EXPECT_EQ(Key(record, "EXE_FILE").Left(13), CString(u"%CURRENTDIR%\\")) << Key(record, "EXE_FILE").toStdString();
-    EXPECT_GE(Key(record, "EXE_FILE").Find(CString(u"Cobrin.exe")), 0) << Key(record, "EXE_FILE").toStdString();
-    EXPECT_EQ(zumo::path::ToSlashes(Key(record, "PARAM_FILE")).Find(CString(u"\"%CURRENTDIR%/docs/guide.htm\"")), 0)
-        << Key(record, "PARAM_FILE").toStdString();
-    EXPECT_EQ(Text(Buttons(*m_objects).front()->m_rect), Text(CRect(0, 0, 120, 30)));
-    EXPECT_TRUE(Buttons(*m_objects).front()->m_bSelected);
-    EXPECT_TRUE(State().IsModified());
+    struct Case {
+        const char* name;
+        bool copyFails;
+    } const cases[] = {{"viewer copy fails", true}, {"viewer copied", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.copyFails)
+            zumo::FaultInjector::Fail(zumo::FaultOp::OpenWrite, P("project/FILES"));
+        zumo::MessageBoxInterceptor boxes;
+        zumo::CommonDialogInterceptor files;
+        files.AnswerPath(P("project/docs/guide.htm"));
+        zumo::DialogInterceptor dialogs;
+        dialogs.Script(IDD_TEXTVIEWER_LINK).Press(IDC_TEXTVIEWER_BROWSE).Press(IDOK);
+        Insert(ID_INSERT_TEXTVIEWER_LINK);
+        zumo::FaultInjector::Clear();
+        ExpectAllOk(dialogs);
+        if (c.copyFails) {
+            // The copy's own message, and no button that would start nothing.
+            EXPECT_EQ(boxes.Count(), 1);
+            EXPECT_EQ(m_objects->GetObjectCount(), 0);
+            EXPECT_FALSE(State().IsModified());
+            continue;
+        }
+        EXPECT_EQ(boxes.Count(), 0);
+        const CString record = OnlyButtonRecord();
+        ASSERT_FALSE(record.IsEmpty());
+        EXPECT_EQ(Key(record, "FUNC"), CString(u"STARTEXE"));
+        EXPECT_EQ(Key(record, "LINKTEXT"), CString(u"Guide"));
+        EXPECT_EQ(zumo::path::ToSlashes(Key(record, "EXE_FILE")), CString(u"%CURRENTDIR%/FILES/Cobrin.exe"));
+        EXPECT_EQ(zumo::path::ToSlashes(Key(record, "PARAM_FILE")).Find(CString(u"\"%CURRENTDIR%/docs/guide.htm\"")), 0)
+            << Key(record, "PARAM_FILE").toStdString();
+        EXPECT_EQ(Text(Buttons(*m_objects).front()->m_rect), Text(CRect(0, 0, 120, 30)));
+        EXPECT_TRUE(Buttons(*m_objects).front()->m_bSelected);
+        EXPECT_TRUE(State().IsModified());
+    }
 }
 
 TEST_F(CVelmoraViewInsertTest, APopupMenuButtonCarriesTheLinesOfItsDialog)
