@@ -447,13 +447,9 @@ TEST_F(CVelmoraViewInsertTest, ATextViewerButtonStartsTheViewerOfTheDocumentFrom
 {
     UseProgramFolder();
     Touch("project/docs/guide.htm", "<p>guide</p>");
-    struct Case {
-        const char* name;
-        bool copyFails;
-    } const cases[] = {{"viewer copy fails", true}, {"viewer copied", false}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        if (c.copyFails)
+    for (const bool copyFails : {true, false}) {
+        SCOPED_TRACE(copyFails ? "viewer copy fails" : "viewer copied");
+        if (copyFails)
             zumo::FaultInjector::Fail(zumo::FaultOp::OpenWrite, P("project/FILES"));
         zumo::MessageBoxInterceptor boxes;
         zumo::CommonDialogInterceptor files;
@@ -463,7 +459,7 @@ TEST_F(CVelmoraViewInsertTest, ATextViewerButtonStartsTheViewerOfTheDocumentFrom
         Insert(ID_INSERT_TEXTVIEWER_LINK);
         zumo::FaultInjector::Clear();
         ExpectAllOk(dialogs);
-        if (c.copyFails) {
+        if (copyFails) {
             // The copy's own message, and no button that would start nothing.
             EXPECT_EQ(boxes.Count(), 1);
             EXPECT_EQ(m_objects->GetObjectCount(), 0);
@@ -568,13 +564,9 @@ TEST_F(CVelmoraViewInsertTest, AMediaButtonStartsThePlayerCopiedIntoTheProjectOr
     AddRecordString(settings, CString(u"MPLAYERC"), P("players/MPlayerC.exe"));
     AddRecordInt(settings, CString(u"MPLAYERTYPE"), 1);
     State().m_project.SetMediaPlayer(settings);
-    struct Case {
-        const char* name;
-        bool copyFails;
-    } const cases[] = {{"copy fails", true}, {"copied", false}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        if (c.copyFails)
+    for (const bool copyFails : {true, false}) {
+        SCOPED_TRACE(copyFails ? "copy fails" : "copied");
+        if (copyFails)
             zumo::FaultInjector::Fail(zumo::FaultOp::OpenWrite, P("project/MPlayerC"));
         zumo::MessageBoxInterceptor boxes;
         zumo::DialogInterceptor dialogs;
@@ -584,7 +576,7 @@ TEST_F(CVelmoraViewInsertTest, AMediaButtonStartsThePlayerCopiedIntoTheProjectOr
         ExpectAllOk(dialogs);
         // The dialog's settings go back into the project either way.
         EXPECT_GE(State().m_project.m_strMediaPlayer.Find(CString(u"MPLAYERSCREENTYPE")), 0);
-        if (c.copyFails) {
+        if (copyFails) {
             ASSERT_EQ(boxes.Count(), 1);
             EXPECT_EQ(boxes.Last().text, CString(u"The player software could not be copied to the project. \n Please "
                                                  u"repeat the process and check the player configuration."));
