@@ -451,6 +451,45 @@ TEST_F(CFileArchiveTest, FindsRemovesAndReadsEntriesByName)
                                                                  {"utf16be.txt", QByteArray("\xFE\xFF\0B\0\xF6", 6)}}));
 }
 
+// Removing an entry moves every later record and its data down one place, whether the entries were
+// added from files or read from an archive, and a removed entry's place is free again.
+TEST_F(CFileArchiveTest, RemovingTheFirstOfThreeKeepsTheOtherTwoWithTheirDataInOrder)
+{
+    const std::vector<FixtureEntry> three = {
+        {"first.txt", QByteArray(40, '1')}, {"sub\\second.txt", "two"}, {"third.bin", QByteArray(70, '3')}};
+    CFileArchive added;
+    added.SetBaseFolder(CString(m_base));
+    for (const FixtureEntry& e : three)
+        ASSERT_TRUE(added.AddFile(MakeFile(QString::fromLatin1(e.name).replace('\\', '/'), e.data)));
+    CFileArchive loaded;
+    ASSERT_TRUE(loaded.Load(WriteArchive(BuildArchive(three)), true));
+
+    for (CFileArchive* archive : {&added, &loaded}) {
+        archive->RemoveEntry(0);
+        ASSERT_EQ(archive->GetEntryCount(), 2);
+        EXPECT_EQ(archive->GetTotalSize(), 73u);
+        CString name;
+        CString folder;
+        DWORD size = 0;
+        int flag = 0;
+        ASSERT_TRUE(archive->GetEntryInfo(0, name, folder, size, flag));
+        EXPECT_EQ(folder + name, CString("sub\\second.txt"));
+        EXPECT_EQ(size, 3u);
+        ASSERT_TRUE(archive->GetEntryInfo(1, name, folder, size, flag));
+        EXPECT_EQ(folder + name, CString("third.bin"));
+        EXPECT_FALSE(archive->GetEntryInfo(2, name, folder, size, flag));
+        EXPECT_EQ(archive->FindEntryByPath("first.txt"), -1);
+        EXPECT_EQ(archive->FindEntryByPath("sub\\SECOND.txt"), 0);
+
+        ASSERT_TRUE(archive->Save(CString(m_target + "/two.zumoar")));
+        EXPECT_EQ(ReadAll(m_target + "/two.zumoar"), BuildArchive({three[1], three[2]}));
+        // The freed place takes a new entry.
+        ASSERT_TRUE(archive->AddFile(MakeFile("fourth.txt", "4")));
+        EXPECT_EQ(archive->GetEntryCount(), 3);
+        EXPECT_EQ(archive->FindEntryByPath("fourth.txt"), 2);
+    }
+}
+
 // Bytes held in memory read as the file does; each entry is unscrambled when first asked for.
 TEST_F(CFileArchiveTest, ReadsArchiveBytesHeldInMemoryEntryByEntry)
 {
