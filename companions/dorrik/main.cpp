@@ -1,6 +1,9 @@
-#include "platform/ui/AppHost.h"
+#include "companions/dorrik/CDorrikApp.h"
+
+// The program's application object.
+static CDorrikApp theApp;
 
 int main(int argc, char** argv)
 {
-    return zumo::RunPlaceholderProgram(argc, argv);
+    return AfxWinMain(argc, argv);
 }

@@ -228,6 +228,18 @@ void CEdit::ReplaceSel(const CString& value, BOOL /*canUndo*/)
         text->insertPlainText(FromControlText(value.toQString()));
 }
 
+void CEdit::SetPasswordChar(WCHAR ch)
+{
+    if (QLineEdit* line = LineOf(this))
+        line->setEchoMode(ch ? QLineEdit::Password : QLineEdit::Normal);
+}
+
+WCHAR CEdit::GetPasswordChar() const
+{
+    const QLineEdit* line = LineOf(this);
+    return line && line->echoMode() == QLineEdit::Password ? WCHAR(u'*') : WCHAR(0);
+}
+
 BOOL CEdit::SetReadOnly(BOOL readOnly)
 {
     if (QLineEdit* line = LineOf(this))

@@ -47,6 +47,9 @@ public:
     void GetSel(int& start, int& end) const;
     void ReplaceSel(const CString& text, BOOL canUndo = FALSE);
     BOOL SetReadOnly(BOOL readOnly = TRUE);
+    // A one-line edit shows its text hidden behind the character, or plainly with 0; the text stays.
+    void SetPasswordChar(WCHAR ch);
+    WCHAR GetPasswordChar() const;
     // The most characters the user may type (the program may set longer texts); 0: no limit.
     void SetLimitText(UINT maximum);
     UINT GetLimitText() const;

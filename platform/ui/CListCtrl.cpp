@@ -5,7 +5,9 @@
 #include <QMouseEvent>
 #include <QTreeWidget>
 
+#include <algorithm>
 #include <set>
+#include <vector>
 
 namespace {
 
@@ -81,6 +83,11 @@ QWidget* CListCtrl::CreateWidget(QWidget* parent)
         info.ptAction = POINT{at.x(), at.y()};
         zumo::detail::NotifyParent(this, &info.hdr, code);
     };
+    QObject::connect(view->header(), &QHeaderView::sectionClicked, m_signals.get(), [this](int column) {
+        NMLISTVIEW info;
+        info.iSubItem = column;
+        zumo::detail::NotifyParent(this, &info.hdr, LVN_COLUMNCLICK);
+    });
     QObject::connect(view, &QAbstractItemView::clicked, m_signals.get(),
                      [activate](const QModelIndex& index) { activate(index, NM_CLICK); });
     QObject::connect(view, &QAbstractItemView::doubleClicked, m_signals.get(),
@@ -321,5 +328,31 @@ BOOL CListCtrl::EnsureVisible(int item, BOOL /*partialOK*/)
     if (!row)
         return FALSE;
     ViewOf(this)->scrollToItem(row);
+    return TRUE;
+}
+
+BOOL CListCtrl::SortItems(PFNLVCOMPARE compare, DWORD_PTR sortParameter)
+{
+    QTreeWidget* view = ViewOf(this);
+    if (!view || !compare)
+        return FALSE;
+    std::vector<QTreeWidgetItem*> rows;
+    std::set<QTreeWidgetItem*> selected;
+    while (view->topLevelItemCount() > 0) {
+        QTreeWidgetItem* row = view->topLevelItem(0);
+        if (row->isSelected())
+            selected.insert(row);
+        rows.push_back(view->takeTopLevelItem(0));
+    }
+    const auto data = [](const QTreeWidgetItem* row) {
+        return static_cast<LPARAM>(row->data(0, Qt::UserRole).toULongLong());
+    };
+    std::stable_sort(rows.begin(), rows.end(), [&](const QTreeWidgetItem* a, const QTreeWidgetItem* b) {
+        return compare(data(a), data(b), static_cast<LPARAM>(sortParameter)) < 0;
+    });
+    for (QTreeWidgetItem* row : rows)
+        view->addTopLevelItem(row);
+    for (QTreeWidgetItem* row : selected)
+        row->setSelected(true);
     return TRUE;
 }

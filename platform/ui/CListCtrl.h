@@ -2,7 +2,8 @@
 // whole rows (one row with LVS_SINGLESEL, else several).
 // Notifications (WM_NOTIFY): LVN_ITEMCHANGED for every row whose selection changes, by the user or the
 // program (NMLISTVIEW: the row, LVIS_SELECTED in the new and old state); NM_CLICK and NM_DBLCLK with
-// the row under the pointer (NMITEMACTIVATE, -1 below the last row).
+// the row under the pointer (NMITEMACTIVATE, -1 below the last row); LVN_COLUMNCLICK for a click on a
+// column heading (NMLISTVIEW: iItem -1, iSubItem the column) unless LVS_NOSORTHEADER.
 #pragma once
 
 #include "CommonControls.h"
@@ -27,6 +28,10 @@ constexpr UINT LVNI_ALL = 0x0000;
 constexpr UINT LVNI_SELECTED = 0x0002;
 // Notification codes.
 constexpr UINT LVN_ITEMCHANGED = static_cast<UINT>(-101);
+constexpr UINT LVN_COLUMNCLICK = static_cast<UINT>(-108);
+
+// The order of two rows by their item data: negative when the first comes first.
+using PFNLVCOMPARE = int (*)(LPARAM first, LPARAM second, LPARAM sortParameter);
 
 struct NMLISTVIEW {
     NMHDR hdr;
@@ -90,6 +95,9 @@ public:
     // The next row after `start` (-1: from the first) with the flags' state, -1 when none.
     int GetNextItem(int start, UINT flags) const;
     BOOL EnsureVisible(int item, BOOL partialOK);
+    // Orders the rows by the comparison of their item data; rows that compare equal keep their order,
+    // and selected rows stay selected.
+    BOOL SortItems(PFNLVCOMPARE compare, DWORD_PTR sortParameter);
 
 protected:
     QWidget* CreateWidget(QWidget* parent) override;
