@@ -3,7 +3,9 @@
 #include "companions/dorrik/CPasswordDlg.h"
 #include "companions/dorrik/DorrikTexts.h"
 
+#include "foundation/FileHelpers.h"
 #include "foundation/PathHelpers.h"
+#include "platform/core/FileSystem.h"
 #include "platform/core/CArchive.h"
 #include "platform/core/CFile.h"
 #include "platform/ui/CFileDialog.h"
@@ -46,6 +48,7 @@ void CDorrikDoc::OnNewArchive()
         return;
     const CString path = dialog.GetPathName();
     // The file must be creatable; an existing one keeps its bytes until the new archive replaces it.
+    const bool existed = FileExists(path);
     {
         CFile file;
         if (!file.Open(path, CFile::modeCreate | CFile::modeNoTruncate | CFile::modeWrite)) {
@@ -54,17 +57,26 @@ void CDorrikDoc::OnNewArchive()
         }
         file.Close();
     }
+    // The empty archive is written before the document lets go of the one it holds.
+    CString folder;
+    GetFolderPart(path, folder);
+    {
+        CFileArchive empty;
+        empty.SetBaseFolder(folder);
+        empty.SetPassword(CString());
+        if (!empty.Save(path)) {
+            if (!existed)
+                DeleteFileW(path);
+            dorrik::ShowMessage(dorrik::IDS_CANNOT_CREATE);
+            return;
+        }
+    }
     OnNewDocument();
     m_strArchivePath = path;
-    GetFolderPart(path, m_strBaseFolder);
+    m_strBaseFolder = folder;
     m_bOpen = true;
     m_archive.SetBaseFolder(m_strBaseFolder);
     m_archive.SetPassword(CString());
-    if (!m_archive.Save(path)) {
-        dorrik::ShowMessage(dorrik::IDS_CANNOT_CREATE);
-        DeleteContents();
-        return;
-    }
     SetModifiedFlag(FALSE);
     AfxGetApp()->OpenDocumentFile(path);
 }

@@ -23,22 +23,22 @@ using zumo::MenuItemDescription;
 // The texts of one language; the string table holds the first part, the dialogs the rest.
 struct Texts {
     WORD language;
-    const char* language_word;
-    const char* size_column;
-    const char* path_column;
+    const char* languageWord;
+    const char* sizeColumn;
+    const char* pathColumn;
     const char* messages[18]; // 1101 to 1118; 1108 is unused
-    const char* about_caption;
-    const char* about_line;
-    const char* password_caption;
-    const char* password_label;
-    const char* repeat_label;
-    const char* hide_check;
+    const char* aboutCaption;
+    const char* aboutLine;
+    const char* passwordCaption;
+    const char* passwordLabel;
+    const char* repeatLabel;
+    const char* hideCheck;
     const char* cancel;
-    const char* explorer_caption;
-    const char* explorer_text;
-    const char* explorer_button;
+    const char* explorerCaption;
+    const char* explorerText;
+    const char* explorerButton;
     const char* close;
-    const char* capacity_caption;
+    const char* capacityCaption;
 };
 
 const Texts kEnglish{
@@ -105,10 +105,10 @@ void AddStrings(const Texts& t)
     zumo::StringTable::Add(t.language, {{IDR_MAINFRAME, "Dorrik\n\nDorrik\nDorrik Files (*.zumoar)\n.zumoar\n"
                                                         "Dorrik.Document\nDorrik.Document"},
                                         {IDS_APP_TITLE, "Dorrik"},
-                                        {IDS_LANGUAGE, t.language_word},
+                                        {IDS_LANGUAGE, t.languageWord},
                                         {IDS_COLUMN_NAME, "Name"},
-                                        {IDS_COLUMN_SIZE, t.size_column},
-                                        {IDS_COLUMN_PATH, t.path_column}});
+                                        {IDS_COLUMN_SIZE, t.sizeColumn},
+                                        {IDS_COLUMN_PATH, t.pathColumn}});
     for (UINT i = 0; i < 18; ++i)
         if (t.messages[i])
             zumo::StringTable::Add(t.language, IDS_NO_ARCHIVE + i, CString::FromUtf8(t.messages[i]));
@@ -124,11 +124,11 @@ void RegisterAbout(const Texts& t)
     DialogTemplate d;
     d.id = IDD_ABOUTBOX;
     d.language = t.language;
-    d.caption = CString::FromUtf8(t.about_caption);
+    d.caption = CString::FromUtf8(t.aboutCaption);
     DialogItem name = MakeDialogItem(ControlKind::Static, IDC_STATIC, "Dorrik", SS_NOPREFIX);
     name.width = 160;
     d.items.push_back(name);
-    d.items.push_back(MakeDialogItem(ControlKind::Static, IDC_STATIC, CString::FromUtf8(t.about_line), SS_NOPREFIX));
+    d.items.push_back(MakeDialogItem(ControlKind::Static, IDC_STATIC, CString::FromUtf8(t.aboutLine), SS_NOPREFIX));
     DialogItem version = MakeDialogItem(ControlKind::Static, IDC_ABOUT_VERSION, CString(), SS_NOPREFIX);
     version.label = "Version:";
     version.width = 100;
@@ -145,16 +145,16 @@ void RegisterPassword(const Texts& t)
     DialogTemplate d;
     d.id = IDD_PASSWORD;
     d.language = t.language;
-    d.caption = CString::FromUtf8(t.password_caption);
+    d.caption = CString::FromUtf8(t.passwordCaption);
     DialogItem password = MakeDialogItem(ControlKind::Edit, IDC_PASSWORD, CString(), ES_PASSWORD | ES_AUTOHSCROLL);
-    password.label = CString::FromUtf8(t.password_label);
+    password.label = CString::FromUtf8(t.passwordLabel);
     password.width = 120;
     DialogItem repeat = MakeDialogItem(ControlKind::Edit, IDC_REPEAT_PASSWORD, CString(), ES_PASSWORD | ES_AUTOHSCROLL);
-    repeat.label = CString::FromUtf8(t.repeat_label);
+    repeat.label = CString::FromUtf8(t.repeatLabel);
     repeat.width = 120;
     d.items = {
         password, repeat,
-        MakeDialogItem(ControlKind::CheckBox, IDC_HIDE_PASSWORD, CString::FromUtf8(t.hide_check), BS_AUTOCHECKBOX)};
+        MakeDialogItem(ControlKind::CheckBox, IDC_HIDE_PASSWORD, CString::FromUtf8(t.hideCheck), BS_AUTOCHECKBOX)};
     d.buttons = {Button(IDOK, "OK", BS_DEFPUSHBUTTON), Button(IDCANCEL, t.cancel)};
     DialogTemplate::Register(d);
 }
@@ -164,12 +164,12 @@ void RegisterFileManager(const Texts& t)
     DialogTemplate d;
     d.id = IDD_FILE_MANAGER;
     d.language = t.language;
-    d.caption = CString::FromUtf8(t.explorer_caption);
-    DialogItem text = MakeDialogItem(ControlKind::Static, IDC_STATIC, CString::FromUtf8(t.explorer_text));
+    d.caption = CString::FromUtf8(t.explorerCaption);
+    DialogItem text = MakeDialogItem(ControlKind::Static, IDC_STATIC, CString::FromUtf8(t.explorerText));
     text.width = 220;
     text.height = 24;
     d.items = {text};
-    d.buttons = {Button(IDC_LAUNCH_FILE_MANAGER, t.explorer_button, BS_DEFPUSHBUTTON), Button(IDCANCEL, t.close)};
+    d.buttons = {Button(IDC_LAUNCH_FILE_MANAGER, t.explorerButton, BS_DEFPUSHBUTTON), Button(IDCANCEL, t.close)};
     DialogTemplate::Register(d);
 }
 
@@ -189,7 +189,7 @@ void RegisterCapacity(const Texts& t)
     DialogTemplate d;
     d.id = IDD_CAPACITY;
     d.language = t.language;
-    d.caption = CString::FromUtf8(t.capacity_caption);
+    d.caption = CString::FromUtf8(t.capacityCaption);
     for (const auto& f : fields) {
         DialogItem value = MakeDialogItem(ControlKind::Static, f.id, CString(), SS_RIGHT | SS_NOPREFIX);
         value.label = f.label;

@@ -11,6 +11,7 @@
 #include "platform/core/FaultInjector.h"
 #include "platform/core/LaunchRecorder.h"
 #include "platform/core/MessageBox.h"
+#include "platform/ui/CCmdUI.h"
 #include "platform/ui/CFileDialog.h"
 #include "platform/ui/CommandIds.h"
 #include "platform/ui/CommonDialogInterceptor.h"
@@ -22,7 +23,9 @@
 #include "support/TestSupport.h"
 
 #include <QFile>
+#include <QHeaderView>
 #include <QMimeData>
+#include <QTreeWidget>
 #include <QUrl>
 
 #include <gtest/gtest.h>
@@ -124,12 +127,15 @@ TEST_F(DorrikWindow, AProtectedArchiveAsksForItsPasswordOnce)
     const CString path = MakeArchive("locked.zumoar", {"secret.txt"}, "geheim123");
     const QByteArray before = Read("locked.zumoar");
     const struct {
-        const char* typed;
+        const char* typed; // null: the dialog is cancelled
         bool opens;
-    } cases[] = {{"geheim123", true}, {"geheim12", false}};
+    } cases[] = {{"geheim123", true}, {"geheim12", false}, {nullptr, false}};
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.typed);
-        m_dialogs.Script(IDD_PASSWORD).Set(IDC_PASSWORD, c.typed).Press(IDOK);
+        SCOPED_TRACE(c.typed ? c.typed : "cancelled");
+        if (c.typed)
+            m_dialogs.Script(IDD_PASSWORD).Set(IDC_PASSWORD, c.typed).Press(IDOK);
+        else
+            m_dialogs.Script(IDD_PASSWORD).Press(IDCANCEL);
         const int boxes = m_boxes.Count();
         const int dialogs = m_dialogs.Count();
         Start(path);
@@ -141,9 +147,11 @@ TEST_F(DorrikWindow, AProtectedArchiveAsksForItsPasswordOnce)
             EXPECT_EQ(Column(0), QStringList{"secret.txt"});
             EXPECT_EQ(Status(), CString("Size of archive: 10 Byte - File count: 1 - Password protection: on"));
         } else {
-            ASSERT_EQ(m_boxes.Count(), boxes + 1);
-            EXPECT_EQ(m_boxes.Last().text, CString("The password is incorrect"));
-            EXPECT_EQ(m_boxes.Last().caption, CString("Dorrik"));
+            ASSERT_EQ(m_boxes.Count(), boxes + (c.typed ? 1 : 0));
+            if (c.typed) {
+                EXPECT_EQ(m_boxes.Last().text, CString("The password is incorrect"));
+                EXPECT_EQ(m_boxes.Last().caption, CString("Dorrik"));
+            }
             EXPECT_EQ(List().GetItemCount(), 0);
             EXPECT_EQ(Status(), CString("Size of archive: 0 Byte - File count: 0 - Password protection: off"));
             Command(ID_ADD_FILE);
@@ -177,19 +185,33 @@ TEST_F(DorrikWindow, NewArchiveReplacesAnExistingFileWithAnEmptyArchiveOf96Bytes
     EXPECT_EQ(reread.GetEntryCount(), 0);
 }
 
+// Whether the file cannot be opened or the new archive cannot take its place, the file keeps its
+// bytes and the open archive stays.
 TEST_F(DorrikWindow, NewArchiveThatCannotBeCreatedSaysSoAndChangesNothing)
 {
     Touch("a.txt", "abc");
     Start(MakeArchive("kept.zumoar", {"a.txt"}));
     Write("taken.zumoar", "someone else's bytes");
-    zumo::FaultInjector::Fail(zumo::FaultOp::OpenWrite, P("taken.zumoar"));
-    m_files.Answer(CommonDialogAnswer::Path(P("taken.zumoar")));
+    for (const zumo::FaultOp fault : {zumo::FaultOp::OpenWrite, zumo::FaultOp::Rename}) {
+        zumo::FaultInjector::Fail(fault, P("taken.zumoar"));
+        m_files.Answer(CommonDialogAnswer::Path(P("taken.zumoar")));
+        const int boxes = m_boxes.Count();
+        Command(ID_FILE_NEW);
+        zumo::FaultInjector::Clear();
+        ASSERT_EQ(m_boxes.Count(), boxes + 1);
+        EXPECT_EQ(m_boxes.Last().text, CString("ERROR \n\n The file cannot be created"));
+        EXPECT_EQ(Read("taken.zumoar"), QByteArray("someone else's bytes"));
+        EXPECT_EQ(Doc()->m_strArchivePath, P("kept.zumoar"));
+        EXPECT_TRUE(Doc()->m_bOpen);
+        EXPECT_EQ(Column(0), QStringList{"a.txt"});
+    }
+    // A file that did not exist before is not left behind empty.
+    zumo::FaultInjector::Fail(zumo::FaultOp::Rename, P("fresh.zumoar"));
+    m_files.Answer(CommonDialogAnswer::Path(P("fresh.zumoar")));
     Command(ID_FILE_NEW);
-    ASSERT_EQ(m_boxes.Count(), 1);
+    zumo::FaultInjector::Clear();
     EXPECT_EQ(m_boxes.Last().text, CString("ERROR \n\n The file cannot be created"));
-    EXPECT_EQ(Read("taken.zumoar"), QByteArray("someone else's bytes"));
-    EXPECT_EQ(Doc()->m_strArchivePath, P("kept.zumoar"));
-    EXPECT_EQ(Column(0), QStringList{"a.txt"});
+    EXPECT_EQ(Entries(), (QStringList{"a.txt", "kept.zumoar", "taken.zumoar"}));
 
     m_files.Answer(CommonDialogAnswer::Cancel());
     Command(ID_FILE_NEW);
@@ -273,8 +295,10 @@ TEST_F(DorrikWindow, HeadingClicksSortAscendingThenDescendingSizesAsNumbers)
         {1, {"C.txt", "a.txt", "b.txt"}},
         {0, {"a.txt", "b.txt", "C.txt"}}, // lower-cased names
     };
+    auto* tree = qobject_cast<QTreeWidget*>(List().GetWidget());
+    ASSERT_NE(tree, nullptr);
     for (const auto& c : clicks) {
-        View()->OnColumnClick(c.column);
+        emit tree->header()->sectionClicked(c.column); // as a click on the heading sends it
         EXPECT_EQ(Column(0), c.names) << c.column;
     }
 }
@@ -360,6 +384,65 @@ TEST_F(DorrikWindow, TheFileManagerOpensOnTheArchivesFolder)
     ASSERT_EQ(launches.Records().size(), 1u);
     EXPECT_EQ(launches.Records()[0].verb, CString("explore"));
     EXPECT_EQ(launches.Records()[0].file, CString(m_root));
+}
+
+TEST_F(DorrikWindow, AFileThatIsNoArchiveOpensSilentlyAsNoArchive)
+{
+    // The header of a would-be archive with 5000 entries and nothing behind it.
+    QByteArray bytes(96, '\0');
+    bytes.replace(0, 8, QByteArray("ZUMO-AR\0", 8));
+    bytes[12] = char(0x88);
+    bytes[13] = char(0x13);
+    Write("bogus.zumoar", bytes);
+    Start(P("bogus.zumoar"));
+    EXPECT_FALSE(Doc()->m_bOpen);
+    EXPECT_EQ(List().GetItemCount(), 0);
+    EXPECT_EQ(m_boxes.Count(), 0);
+    EXPECT_EQ(Status(), CString("Size of archive: 0 Byte - File count: 0 - Password protection: off"));
+    // Encoding is offered only for an open archive with entries.
+    const auto encodeEnabled = [this] {
+        CCmdUI ui(ID_PASSWORD_ENCODE);
+        ui.DoUpdate(View(), TRUE);
+        return ui.Enabled().value_or(true);
+    };
+    EXPECT_FALSE(encodeEnabled());
+    m_app->m_pMainWnd->DestroyWindow();
+    m_app.reset();
+    Touch("one.txt", "1");
+    Start(MakeArchive("empty.zumoar", {}));
+    EXPECT_FALSE(encodeEnabled());
+    Drop({Q("one.txt")});
+    EXPECT_TRUE(encodeEnabled());
+}
+
+// A longer name is not cut to its first 260 characters, which may name another file.
+TEST_F(DorrikWindow, ADroppedNameLongerThan260CharactersIsLeftOut)
+{
+    QString deep = "d";
+    while (Q(deep).size() < 250)
+        deep += "/folder";
+    const QString longPath = Q(deep + "/a-file-whose-path-runs-past-the-limit.txt");
+    ASSERT_GT(longPath.size(), 260);
+    Touch(longPath.mid(m_root.size() + 1), "long");
+    Touch(longPath.left(260).mid(m_root.size() + 1), "cut"); // what a cut name would find
+    Touch("short.txt", "s");
+    Start(MakeArchive("drop.zumoar", {}));
+    Drop({longPath, Q("short.txt")});
+    EXPECT_EQ(Column(0), QStringList{"short.txt"});
+    EXPECT_EQ(m_boxes.Count(), 0);
+}
+
+TEST_F(DorrikWindow, TheAboutBoxShowsTheVersionBlocksFileVersionAndCopyright)
+{
+    Start();
+    m_dialogs.Script(IDD_ABOUTBOX).Press(IDOK);
+    Command(ID_APP_ABOUT);
+    ASSERT_EQ(m_dialogs.Count(), 1);
+    EXPECT_EQ(m_dialogs.Last().caption, CString("About Dorrik"));
+    EXPECT_EQ(m_dialogs.Last().values.at(IDC_ABOUT_VERSION), CString("2.1.15.0"));
+    EXPECT_EQ(m_dialogs.Last().values.at(IDC_ABOUT_COPYRIGHT), m_app->m_version.GetCopyright());
+    EXPECT_FALSE(m_app->m_version.GetCopyright().IsEmpty());
+    EXPECT_EQ(m_app->m_strVersion, CString("020115"));
 }
 
 } // namespace
