@@ -5,9 +5,9 @@
 
 #include "foundation/FileHelpers.h"
 #include "foundation/PathHelpers.h"
-#include "platform/core/FileSystem.h"
 #include "platform/core/CArchive.h"
 #include "platform/core/CFile.h"
+#include "platform/core/FileSystem.h"
 #include "platform/ui/CFileDialog.h"
 #include "platform/ui/CWinApp.h"
 #include "platform/ui/CommandIds.h"
