@@ -25,6 +25,7 @@
 #include <QFile>
 #include <QHeaderView>
 #include <QMimeData>
+#include <QPixmap>
 #include <QTreeWidget>
 #include <QUrl>
 
@@ -444,5 +445,67 @@ TEST_F(DorrikWindow, TheAboutBoxShowsTheVersionBlocksFileVersionAndCopyright)
     EXPECT_FALSE(m_app->m_version.GetCopyright().IsEmpty());
     EXPECT_EQ(m_app->m_strVersion, CString("020115"));
 }
+
+} // namespace
+
+namespace {
+
+struct WindowLanguage {
+    WORD id;
+    const char* name;
+    QStringList menus;
+    QStringList columns;
+};
+
+class DorrikWindowLanguage : public ::testing::TestWithParam<WindowLanguage> {
+protected:
+    void TearDown() override
+    {
+        if (m_app && m_app->m_pMainWnd)
+            m_app->m_pMainWnd->DestroyWindow();
+        m_app.reset();
+        zumo::SetResourceLanguage(LANG_NEUTRAL);
+    }
+    std::unique_ptr<CDorrikApp> m_app;
+};
+
+TEST_P(DorrikWindowLanguage, MenusAndColumnHeadingsAreInTheInterfaceLanguage)
+{
+    zumo::SetResourceLanguage(GetParam().id);
+    m_app = std::make_unique<CDorrikApp>();
+    CCommandLineInfo info;
+    ASSERT_TRUE(m_app->Start(info));
+    auto* frame = dynamic_cast<CMainFrame*>(m_app->m_pMainWnd);
+    ASSERT_NE(frame, nullptr);
+    ASSERT_NE(frame->GetMenu(), nullptr);
+    QStringList menus;
+    for (int i = 0; i < frame->GetMenu()->GetMenuItemCount(); ++i) {
+        CString text;
+        frame->GetMenu()->GetMenuString(static_cast<UINT>(i), text, MF_BYPOSITION);
+        menus << text.toQString();
+    }
+    EXPECT_EQ(menus, GetParam().menus);
+    auto* tree =
+        qobject_cast<QTreeWidget*>(dynamic_cast<CDorrikView*>(frame->GetActiveView())->GetListCtrl().GetWidget());
+    ASSERT_NE(tree, nullptr);
+    QStringList columns;
+    for (int c = 0; c < tree->columnCount(); ++c)
+        columns << tree->headerItem()->text(c);
+    EXPECT_EQ(columns, GetParam().columns);
+    EXPECT_EQ(tree->columnWidth(2), 800);
+    if (const QByteArray keep = qgetenv("ZUMO_SCREENSHOT_DIR"); !keep.isEmpty())
+        frame->GetWidget()->grab().save(QString::fromLocal8Bit(keep) + "/dorrik-" + GetParam().name + ".png", "PNG");
+}
+
+INSTANTIATE_TEST_SUITE_P(BothLanguages, DorrikWindowLanguage,
+                         ::testing::Values(WindowLanguage{LANG_ENGLISH,
+                                                          "english",
+                                                          {"&Archive", "&File", "&Drag&&Drop", "A&ction", "&Help"},
+                                                          {"Name", "Size", "Path"}},
+                                           WindowLanguage{LANG_GERMAN,
+                                                          "german",
+                                                          {"&Archiv", "&Datei", "&Drag&&Drop", "A&ktion", "&Hilfe"},
+                                                          {"Name", QString::fromUtf8("Größe"), "Pfad"}}),
+                         [](const auto& param) { return std::string(param.param.name); });
 
 } // namespace
