@@ -457,36 +457,22 @@ struct WindowLanguage {
     QStringList columns;
 };
 
-class DorrikWindowLanguage : public ::testing::TestWithParam<WindowLanguage> {
-protected:
-    void TearDown() override
-    {
-        if (m_app && m_app->m_pMainWnd)
-            m_app->m_pMainWnd->DestroyWindow();
-        m_app.reset();
-        zumo::SetResourceLanguage(LANG_NEUTRAL);
-    }
-    std::unique_ptr<CDorrikApp> m_app;
-};
+class DorrikWindowLanguage : public DorrikWindow, public ::testing::WithParamInterface<WindowLanguage> {};
 
 TEST_P(DorrikWindowLanguage, MenusAndColumnHeadingsAreInTheInterfaceLanguage)
 {
     zumo::SetResourceLanguage(GetParam().id);
-    m_app = std::make_unique<CDorrikApp>();
-    CCommandLineInfo info;
-    ASSERT_TRUE(m_app->Start(info));
-    auto* frame = dynamic_cast<CMainFrame*>(m_app->m_pMainWnd);
-    ASSERT_NE(frame, nullptr);
-    ASSERT_NE(frame->GetMenu(), nullptr);
+    Start();
+    CMenu* menu = m_frame->GetMenu();
+    ASSERT_NE(menu, nullptr);
     QStringList menus;
-    for (int i = 0; i < frame->GetMenu()->GetMenuItemCount(); ++i) {
+    for (int i = 0; i < menu->GetMenuItemCount(); ++i) {
         CString text;
-        frame->GetMenu()->GetMenuString(static_cast<UINT>(i), text, MF_BYPOSITION);
+        menu->GetMenuString(static_cast<UINT>(i), text, MF_BYPOSITION);
         menus << text.toQString();
     }
     EXPECT_EQ(menus, GetParam().menus);
-    auto* tree =
-        qobject_cast<QTreeWidget*>(dynamic_cast<CDorrikView*>(frame->GetActiveView())->GetListCtrl().GetWidget());
+    auto* tree = qobject_cast<QTreeWidget*>(List().GetWidget());
     ASSERT_NE(tree, nullptr);
     QStringList columns;
     for (int c = 0; c < tree->columnCount(); ++c)
@@ -494,7 +480,7 @@ TEST_P(DorrikWindowLanguage, MenusAndColumnHeadingsAreInTheInterfaceLanguage)
     EXPECT_EQ(columns, GetParam().columns);
     EXPECT_EQ(tree->columnWidth(2), 800);
     if (const QByteArray keep = qgetenv("ZUMO_SCREENSHOT_DIR"); !keep.isEmpty())
-        frame->GetWidget()->grab().save(QString::fromLocal8Bit(keep) + "/dorrik-" + GetParam().name + ".png", "PNG");
+        m_frame->GetWidget()->grab().save(QString::fromLocal8Bit(keep) + "/dorrik-" + GetParam().name + ".png", "PNG");
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLanguages, DorrikWindowLanguage,
