@@ -11,6 +11,8 @@
 #include "platform/core/PrivateProfile.h"
 
 #include <mutex>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -229,13 +231,23 @@ bool CProfile::EndSave()
     return renewed && FileExists(m_path) ? PublishWithBackup(*scope) : scope->Publish();
 }
 
-// The old file becomes the backup, then the prepared file replaces it. Every step that fails puts
-// back what the steps before it changed. The backup is a second name of the old file where the file
-// system allows it (the prepared file replaces the old name by a rename, so the old bytes stay
-// untouched under the backup's name), else a copy.
+// The old file becomes the backup, then the prepared file replaces it. Where the file system swaps
+// names, the prepared file and the old one swap, then the old one and the older backup. Elsewhere
+// every step that fails puts back what the steps before it changed: the backup is a second name of
+// the old file where the file system allows it (the prepared file replaces the old name by a
+// rename, so the old bytes stay untouched under the backup's name), else a copy.
 bool CProfile::PublishWithBackup(zumo::profile::SaveScope& scope)
 {
     const CString backup = BackupPath();
+    using Backup = zumo::profile::SaveScope::Backup;
+    switch (scope.PublishKeepingOld(backup)) {
+    case Backup::Made:
+        return true;
+    case Backup::Failed:
+        return false;
+    case Backup::Unsupported:
+        break;
+    }
     const CString part = MakeTempPathBeside(backup);
     const bool linked = !part.IsEmpty() && CreateHardLinkW(part, m_path);
     if (part.IsEmpty() || (!linked && (GetLastError() != ERROR_NOT_SUPPORTED || !CopyFileW(m_path, part, FALSE)))) {
@@ -264,13 +276,12 @@ bool CProfile::PublishWithBackup(zumo::profile::SaveScope& scope)
     return false;
 }
 
-int CProfile::ReadFileText(CString& text)
+bool CProfile::ReadFileBytes(QByteArray& bytes)
 {
-    text.Empty();
-    QByteArray bytes;
+    bytes.clear();
     if (m_saving && m_save)
-        return m_save->Bytes(bytes) ? UnicodeTextFromBytes(bytes, text) : 0;
-    return m_path.IsEmpty() ? 0 : ReadUnicodeTextFile(m_path, text);
+        return m_save->Bytes(bytes);
+    return !m_path.IsEmpty() && zumo::fs::ReadFileBytes(m_path, bytes);
 }
 
 int CProfile::GetString(const CString& section, const CString& key, CString& out, const CString& defaultValue)
@@ -309,11 +320,8 @@ int CProfile::GetLink(const CString& section, CString& out)
     return out.GetLength();
 }
 
-bool CProfile::WriteString(const CString& section, const CString& key, const CString& value)
+bool CProfile::StoredValue(const CString& key, CString& stored) const
 {
-    if (m_path.IsEmpty())
-        return false;
-    CString stored = value;
     if (m_placeholder && IsPlaceholderKey(key)) {
         int length = 0;
         const int at = FindFolderInText(stored, m_placeholderFolder, &length);
@@ -323,7 +331,15 @@ bool CProfile::WriteString(const CString& section, const CString& key, const CSt
                      zumo::path::ToBackslashes(stored.Mid(at + length, end - at - length)) + stored.Mid(end);
         }
     }
-    if (m_pwMode && !ScrambleValue(stored))
+    return !m_pwMode || ScrambleValue(stored);
+}
+
+bool CProfile::WriteString(const CString& section, const CString& key, const CString& value)
+{
+    if (m_path.IsEmpty())
+        return false;
+    CString stored = value;
+    if (!StoredValue(key, stored))
         return false;
     SaveScope();
     if (WritePrivateProfileStringW(section, key, stored, m_path))
@@ -343,16 +359,29 @@ bool CProfile::WritePwFlag(const CString& section, bool flag)
 
 bool CProfile::WriteSection(const CString& section, const CString& record)
 {
-    bool result = false;
+    if (m_path.IsEmpty())
+        return false;
+    // The entries up to the first without a key, or up to the first value that cannot be stored
+    // (writing stops there, after the entries before it).
+    std::vector<std::pair<CString, CString>> entries;
     int position = 0;
     CString key;
     CString value;
+    bool storable = true;
     while (NextRecordEntry(record, position, key, value)) {
-        result = WriteString(section, key, value);
-        if (!result)
+        storable = StoredValue(key, value);
+        if (!storable)
             break;
+        entries.emplace_back(key, value);
     }
-    return result;
+    if (entries.empty())
+        return false;
+    SaveScope();
+    if (!zumo::profile::WriteKeys(section, entries, m_path)) {
+        m_saveFailed = m_saving;
+        return false;
+    }
+    return storable;
 }
 
 void CProfile::ReadSection(const CString& section, const CString& keyList, CString& record)

@@ -1124,10 +1124,32 @@ UINT GetPrivateProfileIntW(const CString& section, const CString& key, INT defau
     return ParseWindowsInt(value.toQString());
 }
 
-BOOL WritePrivateProfileStringW(const CString& section, const CString& key, const CString& value,
-                                const CString& fileName)
+namespace {
+
+// Whether a key and its value can be written as a plain new line: one that reads back as the same
+// key and value, so the parsed copy needs no fresh parse.
+bool IsPlainEntry(const QString& trimmedKey, const QString& value)
 {
-    std::lock_guard<std::mutex> lock(g_mutex);
+    return !trimmedKey.isEmpty() && !NeedsReparse(value) && !NeedsReparse(trimmedKey) &&
+           !trimmedKey.contains(QLatin1Char('=')) && !trimmedKey.startsWith(QLatin1Char('[')) &&
+           !trimmedKey.startsWith(QLatin1Char(';'));
+}
+
+bool IsPlainSectionName(const QString& section)
+{
+    return !NeedsReparse(section) && !section.contains(QLatin1Char(']'));
+}
+
+// The hash a new line of the key gets: that of the key it reads back as (`folded`: the key folded).
+quint32 NewKeyHash(const Doc& d, const QString& trimmedKey, const QString& folded)
+{
+    const QString storedKey = AsStored(d.enc, trimmedKey);
+    return HashOf(storedKey == trimmedKey ? folded : FoldName(storedKey));
+}
+
+// WritePrivateProfileStringW with the engine's lock held.
+bool WriteValue(const CString& section, const CString& key, const CString& value, const CString& fileName)
+{
     std::string path;
     ScopeState* scope = nullptr;
     Doc* d = ForWriting(fileName, path, true, scope);
@@ -1137,13 +1159,10 @@ BOOL WritePrivateProfileStringW(const CString& section, const CString& key, cons
     const QString v = value.toQString();
     const QString k = TrimBlanks(key.toQString());
     const QString sectionText = section.toQString();
-    const bool reparse = k.isEmpty() || NeedsReparse(v) || NeedsReparse(k) || NeedsReparse(sectionText) ||
-                         k.contains(QLatin1Char('=')) || k.startsWith(QLatin1Char('[')) ||
-                         k.startsWith(QLatin1Char(';')) || sectionText.contains(QLatin1Char(']'));
+    const bool reparse = !IsPlainEntry(k, v) || !IsPlainSectionName(sectionText);
     // A new line is found again by the key it reads back as.
     const QString foldedKey = FoldName(k);
-    const QString storedKey = AsStored(d->enc, k);
-    const quint32 newHash = reparse ? 0u : HashOf(storedKey == k ? foldedKey : FoldName(storedKey));
+    const quint32 newHash = reparse ? 0u : NewKeyHash(*d, k, foldedKey);
     const int si = FindSection(*d, section);
     Pos pos;
     if (si < 0) {
@@ -1191,7 +1210,61 @@ BOOL WritePrivateProfileStringW(const CString& section, const CString& key, cons
             ComputeSectionBytes(*d, s);
         }
     }
-    return Finish(fileName, path, *d, pos, oldTotal, reparse, scope) ? TRUE : FALSE;
+    return Finish(fileName, path, *d, pos, oldTotal, reparse, scope);
+}
+
+// A section the document does not hold yet, with every entry plain and no key twice, is added whole;
+// `written` tells whether that succeeded. False when the entries need the key-by-key path.
+bool AddWholeSection(const CString& section, const std::vector<std::pair<CString, CString>>& entries,
+                     const CString& fileName, bool& written)
+{
+    const QString sectionText = section.toQString();
+    if (!IsPlainSectionName(sectionText))
+        return false;
+    std::string path;
+    ScopeState* scope = nullptr;
+    Doc* d = ForWriting(fileName, path, true, scope);
+    if (!d) {
+        written = false;
+        return true;
+    }
+    if (FindSection(*d, section) >= 0)
+        return false;
+    std::vector<QString> keys, folded;
+    std::vector<quint32> hashes;
+    keys.reserve(entries.size());
+    folded.reserve(entries.size());
+    hashes.reserve(entries.size());
+    for (const auto& [key, value] : entries) {
+        // A key that reads back as another text is looked up as the key-by-key path looks it up.
+        QString k = TrimBlanks(key.toQString());
+        if (!IsPlainEntry(k, value.toQString()) || AsStored(d->enc, k) != k)
+            return false;
+        QString f = zumo::path::FoldCase(k);
+        for (const QString& earlier : folded)
+            if (earlier == f)
+                return false; // a key written twice keeps its first place: the key-by-key path
+        hashes.push_back(HashOf(f));
+        keys.push_back(std::move(k));
+        folded.push_back(std::move(f));
+    }
+    const qint64 oldTotal = d->total;
+    std::vector<Line> lines;
+    lines.reserve(entries.size());
+    for (std::size_t i = 0; i < entries.size(); ++i)
+        lines.push_back(MakeEntryLine(*d, keys[i], entries[i].second.toQString(), hashes[i]));
+    const Pos pos = AppendSection(*d, sectionText, std::move(lines));
+    written = Finish(fileName, path, *d, pos, oldTotal, false, scope);
+    return true;
+}
+
+} // namespace
+
+BOOL WritePrivateProfileStringW(const CString& section, const CString& key, const CString& value,
+                                const CString& fileName)
+{
+    std::lock_guard<std::mutex> lock(g_mutex);
+    return WriteValue(section, key, value, fileName) ? TRUE : FALSE;
 }
 
 BOOL WritePrivateProfileStringW(const CString& section, const CString& key, std::nullptr_t, const CString& fileName)
@@ -1324,6 +1397,18 @@ DWORD GetPrivateProfileSectionNamesW(CStringArray& names, const CString& fileNam
 }
 
 namespace zumo::profile {
+
+bool WriteKeys(const CString& section, const std::vector<std::pair<CString, CString>>& entries, const CString& fileName)
+{
+    std::lock_guard<std::mutex> lock(g_mutex);
+    bool written = false;
+    if (!entries.empty() && AddWholeSection(section, entries, fileName, written))
+        return written;
+    for (const auto& [key, value] : entries)
+        if (!WriteValue(section, key, value, fileName))
+            return false;
+    return true;
+}
 
 bool GetValue(const CString& section, const CString& key, CString& value, const CString& fileName)
 {
@@ -1474,6 +1559,57 @@ bool SaveScope::Publish()
     Remember(s.doc, info);
     Keep(s.path, std::move(s.doc));
     return true;
+}
+
+SaveScope::Backup SaveScope::PublishKeepingOld(const CString& backupName)
+{
+    std::lock_guard<std::mutex> lock(g_mutex);
+    ScopeState& s = *m_state;
+    if (s.failed || s.published)
+        return Backup::Failed;
+    if (s.temp.IsEmpty())
+        return Backup::Unsupported; // nothing prepared: the caller's own steps decide
+    const os::Path target = OsPath(s.given, s.path);
+    const os::Path backup(backupName);
+    os::FileInfo old;
+    if (backup.IsEmpty() || (os::LinkStat(backup, old) == 0 && !old.isRegular))
+        return Backup::Unsupported;
+    const bool hadBackup = old.exists;
+    // The prepared file and the old one swap names: the temporary name then holds the old file.
+    if (const int err = os::Exchange(s.temp, target)) {
+        if (err == ENOTSUP)
+            return Backup::Unsupported;
+        s.failed = true; // the destructor removes the prepared file
+        SetLastError(ErrnoToWindowsError(err));
+        return Backup::Failed;
+    }
+    g_scopes.remove(m_state);
+    Forget(s.path);
+    Forget(backup.Os());
+    // The old file takes the backup's name; an older backup swaps into the temporary name.
+    const int err = hadBackup ? os::Exchange(s.temp, backup) : os::Rename(s.temp, backup, os::Replace::No);
+    if (err) {
+        // Back as it was: the old file under its name, the prepared one removed. Should that fail
+        // too, the temporary name keeps the old file.
+        if (os::Exchange(s.temp, target) == 0)
+            (void)os::RemoveFile(s.temp);
+        s.temp = os::Path();
+        s.failed = true;
+        SetLastError(ErrnoToWindowsError(err));
+        return Backup::Failed;
+    }
+    if (hadBackup)
+        (void)os::RemoveFile(s.temp); // the older backup; the save stands when it stays
+    s.temp = os::Path();
+    ++g_stats.wholeWrites;
+    os::FileInfo info;
+    (void)os::Stat(target, info);
+    s.published = true;
+    s.doc.bomOnDisk = true;
+    Remember(s.doc, info);
+    Keep(s.path, std::move(s.doc));
+    SetLastError(ERROR_SUCCESS);
+    return Backup::Made;
 }
 
 bool SaveScope::Commit()
