@@ -10,6 +10,7 @@
 #include "platform/core/PathRules.h"
 #include "platform/core/PrivateProfile.h"
 
+#include <deque>
 #include <mutex>
 #include <utility>
 #include <vector>
@@ -300,7 +301,7 @@ int CProfile::GetString(const CString& section, const CString& key, CString& out
         else
             UnscrambleValue(out);
     }
-    if (m_placeholder && IsPlaceholderKey(key))
+    if (m_placeholder && IsPlaceholderKey(key.toQString()))
         ReplaceFirst(out, m_placeholderText, m_placeholderFolder);
     return out.GetLength();
 }
@@ -322,7 +323,7 @@ int CProfile::GetLink(const CString& section, CString& out)
 
 bool CProfile::StoredValue(const CString& key, CString& stored) const
 {
-    if (m_placeholder && IsPlaceholderKey(key)) {
+    if (m_placeholder && IsPlaceholderKey(key.toQString())) {
         int length = 0;
         const int at = FindFolderInText(stored, m_placeholderFolder, &length);
         if (at >= 0) {
@@ -362,16 +363,28 @@ bool CProfile::WriteSection(const CString& section, const CString& record)
     if (m_path.IsEmpty())
         return false;
     // The entries up to the first without a key, or up to the first value that cannot be stored
-    // (writing stops there, after the entries before it).
-    std::vector<std::pair<CString, CString>> entries;
-    int position = 0;
-    CString key;
-    CString value;
+    // (writing stops there, after the entries before it); read in place, only values that change
+    // on storing are copied.
+    const QString& text = record.toQString();
+    std::vector<std::pair<QStringView, QStringView>> entries;
+    std::deque<CString> stored;
     bool storable = true;
-    while (NextRecordEntry(record, position, key, value)) {
-        storable = StoredValue(key, value);
-        if (!storable)
+    for (qsizetype position = 0;;) {
+        const qsizetype end = text.indexOf(QChar(RECORD_SEPARATOR), position);
+        const qsizetype equals = end < 0 ? -1 : text.indexOf(u'=', position);
+        if (equals <= position || equals >= end)
             break;
+        const QStringView key = QStringView(text).sliced(position, equals - position);
+        QStringView value = QStringView(text).sliced(equals + 1, end - equals - 1);
+        position = end + 1;
+        if (m_pwMode || (m_placeholder && IsPlaceholderKey(key))) {
+            CString changed(value.toString());
+            storable = StoredValue(CString(key.toString()), changed);
+            if (!storable)
+                break;
+            stored.push_back(std::move(changed));
+            value = stored.back().toQString();
+        }
         entries.emplace_back(key, value);
     }
     if (entries.empty())
@@ -450,7 +463,7 @@ void CProfile::UnscrambleValue(CString& value) const
     value = decoded;
 }
 
-bool CProfile::IsPlaceholderKey(const CString& key) const
+bool CProfile::IsPlaceholderKey(QStringView key)
 {
-    return key.toQString().indexOf(QLatin1String("FILE")) > 0;
+    return key.indexOf(QLatin1String("FILE")) > 0;
 }

@@ -103,7 +103,7 @@ public:
     bool IsMemoryMode() const { return m_memFile.IsMemoryMode(); }
 
 private:
-    bool IsPlaceholderKey(const CString& key) const;
+    static bool IsPlaceholderKey(QStringView key);
     // The value as it is stored: the placeholder put in, scrambled in PW mode; false when it cannot
     // be scrambled.
     bool StoredValue(const CString& key, CString& stored) const;

@@ -9,6 +9,7 @@
 #include <QHash>
 #include <QSysInfo>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstring>
@@ -178,7 +179,7 @@ bool IsIndexedKey(const QString& key)
     return !key.isEmpty() && key.at(0) != QLatin1Char(';');
 }
 
-quint32 HashOf(const QString& folded)
+quint32 HashOf(QStringView folded)
 {
     const auto h = static_cast<quint32>(qHash(folded));
     return h ? h : 1u;
@@ -338,13 +339,25 @@ Line MakeLine(Doc& d, const QByteArray& bytes, quint32 hash, Term term = TermCRL
 }
 
 // A new line "key=value", encoded straight into the arena (piece by piece encodes as the whole).
-Line MakeEntryLine(Doc& d, const QString& key, const QString& value, quint32 hash)
+Line MakeEntryLine(Doc& d, QStringView key, QStringView value, quint32 hash)
 {
     Line l;
     l.off = static_cast<quint64>(d.arena.size());
-    AppendText(d.enc, key, d.arena);
-    AppendText(d.enc, QStringLiteral("="), d.arena);
-    AppendText(d.enc, value, d.arena);
+    if (d.enc == Enc::Utf16LE && QSysInfo::ByteOrder == QSysInfo::LittleEndian) {
+        // The same code units, copied in one step.
+        const qsizetype units = key.size() + 1 + value.size();
+        d.arena.resize(d.arena.size() + 2 * units);
+        char* p = d.arena.data() + l.off;
+        std::memcpy(p, key.utf16(), static_cast<std::size_t>(2 * key.size()));
+        p += 2 * key.size();
+        const char16_t equals = u'=';
+        std::memcpy(p, &equals, 2);
+        std::memcpy(p + 2, value.utf16(), static_cast<std::size_t>(2 * value.size()));
+    } else {
+        AppendText(d.enc, key.toString(), d.arena);
+        AppendText(d.enc, QStringLiteral("="), d.arena);
+        AppendText(d.enc, value.toString(), d.arena);
+    }
     l.len = static_cast<quint32>(static_cast<quint64>(d.arena.size()) - l.off);
     l.hash = hash;
     l.term = TermCRLF;
@@ -657,7 +670,36 @@ QByteArray EncodeAll(const Doc& d)
     QByteArray out;
     out.reserve(d.total);
     AppendBom(d.enc, out);
-    AppendFrom(d, Pos(), out);
+    if (Unit(d.enc) != 2) {
+        AppendFrom(d, Pos(), out);
+        return out;
+    }
+    // UTF-16: every line's text and end copied straight into the buffer, sized once.
+    qint64 size = out.size();
+    for (const Section& s : d.sections) {
+        if (s.hasHeader)
+            size += LineBytes(d, s.header);
+        for (const Line& l : s.lines)
+            size += LineBytes(d, l);
+    }
+    out.resize(size);
+    char* p = out.data() + BomSize(d.enc);
+    const bool le = d.enc == Enc::Utf16LE;
+    static const char kEnds[2][4][4] = {{{}, {0, '\r', 0, '\n'}, {0, '\n'}, {0, '\r'}},
+                                        {{}, {'\r', 0, '\n', 0}, {'\n', 0}, {'\r', 0}}};
+    const auto put = [&](const Line& l) {
+        std::memcpy(p, BytesOf(d, l), l.len);
+        p += l.len;
+        const int end = 2 * TermUnits(static_cast<Term>(l.term));
+        std::memcpy(p, kEnds[le ? 1 : 0][l.term], static_cast<std::size_t>(end));
+        p += end;
+    };
+    for (const Section& s : d.sections) {
+        if (s.hasHeader)
+            put(s.header);
+        for (const Line& l : s.lines)
+            put(l);
+    }
     return out;
 }
 
@@ -707,7 +749,7 @@ Pos TerminateLastLine(Doc& d)
     return pos;
 }
 
-bool NeedsReparse(const QString& t)
+bool NeedsReparse(QStringView t)
 {
     for (const QChar c : t)
         if (c == QLatin1Char('\r') || c == QLatin1Char('\n'))
@@ -1128,7 +1170,7 @@ namespace {
 
 // Whether a key and its value can be written as a plain new line: one that reads back as the same
 // key and value, so the parsed copy needs no fresh parse.
-bool IsPlainEntry(const QString& trimmedKey, const QString& value)
+bool IsPlainEntry(QStringView trimmedKey, QStringView value)
 {
     return !trimmedKey.isEmpty() && !NeedsReparse(value) && !NeedsReparse(trimmedKey) &&
            !trimmedKey.contains(QLatin1Char('=')) && !trimmedKey.startsWith(QLatin1Char('[')) &&
@@ -1213,12 +1255,37 @@ bool WriteValue(const CString& section, const CString& key, const CString& value
     return Finish(fileName, path, *d, pos, oldTotal, reparse, scope);
 }
 
+// The hash of a key as FoldName folds it, without a copy for an ASCII key (folded to upper case).
+quint32 FoldedKeyHash(QStringView key)
+{
+    constexpr qsizetype kShort = 64;
+    char16_t folded[kShort];
+    bool ascii = key.size() <= kShort;
+    for (qsizetype i = 0; ascii && i < key.size(); ++i) {
+        const char16_t c = key.at(i).unicode();
+        ascii = c < 0x80;
+        folded[i] = c >= u'a' && c <= u'z' ? static_cast<char16_t>(c - 32) : c;
+    }
+    if (!ascii)
+        return HashOf(zumo::path::FoldCase(key.toString()));
+    return HashOf(QStringView(folded, key.size()));
+}
+
+QStringView TrimmedBlanks(QStringView s)
+{
+    while (!s.isEmpty() && IsBlank(s.front()))
+        s = s.sliced(1);
+    while (!s.isEmpty() && IsBlank(s.back()))
+        s.chop(1);
+    return s;
+}
+
 // A section the document does not hold yet, with every entry plain and no key twice, is added whole;
 // `written` tells whether that succeeded. False when the entries need the key-by-key path.
-bool AddWholeSection(const CString& section, const std::vector<std::pair<CString, CString>>& entries,
+bool AddWholeSection(const CString& section, const std::vector<std::pair<QStringView, QStringView>>& entries,
                      const CString& fileName, bool& written)
 {
-    const QString sectionText = section.toQString();
+    const QString& sectionText = section.toQString();
     if (!IsPlainSectionName(sectionText))
         return false;
     std::string path;
@@ -1230,29 +1297,33 @@ bool AddWholeSection(const CString& section, const std::vector<std::pair<CString
     }
     if (FindSection(*d, section) >= 0)
         return false;
-    std::vector<QString> keys, folded;
+    const bool utf16 = Unit(d->enc) == 2;
+    std::vector<QStringView> keys;
     std::vector<quint32> hashes;
     keys.reserve(entries.size());
-    folded.reserve(entries.size());
     hashes.reserve(entries.size());
     for (const auto& [key, value] : entries) {
-        // A key that reads back as another text is looked up as the key-by-key path looks it up.
-        QString k = TrimBlanks(key.toQString());
-        if (!IsPlainEntry(k, value.toQString()) || AsStored(d->enc, k) != k)
+        const QStringView k = TrimmedBlanks(key);
+        if (!IsPlainEntry(k, value))
             return false;
-        QString f = zumo::path::FoldCase(k);
-        for (const QString& earlier : folded)
-            if (earlier == f)
-                return false; // a key written twice keeps its first place: the key-by-key path
-        hashes.push_back(HashOf(f));
-        keys.push_back(std::move(k));
-        folded.push_back(std::move(f));
+        // A key that reads back as another text is looked up as the key-by-key path looks it up.
+        if (!utf16)
+            for (const QChar c : k)
+                if (c.unicode() >= 0x80)
+                    return false;
+        const quint32 hash = FoldedKeyHash(k);
+        // A key written twice keeps its first place (equal hashes count as the same key): the
+        // key-by-key path.
+        if (std::find(hashes.begin(), hashes.end(), hash) != hashes.end())
+            return false;
+        keys.push_back(k);
+        hashes.push_back(hash);
     }
     const qint64 oldTotal = d->total;
     std::vector<Line> lines;
     lines.reserve(entries.size());
     for (std::size_t i = 0; i < entries.size(); ++i)
-        lines.push_back(MakeEntryLine(*d, keys[i], entries[i].second.toQString(), hashes[i]));
+        lines.push_back(MakeEntryLine(*d, keys[i], entries[i].second, hashes[i]));
     const Pos pos = AppendSection(*d, sectionText, std::move(lines));
     written = Finish(fileName, path, *d, pos, oldTotal, false, scope);
     return true;
@@ -1398,14 +1469,15 @@ DWORD GetPrivateProfileSectionNamesW(CStringArray& names, const CString& fileNam
 
 namespace zumo::profile {
 
-bool WriteKeys(const CString& section, const std::vector<std::pair<CString, CString>>& entries, const CString& fileName)
+bool WriteKeys(const CString& section, const std::vector<std::pair<QStringView, QStringView>>& entries,
+               const CString& fileName)
 {
     std::lock_guard<std::mutex> lock(g_mutex);
     bool written = false;
     if (!entries.empty() && AddWholeSection(section, entries, fileName, written))
         return written;
     for (const auto& [key, value] : entries)
-        if (!WriteValue(section, key, value, fileName))
+        if (!WriteValue(section, CString(key.toString()), CString(value.toString()), fileName))
             return false;
     return true;
 }

@@ -37,6 +37,7 @@
 #include "WinTypes.h"
 
 #include <QByteArray>
+#include <QStringView>
 
 #include <cstddef>
 #include <string>
@@ -102,8 +103,8 @@ namespace zumo::profile {
 // Writes the keys of one section in order, as WritePrivateProfileStringW would one after another,
 // and stops at the first that fails; true when every key was written. A section the file does not
 // hold yet is added in one step, so outside a save scope its keys reach the disk in one write:
-// when that fails, none of them is written.
-bool WriteKeys(const CString& section, const std::vector<std::pair<CString, CString>>& entries,
+// when that fails, none of them is written. The texts are only read during the call.
+bool WriteKeys(const CString& section, const std::vector<std::pair<QStringView, QStringView>>& entries,
                const CString& fileName);
 
 // The value of a key; false (and `value` empty) when the file, section or key is missing.

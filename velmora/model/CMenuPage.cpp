@@ -16,6 +16,7 @@
 #include <QSysInfo>
 
 #include <memory>
+#include <string_view>
 
 IMPLEMENT_DYNAMIC(CMenuPage, CObject)
 
@@ -34,17 +35,21 @@ CString Joined(const CString& folder, const CString& name)
     return path;
 }
 
-bool StartsWith(QStringView text, const char* start)
+// Whether the ASCII `word` stands in the text from `at` on (the caller keeps `at` within the text).
+bool WordAt(QStringView text, qsizetype at, std::string_view word)
 {
-    return text.startsWith(QLatin1String(start));
+    if (at < 0 || at + static_cast<qsizetype>(word.size()) > text.size())
+        return false;
+    const QChar* p = text.data() + at;
+    for (std::size_t i = 0; i < word.size(); ++i)
+        if (p[i].unicode() != static_cast<unsigned char>(word[i]))
+            return false;
+    return true;
 }
 
-bool StartsWithAny(QStringView text, std::initializer_list<const char*> starts)
+bool StartsWith(QStringView text, std::string_view start)
 {
-    for (const char* start : starts)
-        if (StartsWith(text, start))
-            return true;
-    return false;
+    return WordAt(text, 0, start);
 }
 
 // The white space CString::Trim removes.
@@ -64,9 +69,9 @@ QStringView Trimmed(QStringView text)
 }
 
 // Whether `word` stands in the line right before position `end`.
-bool EndsAt(QStringView line, qsizetype end, QLatin1String word)
+bool EndsAt(QStringView line, qsizetype end, std::string_view word)
 {
-    return end >= word.size() && line.sliced(end - word.size(), word.size()) == word;
+    return WordAt(line, end - static_cast<qsizetype>(word.size()), word);
 }
 
 // The first places of the inner keys that decide whether a line counts, found in one walk over its
@@ -82,16 +87,14 @@ InnerKeys FindInnerKeys(QStringView line)
 {
     InnerKeys found;
     for (qsizetype eq = line.indexOf(u'='); eq >= 0; eq = line.indexOf(u'=', eq + 1)) {
-        if (found.func < 0 && EndsAt(line, eq, QLatin1String("FUNC")))
+        if (found.func < 0 && EndsAt(line, eq, "FUNC"))
             found.func = eq - 4;
-        if (found.color < 0 && eq + 1 < line.size() && line.at(eq + 1) == u'(' &&
-            EndsAt(line, eq, QLatin1String("COLOR")))
+        if (found.color < 0 && eq + 1 < line.size() && line.at(eq + 1) == u'(' && EndsAt(line, eq, "COLOR"))
             found.color = eq - 5;
-        if (found.enable < 0 && EndsAt(line, eq, QLatin1String("ENABLE")))
+        if (found.enable < 0 && EndsAt(line, eq, "ENABLE"))
             found.enable = eq - 6;
-        found.access = found.access || EndsAt(line, eq, QLatin1String("LICENSE_EN")) ||
-                       EndsAt(line, eq, QLatin1String("LICENSEFILE")) ||
-                       EndsAt(line, eq, QLatin1String("PASSWORD_EN")) || EndsAt(line, eq, QLatin1String("PASSWORD"));
+        found.access = found.access || EndsAt(line, eq, "LICENSE_EN") || EndsAt(line, eq, "LICENSEFILE") ||
+                       EndsAt(line, eq, "PASSWORD_EN") || EndsAt(line, eq, "PASSWORD");
     }
     return found;
 }
@@ -100,14 +103,45 @@ InnerKeys FindInnerKeys(QStringView line)
 bool ChecksumPart(QStringView line, QStringView& part)
 {
     part = line;
-    if (StartsWithAny(line, {"[", "NAME=", "NO=", "USER=", "DATE=", "WIDTH=", "HEIGHT=", "BGIMAGE="}))
+    // The lines counted by how they start, looked up by their first character.
+    switch (line.front().unicode()) {
+    case u'[':
         return true;
-    if (StartsWith(line, "BGIMAGEFILE=")) {
-        part = line.left(25);
-        return true;
+    case u'N':
+        if (StartsWith(line, "NAME=") || StartsWith(line, "NO="))
+            return true;
+        break;
+    case u'U':
+        if (StartsWith(line, "USER="))
+            return true;
+        break;
+    case u'D':
+        if (StartsWith(line, "DATE="))
+            return true;
+        break;
+    case u'W':
+        if (StartsWith(line, "WIDTH="))
+            return true;
+        break;
+    case u'H':
+        if (StartsWith(line, "HEIGHT="))
+            return true;
+        break;
+    case u'B':
+        if (StartsWith(line, "BGIMAGE=") || StartsWith(line, "BFRAMELESS="))
+            return true;
+        if (StartsWith(line, "BGIMAGEFILE=")) {
+            part = line.left(25);
+            return true;
+        }
+        break;
+    case u'P':
+        if (StartsWith(line, "POSITION=("))
+            return true;
+        break;
+    default:
+        break;
     }
-    if (StartsWithAny(line, {"BFRAMELESS=", "POSITION=("}))
-        return true;
     const InnerKeys keys = FindInnerKeys(line);
     if (keys.func >= 0) {
         part = line.mid(keys.func, 9);

@@ -417,6 +417,12 @@ TEST_F(PrivateProfileTest, AWriteThatFailsLeavesTheFileAsItWas)
 TEST_F(PrivateProfileTest, KeysOfASectionWrittenAtOnceEqualKeyByKey)
 {
     using Entries = std::vector<std::pair<CString, CString>>;
+    const auto views = [](const Entries& entries) {
+        std::vector<std::pair<QStringView, QStringView>> out;
+        for (const auto& [key, value] : entries)
+            out.emplace_back(key.toQString(), value.toQString());
+        return out;
+    };
     const struct {
         const char* name;
         QByteArray start;
@@ -441,7 +447,7 @@ TEST_F(PrivateProfileTest, KeysOfASectionWrittenAtOnceEqualKeyByKey)
                 scopeOnce = std::make_unique<profile::SaveScope>(once);
                 scopeOneByOne = std::make_unique<profile::SaveScope>(oneByOne);
             }
-            EXPECT_TRUE(profile::WriteKeys(c.section, c.entries, once)) << c.name;
+            EXPECT_TRUE(profile::WriteKeys(c.section, views(c.entries), once)) << c.name;
             for (const auto& [key, value] : c.entries)
                 EXPECT_TRUE(WritePrivateProfileStringW(c.section, key, value, oneByOne)) << c.name;
             if (scoped) {
@@ -464,7 +470,8 @@ TEST_F(PrivateProfileTest, KeysOfASectionWrittenAtOnceEqualKeyByKey)
     walk.folder = m_root;
     walk.watched = QStringList{Q("w.ini")};
     walk.prepare = [&] { test::WriteAll(Q("w.ini"), Utf16File(u"[A]\r\nx=1")); };
-    walk.save = [&] { return profile::WriteKeys("B", Entries{{"k", "1"}, {"l", "2"}}, f); };
+    const Entries entries{{"k", "1"}, {"l", "2"}};
+    walk.save = [&] { return profile::WriteKeys("B", views(entries), f); };
     EXPECT_GT(walk.Run(), 0);
 }
 
