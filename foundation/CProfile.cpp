@@ -321,9 +321,9 @@ int CProfile::GetLink(const CString& section, CString& out)
     return out.GetLength();
 }
 
-bool CProfile::StoredValue(const CString& key, CString& stored) const
+bool CProfile::StoredValue(QStringView key, CString& stored) const
 {
-    if (m_placeholder && IsPlaceholderKey(key.toQString())) {
+    if (m_placeholder && IsPlaceholderKey(key)) {
         int length = 0;
         const int at = FindFolderInText(stored, m_placeholderFolder, &length);
         if (at >= 0) {
@@ -340,7 +340,7 @@ bool CProfile::WriteString(const CString& section, const CString& key, const CSt
     if (m_path.IsEmpty())
         return false;
     CString stored = value;
-    if (!StoredValue(key, stored))
+    if (!StoredValue(key.toQString(), stored))
         return false;
     SaveScope();
     if (WritePrivateProfileStringW(section, key, stored, m_path))
@@ -379,7 +379,7 @@ bool CProfile::WriteSection(const CString& section, const CString& record)
         position = end + 1;
         if (m_pwMode || (m_placeholder && IsPlaceholderKey(key))) {
             CString changed(value.toString());
-            storable = StoredValue(CString(key.toString()), changed);
+            storable = StoredValue(key, changed);
             if (!storable)
                 break;
             stored.push_back(std::move(changed));
@@ -465,5 +465,8 @@ void CProfile::UnscrambleValue(CString& value) const
 
 bool CProfile::IsPlaceholderKey(QStringView key)
 {
-    return key.indexOf(QLatin1String("FILE")) > 0;
+    for (qsizetype at = 1; at + 4 <= key.size(); ++at)
+        if (key[at] == u'F' && key[at + 1] == u'I' && key[at + 2] == u'L' && key[at + 3] == u'E')
+            return true;
+    return false;
 }

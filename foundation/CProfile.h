@@ -106,7 +106,7 @@ private:
     static bool IsPlaceholderKey(QStringView key);
     // The value as it is stored: the placeholder put in, scrambled in PW mode; false when it cannot
     // be scrambled.
-    bool StoredValue(const CString& key, CString& stored) const;
+    bool StoredValue(QStringView key, CString& stored) const;
     bool StartFile(const CString& path);
     CString BackupPath() const;
     // The scope collecting this save's writes, made at the first write; null outside a save.

@@ -752,7 +752,7 @@ Pos TerminateLastLine(Doc& d)
 bool NeedsReparse(QStringView t)
 {
     for (const QChar c : t)
-        if (c == QLatin1Char('\r') || c == QLatin1Char('\n'))
+        if (c.unicode() <= u'\r' && (c.unicode() == u'\r' || c.unicode() == u'\n'))
             return true;
     return false;
 }
