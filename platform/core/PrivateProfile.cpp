@@ -15,6 +15,7 @@
 #include <cstring>
 #include <functional>
 #include <list>
+#include <memory>
 #include <mutex>
 #include <sys/stat.h>
 #include <vector>
@@ -57,8 +58,9 @@ int AppendInPlace(const os::Path& target, qint64 size, const QByteArray& bytes, 
 }
 
 // Writes the whole file into a new file beside `target` (`temp` gets its path), with the permissions
-// of the file it will replace; on failure nothing is left behind.
-int WriteBeside(const os::Path& target, const QByteArray& bytes, os::Path& temp)
+// of the file it will replace: `content` writes the bytes into the open file. On failure nothing is
+// left behind.
+int WriteBeside(const os::Path& target, const std::function<int(os::File&)>& content, os::Path& temp)
 {
     os::FileInfo old;
     const unsigned mode = os::Stat(target, old) == 0 ? old.mode : kNewFileMode;
@@ -67,7 +69,7 @@ int WriteBeside(const os::Path& target, const QByteArray& bytes, os::Path& temp)
     if (!err)
         err = file.SetMode(mode);
     if (!err)
-        err = file.WriteAt(bytes.constData(), static_cast<std::size_t>(bytes.size()), 0);
+        err = content(file);
     const int closeErr = file.Close();
     if (!err)
         err = closeErr;
@@ -664,42 +666,68 @@ QByteArray EncodeFrom(const Doc& d, const Pos& pos)
     return out;
 }
 
-// The whole file: byte-order mark (when the encoding has one), then every line (`total` up to date).
+// The whole file, byte-order mark (when the encoding has one) and every line, handed to `put` in
+// pieces of a small buffer's size (a longer line on its own), so no copy of the whole file is made;
+// stops at the first error `put` answers.
+int EncodeInPieces(const Doc& d, const std::function<int(const char*, std::size_t)>& put)
+{
+    if (Unit(d.enc) != 2) {
+        QByteArray out;
+        AppendBom(d.enc, out);
+        AppendFrom(d, Pos(), out);
+        return put(out.constData(), static_cast<std::size_t>(out.size()));
+    }
+    // UTF-16: every line's text and end copied straight into the buffer.
+    constexpr std::size_t kPiece = 65536;
+    const auto buffer = std::make_unique<char[]>(kPiece);
+    char* const start = buffer.get();
+    char* p = start;
+    const auto flush = [&] {
+        const std::size_t used = static_cast<std::size_t>(p - start);
+        p = start;
+        return used ? put(start, used) : 0;
+    };
+    const bool le = d.enc == Enc::Utf16LE;
+    std::memcpy(p, le ? "\xFF\xFE" : "\xFE\xFF", 2);
+    p += 2;
+    static const char kEnds[2][4][4] = {{{}, {0, '\r', 0, '\n'}, {0, '\n'}, {0, '\r'}},
+                                        {{}, {'\r', 0, '\n', 0}, {'\n', 0}, {'\r', 0}}};
+    const auto line = [&](const Line& l) {
+        if (static_cast<std::size_t>(p - start) + l.len + 4 > kPiece)
+            if (const int err = flush())
+                return err;
+        if (l.len + 4 > kPiece) {
+            if (const int err = put(BytesOf(d, l), l.len))
+                return err;
+        } else {
+            std::memcpy(p, BytesOf(d, l), l.len);
+            p += l.len;
+        }
+        const int end = 2 * TermUnits(static_cast<Term>(l.term));
+        std::memcpy(p, kEnds[le ? 1 : 0][l.term], static_cast<std::size_t>(end));
+        p += end;
+        return 0;
+    };
+    for (const Section& s : d.sections) {
+        if (s.hasHeader)
+            if (const int err = line(s.header))
+                return err;
+        for (const Line& l : s.lines)
+            if (const int err = line(l))
+                return err;
+    }
+    return flush();
+}
+
+// The whole file in one buffer.
 QByteArray EncodeAll(const Doc& d)
 {
     QByteArray out;
     out.reserve(d.total);
-    AppendBom(d.enc, out);
-    if (Unit(d.enc) != 2) {
-        AppendFrom(d, Pos(), out);
-        return out;
-    }
-    // UTF-16: every line's text and end copied straight into the buffer, sized once.
-    qint64 size = out.size();
-    for (const Section& s : d.sections) {
-        if (s.hasHeader)
-            size += LineBytes(d, s.header);
-        for (const Line& l : s.lines)
-            size += LineBytes(d, l);
-    }
-    out.resize(size);
-    char* p = out.data() + BomSize(d.enc);
-    const bool le = d.enc == Enc::Utf16LE;
-    static const char kEnds[2][4][4] = {{{}, {0, '\r', 0, '\n'}, {0, '\n'}, {0, '\r'}},
-                                        {{}, {'\r', 0, '\n', 0}, {'\n', 0}, {'\r', 0}}};
-    const auto put = [&](const Line& l) {
-        std::memcpy(p, BytesOf(d, l), l.len);
-        p += l.len;
-        const int end = 2 * TermUnits(static_cast<Term>(l.term));
-        std::memcpy(p, kEnds[le ? 1 : 0][l.term], static_cast<std::size_t>(end));
-        p += end;
-    };
-    for (const Section& s : d.sections) {
-        if (s.hasHeader)
-            put(s.header);
-        for (const Line& l : s.lines)
-            put(l);
-    }
+    EncodeInPieces(d, [&](const char* bytes, std::size_t n) {
+        out.append(bytes, static_cast<qsizetype>(n));
+        return 0;
+    });
     return out;
 }
 
@@ -751,10 +779,12 @@ Pos TerminateLastLine(Doc& d)
 
 bool NeedsReparse(QStringView t)
 {
-    for (const QChar c : t)
-        if (c.unicode() <= u'\r' && (c.unicode() == u'\r' || c.unicode() == u'\n'))
-            return true;
-    return false;
+    // Without a branch per character, so the loop runs over many characters at once.
+    const char16_t* p = t.utf16();
+    bool lineBreak = false;
+    for (qsizetype i = 0; i < t.size(); ++i)
+        lineBreak |= (p[i] == u'\r') | (p[i] == u'\n');
+    return lineBreak;
 }
 
 // ---- the cache and the save scopes ---------------------------------------------------------------
@@ -909,13 +939,21 @@ bool EnsureLoaded(ScopeState& s)
 
 // Writes the whole file beside the old one, under a temporary name; false (nothing left behind)
 // when that fails.
-bool WriteBesideChecked(const CString& given, const std::string& path, const QByteArray& bytes, os::Path& temp)
+bool WriteBesideChecked(const CString& given, const std::string& path, const Doc& d, os::Path& temp)
 {
-    if (const int err = WriteBeside(OsPath(given, path), bytes, temp)) {
+    std::uint64_t written = 0;
+    const auto content = [&](os::File& file) {
+        return EncodeInPieces(d, [&](const char* bytes, std::size_t n) {
+            const int err = file.WriteAt(bytes, n, written);
+            written += n;
+            return err;
+        });
+    };
+    if (const int err = WriteBeside(OsPath(given, path), content, temp)) {
         SetLastError(ErrnoToWindowsError(err));
         return false;
     }
-    g_stats.bytesWritten += static_cast<std::size_t>(bytes.size());
+    g_stats.bytesWritten += static_cast<std::size_t>(written);
     return true;
 }
 
@@ -956,7 +994,7 @@ bool Store(const CString& given, const std::string& path, Doc& d, const Pos& pos
         g_stats.bytesWritten += static_cast<std::size_t>(bytes.size());
     } else {
         os::Path temp;
-        if (!WriteBesideChecked(given, path, EncodeAll(d), temp) || !RenameOverChecked(given, path, temp, info))
+        if (!WriteBesideChecked(given, path, d, temp) || !RenameOverChecked(given, path, temp, info))
             return false;
         ++g_stats.tailRewrites;
     }
@@ -1605,7 +1643,7 @@ bool SaveScope::Prepare()
     // Writing starts: later writes to the file go to it directly again.
     g_scopes.remove(m_state);
     RecomputeTotal(s.doc);
-    if (!WriteBesideChecked(s.given, s.path, EncodeAll(s.doc), s.temp)) {
+    if (!WriteBesideChecked(s.given, s.path, s.doc, s.temp)) {
         s.failed = true;
         return false;
     }
