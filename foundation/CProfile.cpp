@@ -327,9 +327,17 @@ bool CProfile::StoredValue(QStringView key, CString& stored) const
         int length = 0;
         const int at = FindFolderInText(stored, m_placeholderFolder, &length);
         if (at >= 0) {
+            // The text before, the placeholder, the path's rest with "\" between its parts, the text after.
             const int end = FindPathEnd(stored, at + length);
-            stored = stored.Left(at) + m_placeholderText +
-                     zumo::path::ToBackslashes(stored.Mid(at + length, end - at - length)) + stored.Mid(end);
+            const QStringView text = stored.toQString();
+            QString changed;
+            changed.reserve(text.size() - length + m_placeholderText.GetLength());
+            changed += text.first(at);
+            changed += m_placeholderText.toQString();
+            for (const QChar c : text.sliced(at + length, end - at - length))
+                changed += zumo::path::IsSeparator(c.unicode()) ? QChar(u'\\') : c;
+            changed += text.sliced(end);
+            stored = CString(std::move(changed));
         }
     }
     return !m_pwMode || ScrambleValue(stored);
