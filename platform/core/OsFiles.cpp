@@ -561,18 +561,24 @@ template <typename Call> int ChangeEntry(const Path& path, FaultOp op, bool adds
     return err;
 }
 
-} // namespace
-
-int Rename(const Path& from, const Path& to, Replace replace)
+// ENOENT for an empty path, else the Rename rules of both paths; a file written beside its target
+// carries the target's text: one rename, one rule check.
+int RenameRefused(const Path& from, const Path& to)
 {
     if (from.IsEmpty() || to.IsEmpty())
         return ENOENT;
-    // A file written beside its target carries the target's text: one rename, one rule check.
     const bool sameIdentity = !from.Given().IsEmpty() && from.Given() == to.Given();
     if (!sameIdentity)
         if (const int err = Refused(FaultOp::Rename, from))
             return err;
-    if (const int err = Refused(FaultOp::Rename, to))
+    return Refused(FaultOp::Rename, to);
+}
+
+} // namespace
+
+int Rename(const Path& from, const Path& to, Replace replace)
+{
+    if (const int err = RenameRefused(from, to))
         return err;
     Names().Before(from.Os());
     Names().Before(to.Os());
@@ -582,6 +588,20 @@ int Rename(const Path& from, const Path& to, Replace replace)
         Names().Added(to.Os());
     }
     return err;
+}
+
+int Exchange(const Path& a, const Path& b)
+{
+    if (const int err = RenameRefused(a, b))
+        return err;
+#ifdef RENAME_EXCHANGE
+    // Both names stay, so the kept listings stay as they are.
+    if (Retry([&] { return ::renameat2(AT_FDCWD, a.c_str(), AT_FDCWD, b.c_str(), RENAME_EXCHANGE); }) != 0)
+        return errno == ENOSYS || errno == EINVAL ? ENOTSUP : LastError();
+    return 0;
+#else
+    return ENOTSUP;
+#endif
 }
 
 int MakeFolder(const Path& path, unsigned permissions)

@@ -24,10 +24,10 @@
 // Fault kinds: opening for reading OpenRead (and Open); opening for writing, creating, truncating or
 // appending OpenWrite (and Open); each write or truncation Write (WriteAll: once, even for no
 // bytes); Rename for the source and the target (once for a file written beside its target and
-// renamed over it); CopyRestTo Write (once); Link OpenWrite for the new name; MakeFolder Mkdir; RemoveFile and
-// RemoveFolder Delete; Folder::Open and ListFolder OpenRead; Access OpenRead for reading, OpenWrite and Write for
-// writing; FreeSpace FreeSpace (a rule's faked free space is answered here too). Status queries, reads from an open
-// file, locks, SetMode, SetTimes, the execute test of Access and the letter-case look-ups consult no rule.
+// renamed over it; Exchange as Rename); CopyRestTo Write (once); Link OpenWrite for the new name; MakeFolder Mkdir;
+// RemoveFile and RemoveFolder Delete; Folder::Open and ListFolder OpenRead; Access OpenRead for reading, OpenWrite and
+// Write for writing; FreeSpace FreeSpace (a rule's faked free space is answered here too). Status queries, reads from
+// an open file, locks, SetMode, SetTimes, the execute test of Access and the letter-case look-ups consult no rule.
 //
 // Folders never open as files: File::Open and ReadAll answer EACCES for a folder (as Windows does).
 // The seam leaves the private-profile engine's parsed copies alone: callers that change a file
@@ -179,6 +179,9 @@ private:
 // Replace::No never replaces an existing target (EEXIST), atomically where the file system can.
 enum class Replace { No, Yes };
 int Rename(const Path& from, const Path& to, Replace replace);
+// Swaps the two entries atomically: each name then holds what the other held (Rename rules of both,
+// once for a file written beside the other). ENOTSUP where the file system cannot swap.
+int Exchange(const Path& a, const Path& b);
 // A second name of the same file (a hard link); never replaces an existing entry (EEXIST). File
 // systems without hard links answer EPERM or EXDEV-like errors: callers fall back to a copy.
 int Link(const Path& existing, const Path& newName);
