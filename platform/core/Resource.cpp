@@ -96,13 +96,16 @@ bool ReadProgramResources(const CString& path, ResourceTable& table, qint64* ima
     ResourceTable::TableLocation where;
     if (!ResourceTable::Locate(tail, size, where, error))
         return false;
-    QByteArray bytes(qsizetype(where.size), Qt::Uninitialized);
-    std::size_t got = 0;
-    if (where.present && (err = file.ReadAt(bytes.data(), std::size_t(bytes.size()), where.offset, got)) != 0)
-        return Refuse(error, QStringLiteral("cannot read"), path, err);
-    bytes.truncate(qsizetype(got));
-    if (!ResourceTable::ParseLocated(bytes, where, table, error))
+    const ResourceTable::ReadTableBytes read = [&](char* buffer, quint32 offset, quint32 count) {
+        std::size_t got = 0;
+        err = file.ReadAt(buffer, count, where.offset + offset, got);
+        return !err && got == count;
+    };
+    if (!ResourceTable::ReadLocated(read, where, table, error)) {
+        if (err)
+            return Refuse(error, QStringLiteral("cannot read"), path, err);
         return false;
+    }
     if (imageSize)
         *imageSize = where.present ? qint64(where.offset) : size;
     return true;

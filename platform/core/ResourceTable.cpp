@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <limits>
 
 namespace zumo {
@@ -21,8 +22,9 @@ constexpr quint32 kHeaderSize = 8;
 constexpr quint32 kDataAlignment = 8;
 
 // CRC-32 (polynomial 0xEDB88320) eight bytes at a time: program files carry megabytes of resources
-// and every start of a program that reads them checks the whole table.
-quint32 Crc32(const char* data, qint64 size)
+// and every start of a program that reads them checks the whole table. `crc` is the running value
+// (start with ~0u, finish with ~).
+quint32 Crc32Update(quint32 crc, const char* data, qint64 size)
 {
     static const auto tables = [] {
         std::array<std::array<quint32, 256>, 8> t{};
@@ -38,7 +40,6 @@ quint32 Crc32(const char* data, qint64 size)
         return t;
     }();
     const auto* p = reinterpret_cast<const uchar*>(data);
-    quint32 crc = ~0u;
     for (; size >= 8; p += 8, size -= 8) {
         const quint32 low = qFromLittleEndian<quint32>(p) ^ crc;
         const quint32 high = qFromLittleEndian<quint32>(p + 4);
@@ -48,17 +49,38 @@ quint32 Crc32(const char* data, qint64 size)
     }
     for (; size > 0; ++p, --size)
         crc = tables[0][(crc ^ *p) & 0xFF] ^ (crc >> 8);
-    return ~crc;
+    return crc;
 }
 
-quint32 TableChecksum(quint32 version, const char* data, qint64 size)
-{
-    if (version == kSha1Version) {
-        const QByteArray digest = QCryptographicHash::hash(QByteArrayView(data, size), QCryptographicHash::Sha1);
-        return qFromLittleEndian<quint32>(digest.constData());
+// The table's checksum of its format version, taken over the bytes as they come.
+class TableChecksum {
+public:
+    explicit TableChecksum(quint32 version) : m_sha1(version == kSha1Version) {}
+    void Add(const char* data, qint64 size)
+    {
+        if (m_sha1)
+            m_hash.addData(QByteArrayView(data, size));
+        else
+            m_crc = Crc32Update(m_crc, data, size);
     }
-    return Crc32(data, size);
-}
+    quint32 Result() const
+    {
+        if (m_sha1)
+            return qFromLittleEndian<quint32>(m_hash.result().constData());
+        return ~m_crc;
+    }
+    static quint32 Of(quint32 version, const char* data, qint64 size)
+    {
+        TableChecksum sum(version);
+        sum.Add(data, size);
+        return sum.Result();
+    }
+
+private:
+    bool m_sha1;
+    quint32 m_crc = ~0u;
+    QCryptographicHash m_hash{QCryptographicHash::Sha1};
+};
 
 quint32 AlignUp(quint32 value, quint32 alignment)
 {
@@ -118,12 +140,12 @@ private:
 // Reads little-endian fields and fails once anything would pass the end.
 class Reader {
 public:
-    Reader(const QByteArray& bytes, quint32 pos) : m_bytes(bytes), m_pos(pos) {}
+    Reader(const char* bytes, quint32 size, quint32 pos) : m_bytes(bytes), m_size(size), m_pos(pos) {}
     bool U16(quint16& v)
     {
         if (!Has(2))
             return false;
-        v = qFromLittleEndian<quint16>(m_bytes.constData() + m_pos);
+        v = qFromLittleEndian<quint16>(m_bytes + m_pos);
         m_pos += 2;
         return true;
     }
@@ -131,7 +153,7 @@ public:
     {
         if (!Has(4))
             return false;
-        v = qFromLittleEndian<quint32>(m_bytes.constData() + m_pos);
+        v = qFromLittleEndian<quint32>(m_bytes + m_pos);
         m_pos += 4;
         return true;
     }
@@ -155,7 +177,7 @@ public:
         }
         id = ResourceId(text);
         const quint32 padded = AlignUp(m_pos, 4);
-        if (padded > quint64(m_bytes.size()))
+        if (padded > m_size)
             return false;
         m_pos = padded;
         return true;
@@ -163,9 +185,10 @@ public:
     quint32 Pos() const { return m_pos; }
 
 private:
-    bool Has(quint64 n) const { return quint64(m_pos) + n <= quint64(m_bytes.size()); }
+    bool Has(quint64 n) const { return quint64(m_pos) + n <= m_size; }
 
-    const QByteArray& m_bytes;
+    const char* m_bytes;
+    quint32 m_size;
     quint32 m_pos;
 };
 
@@ -236,7 +259,7 @@ QByteArray ResourceTable::Serialize(quint64 tableOffset) const
         w.Bytes().append(m_entries[i].data);
     }
     const quint64 tableSize = quint64(w.Bytes().size());
-    const quint32 checksum = TableChecksum(kFormatVersion, w.Bytes().constData(), w.Bytes().size());
+    const quint32 checksum = TableChecksum::Of(kFormatVersion, w.Bytes().constData(), w.Bytes().size());
     w.Bytes().append(kTrailerMagic, 8);
     w.U32(kFormatVersion);
     w.U32(checksum);
@@ -245,51 +268,166 @@ QByteArray ResourceTable::Serialize(quint64 tableOffset) const
     return w.Bytes();
 }
 
-bool ResourceTable::Parse(const QByteArray& bytes, ResourceTable& table, QString* error)
+// The directory of a table of `tableSize` bytes read from its first `available` bytes: the entries
+// without their data, and where each one's data lies. Short when the directory runs past the bytes
+// available but not past the table.
+ResourceTable::DirectoryResult ResourceTable::ParseDirectory(const char* bytes, quint32 available, quint32 tableSize,
+                                                             std::vector<DataSpan>& spans, QString* error)
 {
-    table.m_entries.clear();
+    m_entries.clear();
+    spans.clear();
     const auto fail = [&](const char* what) {
-        table.m_entries.clear();
+        m_entries.clear();
+        spans.clear();
         SetError(error, QStringLiteral("malformed resource table: %1").arg(QLatin1String(what)));
-        return false;
+        return DirectoryResult::Malformed;
     };
-    if (bytes.size() < qsizetype(kHeaderSize) || !std::equal(kTableMagic, kTableMagic + 4, bytes.constData()))
+    const auto shortOr = [&](const char* what) {
+        if (available < tableSize) {
+            m_entries.clear();
+            spans.clear();
+            return DirectoryResult::Short;
+        }
+        return fail(what);
+    };
+    if (tableSize < kHeaderSize)
         return fail("no table header");
-    if (quint64(bytes.size()) > std::numeric_limits<quint32>::max())
-        return fail("table too large");
-    Reader r(bytes, 4);
+    if (available < kHeaderSize)
+        return shortOr("no table header");
+    if (!std::equal(kTableMagic, kTableMagic + 4, bytes))
+        return fail("no table header");
+    Reader r(bytes, available, 4);
     quint32 count = 0;
     r.U32(count);
     // The smallest directory entry: two number keys and the four fields behind them.
     constexpr quint32 kMinEntrySize = 4 + 4 + 12;
-    if (count > (quint32(bytes.size()) - kHeaderSize) / kMinEntrySize)
+    if (count > (tableSize - kHeaderSize) / kMinEntrySize)
         return fail("entry count beyond the table");
-    struct Span {
-        quint32 offset;
-        quint32 size;
-    };
-    std::vector<Span> spans;
     spans.reserve(count);
     for (quint32 i = 0; i < count; ++i) {
         ResourceEntry e;
         quint16 language = 0;
         quint16 reserved = 0;
-        Span span{};
+        DataSpan span{};
         if (!r.Key(e.type) || !r.Key(e.name) || !r.U16(language) || !r.U16(reserved) || !r.U32(span.offset) ||
             !r.U32(span.size))
-            return fail("directory entry beyond the table");
+            return shortOr("directory entry beyond the table");
         e.language = language;
-        if (table.Find(e.type, e.name, e.language))
+        if (Find(e.type, e.name, e.language))
             return fail("duplicate entry");
-        table.m_entries.push_back(std::move(e));
+        m_entries.push_back(std::move(e));
         spans.push_back(span);
     }
     const quint32 directoryEnd = r.Pos();
-    for (quint32 i = 0; i < count; ++i) {
-        const Span& s = spans[i];
-        if (s.offset < directoryEnd || quint64(s.offset) + s.size > quint64(bytes.size()))
+    for (const DataSpan& span : spans)
+        if (span.offset < directoryEnd || quint64(span.offset) + span.size > tableSize)
             return fail("entry data beyond the table");
-        table.m_entries[i].data = QByteArray(bytes.constData() + s.offset, s.size);
+    return DirectoryResult::Complete;
+}
+
+bool ResourceTable::Parse(const QByteArray& bytes, ResourceTable& table, QString* error)
+{
+    table.m_entries.clear();
+    if (quint64(bytes.size()) > std::numeric_limits<quint32>::max()) {
+        SetError(error, QStringLiteral("malformed resource table: table too large"));
+        return false;
+    }
+    const auto size = static_cast<quint32>(bytes.size());
+    std::vector<DataSpan> spans;
+    if (table.ParseDirectory(bytes.constData(), size, size, spans, error) != DirectoryResult::Complete)
+        return false;
+    for (std::size_t i = 0; i < spans.size(); ++i)
+        table.m_entries[i].data = QByteArray(bytes.constData() + spans[i].offset, spans[i].size);
+    return true;
+}
+
+bool ResourceTable::ReadLocated(const ReadTableBytes& read, const TableLocation& where, ResourceTable& table,
+                                QString* error)
+{
+    table.m_entries.clear();
+    if (!where.present)
+        return true;
+    const auto tableSize = static_cast<quint32>(where.size); // Locate keeps it within 32 bits
+    const auto cannotRead = [&] {
+        table.m_entries.clear();
+        SetError(error, QStringLiteral("cannot read the resource table"));
+        return false;
+    };
+    // The front of the table, grown until it holds the whole directory.
+    constexpr quint32 kFirstRead = 64 * 1024;
+    QByteArray front;
+    std::vector<DataSpan> spans;
+    for (quint32 wanted = std::min(kFirstRead, tableSize);;
+         wanted = static_cast<quint32>(std::min<quint64>(tableSize, quint64(wanted) * 4))) {
+        front.resize(wanted);
+        if (!read(front.data(), 0, wanted))
+            return cannotRead();
+        const DirectoryResult result = table.ParseDirectory(front.constData(), wanted, tableSize, spans, error);
+        if (result == DirectoryResult::Malformed)
+            return false;
+        if (result == DirectoryResult::Complete)
+            break;
+    }
+    std::vector<std::size_t> order(spans.size());
+    for (std::size_t i = 0; i < order.size(); ++i)
+        order[i] = i;
+    std::stable_sort(order.begin(), order.end(),
+                     [&](std::size_t a, std::size_t b) { return spans[a].offset < spans[b].offset; });
+    // Data that overlaps is no table the writer makes; it is checked and copied out of the whole table.
+    for (std::size_t i = 1; i < order.size(); ++i)
+        if (spans[order[i]].offset < quint64(spans[order[i - 1]].offset) + spans[order[i - 1]].size) {
+            QByteArray whole(qsizetype(tableSize), Qt::Uninitialized);
+            if (!read(whole.data(), 0, tableSize))
+                return cannotRead();
+            return ParseLocated(whole, where, table, error);
+        }
+
+    // The bytes in table order, through the checksum: those of the front from it, the rest read in
+    // pieces straight into their entry (or a scratch buffer between entries) while still in the cache.
+    constexpr quint32 kPiece = 256 * 1024;
+    TableChecksum checksum(where.version);
+    QByteArray scratch;
+    const auto frontSize = static_cast<quint32>(front.size());
+    const auto stream = [&](quint32 from, quint32 count, char* into) {
+        while (count > 0) {
+            const char* piece = nullptr;
+            quint32 n = 0;
+            if (from < frontSize) {
+                n = std::min(count, frontSize - from);
+                piece = front.constData() + from;
+                if (into)
+                    std::memcpy(into, piece, n);
+            } else {
+                n = std::min(count, kPiece);
+                if (!into && scratch.isEmpty())
+                    scratch.resize(kPiece);
+                char* target = into ? into : scratch.data();
+                if (!read(target, from, n))
+                    return false;
+                piece = target;
+            }
+            checksum.Add(piece, n);
+            from += n;
+            count -= n;
+            if (into)
+                into += n;
+        }
+        return true;
+    };
+    quint32 cursor = 0;
+    for (const std::size_t i : order) {
+        QByteArray& data = table.m_entries[i].data;
+        data = QByteArray(qsizetype(spans[i].size), Qt::Uninitialized);
+        if (!stream(cursor, spans[i].offset - cursor, nullptr) || !stream(spans[i].offset, spans[i].size, data.data()))
+            return cannotRead();
+        cursor = spans[i].offset + spans[i].size;
+    }
+    if (!stream(cursor, tableSize - cursor, nullptr))
+        return cannotRead();
+    if (checksum.Result() != where.checksum) {
+        table.m_entries.clear();
+        SetError(error, QStringLiteral("resource table checksum mismatch"));
+        return false;
     }
     return true;
 }
@@ -335,7 +473,7 @@ bool ResourceTable::ParseLocated(const QByteArray& tableBytes, const TableLocati
         SetError(error, QStringLiteral("cannot read the resource table"));
         return false;
     }
-    if (TableChecksum(where.version, tableBytes.constData(), tableBytes.size()) != where.checksum) {
+    if (TableChecksum::Of(where.version, tableBytes.constData(), tableBytes.size()) != where.checksum) {
         SetError(error, QStringLiteral("resource table checksum mismatch"));
         return false;
     }

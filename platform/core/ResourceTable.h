@@ -21,6 +21,7 @@
 #include <QByteArrayView>
 #include <QString>
 
+#include <functional>
 #include <vector>
 
 // Resource types and the name of the version block.
@@ -100,6 +101,14 @@ public:
     // where there is none). False for anything missing, truncated or malformed.
     static bool ParseLocated(const QByteArray& tableBytes, const TableLocation& where, ResourceTable& table,
                              QString* error = nullptr);
+    // Reads `count` bytes at `offset` from the table's start into `buffer`; false when they cannot all
+    // be read.
+    using ReadTableBytes = std::function<bool(char* buffer, quint32 offset, quint32 count)>;
+    // The table that `where` names, read through `read`: the directory first, then each entry's bytes
+    // straight into its own buffer, checked against the checksum as they pass. The same result as
+    // ParseLocated on the whole table bytes.
+    static bool ReadLocated(const ReadTableBytes& read, const TableLocation& where, ResourceTable& table,
+                            QString* error = nullptr);
     // A program file's bytes with this table in place of the one it has: its image followed by this
     // table and the trailer (by nothing when this table is empty). False for a malformed trailer or a
     // table too large.
@@ -107,6 +116,14 @@ public:
     // Reading and writing program files: ReadProgramResources and WriteProgramResources (Resource.h).
 
 private:
+    struct DataSpan {
+        quint32 offset;
+        quint32 size;
+    };
+    enum class DirectoryResult { Complete, Short, Malformed };
+    DirectoryResult ParseDirectory(const char* bytes, quint32 available, quint32 tableSize,
+                                   std::vector<DataSpan>& spans, QString* error);
+
     std::vector<ResourceEntry> m_entries;
 };
 

@@ -110,7 +110,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         WriteFile(files.input, bytes);
         zumo::ResourceTable table;
         qint64 imageSize = -1;
-        if (zumo::ReadProgramResources(CString(input), table, &imageSize)) {
+        const bool read = zumo::ReadProgramResources(CString(input), table, &imageSize);
+        // Reading the file piece by piece gives what parsing its whole table gives.
+        zumo::ResourceTable::TableLocation where;
+        const QByteArrayView tail = restSize >= 32 ? QByteArrayView(rest + restSize - 32, 32) : QByteArrayView();
+        zumo::ResourceTable whole;
+        const bool parsed =
+            zumo::ResourceTable::Locate(tail, restSize, where) &&
+            zumo::ResourceTable::ParseLocated(bytes.mid(qsizetype(where.offset), qsizetype(where.size)), where, whole);
+        FUZZ_CHECK(read == parsed);
+        if (read) {
+            CheckSameEntries(table, whole);
             FUZZ_CHECK(imageSize >= 0 && imageSize <= restSize);
             CheckRoundTrip(table);
             // Writing the table anew keeps the image and the table.
