@@ -36,6 +36,7 @@ bool CPlayerProject::Fail(Error error)
 
 bool CPlayerProject::Open(const CString& programPath, const std::vector<CString>& arguments)
 {
+    DropPictureAhead();
     m_error = Error::None;
     CString programFolder;
     GetFolderPart(programPath, programFolder);
@@ -102,6 +103,7 @@ CPlayerProject::EmbeddedMenu CPlayerProject::ReadEmbeddedMenu(const CString& pro
 bool CPlayerProject::OpenArchiveBytes(const BYTE* data, DWORD size, const CString& programPath,
                                       const CString& projectFolder)
 {
+    DropPictureAhead();
     m_error = Error::None;
     if (!m_Archive.LoadFromMemory(data, size, programPath))
         return Fail(Error::Damaged);
@@ -139,4 +141,34 @@ CMenuPage* CPlayerProject::GetPage(const CString& name)
     if (m_Doc.m_SubmenuManager.FindIndex(page) < 0)
         return nullptr;
     return m_Doc.OpenSubmenuPage(page);
+}
+
+void CPlayerProject::DecodeAhead(const CString& path)
+{
+    DropPictureAhead();
+    DWORD size = 0;
+    const BYTE* data = m_Doc.GetArchiveEntryData(path, size);
+    if (!data)
+        return;
+    m_strPictureAhead = path;
+    m_pictureAhead = std::async(std::launch::async, &CPicture::DecodeDetached, size, data);
+}
+
+void CPlayerProject::DropPictureAhead()
+{
+    if (m_pictureAhead.valid())
+        m_pictureAhead.wait();
+    m_pictureAhead = std::future<CDecodedPicture>();
+    m_strPictureAhead.Empty();
+}
+
+bool CPlayerProject::LoadPicture(const CString& path, CPicture& picture)
+{
+    if (m_pictureAhead.valid() && path == m_strPictureAhead) {
+        const CDecodedPicture decoded = m_pictureAhead.get();
+        // A picture that did not decode is loaded again for its error.
+        if (picture.LoadDecoded(decoded))
+            return true;
+    }
+    return LoadPagePicture(path, picture);
 }
