@@ -4,6 +4,7 @@
 
 #include <QtGlobal>
 
+#include <atomic>
 #include <memory>
 #include <mutex>
 #include <set>
@@ -96,14 +97,18 @@ bool ReadProgramResources(const CString& path, ResourceTable& table, qint64* ima
     ResourceTable::TableLocation where;
     if (!ResourceTable::Locate(tail, size, where, error))
         return false;
+    std::atomic<int> readError{0};
     const ResourceTable::ReadTableBytes read = [&](char* buffer, quint32 offset, quint32 count) {
         std::size_t got = 0;
-        err = file.ReadAt(buffer, count, where.offset + offset, got);
-        return !err && got == count;
+        if (const int failed = file.ReadAt(buffer, count, where.offset + offset, got)) {
+            readError = failed;
+            return false;
+        }
+        return got == count;
     };
     if (!ResourceTable::ReadLocated(read, where, table, error)) {
-        if (err)
-            return Refuse(error, QStringLiteral("cannot read"), path, err);
+        if (readError)
+            return Refuse(error, QStringLiteral("cannot read"), path, readError);
         return false;
     }
     if (imageSize)

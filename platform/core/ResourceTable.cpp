@@ -7,6 +7,7 @@
 #include <array>
 #include <cstring>
 #include <limits>
+#include <thread>
 
 namespace zumo {
 
@@ -81,6 +82,97 @@ private:
     quint32 m_crc = ~0u;
     QCryptographicHash m_hash{QCryptographicHash::Sha1};
 };
+
+// The CRC-32 of two byte runs one after the other, from the CRC of each and the second's length
+// (the zero-operator method: the first CRC shifted by the second run's length in GF(2)).
+quint32 Gf2Times(const std::array<quint32, 32>& matrix, quint32 vector)
+{
+    quint32 sum = 0;
+    for (std::size_t i = 0; vector; vector >>= 1, ++i)
+        if (vector & 1)
+            sum ^= matrix[i];
+    return sum;
+}
+
+std::array<quint32, 32> Gf2Square(const std::array<quint32, 32>& matrix)
+{
+    std::array<quint32, 32> square{};
+    for (std::size_t i = 0; i < 32; ++i)
+        square[i] = Gf2Times(matrix, matrix[i]);
+    return square;
+}
+
+quint32 Crc32Combine(quint32 first, quint32 second, quint64 secondLength)
+{
+    // The operator for one zero bit, then for two and four.
+    std::array<quint32, 32> odd{};
+    odd[0] = 0xEDB88320u;
+    for (std::size_t i = 1; i < 32; ++i)
+        odd[i] = quint32(1) << (i - 1);
+    std::array<quint32, 32> even = Gf2Square(odd);
+    odd = Gf2Square(even);
+    // Squared on for one, two, four... zero bytes, applied where the length has a bit.
+    while (secondLength) {
+        even = Gf2Square(odd);
+        if (secondLength & 1)
+            first = Gf2Times(even, first);
+        secondLength >>= 1;
+        if (!secondLength)
+            break;
+        odd = Gf2Square(even);
+        if (secondLength & 1)
+            first = Gf2Times(odd, first);
+        secondLength >>= 1;
+    }
+    return first ^ second;
+}
+
+// Table bytes read: `count` bytes from `from`, into an entry's buffer or (null) only through the
+// checksum.
+struct Segment {
+    quint32 from;
+    quint32 count;
+    char* into;
+};
+// Pieces in which the bytes behind the table's front are read and checked while still in the cache.
+constexpr quint32 kPiece = 256 * 1024;
+// From this size on, the table is read and checked in two halves at once.
+constexpr quint32 kHalvesFrom = 1024 * 1024;
+
+// The segments' bytes, in order, through the checksum: those within `front` (the table's first bytes,
+// already read) taken from it, the rest read.
+bool StreamSegments(const ResourceTable::ReadTableBytes& read, const QByteArray& front,
+                    const std::vector<Segment>& segments, TableChecksum& checksum)
+{
+    const auto frontSize = static_cast<quint32>(front.size());
+    QByteArray scratch;
+    for (Segment s : segments) {
+        while (s.count > 0) {
+            const char* piece = nullptr;
+            quint32 n = 0;
+            if (s.from < frontSize) {
+                n = std::min(s.count, frontSize - s.from);
+                piece = front.constData() + s.from;
+                if (s.into)
+                    std::memcpy(s.into, piece, n);
+            } else {
+                n = std::min(s.count, kPiece);
+                if (!s.into && scratch.isEmpty())
+                    scratch.resize(kPiece);
+                char* target = s.into ? s.into : scratch.data();
+                if (!read(target, s.from, n))
+                    return false;
+                piece = target;
+            }
+            checksum.Add(piece, n);
+            s.from += n;
+            s.count -= n;
+            if (s.into)
+                s.into += n;
+        }
+    }
+    return true;
+}
 
 quint32 AlignUp(quint32 value, quint32 alignment)
 {
@@ -382,49 +474,51 @@ bool ResourceTable::ReadLocated(const ReadTableBytes& read, const TableLocation&
             return ParseLocated(whole, where, table, error);
         }
 
-    // The bytes in table order, through the checksum: those of the front from it, the rest read in
-    // pieces straight into their entry (or a scratch buffer between entries) while still in the cache.
-    constexpr quint32 kPiece = 256 * 1024;
-    TableChecksum checksum(where.version);
-    QByteArray scratch;
-    const auto frontSize = static_cast<quint32>(front.size());
-    const auto stream = [&](quint32 from, quint32 count, char* into) {
-        while (count > 0) {
-            const char* piece = nullptr;
-            quint32 n = 0;
-            if (from < frontSize) {
-                n = std::min(count, frontSize - from);
-                piece = front.constData() + from;
-                if (into)
-                    std::memcpy(into, piece, n);
-            } else {
-                n = std::min(count, kPiece);
-                if (!into && scratch.isEmpty())
-                    scratch.resize(kPiece);
-                char* target = into ? into : scratch.data();
-                if (!read(target, from, n))
-                    return false;
-                piece = target;
-            }
-            checksum.Add(piece, n);
-            from += n;
-            count -= n;
-            if (into)
-                into += n;
-        }
-        return true;
-    };
+    // The bytes in table order: the entries' straight into their buffers, the others (the
+    // directory, padding) only through the checksum.
+    std::vector<Segment> segments;
     quint32 cursor = 0;
     for (const std::size_t i : order) {
         QByteArray& data = table.m_entries[i].data;
         data = QByteArray(qsizetype(spans[i].size), Qt::Uninitialized);
-        if (!stream(cursor, spans[i].offset - cursor, nullptr) || !stream(spans[i].offset, spans[i].size, data.data()))
-            return cannotRead();
+        segments.push_back({cursor, spans[i].offset - cursor, nullptr});
+        segments.push_back({spans[i].offset, spans[i].size, data.data()});
         cursor = spans[i].offset + spans[i].size;
     }
-    if (!stream(cursor, tableSize - cursor, nullptr))
-        return cannotRead();
-    if (checksum.Result() != where.checksum) {
+    segments.push_back({cursor, tableSize - cursor, nullptr});
+
+    quint32 checksum = 0;
+    if (where.version == kFormatVersion && tableSize >= kHalvesFrom) {
+        // Two halves at once, their CRCs joined.
+        const quint32 middle = tableSize / 2;
+        std::vector<Segment> first, second;
+        for (const Segment& s : segments) {
+            if (s.from + s.count <= middle) {
+                first.push_back(s);
+            } else if (s.from >= middle) {
+                second.push_back(s);
+            } else {
+                const quint32 before = middle - s.from;
+                first.push_back({s.from, before, s.into});
+                second.push_back({middle, s.count - before, s.into ? s.into + before : nullptr});
+            }
+        }
+        TableChecksum firstSum(where.version);
+        TableChecksum secondSum(where.version);
+        bool secondRead = false;
+        std::thread other([&] { secondRead = StreamSegments(read, front, second, secondSum); });
+        const bool firstRead = StreamSegments(read, front, first, firstSum);
+        other.join();
+        if (!firstRead || !secondRead)
+            return cannotRead();
+        checksum = Crc32Combine(firstSum.Result(), secondSum.Result(), tableSize - middle);
+    } else {
+        TableChecksum sum(where.version);
+        if (!StreamSegments(read, front, segments, sum))
+            return cannotRead();
+        checksum = sum.Result();
+    }
+    if (checksum != where.checksum) {
         table.m_entries.clear();
         SetError(error, QStringLiteral("resource table checksum mismatch"));
         return false;

@@ -102,11 +102,11 @@ public:
     static bool ParseLocated(const QByteArray& tableBytes, const TableLocation& where, ResourceTable& table,
                              QString* error = nullptr);
     // Reads `count` bytes at `offset` from the table's start into `buffer`; false when they cannot all
-    // be read.
+    // be read. Called from two threads at once for a large table.
     using ReadTableBytes = std::function<bool(char* buffer, quint32 offset, quint32 count)>;
     // The table that `where` names, read through `read`: the directory first, then each entry's bytes
-    // straight into its own buffer, checked against the checksum as they pass. The same result as
-    // ParseLocated on the whole table bytes.
+    // straight into its own buffer, checked against the checksum as they pass (a large CRC-32 table
+    // in two halves at once). The same result as ParseLocated on the whole table bytes.
     static bool ReadLocated(const ReadTableBytes& read, const TableLocation& where, ResourceTable& table,
                             QString* error = nullptr);
     // A program file's bytes with this table in place of the one it has: its image followed by this
