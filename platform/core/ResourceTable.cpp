@@ -9,6 +9,13 @@
 #include <limits>
 #include <thread>
 
+#if (defined(__x86_64__) || defined(__i386__)) && (defined(__GNUC__) || defined(__clang__))
+#define ZUMO_CRC_FOLDING 1
+#include <immintrin.h>
+#else
+#define ZUMO_CRC_FOLDING 0
+#endif
+
 namespace zumo {
 
 namespace {
@@ -22,8 +29,61 @@ constexpr qint64 kTrailerSize = ResourceTable::TrailerSize;
 constexpr quint32 kHeaderSize = 8;
 constexpr quint32 kDataAlignment = 8;
 
-// CRC-32 (polynomial 0xEDB88320) eight bytes at a time: program files carry megabytes of resources
-// and every start of a program that reads them checks the whole table. `crc` is the running value
+#if ZUMO_CRC_FOLDING
+__attribute__((target("pclmul,sse4.1"))) __m128i Load(const uchar* at)
+{
+    return _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+}
+
+// x folded over 128 bits onto `next`.
+__attribute__((target("pclmul,sse4.1"))) __m128i Fold(__m128i x, __m128i k, __m128i next)
+{
+    return _mm_xor_si128(_mm_xor_si128(_mm_clmulepi64_si128(x, k, 0x11), _mm_clmulepi64_si128(x, k, 0x00)), next);
+}
+
+// CRC-32 (reflected 0xEDB88320) by carry-less multiplication, folding 64 bytes at a time; `crc` is the
+// running value (not inverted); `size` at least 64 and a multiple of 16.
+__attribute__((target("pclmul,sse4.1"))) quint32 Crc32Folded(quint32 crc, const uchar* p, qint64 size)
+{
+    // Remainders of x to the power of the fold distances modulo the polynomial, bit-reflected: 512 and
+    // 576 bits (k1, k2), 128 and 192 (k3, k4), 64 (k5); then the polynomial and its Barrett quotient.
+    const __m128i k1k2 = _mm_set_epi64x(0x01c6e41596, 0x0154442bd4);
+    const __m128i k3k4 = _mm_set_epi64x(0x00ccaa009e, 0x01751997d0);
+    const __m128i k5 = _mm_set_epi64x(0, 0x0163cd6124);
+    const __m128i poly = _mm_set_epi64x(0x01f7011641, 0x01db710641);
+    __m128i x1 = _mm_xor_si128(Load(p), _mm_cvtsi32_si128(static_cast<int>(crc)));
+    __m128i x2 = Load(p + 16);
+    __m128i x3 = Load(p + 32);
+    __m128i x4 = Load(p + 48);
+    p += 64;
+    size -= 64;
+    for (; size >= 64; p += 64, size -= 64) {
+        x1 = Fold(x1, k1k2, Load(p));
+        x2 = Fold(x2, k1k2, Load(p + 16));
+        x3 = Fold(x3, k1k2, Load(p + 32));
+        x4 = Fold(x4, k1k2, Load(p + 48));
+    }
+    x1 = Fold(x1, k3k4, x2);
+    x1 = Fold(x1, k3k4, x3);
+    x1 = Fold(x1, k3k4, x4);
+    for (; size >= 16; p += 16, size -= 16)
+        x1 = Fold(x1, k3k4, Load(p));
+    // 128 bits to 64, then Barrett reduction to 32.
+    const __m128i low32 = _mm_setr_epi32(~0, 0, ~0, 0);
+    x2 = _mm_clmulepi64_si128(x1, k3k4, 0x10);
+    x1 = _mm_xor_si128(_mm_srli_si128(x1, 8), x2);
+    x2 = _mm_srli_si128(x1, 4);
+    x1 = _mm_xor_si128(_mm_clmulepi64_si128(_mm_and_si128(x1, low32), k5, 0x00), x2);
+    x2 = _mm_clmulepi64_si128(_mm_and_si128(x1, low32), poly, 0x10);
+    x2 = _mm_clmulepi64_si128(_mm_and_si128(x2, low32), poly, 0x00);
+    x1 = _mm_xor_si128(x1, x2);
+    return static_cast<quint32>(_mm_extract_epi32(x1, 1));
+}
+#endif
+
+// CRC-32 (polynomial 0xEDB88320) eight bytes at a time, or, where the processor multiplies without
+// carry, 64 bytes at a time (Crc32Folded): program files carry megabytes of resources and every start
+// of a program that reads them checks the whole table. `crc` is the running value
 // (start with ~0u, finish with ~).
 quint32 Crc32Update(quint32 crc, const char* data, qint64 size)
 {
@@ -41,6 +101,15 @@ quint32 Crc32Update(quint32 crc, const char* data, qint64 size)
         return t;
     }();
     const auto* p = reinterpret_cast<const uchar*>(data);
+#if ZUMO_CRC_FOLDING
+    static const bool folding = __builtin_cpu_supports("pclmul") && __builtin_cpu_supports("sse4.1");
+    if (folding && size >= 64) {
+        const qint64 folded = size & ~qint64(15);
+        crc = Crc32Folded(crc, p, folded);
+        p += folded;
+        size -= folded;
+    }
+#endif
     for (; size >= 8; p += 8, size -= 8) {
         const quint32 low = qFromLittleEndian<quint32>(p) ^ crc;
         const quint32 high = qFromLittleEndian<quint32>(p + 4);

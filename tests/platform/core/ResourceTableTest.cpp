@@ -279,6 +279,32 @@ TEST_F(ResourceFile, LargeTablesAreReadInPiecesAndCheckedWhole)
     }
 }
 
+// The trailer carries the CRC-32 of the table bytes, for tables of every length (bytes taken one at
+// a time, 64 at a time and the rest).
+TEST(ResourceTableChecksum, IsTheCrc32OfTheTableBytes)
+{
+    const auto crc32 = [](const QByteArray& bytes) {
+        quint32 crc = ~0u;
+        for (const char c : bytes) {
+            crc ^= quint8(c);
+            for (int k = 0; k < 8; ++k)
+                crc = (crc & 1) ? 0xEDB88320u ^ (crc >> 1) : crc >> 1;
+        }
+        return ~crc;
+    };
+    for (const int length : {0, 1, 7, 15, 16, 17, 40, 63, 64, 65, 100, 127, 129, 1000, 4099, 100001}) {
+        QByteArray data(length, Qt::Uninitialized);
+        for (int i = 0; i < length; ++i)
+            data[i] = char(i * 131 + i / 7);
+        zumo::ResourceTable table;
+        table.Set(RT_RCDATA, 1, 0, data);
+        const QByteArray bytes = table.Serialize(0);
+        const QByteArray tableBytes = bytes.left(bytes.size() - 32);
+        EXPECT_EQ(qFromLittleEndian<quint32>(bytes.constData() + bytes.size() - 20), crc32(tableBytes))
+            << "entry of " << length << " bytes";
+    }
+}
+
 // Tables the writer does not make (data in another order than the directory, or shared by two
 // entries) read as their bytes parse.
 TEST_F(ResourceFile, EntriesOutOfOrderOrSharingDataReadAsTheirBytesParse)
