@@ -81,16 +81,19 @@ CPlayerProject::EmbeddedMenu CPlayerProject::ReadEmbeddedMenu(const CString& pro
 {
     EmbeddedMenu menu;
     zumo::ResourceTable resources;
-    if (!zumo::ReadProgramResources(programPath, resources)) {
+    zumo::FilePlace place;
+    const ResourceId type{CString(kResourceType)};
+    const ResourceId name{CString(kResourceName)};
+    if (!zumo::ReadProgramResourcesLeaving(programPath, type, name, resources, place)) {
         if (FileExists(programPath))
             menu.state = EmbeddedMenu::State::Damaged;
         return menu;
     }
-    if (const zumo::ResourceEntry* resource =
-            resources.FindAnyLanguage(ResourceId(CString(kResourceType)), ResourceId(CString(kResourceName)))) {
-        // The archive shares the resource's bytes and unscrambles only the entries the menu reads.
+    if (resources.FindAnyLanguage(type, name)) {
+        // The archive stays in the program file, checked with the resource table; only the entries
+        // the menu reads are read from it.
         auto archive = std::make_unique<CFileArchive>();
-        if (archive->LoadFromBytes(resource->data, programPath)) {
+        if (archive->LoadFromFilePart(programPath, place.offset, place.size, programPath)) {
             menu.state = EmbeddedMenu::State::Loaded;
             menu.archive = std::move(archive);
         } else {

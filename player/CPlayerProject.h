@@ -6,7 +6,8 @@
 //   2. the resource "PROJECTFILE"/"FILE_1" of the program file, whose bytes are a complete MENU.DAT;
 //   3. RESOURCE\MENU.DAT beside the program;
 //   4. the page files of RESOURCE beside the program (START.MENU).
-// In the archive forms pages, pictures and texts are read straight out of the archive held in memory.
+// In the archive forms pages, pictures and texts are read straight out of the archive: MENU.DAT held
+// in memory, the embedded one read from the program file entry by entry.
 // A form that is present but damaged is an error: the player does not go on to the next form.
 #pragma once
 

@@ -433,7 +433,7 @@ QByteArray ResourceTable::Serialize(quint64 tableOffset) const
 // without their data, and where each one's data lies. Short when the directory runs past the bytes
 // available but not past the table.
 ResourceTable::DirectoryResult ResourceTable::ParseDirectory(const char* bytes, quint32 available, quint32 tableSize,
-                                                             std::vector<DataSpan>& spans, QString* error)
+                                                             std::vector<DataPlace>& spans, QString* error)
 {
     m_entries.clear();
     spans.clear();
@@ -469,7 +469,7 @@ ResourceTable::DirectoryResult ResourceTable::ParseDirectory(const char* bytes, 
         ResourceEntry e;
         quint16 language = 0;
         quint16 reserved = 0;
-        DataSpan span{};
+        DataPlace span{};
         if (!r.Key(e.type) || !r.Key(e.name) || !r.U16(language) || !r.U16(reserved) || !r.U32(span.offset) ||
             !r.U32(span.size))
             return shortOr("directory entry beyond the table");
@@ -480,7 +480,7 @@ ResourceTable::DirectoryResult ResourceTable::ParseDirectory(const char* bytes, 
         spans.push_back(span);
     }
     const quint32 directoryEnd = r.Pos();
-    for (const DataSpan& span : spans)
+    for (const DataPlace& span : spans)
         if (span.offset < directoryEnd || quint64(span.offset) + span.size > tableSize)
             return fail("entry data beyond the table");
     return DirectoryResult::Complete;
@@ -494,7 +494,7 @@ bool ResourceTable::Parse(const QByteArray& bytes, ResourceTable& table, QString
         return false;
     }
     const auto size = static_cast<quint32>(bytes.size());
-    std::vector<DataSpan> spans;
+    std::vector<DataPlace> spans;
     if (table.ParseDirectory(bytes.constData(), size, size, spans, error) != DirectoryResult::Complete)
         return false;
     for (std::size_t i = 0; i < spans.size(); ++i)
@@ -503,7 +503,7 @@ bool ResourceTable::Parse(const QByteArray& bytes, ResourceTable& table, QString
 }
 
 bool ResourceTable::ReadLocated(const ReadTableBytes& read, const TableLocation& where, ResourceTable& table,
-                                QString* error)
+                                QString* error, const LeaveData& leave, std::vector<DataPlace>* places)
 {
     table.m_entries.clear();
     if (!where.present)
@@ -517,7 +517,7 @@ bool ResourceTable::ReadLocated(const ReadTableBytes& read, const TableLocation&
     // The front of the table, grown until it holds the whole directory.
     constexpr quint32 kFirstRead = 64 * 1024;
     QByteArray front;
-    std::vector<DataSpan> spans;
+    std::vector<DataPlace> spans;
     for (quint32 wanted = std::min(kFirstRead, tableSize);;
          wanted = static_cast<quint32>(std::min<quint64>(tableSize, quint64(wanted) * 4))) {
         front.resize(wanted);
@@ -540,7 +540,15 @@ bool ResourceTable::ReadLocated(const ReadTableBytes& read, const TableLocation&
             QByteArray whole(qsizetype(tableSize), Qt::Uninitialized);
             if (!read(whole.data(), 0, tableSize))
                 return cannotRead();
-            return ParseLocated(whole, where, table, error);
+            if (!ParseLocated(whole, where, table, error))
+                return false;
+            if (places)
+                *places = spans;
+            if (leave)
+                for (ResourceEntry& e : table.m_entries)
+                    if (leave(e))
+                        e.data = QByteArray();
+            return true;
         }
 
     // The bytes in table order: the entries' straight into their buffers, the others (the
@@ -549,9 +557,11 @@ bool ResourceTable::ReadLocated(const ReadTableBytes& read, const TableLocation&
     quint32 cursor = 0;
     for (const std::size_t i : order) {
         QByteArray& data = table.m_entries[i].data;
-        data = QByteArray(qsizetype(spans[i].size), Qt::Uninitialized);
+        const bool left = leave && leave(table.m_entries[i]);
+        if (!left)
+            data = QByteArray(qsizetype(spans[i].size), Qt::Uninitialized);
         segments.push_back({cursor, spans[i].offset - cursor, nullptr});
-        segments.push_back({spans[i].offset, spans[i].size, data.data()});
+        segments.push_back({spans[i].offset, spans[i].size, left ? nullptr : data.data()});
         cursor = spans[i].offset + spans[i].size;
     }
     segments.push_back({cursor, tableSize - cursor, nullptr});
@@ -592,6 +602,8 @@ bool ResourceTable::ReadLocated(const ReadTableBytes& read, const TableLocation&
         SetError(error, QStringLiteral("resource table checksum mismatch"));
         return false;
     }
+    if (places)
+        *places = spans;
     return true;
 }
 

@@ -119,6 +119,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             zumo::ResourceTable::Locate(tail, restSize, where) &&
             zumo::ResourceTable::ParseLocated(bytes.mid(qsizetype(where.offset), qsizetype(where.size)), where, whole);
         FUZZ_CHECK(read == parsed);
+        // Leaving a resource's data in the file reads the same, and places its bytes.
+        zumo::ResourceTable left;
+        zumo::FilePlace place;
+        FUZZ_CHECK(zumo::ReadProgramResourcesLeaving(CString(input), "PROJECTFILE", "FILE_1", left, place) == read);
+        if (read) {
+            FUZZ_CHECK(left.Entries().size() == table.Entries().size());
+            if (const zumo::ResourceEntry* project = table.FindAnyLanguage("PROJECTFILE", "FILE_1")) {
+                FUZZ_CHECK(place.offset + place.size <= quint64(restSize));
+                FUZZ_CHECK(QByteArray(rest + place.offset, place.size) == project->data);
+            }
+        }
         if (read) {
             CheckSameEntries(table, whole);
             FUZZ_CHECK(imageSize >= 0 && imageSize <= restSize);

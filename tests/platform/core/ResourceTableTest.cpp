@@ -305,6 +305,41 @@ TEST(ResourceTableChecksum, IsTheCrc32OfTheTableBytes)
     }
 }
 
+// A resource left in the file is in the table without its data, with where its bytes lie; the
+// checksum still covers them.
+TEST_F(ResourceFile, AResourceLeftInTheFileIsCheckedAndPlaced)
+{
+    QByteArray menu(300 * 1000, Qt::Uninitialized);
+    for (qsizetype i = 0; i < menu.size(); ++i)
+        menu[i] = char(i % 253);
+    ASSERT_TRUE(Update([&](HANDLE h) {
+        UpdateResourceW(h, RT_VERSION, 1, 0, "version", 7);
+        UpdateResourceW(h, "PROJECTFILE", "FILE_1", 0, menu.constData(), DWORD(menu.size()));
+        UpdateResourceW(h, RT_ICON, 1, 0, "icon", 4);
+    }));
+    const QByteArray file = ReadAll(path);
+
+    zumo::ResourceTable table;
+    zumo::FilePlace place;
+    ASSERT_TRUE(zumo::ReadProgramResourcesLeaving(CString(path), "PROJECTFILE", "FILE_1", table, place));
+    ASSERT_EQ(table.Entries().size(), 3u);
+    EXPECT_TRUE(table.Find("PROJECTFILE", "FILE_1", 0)->data.isEmpty());
+    EXPECT_EQ(table.Find(RT_ICON, 1, 0)->data, "icon");
+    EXPECT_EQ(table.Find(RT_VERSION, 1, 0)->data, "version");
+    ASSERT_EQ(place.size, quint32(menu.size()));
+    EXPECT_EQ(file.mid(qsizetype(place.offset), place.size), menu);
+
+    ASSERT_TRUE(zumo::ReadProgramResourcesLeaving(CString(path), "PROJECTFILE", "FILE_2", table, place));
+    EXPECT_EQ(place.size, 0u) << "no such resource";
+    EXPECT_EQ(table.Find("PROJECTFILE", "FILE_1", 0)->data, menu);
+
+    QByteArray damaged = file;
+    const qsizetype inMenu = file.indexOf(menu.left(64)) + 200 * 1000;
+    damaged[inMenu] = char(damaged[inMenu] ^ 0x01);
+    WriteAll(path, damaged);
+    EXPECT_FALSE(zumo::ReadProgramResourcesLeaving(CString(path), "PROJECTFILE", "FILE_1", table, place));
+}
+
 // Tables the writer does not make (data in another order than the directory, or shared by two
 // entries) read as their bytes parse.
 TEST_F(ResourceFile, EntriesOutOfOrderOrSharingDataReadAsTheirBytesParse)
