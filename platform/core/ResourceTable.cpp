@@ -205,8 +205,10 @@ struct Segment {
 };
 // Pieces in which the bytes behind the table's front are read and checked while still in the cache.
 constexpr quint32 kPiece = 256 * 1024;
-// From this size on, the table is read and checked in two halves at once.
-constexpr quint32 kHalvesFrom = 1024 * 1024;
+// From this much data read into entries on, the table is read and checked in two halves at once: the
+// fresh buffers' page faults are what two threads share well (bytes that only pass through the
+// checksum are read faster by one).
+constexpr quint64 kHalvesFrom = 1024 * 1024;
 
 // The segments' bytes, in order, through the checksum: those within `front` (the table's first bytes,
 // already read) taken from it, the rest read.
@@ -555,11 +557,14 @@ bool ResourceTable::ReadLocated(const ReadTableBytes& read, const TableLocation&
     // directory, padding) only through the checksum.
     std::vector<Segment> segments;
     quint32 cursor = 0;
+    quint64 kept = 0;
     for (const std::size_t i : order) {
         QByteArray& data = table.m_entries[i].data;
         const bool left = leave && leave(table.m_entries[i]);
-        if (!left)
+        if (!left) {
             data = QByteArray(qsizetype(spans[i].size), Qt::Uninitialized);
+            kept += spans[i].size;
+        }
         segments.push_back({cursor, spans[i].offset - cursor, nullptr});
         segments.push_back({spans[i].offset, spans[i].size, left ? nullptr : data.data()});
         cursor = spans[i].offset + spans[i].size;
@@ -567,7 +572,7 @@ bool ResourceTable::ReadLocated(const ReadTableBytes& read, const TableLocation&
     segments.push_back({cursor, tableSize - cursor, nullptr});
 
     quint32 checksum = 0;
-    if (where.version == kFormatVersion && tableSize >= kHalvesFrom) {
+    if (where.version == kFormatVersion && kept >= kHalvesFrom) {
         // Two halves at once, their CRCs joined.
         const quint32 middle = tableSize / 2;
         std::vector<Segment> first, second;

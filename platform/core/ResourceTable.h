@@ -105,10 +105,11 @@ public:
     // be read. Called from two threads at once for a large table.
     using ReadTableBytes = std::function<bool(char* buffer, quint32 offset, quint32 count)>;
     // The table that `where` names, read through `read`: the directory first, then each entry's bytes
-    // straight into its own buffer, checked against the checksum as they pass (a large CRC-32 table
-    // in two halves at once). The same result as ParseLocated on the whole table bytes.
-    // With `leave`, the data of the entries it holds for stays out of the table (their bytes pass
-    // through the checksum only); `places` (optional) gets where each entry's data lies in the table.
+    // straight into its own buffer, checked against the checksum as they pass (a CRC-32 table with a
+    // megabyte or more of data to keep in two halves at once). The same result as ParseLocated on the
+    // whole table bytes. With `leave`, the data of the entries it holds for stays out of the table
+    // (their bytes pass through the checksum only); `places` (optional) gets where each entry's data
+    // lies in the table.
     struct DataPlace {
         quint32 offset = 0;
         quint32 size = 0;
