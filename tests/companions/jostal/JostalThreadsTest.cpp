@@ -9,9 +9,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <mutex>
 
 namespace {
@@ -206,6 +208,88 @@ TEST_F(JostalThreads, StartsAreRefusedWithoutFoldersOrWhileRunning)
     copy.Wait();
     EXPECT_EQ(m_posts.Count(CJostalThread::kCopyDone), 0);
     EXPECT_EQ(copy.GetProgressCount(), 1);
+}
+
+// A search held inside its post for the second folder: what it found so far is copied, and the copy
+// waits for the rest instead of ending.
+class HeldSearch {
+public:
+    HeldSearch() { m_gate.lock(); }
+    ~HeldSearch() { Release(); }
+    CFileSearchThread::Poster Poster(Posts& posts)
+    {
+        return [this, inner = posts.Poster()](UINT command) {
+            inner(command);
+            if (command == CFileSearchThread::kFolderFound && ++m_folders == 2)
+                std::lock_guard<std::mutex> hold(m_gate);
+        };
+    }
+    void Release()
+    {
+        if (!m_released.exchange(true))
+            m_gate.unlock();
+    }
+
+private:
+    std::mutex m_gate;
+    std::atomic<int> m_folders{0};
+    std::atomic<bool> m_released{false};
+};
+
+TEST_F(JostalThreads, ACopyStartedWithTheSearchCopiesWhatIsFoundWhileTheWalkGoesOn)
+{
+    Touch("src/a/1.txt");
+    Touch("src/b/2.txt");
+    Touch("src/b/3.txt");
+    QDir().mkpath(Q("src/empty"));
+    QDir().mkpath(Q("dst"));
+    HeldSearch held;
+    CFileSearchThread search;
+    ASSERT_TRUE(search.Start(held.Poster(m_posts), P("src"), TRUE, CString("*.*"), CString()));
+    CJostalThread copy;
+    ASSERT_TRUE(copy.Start(m_posts.Poster(), search, P("src"), P("dst"), FALSE));
+    // "a" (and whatever the walk found before it) is copied while the walk is held in "b".
+    for (int i = 0; i < 2000 && !QFileInfo::exists(Q("dst/a/1.txt")); ++i)
+        QThread::msleep(5);
+    EXPECT_TRUE(QFileInfo::exists(Q("dst/a/1.txt")));
+    EXPECT_TRUE(copy.IsRunning());
+    EXPECT_EQ(m_posts.Count(CJostalThread::kCopyDone), 0);
+    held.Release();
+    search.Wait();
+    copy.Wait();
+    EXPECT_EQ(m_posts.Count(CJostalThread::kCopyDone), 1);
+    EXPECT_EQ(copy.GetProgressCount(), 3);
+    EXPECT_TRUE(QFileInfo(Q("dst/b/3.txt")).isFile());
+    EXPECT_TRUE(QFileInfo(Q("dst/empty")).isDir());
+}
+
+TEST_F(JostalThreads, ACopyFedByASearchEndsWhenThereIsNoWalkOrItIsDestroyedWaiting)
+{
+    Touch("src/a/1.txt");
+    Touch("src/b/2.txt");
+    QDir().mkpath(Q("dst"));
+    CFileSearchThread idle; // never started: nothing to wait for
+    {
+        CJostalThread copy;
+        ASSERT_TRUE(copy.Start(m_posts.Poster(), idle, P("src"), P("dst"), FALSE));
+        copy.Wait();
+        EXPECT_EQ(copy.GetProgressCount(), 0);
+        EXPECT_EQ(m_posts.Count(CJostalThread::kCopyDone), 1);
+    }
+    HeldSearch held;
+    CFileSearchThread search;
+    ASSERT_TRUE(search.Start(held.Poster(m_posts), P("src"), TRUE, CString("*.*"), CString()));
+    {
+        CJostalThread copy;
+        ASSERT_TRUE(copy.Start(m_posts.Poster(), search, P("src"), P("dst"), FALSE));
+        for (int i = 0; i < 2000 && copy.GetProgressCount() < 2; ++i)
+            QThread::msleep(5);
+        EXPECT_EQ(copy.GetProgressCount(), 2); // all that the held walk has found
+    }                                          // destroyed while it waits for the held walk
+    EXPECT_EQ(m_posts.Count(CJostalThread::kCopyDone), 2);
+    held.Release();
+    search.Wait();
+    EXPECT_EQ(search.GetFoundCount(), 2);
 }
 
 TEST_F(JostalThreads, TheListsMayBeReadWhileTheWorkersFillThem)
