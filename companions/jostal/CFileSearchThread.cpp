@@ -31,6 +31,7 @@ bool CFileSearchThread::Start(Poster poster, const CString& sourceFolder, BOOL w
     m_strMasks = jostal::OwnCopy(masks);
     m_bWithSubFolders = withSubFolders;
     m_bStop = false;
+    m_bFolderPosted = false;
     {
         std::lock_guard<std::mutex> guard(m_lock);
         m_strLastFolder.Empty();
@@ -74,7 +75,8 @@ int CFileSearchThread::OnFileFound(const CString& report)
         return 0;
     CString folder;
     GetFolderPart(report, folder);
-    if (AddFound(report, &folder))
+    // One post stands for every folder change until its reader looks at the last folder again.
+    if (AddFound(report, &folder) && !m_bFolderPosted.exchange(true))
         m_poster(kFolderFound);
     return 0;
 }
@@ -136,6 +138,7 @@ std::vector<CString> CFileSearchThread::GetFound() const
 
 CString CFileSearchThread::GetLastFolder() const
 {
+    m_bFolderPosted = false; // before the folder is read: a later change is posted anew
     std::lock_guard<std::mutex> guard(m_lock);
     return jostal::OwnCopy(m_strLastFolder);
 }

@@ -8,7 +8,9 @@
 // - Files whose extension is on the exclusion list ("bak|tmp", without regard to case; an empty item
 //   drops files without extension) are dropped, and so are reports of files that no longer exist.
 // - The worker posts kFolderFound when a file was added whose folder differs from the previous one,
-//   and kSearchDone at its end; posts carry no data.
+//   unless a post is still waiting for its reader: one post then stands for every folder change
+//   until GetLastFolder is called again, so a reader shows each last folder once. kSearchDone is
+//   posted at the end; posts carry no data.
 // - The found list and the last folder are guarded by the object's lock, held only while an item is
 //   added, read or the list is emptied: the readers below may be called from any thread at any time.
 // - WaitForFound hands the found entries to a reader on another thread while the walk goes on (the
@@ -74,6 +76,7 @@ private:
     CString m_strExclusion;
     std::atomic<int> m_nRunning{0};
     std::atomic<bool> m_bStop{false};
+    mutable std::atomic<bool> m_bFolderPosted{false};
     std::thread m_worker;
 
     mutable std::mutex m_lock;

@@ -2,6 +2,7 @@
 #include "companions/jostal/CFileSearchThread.h"
 #include "companions/jostal/CJostalThread.h"
 
+#include "foundation/PathHelpers.h"
 #include "platform/core/FaultInjector.h"
 
 #include "support/TempFolderFixture.h"
@@ -111,6 +112,35 @@ TEST_F(JostalThreads, FolderFoundIsPostedOncePerFolderAndAMaskLimitsTheFoldersEn
     EXPECT_EQ(m_posts.Count(CFileSearchThread::kFolderFound), 1);
 }
 
+TEST_F(JostalThreads, AFolderChangeIsPostedAgainOnlyOnceTheLastFolderWasRead)
+{
+    for (const char* file : {"src/a/1.txt", "src/a/2.txt", "src/b/3.txt", "src/c/4.txt", "src/c/5.txt"})
+        Touch(file);
+    // A reader that looks at the last folder on each post, as the view does, sees each folder once;
+    // without one, the first post stands for all three.
+    for (const bool reader : {true, false}) {
+        SCOPED_TRACE(reader);
+        CFileSearchThread search;
+        int posts = 0;
+        QStringList shown;
+        ASSERT_TRUE(search.Start(
+            [&](UINT command) {
+                if (command != CFileSearchThread::kFolderFound)
+                    return;
+                ++posts;
+                if (reader) {
+                    CString name;
+                    GetFileNamePart(search.GetLastFolder(), name);
+                    shown << name.toQString();
+                }
+            },
+            P("src"), TRUE, CString("*.*"), CString()));
+        search.Wait();
+        EXPECT_EQ(posts, reader ? 3 : 1);
+        EXPECT_EQ(shown, reader ? QStringList({"a", "b", "c"}) : QStringList());
+    }
+}
+
 TEST_F(JostalThreads, LinkedFoldersAreNotFollowed)
 {
     Touch("outside/secret.txt");
@@ -210,7 +240,7 @@ TEST_F(JostalThreads, StartsAreRefusedWithoutFoldersOrWhileRunning)
     EXPECT_EQ(copy.GetProgressCount(), 1);
 }
 
-// A search held inside its post for the second folder: what it found so far is copied, and the copy
+// A search held inside its first post (its first file was found): that file is copied, and the copy
 // waits for the rest instead of ending.
 class HeldSearch {
 public:
@@ -220,7 +250,7 @@ public:
     {
         return [this, inner = posts.Poster()](UINT command) {
             inner(command);
-            if (command == CFileSearchThread::kFolderFound && ++m_folders == 2)
+            if (command == CFileSearchThread::kFolderFound && ++m_folders == 1)
                 std::lock_guard<std::mutex> hold(m_gate);
         };
     }
@@ -248,10 +278,9 @@ TEST_F(JostalThreads, ACopyStartedWithTheSearchCopiesWhatIsFoundWhileTheWalkGoes
     ASSERT_TRUE(search.Start(held.Poster(m_posts), P("src"), TRUE, CString("*.*"), CString()));
     CJostalThread copy;
     ASSERT_TRUE(copy.Start(m_posts.Poster(), search, P("src"), P("dst"), FALSE));
-    // "a" (and whatever the walk found before it) is copied while the walk is held in "b".
-    for (int i = 0; i < 2000 && !QFileInfo::exists(Q("dst/a/1.txt")); ++i)
+    for (int i = 0; i < 2000 && copy.GetProgressCount() < 1; ++i)
         QThread::msleep(5);
-    EXPECT_TRUE(QFileInfo::exists(Q("dst/a/1.txt")));
+    EXPECT_EQ(copy.GetProgressCount(), 1);
     EXPECT_TRUE(copy.IsRunning());
     EXPECT_EQ(m_posts.Count(CJostalThread::kCopyDone), 0);
     held.Release();
@@ -282,9 +311,9 @@ TEST_F(JostalThreads, ACopyFedByASearchEndsWhenThereIsNoWalkOrItIsDestroyedWaiti
     {
         CJostalThread copy;
         ASSERT_TRUE(copy.Start(m_posts.Poster(), search, P("src"), P("dst"), FALSE));
-        for (int i = 0; i < 2000 && copy.GetProgressCount() < 2; ++i)
+        for (int i = 0; i < 2000 && copy.GetProgressCount() < 1; ++i)
             QThread::msleep(5);
-        EXPECT_EQ(copy.GetProgressCount(), 2); // all that the held walk has found
+        EXPECT_EQ(copy.GetProgressCount(), 1); // all that the held walk has found
     }                                          // destroyed while it waits for the held walk
     EXPECT_EQ(m_posts.Count(CJostalThread::kCopyDone), 2);
     held.Release();
