@@ -96,16 +96,22 @@ BOOL CDocumentDlg::OnInitDialog()
     if (text && LoadPageFile(buffer, m_strPath)) {
         // The buffer ends in two zero bytes.
         Stream stream{buffer.GetData(), static_cast<LONG>(buffer.GetSize()) - 2};
-        while (stream.remaining > 0 && stream.data[stream.remaining - 1] == 0)
-            --stream.remaining;
         UINT format = SF_TEXT;
+        LONG unit = 1; // the bytes of one character
         if (stream.remaining >= 5 && std::memcmp(stream.data, "{\\rtf", 5) == 0) {
             format = SF_RTF;
         } else if (stream.remaining >= 2 && stream.data[0] == 0xFF && stream.data[1] == 0xFE) {
             format = SF_TEXT | SF_UNICODE;
             stream.data += 2;
             stream.remaining -= 2;
+            unit = 2;
+            stream.remaining -= stream.remaining % 2;
         }
+        // Zero characters at the end are no part of the text; the zero high byte of a UTF-16 character
+        // is.
+        while (stream.remaining >= unit && std::all_of(stream.data + stream.remaining - unit,
+                                                       stream.data + stream.remaining, [](BYTE b) { return b == 0; }))
+            stream.remaining -= unit;
         EDITSTREAM es;
         es.dwCookie = reinterpret_cast<DWORD_PTR>(&stream);
         es.pfnCallback = StreamBytes;

@@ -73,6 +73,35 @@ CString TargetSwitch(const CString& parameters)
     return blank >= 0 ? value.Left(blank) : value;
 }
 
+// The text with every occurrence of a placeholder (given in capitals, found in any letter case) replaced
+// by the path. Where the path holds a blank and the placeholder stands outside double quotation marks
+// and angle brackets, the path goes in quotation marks, so that it stays one argument of the program
+// started.
+CString WithPath(const CString& text, const CString& placeholder, const CString& path)
+{
+    CString upper = text;
+    upper.MakeUpper();
+    const bool blank = path.Find(L' ') >= 0;
+    CString result;
+    bool quoted = false;
+    bool bracketed = false;
+    int from = 0;
+    for (int at = upper.Find(placeholder); at >= 0; at = upper.Find(placeholder, from)) {
+        for (int i = from; i < at; ++i) {
+            const WCHAR c = text.GetAt(i);
+            if (c == L'"')
+                quoted = !quoted;
+            else if (c == L'<')
+                bracketed = true;
+            else if (c == L'>')
+                bracketed = false;
+        }
+        result += text.Mid(from, at - from) + (blank && !quoted && !bracketed ? "\"" + path + "\"" : path);
+        from = at + placeholder.GetLength();
+    }
+    return result + text.Mid(from);
+}
+
 // The text between the first "<" and the following ">", empty when there is none.
 CString BracketedPath(const CString& text)
 {
@@ -123,13 +152,22 @@ bool CLinkRunner::ChooseUserFolder(CString& folder)
 
 bool CLinkRunner::ExpandParameters(const CString& text, CString& result)
 {
-    result = ExpandPlaceholders(text);
-    if (result.Find(kUserFolder) >= 0) {
+    // The folders first: each stays one argument.
+    result = text;
+    CString upper = text;
+    upper.MakeUpper();
+    if (upper.Find(kUserFolder) >= 0) {
         CString folder;
         if (!ChooseUserFolder(folder))
             return false;
-        ReplaceAll(result, kUserFolder, folder);
+        result = WithPath(result, kUserFolder, folder);
     }
+    if (upper.Find(CString("%TMP%")) >= 0 || upper.Find(CString("%TEMP%")) >= 0) {
+        const CString temp = TempFolder();
+        result = WithPath(WithPath(result, CString("%TMP%"), temp), CString("%TEMP%"), temp);
+    }
+    result = WithPath(result, kCurrentDir, m_strProjectFolder);
+    result = ExpandPlaceholders(result);
     // "<path>" becomes a quoted argument.
     CString quoted;
     int from = 0;
@@ -204,6 +242,7 @@ void CLinkRunner::RunWithListEntry(const CLink& link, const CString& file)
 {
     CLink run;
     run.Assign(link);
+    run.m_strParamFile = WithPath(run.m_strParamFile, CString("%LISTBOX%"), file);
     run.ReplaceInFiles(CString("%LISTBOX%"), file);
     if (Trimmed(run.m_strExeFile).IsEmpty()) {
         run.m_strDocFile = file;
@@ -240,10 +279,13 @@ void CLinkRunner::StartProgram(const CLink& link)
         GetFolderPart(program, folder);
     const INT_PTR result =
         reinterpret_cast<INT_PTR>(ShellExecuteW(nullptr, CString("open"), program, parameters, folder, SW_SHOWNORMAL));
-    // A batch file runs through the command interpreter: the message names the batch file.
-    const CString shown = BracketedPath(link.m_strParamFile).IsEmpty() || result != ERROR_BAD_FORMAT
-                              ? program
-                              : ExpandPlaceholders(BracketedPath(link.m_strParamFile));
+    // A batch file or installer package runs through an outside program ("%COMSPEC% /C <file>",
+    // msiexec), which is no file of the menu: the message names the file it was given. A program file of
+    // the menu that cannot run is named itself.
+    const bool throughOutsideProgram = !BracketedPath(link.m_strParamFile).IsEmpty() && !FileExists(program);
+    const CString shown = result == ERROR_BAD_FORMAT && throughOutsideProgram
+                              ? ExpandPlaceholders(BracketedPath(link.m_strParamFile))
+                              : program;
     ReportStart(result, shown, link);
 }
 
@@ -328,6 +370,8 @@ bool CLinkRunner::Unpack(const CString& archivePath, const CString& parameters)
 
 void CLinkRunner::CloseViewers()
 {
-    PostMessage(HWND_BROADCAST, RegisterWindowMessageW(CString("GASKEL_CLOSE")), 0, 0);
-    PostMessage(HWND_BROADCAST, RegisterWindowMessageW(CString("ZUMO_VDR_COBRIN_CLOSE")), 0, 0);
+    // The close-all messages end every viewer; the viewers' own close messages are theirs alone (a viewer
+    // ignores the first one after it has sent its own).
+    PostMessage(HWND_BROADCAST, RegisterWindowMessageW(CString("ZUMO_APPLS_CLOSEALL")), 0, 0);
+    PostMessage(HWND_BROADCAST, RegisterWindowMessageW(CString("ZUMO_VDR_APPLS_CLOSEALL")), 0, 0);
 }

@@ -4,8 +4,8 @@
 // the copy tool "JOSTAL" (the programs in the menu's folder), "%TMP%"/"%TEMP%" (the user's temporary
 // folder) and "%USER%" (a folder the user picks when the link runs; cancelling drops the link). A path
 // in angle brackets inside the parameters ("<" path ">") is handed on in double quotation marks.
-// Programs and documents start through ShellExecuteW; a Windows batch file or installer package is not
-// run and the user is told so. Page changes, the end of the menu, pictures and sounds go to the host.
+// Programs and documents start through ShellExecuteW; a Windows program, batch file or installer package
+// is not run and the user is told so. Page changes, the end of the menu, pictures and sounds go to the host.
 #pragma once
 
 #include "platform/core/CString.h"
@@ -37,8 +37,10 @@ public:
 
     // The text with the run-time placeholders resolved, "%USER%" excepted.
     CString ExpandPlaceholders(const CString& text) const;
-    // The parameter text with its placeholders resolved and "<path>" turned into "\"path\""; false
-    // when the user cancelled the choice of a "%USER%" folder.
+    // The parameter text with its placeholders resolved and "<path>" turned into "\"path\""; a folder
+    // with blanks put in for "%CURRENTDIR%", "%USER%", "%TMP%" or "%TEMP%" outside quotation marks and
+    // angle brackets is quoted, so that it stays one argument. False when the user cancelled the choice
+    // of a "%USER%" folder.
     bool ExpandParameters(const CString& text, CString& result);
     // The program a link names: a placeholder program, or the path with its placeholders resolved.
     CString ResolveProgram(const CString& program) const;
@@ -48,7 +50,8 @@ public:
     // the target folder are not written.
     bool Unpack(const CString& archivePath, const CString& parameters);
 
-    // Posts the viewers' close messages, so that the viewers this menu opened end with it.
+    // Posts the viewers' close-all messages ("ZUMO_APPLS_CLOSEALL" for Gaskel, "ZUMO_VDR_APPLS_CLOSEALL"
+    // for Cobrin), so that the viewers this menu opened end with it.
     static void CloseViewers();
 
 private:

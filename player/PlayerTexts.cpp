@@ -6,8 +6,8 @@
 
 const MessageTableEntry g_MsgPlayerGerman[] = {
     {kTextNoMenu, "Es wurde kein Menü gefunden._CR_Das Menü-Programm wird beendet."},
-    {kTextCannotRun, "Die Datei §s _CR_ ist ein Windows-Stapelprogramm oder Installationspaket und kann auf diesem "
-                     "System nicht ausgeführt werden."},
+    {kTextCannotRun, "Die Datei §s _CR_ ist ein Windows-Programm, -Stapelprogramm oder -Installationspaket und kann "
+                     "auf diesem System nicht ausgeführt werden."},
     {kTextStartFailed, "Die Datei §s _CR_ kann nicht geöffnet werden."},
     {kTextUnpackFailed, "Das Archiv §s _CR_ kann nicht entpackt werden."},
     {kTextUnpacked, "Die Dateien wurden entpackt nach: _CR_§s"},
@@ -19,7 +19,8 @@ const MessageTableEntry g_MsgPlayerGerman[] = {
 
 const MessageTableEntry g_MsgPlayerEnglish[] = {
     {kTextNoMenu, "No menu was found._CR_The menu program ends."},
-    {kTextCannotRun, "The file §s _CR_ is a Windows batch file or installer package and cannot be run on this system."},
+    {kTextCannotRun,
+     "The file §s _CR_ is a Windows program, batch file or installer package and cannot be run on this system."},
     {kTextStartFailed, "The file §s _CR_ cannot be opened."},
     {kTextUnpackFailed, "The archive §s _CR_ cannot be unpacked."},
     {kTextUnpacked, "The files were unpacked to: _CR_§s"},

@@ -7,7 +7,7 @@ class CMessageManager;
 
 enum PlayerText {
     kTextNoMenu = 1,       // no project beside the program
-    kTextCannotRun = 2,    // a batch file or installer package (%s: the file)
+    kTextCannotRun = 2,    // a Windows program, batch file or installer package (%s: the file)
     kTextStartFailed = 3,  // a program or document that could not be opened (%s)
     kTextUnpackFailed = 4, // an archive that could not be unpacked (%s)
     kTextUnpacked = 5,     // the folder the archive went to (%s)

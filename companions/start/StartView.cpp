@@ -4,10 +4,12 @@
 #include "companions/start/StartApp.h"
 #include "companions/start/StartTexts.h"
 
+#include "platform/core/FileSystem.h"
 #include "platform/core/MessageBox.h"
 #include "platform/ui/CFrameWnd.h"
 #include "platform/ui/CommandIds.h"
 #include "platform/ui/DialogBuilder.h"
+#include "platform/ui/WindowSnapshot.h"
 
 IMPLEMENT_DYNCREATE(CStartView, CView)
 
@@ -95,6 +97,11 @@ BOOL CStartView::OnCommand(WPARAM wParam, LPARAM lParam)
 
 void CStartView::StartTarget()
 {
+    // The end-to-end tests' seam: the start screen as it stood until now.
+    CString snapshot;
+    if (GetEnvironmentVariableW(CString("ZUMO_START_SNAPSHOT"), snapshot) > 0 && !snapshot.IsEmpty())
+        if (CFrameWnd* frame = GetParentFrame())
+            zumo::SaveWindowSnapshot(*frame, snapshot);
     CStartApp* app = GetStartApp();
     if (app && app->TargetFound()) {
         app->StartMenuProgram();

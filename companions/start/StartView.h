@@ -5,6 +5,8 @@
 // runs); 310 sets timer 1 to the first delay; timer 1 posts 311, which starts the menu program (or
 // shows the error box) and then sets timer 2 to the second delay; timer 2 posts 312, which posts the
 // framework's exit command to the frame. Closing the window earlier starts nothing.
+// Seam of the end-to-end tests: with ZUMO_START_SNAPSHOT naming a PNG file, 311 first writes the start
+// screen as it is shown into it (platform/ui/WindowSnapshot.h).
 #pragma once
 
 #include "platform/ui/CStatic.h"

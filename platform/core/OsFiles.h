@@ -130,8 +130,9 @@ public:
     File(const File&) = delete;
     File& operator=(const File&) = delete;
 
-    // `mode` a combination of OpenMode; `permissions` for a file that is created (before the umask).
-    int Open(const Path& path, unsigned mode, unsigned permissions = 0666);
+    // `mode` a combination of OpenMode; `permissions` for a file that is created (before the umask);
+    // `status` (optional) gets the status of the open file, as Status gives it.
+    int Open(const Path& path, unsigned mode, unsigned permissions = 0666, FileInfo* status = nullptr);
     // A new file beside `target` (same folder, a name of its own, made with Create | Exclusive,
     // mode 0600); `temp` gets its path. Fault rules of `target` apply to it. Gives up after a bounded
     // number of taken names (EEXIST).
@@ -200,6 +201,8 @@ public:
     int Open(const Path& path);
     // The next entry's name (OS bytes); false at the end.
     bool Next(std::string& name);
+    // The status of the entry `name` of this folder, as Stat gives it for the entry's path.
+    int Status(const std::string& name, FileInfo& info) const;
     const Path& GetPath() const { return m_path; }
 
 private:

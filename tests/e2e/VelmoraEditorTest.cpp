@@ -32,7 +32,7 @@ protected:
 
 TEST_F(VelmoraEditor, ObjectsMadeThroughTheirDialogsAreSavedAndReopenedEqual)
 {
-    // New project "Demo"; then static text, group box, e-mail, message box and web link from the
+    // New project "Demo"; then static text, group box, e-mail and message box from the
     // menu "Objects", the tooltip area, and saving.
     const QString script = "dialog 462\nset 1023 1\npress 1\n"
                            "dialog 311\nset 1000 Demo\npress 1\n"

@@ -26,8 +26,9 @@ struct VelmoraRun {
     int exitCode = -1;
     QStringList description; // the main frame as the program describes it; empty without a window
     std::vector<zumo::launch::LaunchRecord> launches;
-    QStringList boxes;   // caption TAB text TAB type TAB answer
-    QStringList dialogs; // id TAB result TAB caption TAB error TAB values
+    QStringList boxes;         // caption TAB text TAB type TAB answer
+    QStringList dialogs;       // id TAB result TAB caption TAB error TAB values
+    QStringList commonDialogs; // kind TAB caption TAB filter TAB folder TAB file TAB flags TAB answer
 };
 
 class VelmoraProcessFixture : public zumo::test::TempFolderFixture {
@@ -48,7 +49,7 @@ protected:
     VelmoraRun Run(const QStringList& arguments, const QString& language = QStringLiteral("ENGLISH"),
                    const QString& commands = QString(), const QString& dialogScript = QString())
     {
-        for (const char* log : {"launches.log", "boxes.log", "dialogs.log", "frame.txt"})
+        for (const char* log : {"launches.log", "boxes.log", "dialogs.log", "commondialogs.log", "frame.txt"})
             QFile::remove(Q(log));
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("QT_QPA_PLATFORM", "offscreen");
@@ -59,8 +60,11 @@ protected:
         env.insert("ZUMO_MESSAGEBOX_LOG", Q("boxes.log"));
         env.insert("ZUMO_MESSAGEBOX_ANSWERS", m_boxAnswers);
         env.insert("ZUMO_DIALOG_LOG", Q("dialogs.log"));
+        if (!m_commonDialogAnswers.isEmpty())
+            env.insert("ZUMO_COMMONDIALOG_ANSWERS", m_commonDialogAnswers);
         Write("dialogs.txt", dialogScript.toUtf8());
         env.insert("ZUMO_DIALOG_SCRIPT", Q("dialogs.txt"));
+        env.insert("ZUMO_COMMONDIALOG_LOG", Q("commondialogs.log"));
         env.insert("ZUMO_VELMORA_DESCRIBE", Q("frame.txt"));
         env.insert("ZUMO_VELMORA_EXIT", "1");
         if (!commands.isEmpty())
@@ -79,6 +83,7 @@ protected:
         run.launches = zumo::launch::ReadLaunchLog(P("launches.log"));
         run.boxes = Lines("boxes.log");
         run.dialogs = Lines("dialogs.log");
+        run.commonDialogs = Lines("commondialogs.log");
         return run;
     }
 
@@ -93,6 +98,8 @@ protected:
 
     // The answers of the run's message boxes, in order, then the default button.
     QString m_boxAnswers = QStringLiteral("IDOK");
+    // The answers of the run's file and folder dialogs, separated by ";" (none: they are cancelled).
+    QString m_commonDialogAnswers;
 };
 
 } // namespace zumo::test

@@ -19,9 +19,10 @@ class AccessRunTest : public zumo::test::TempFolderFixture {
 protected:
     // A compiled menu whose start page asks for what the access record says; the documents travel in
     // its archive.
-    void WriteAccessMenu(const CString& access)
+    void WriteAccessMenu(const CString& access, const QByteArray& licence = "You may use this disc at home.")
     {
-        Touch("menu/RESOURCE/licence.txt", "You may use this disc at home.");
+        QDir(Q("menu")).removeRecursively();
+        Touch("menu/RESOURCE/licence.txt", licence);
         Touch("menu/RESOURCE/note.rtf", "{\\rtf1 Insert the disc {\\b before} you start.}");
         PageContent start;
         start.title = "Protected";
@@ -58,6 +59,21 @@ TEST_F(AccessRunTest, DecliningTheLicenceEndsThePlayer)
     EXPECT_EQ(run.player->GetMenuWnd(), nullptr);
     ASSERT_EQ(dialogs.Count(), 1); // the note is not shown
     EXPECT_EQ(dialogs.Last().values[IDC_PLAYER_DOCUMENT_TEXT], CString("You may use this disc at home."));
+}
+
+// The licence document is shown whole, whether it is 8-bit text or UTF-16 text with a byte-order mark.
+TEST_F(AccessRunTest, ShowsTheLicenceInEitherTextForm)
+{
+    const QString licence = QString::fromUtf8("Nutzung nur für zu Hause erlaubt.");
+    for (const QByteArray& bytes : {licence.toLatin1(), zumo::test::Utf16File(licence)}) {
+        SCOPED_TRACE(bytes.startsWith("\xff\xfe") ? "UTF-16" : "8-bit");
+        WriteAccessMenu(Access(true, false, false), bytes);
+        DialogInterceptor dialogs;
+        dialogs.Script(IDD_PLAYER_LICENCE).Press(IDCANCEL);
+        StartedPlayer run(P("menu/MENU.EXE"));
+        ASSERT_EQ(dialogs.Count(), 1);
+        EXPECT_EQ(dialogs.Last().values[IDC_PLAYER_DOCUMENT_TEXT], CString(licence));
+    }
 }
 
 TEST_F(AccessRunTest, AcceptedLicenceAndNoteOpenTheMenu)

@@ -393,4 +393,27 @@ TEST_F(MenuWndTest, MessageSoundAndUnpackLinksRunFromTheirButtons)
     EXPECT_NE(boxes.Calls()[1].text.Find(CString("unpacked to")), -1);
 }
 
+// A sound the platform cannot decode (MIDI on most systems) ends quietly: no message, the menu goes on.
+TEST_F(MenuWndTest, ASoundThatCannotBePlayedEndsWithoutAMessage)
+{
+    std::vector<PageContent> pages = Menu();
+    pages[0].buttons.push_back(Rec(u"TYPE=COLOR|POSITION=(10,90,130,120)|OBJECT=BUTTON|LINKTEXT=Tune|"
+                                   u"FUNC=PLAYSOUND|DOC_FILE=%CURRENTDIR%\\RESOURCE\\tune.mid|"));
+    WriteMenu(P("midi"), pages);
+    // A format-0 file of one track that only ends.
+    Touch("midi/RESOURCE/tune.mid", QByteArray("MThd\0\0\0\x06\0\0\0\x01\0\x60"
+                                               "MTrk\0\0\0\x04\0\xff\x2f\0",
+                                               26));
+    CompileMenu(P("midi"));
+    StartedPlayer run(P("midi/MENU.EXE"));
+    ASSERT_TRUE(run.started);
+    zumo::MessageBoxInterceptor boxes;
+    Click(run.Wnd(), 50, 100);
+    zumo::SoundPlayer& sound = run.player->GetSound();
+    EXPECT_TRUE(zumo::test::ProcessEventsUntil([&] { return sound.IsLoaded() || sound.HasFailed(); }, 5000));
+    EXPECT_TRUE(boxes.Calls().empty());
+    Click(run.Wnd(), 50, 20); // Info
+    EXPECT_EQ(run.Title(), CString("About"));
+}
+
 } // namespace

@@ -62,6 +62,17 @@ CString TooltipRecord(CObjManager& objects)
     return record;
 }
 
+// The popup dialog's lines of a popup menu: its items text without the leading "ITEMS=", which would
+// hide the first item's TEXT from the dialog's reader.
+CString PopupLines(const CUIPopupMenu& menu)
+{
+    const CString prefix(u"ITEMS=");
+    CString lines = menu.GetItemsText();
+    if (lines.Left(prefix.GetLength()) == prefix)
+        lines = lines.Mid(prefix.GetLength());
+    return lines;
+}
+
 } // namespace
 
 void CVelmoraView::AddEditCommands()
@@ -195,7 +206,7 @@ bool CVelmoraView::EditButton(CUIButton& button)
     sheet.m_strPageText = m_pPage ? m_pPage->m_strProjectFolder : CString();
     sheet.LoadFromRecord(record);
     if (CUIPopupMenu* menu = button.GetPopupMenu())
-        sheet.SetPopupMenuRecord(menu->GetItemsText());
+        sheet.SetPopupMenuRecord(PopupLines(*menu));
     CString list;
     if (CUIListbox* listbox = button.GetListbox()) {
         listbox->WriteRecord(list);
@@ -219,15 +230,18 @@ bool CVelmoraView::EditButton(CUIButton& button)
 void CVelmoraView::KeepButtonBelowListbox(CUIButton& button, CUIListbox& listbox, CString& record)
 {
     // The button stands 10 pixels below its list box and inside the page; the list box gives way
-    // upwards when the page ends.
+    // upwards when the page ends. The page ends where the manager keeps its objects (its bounds),
+    // so the button is not pushed back onto the list box when it is placed.
     constexpr int kGap = 10;
+    const int pageBottom =
+        m_pObjManager->m_rectBounds.IsRectEmpty() ? m_nPageHeight : m_pObjManager->m_rectBounds.bottom;
     CRect buttonRect = button.m_rect;
     CRect listRect = listbox.m_rect;
     if (listRect.bottom <= buttonRect.top)
         return;
     buttonRect.OffsetRect(0, listRect.bottom + kGap - buttonRect.top);
-    if (buttonRect.bottom > m_nPageHeight) {
-        buttonRect.OffsetRect(0, m_nPageHeight - buttonRect.bottom);
+    if (buttonRect.bottom > pageBottom) {
+        buttonRect.OffsetRect(0, pageBottom - buttonRect.bottom);
         listRect.OffsetRect(0, buttonRect.top - kGap - listRect.bottom);
         CString list;
         listbox.WriteRecord(list);

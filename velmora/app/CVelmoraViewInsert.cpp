@@ -303,7 +303,10 @@ void CVelmoraView::CreatePageObject(const RECT& insertRect, UINT kind, const CSt
         link.SetTextAndTooltip(dialog.m_strButtonText, dialog.m_strButtonText);
         CString document = dialog.m_strDocumentPath;
         ResolveCurrentDirPath(state, document);
+        // Without its viewer (the copy failed after its message) the button would start nothing.
         link.m_strExeFile = GetViewerForFile(state, document);
+        if (link.m_strExeFile.IsEmpty())
+            return;
         ReplaceRootWithCurrentDir(state, link.m_strExeFile);
         dialog.GetViewerParameters(link.m_strParamFile);
         link.SetFunction(LINK_STARTEXE);

@@ -330,7 +330,10 @@ void CListBoxDlg::OnBrowseFolder()
         ShowLinkEditorMessage(IDS_ONLY_ROOT_FOLDER);
         return;
     }
-    m_strFolder = folder;
+    // The folder keeps the root folder's own text, which the page file stores as "%CURRENTDIR%" (the
+    // browser may answer with other separators).
+    const int rootLength = zumo::path::FolderPrefixLength(folder, m_strRootFolder);
+    m_strFolder = m_strRootFolder + zumo::path::ToBackslashes(folder.Mid(rootLength));
     GetFileTitlePart(folder, m_strFolderName);
     UpdateData(FALSE);
     const CString first = FirstFile(m_strFolder, CString("*"));

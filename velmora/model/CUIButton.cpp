@@ -168,11 +168,17 @@ void CUIButton::ApplyStyle(const CString& record)
 {
     const CLink link(m_Link);
     const CString text(m_strText);
+    // The kind (OPTION, which keeps a list box or popup menu with its button) and the position lock
+    // are no part of the look.
+    const CString option(m_strOption);
+    const bool locked = m_bPosLock;
     const CRect size(ReadObjectPosition(record, kDefaultPosition));
     const CRect place(m_rect.left, m_rect.top, m_rect.left + size.Width(), m_rect.top + size.Height());
     CString styled(record);
     SetRecordRect(styled, "POSITION", place);
     ApplyRecord(styled, place);
+    m_strOption = option;
+    m_bPosLock = locked;
     SetLink(link, text);
 }
 

@@ -29,7 +29,7 @@ public:
     // Re-applies an edited record with the given rectangle; picture, bitmap and font are made anew.
     void ApplyRecord(const CString& record, const RECT& rect);
     // Takes another button's style (size, type, colours, frame, font, picture), keeping this button's
-    // place, link and text.
+    // place, link, text, OPTION and position lock.
     void ApplyStyle(const CString& record);
     // Copies the link; a non-empty text becomes the button text.
     void SetLink(const CLink& link, const CString& text);

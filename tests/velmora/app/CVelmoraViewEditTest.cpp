@@ -1,17 +1,30 @@
 // The page editor's editing commands: the object clipboard across page windows, delete and its
-// one-step undo, the context menu, the access control and the tooltip area.
+// one-step undo, the context menu, the access control, the tooltip area, editing a button in its
+// sheet (and the place of a button below its list box), restyling, the object list, aligning and
+// the tab order.
 #include "PageEditorFixture.h"
 
 #include "velmora/dialogs/CAccessControlDlg.h"
+#include "velmora/dialogs/CButPage_Link.h"
+#include "velmora/dialogs/CButPage_Style.h"
+#include "velmora/dialogs/CButPage_Text.h"
+#include "velmora/dialogs/CButtonAlignDlg.h"
+#include "velmora/dialogs/CObjListDlg.h"
+#include "velmora/dialogs/CPopupDlg.h"
+#include "velmora/dialogs/CStaticPropDlg.h"
+#include "velmora/dialogs/CTabOrderInfoDlg.h"
 #include "velmora/dialogs/CTooltipDlg.h"
 #include "velmora/model/CAccessControl.h"
 #include "velmora/model/CUIListbox.h"
 #include "velmora/model/CUIPopupMenu.h"
+#include "velmora/model/CUIStatic.h"
 #include "velmora/model/UIObjNotify.h"
 
 #include "platform/core/MessageBox.h"
 #include "platform/ui/CCmdUI.h"
+#include "platform/ui/CPropertySheet.h"
 #include "platform/ui/CommandIds.h"
+#include "platform/ui/CommonDialogInterceptor.h"
 #include "platform/ui/DialogScript.h"
 #include "platform/ui/PopupMenuInterceptor.h"
 
@@ -19,6 +32,10 @@
 #include <QKeyEvent>
 
 #include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -51,6 +68,42 @@ protected:
         if (button)
             button->Select(true);
         return button;
+    }
+
+    // A button with its own text and an EXIT link.
+    CUIButton* LinkedButton(const char* text, const RECT& rect)
+    {
+        CString record;
+        CUIButton().WriteRecord(record);
+        SetRecordRect(record, CString(u"POSITION"), rect);
+        SetRecordString(record, CString(u"LINKTEXT"), CString(text));
+        SetRecordString(record, CString(u"FUNC"), CString(u"EXIT"));
+        return m_objects->CreateButton(record);
+    }
+
+    // A list box at the rectangle with its button below it.
+    CUIListbox* ListboxButton(const RECT& list)
+    {
+        CString button;
+        CUIButton().WriteRecord(button);
+        SetRecordString(button, CString(u"LINKTEXT"), CString(u"Open"));
+        SetRecordString(button, CString(u"FUNC"), CString(u"OPENDOC"));
+        SetRecordString(button, CString(u"DOC_FILE"), CString(u"%LISTBOX%"));
+        CString record;
+        AddRecordRect(record, "POSITION", list);
+        return m_objects->CreateListboxButton(record, button);
+    }
+
+    static CString Key(const CString& record, const char* key)
+    {
+        return GetRecordString(record, CString(key), CString());
+    }
+
+    static CString RecordOf(const CUIBasisObj& object)
+    {
+        CString record;
+        object.WriteRecord(record);
+        return record;
     }
 
     CVelmoraView* m_view = nullptr;
@@ -245,6 +298,291 @@ TEST_F(CVelmoraViewEditTest, AClickInAListBoxSelectsIt)
     block.pt = CPoint(310, 60);
     m_view->SendMessage(WM_NOTIFY, static_cast<WPARAM>(block.idFrom), ToLParam(block));
     EXPECT_TRUE(listbox->m_bSelected);
+}
+
+TEST_F(CVelmoraViewEditTest, EditingAButtonInItsSheetAppliesTheSheetOnlyOnOk)
+{
+    struct Case {
+        const char* name;
+        int end;
+        const char* text;
+        bool modified;
+    } const cases[] = {{"OK", IDOK, "Changed", true}, {"Cancel", IDCANCEL, "Start", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_objects->DeleteAllObjects();
+        State().SetModified(false);
+        CUIButton* button = LinkedButton("Start", CRect(100, 100, 220, 130));
+        ASSERT_NE(button, nullptr);
+        button->Select(true);
+        zumo::MessageBoxInterceptor boxes;
+        zumo::DialogInterceptor dialogs;
+        dialogs.Script(CButPage_Text::IDD).Set(CButPage_Text::kText, CString(u"Changed")).Press(c.end);
+        Command(ID_EDIT_OBJECT);
+        ASSERT_EQ(dialogs.Count(), 1);
+        EXPECT_EQ(dialogs.Last().caption, CString(u"Button"));
+        EXPECT_EQ(dialogs.Last().result, c.end) << dialogs.Last().error.toStdString();
+        EXPECT_EQ(button->m_strText, CString(c.text));
+        EXPECT_EQ(button->m_Link.GetFunction(), LINK_EXIT);
+        EXPECT_EQ(Text(button->m_rect), Text(CRect(100, 100, 220, 130)));
+        EXPECT_EQ(State().IsModified(), c.modified);
+    }
+}
+
+TEST_F(CVelmoraViewEditTest, ThePopupMenuOfAnEditedButtonTakesTheLinesOfItsDialog)
+{
+    CString button;
+    CUIButton().WriteRecord(button);
+    SetRecordRect(button, CString(u"POSITION"), CRect(100, 100, 220, 130));
+    SetRecordString(button, CString(u"LINKTEXT"), CString(u"More"));
+    SetRecordString(button, CString(u"FUNC"), CString(u"POPUPMENU"));
+    CPopupDlg popup;
+    CLink item;
+    item.SetFunction(LINK_EXIT);
+    CString link;
+    item.WriteRecord(link);
+    popup.m_texts = {CString(u"One")};
+    popup.m_records = {link};
+    const CString items = popup.BuildLines();
+    ASSERT_NE(m_objects->CreatePopupMenuButton(button, items), nullptr);
+    Buttons(*m_objects).front()->Select(true);
+
+    zumo::MessageBoxInterceptor boxes;
+    zumo::DialogInterceptor dialogs;
+    dialogs.Script(CButPage_Text::IDD).Select(AFX_IDC_TAB_CONTROL, 2).Press(CButPage_Link::kProperties).Press(IDOK);
+    dialogs.Script(CPopupDlg::IDD).Press(CPopupDlg::kAdd).Press(IDOK);
+    dialogs.Script(CButPage_Text::IDD)
+        .Set(CButPage_Text::kText, CString(u"Two"))
+        .Select(AFX_IDC_TAB_CONTROL, 1)
+        .Select(CButPage_Link::kFunction, LINK_EXIT)
+        .Press(IDOK);
+    Command(ID_EDIT_OBJECT);
+    ASSERT_EQ(dialogs.Count(), 3);
+    for (const zumo::DialogRecord& run : dialogs.Calls())
+        EXPECT_EQ(run.result, IDOK) << run.dialogId << ": " << run.error.toStdString();
+    CUIButton* edited = Buttons(*m_objects).front();
+    ASSERT_NE(edited->GetPopupMenu(), nullptr);
+    const CString lines = edited->GetPopupMenu()->GetItemsText();
+    EXPECT_GE(lines.Find(CString(u"One")), 0) << lines.toStdString();
+    EXPECT_GT(lines.Find(CString(u"Two")), lines.Find(CString(u"One"))) << lines.toStdString();
+    EXPECT_TRUE(State().IsModified());
+}
+
+// A button edited onto or below its list box stands 10 pixels below it and inside the page; where
+// the page ends, the list box gives way upwards and keeps its height.
+TEST_F(CVelmoraViewEditTest, AnEditedButtonStaysBelowItsListBoxAndInsideThePage)
+{
+    const int bottom = m_objects->m_rectBounds.bottom;
+    struct Case {
+        const char* name;
+        CRect list;
+        int y;
+        CRect button;
+        CRect listAfter;
+    } const cases[] = {
+        {"moved onto the list box", CRect(300, 50, 420, 150), 100, CRect(300, 160, 420, 190), CRect(300, 50, 420, 150)},
+        {"moved further down", CRect(300, 50, 420, 150), 250, CRect(300, 250, 420, 280), CRect(300, 50, 420, 150)},
+        {"pushed past the page's end", CRect(300, 200, 420, bottom - 30), 100, CRect(300, bottom - 30, 420, bottom),
+         CRect(300, bottom - 245, 420, bottom - 40)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_objects->DeleteAllObjects();
+        State().SetModified(false);
+        CUIListbox* listbox = ListboxButton(c.list);
+        ASSERT_NE(listbox, nullptr);
+        CUIButton* button = Buttons(*m_objects).front();
+        button->Select(true);
+        zumo::MessageBoxInterceptor boxes;
+        zumo::DialogInterceptor dialogs;
+        dialogs.Script(CButPage_Text::IDD)
+            .Select(AFX_IDC_TAB_CONTROL, 1)
+            .Set(CButPage_Style::kY, CString(std::to_string(c.y).c_str()))
+            .Press(IDOK);
+        Command(ID_EDIT_OBJECT);
+        ASSERT_EQ(dialogs.Count(), 1);
+        EXPECT_EQ(dialogs.Last().result, IDOK) << dialogs.Last().error.toStdString();
+        ASSERT_EQ(button->GetListbox(), listbox);
+        EXPECT_EQ(Text(button->m_rect), Text(c.button));
+        EXPECT_EQ(Text(listbox->m_rect), Text(c.listAfter));
+        EXPECT_EQ(Text(RecordPosition(*button)), Text(c.button));
+        EXPECT_TRUE(State().IsModified());
+    }
+}
+
+TEST_F(CVelmoraViewEditTest, RestylingGivesEveryButtonTheLookAndKeepsItsPlaceLinkAndKind)
+{
+    CUIButton* first = LinkedButton("First", CRect(20, 20, 140, 50));
+    CUIButton* second = LinkedButton("Second", CRect(300, 300, 400, 340));
+    ASSERT_TRUE(first && second);
+    second->m_bPosLock = true;
+    CUIListbox* listbox = ListboxButton(CRect(200, 50, 320, 150));
+    ASSERT_NE(listbox, nullptr);
+    CUIButton* third = Buttons(*m_objects).back();
+    first->Select(true);
+
+    zumo::MessageBoxInterceptor boxes;
+    zumo::DialogInterceptor dialogs;
+    dialogs.Script(CButPage_Style::IDD).Press(IDCANCEL);
+    Command(ID_RESTYLE_BUTTONS);
+    ASSERT_EQ(dialogs.Count(), 1);
+    EXPECT_EQ(dialogs.Last().caption, CString(u"Button"));
+    // The sheet shows the new-button look at the corner of the page.
+    EXPECT_EQ(dialogs.Last().values.at(CButPage_Style::kX), CString(u"0"));
+    EXPECT_EQ(dialogs.Last().values.at(CButPage_Style::kWidth), CString(u"120"));
+    EXPECT_EQ(dialogs.Last().values.at(CButPage_Style::kHeight), CString(u"30"));
+    EXPECT_FALSE(first->m_bSelected);
+    EXPECT_FALSE(State().IsModified());
+    EXPECT_NE(first->m_crText, RGB(0x10, 0x20, 0x30));
+
+    zumo::CommonDialogInterceptor colours;
+    colours.AnswerColour(RGB(0x10, 0x20, 0x30));
+    dialogs.Script(CButPage_Style::IDD)
+        .Press(CButPage_Style::kTextColor)
+        .Set(CButPage_Style::kHeight, CString(u"40"))
+        .Press(IDOK);
+    Command(ID_RESTYLE_BUTTONS);
+    EXPECT_EQ(dialogs.Last().result, IDOK) << dialogs.Last().error.toStdString();
+    for (CUIButton* button : Buttons(*m_objects)) {
+        EXPECT_EQ(button->m_crText, RGB(0x10, 0x20, 0x30));
+        EXPECT_EQ(button->m_rect.Width(), 120);
+        EXPECT_EQ(button->m_rect.Height(), 40);
+    }
+    EXPECT_EQ(first->m_strText, CString(u"First"));
+    EXPECT_EQ(second->m_strText, CString(u"Second"));
+    EXPECT_EQ(first->m_Link.GetFunction(), LINK_EXIT);
+    EXPECT_EQ(Text(second->m_rect), Text(CRect(300, 300, 420, 340)));
+    // Nothing but the look changes: the lock, and the kind that keeps a list box with its button.
+    EXPECT_TRUE(second->m_bPosLock);
+    EXPECT_EQ(third->GetListbox(), listbox);
+    EXPECT_GE(CVelmoraView::FullRecord(third).Find(CString(u"LISTBOX=")), 0);
+    EXPECT_EQ(State().m_strLastButtonRecord, m_objects->m_strLastButtonRecord);
+    EXPECT_EQ(GetRecordColor(State().m_strLastButtonRecord, CString(u"TEXTCOLOR"), 0), RGB(0x10, 0x20, 0x30));
+    EXPECT_TRUE(State().IsModified());
+}
+
+TEST_F(CVelmoraViewEditTest, TheObjectListEditsOrDeletesTheChosenObject)
+{
+    CString record;
+    CUIStatic().WriteRecord(record);
+    SetRecordRect(record, CString(u"POSITION"), CRect(10, 10, 130, 30));
+    SetRecordString(record, CString(u"TEXT"), CString(u"Caption"));
+    CUIStatic* text = m_objects->CreateStatic(record);
+    ASSERT_NE(text, nullptr);
+    ASSERT_TRUE(LinkedButton("Go", CRect(100, 100, 220, 130)));
+    zumo::MessageBoxInterceptor boxes;
+    zumo::DialogInterceptor dialogs;
+
+    // Closed: nothing happens.
+    dialogs.Script(CObjListDlg::IDD).Set(CObjListDlg::kList, CString(u"0")).Press(IDCANCEL);
+    Command(ID_OBJECT_LIST);
+    ASSERT_EQ(dialogs.Count(), 1);
+    EXPECT_EQ(m_objects->GetObjectCount(), 2);
+    EXPECT_FALSE(State().IsModified());
+
+    // Edit: the static text's own dialog, loaded with its record.
+    dialogs.Script(CObjListDlg::IDD).Set(CObjListDlg::kList, CString(u"0")).Press(CObjListDlg::kEdit);
+    dialogs.Script(IDD_STATIC_PROPERTIES).Set(IDC_STATIC_TEXT, CString(u"Renamed")).Press(IDOK);
+    Command(ID_OBJECT_LIST);
+    ASSERT_EQ(dialogs.Count(), 3);
+    EXPECT_EQ(dialogs.Calls()[2].dialogId, IDD_STATIC_PROPERTIES);
+    EXPECT_EQ(dialogs.Last().result, IDOK) << dialogs.Last().error.toStdString();
+    EXPECT_EQ(Key(RecordOf(*text), "TEXT"), CString(u"Renamed"));
+    EXPECT_TRUE(State().IsModified());
+
+    // Delete: the button goes, and no undo record is made.
+    State().SetModified(false);
+    dialogs.Script(CObjListDlg::IDD).Set(CObjListDlg::kList, CString(u"1")).Press(CObjListDlg::kDelete);
+    Command(ID_OBJECT_LIST);
+    EXPECT_TRUE(Buttons(*m_objects).empty());
+    EXPECT_EQ(m_objects->GetObjectCount(), 1);
+    EXPECT_TRUE(State().IsModified());
+    EXPECT_FALSE(Enabled(m_view, ID_UNDO_DELETE));
+}
+
+TEST_F(CVelmoraViewEditTest, AligningLaysTheButtonsOutInRowsOrColumnsFromTheDialogsValues)
+{
+    struct Case {
+        const char* name;
+        UINT command;
+        int end;
+        std::vector<CRect> expected;
+        bool modified;
+    } const cases[] = {
+        {"rows", ID_ALIGN_ROWS, IDOK, {CRect(10, 10, 130, 40), CRect(140, 10, 260, 40), CRect(270, 10, 390, 40)}, true},
+        {"columns",
+         ID_ALIGN_COLUMNS,
+         IDOK,
+         {CRect(10, 10, 130, 40), CRect(10, 50, 130, 80), CRect(10, 90, 130, 120)},
+         true},
+        {"cancelled",
+         ID_ALIGN_ROWS,
+         IDCANCEL,
+         {CRect(400, 300, 500, 330), CRect(50, 200, 170, 250), CRect(250, 100, 330, 130)},
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_objects->DeleteAllObjects();
+        State().SetModified(false);
+        ASSERT_TRUE(LinkedButton("A", CRect(400, 300, 500, 330)));
+        ASSERT_TRUE(LinkedButton("B", CRect(50, 200, 170, 250)));
+        ASSERT_TRUE(LinkedButton("C", CRect(250, 100, 330, 130)));
+        Buttons(*m_objects).front()->Select(true);
+        zumo::MessageBoxInterceptor boxes;
+        zumo::DialogInterceptor dialogs;
+        dialogs.Script(CButtonAlignDlg::IDD).Press(c.end);
+        Command(c.command);
+        ASSERT_EQ(dialogs.Count(), 1);
+        const std::map<int, CString> values = dialogs.Last().values;
+        EXPECT_EQ(values.at(CButtonAlignDlg::kX) + "," + values.at(CButtonAlignDlg::kY) + "," +
+                      values.at(CButtonAlignDlg::kWidth) + "," + values.at(CButtonAlignDlg::kHeight) + "," +
+                      values.at(CButtonAlignDlg::kHorizontalDistance) + "," +
+                      values.at(CButtonAlignDlg::kVerticalDistance),
+                  CString(u"10,10,120,30,10,10"));
+        const std::vector<CUIButton*> buttons = Buttons(*m_objects);
+        ASSERT_EQ(buttons.size(), c.expected.size());
+        for (std::size_t i = 0; i < buttons.size(); ++i) {
+            EXPECT_EQ(Text(buttons[i]->m_rect), Text(c.expected[i])) << i;
+            EXPECT_FALSE(buttons[i]->m_bSelected) << i;
+        }
+        EXPECT_EQ(State().IsModified(), c.modified);
+    }
+}
+
+TEST_F(CVelmoraViewEditTest, TheTabOrderFollowsTheClicksAfterTheInformation)
+{
+    CUIButton* a = LinkedButton("A", CRect(10, 10, 130, 40));
+    CUIButton* b = LinkedButton("B", CRect(200, 10, 320, 40));
+    CUIButton* c = LinkedButton("C", CRect(400, 10, 520, 40));
+    ASSERT_TRUE(a && b && c);
+    zumo::MessageBoxInterceptor boxes;
+    zumo::DialogInterceptor dialogs;
+
+    dialogs.Script(CTabOrderInfoDlg::IDD).Press(IDCANCEL);
+    Command(ID_TAB_ORDER);
+    ASSERT_EQ(dialogs.Count(), 1);
+    EXPECT_FALSE(m_objects->m_bTabOrderMode);
+    EXPECT_FALSE(a->m_bShowTabNumber);
+
+    a->Select(true);
+    dialogs.Script(CTabOrderInfoDlg::IDD).Press(IDOK);
+    Command(ID_TAB_ORDER);
+    ASSERT_EQ(dialogs.Count(), 2);
+    EXPECT_EQ(dialogs.Last().result, IDOK) << dialogs.Last().error.toStdString();
+    EXPECT_TRUE(m_objects->m_bTabOrderMode);
+    EXPECT_EQ(m_objects->m_nNextTabPlace, 0);
+    EXPECT_FALSE(a->m_bSelected);
+    for (CUIButton* button : {a, b, c})
+        EXPECT_TRUE(button->m_bShowTabNumber);
+
+    for (const CPoint& click : {CPoint(450, 20), CPoint(50, 20), CPoint(250, 20)}) {
+        Mouse(m_view, QEvent::MouseButtonPress, click.x, click.y, Qt::LeftButton);
+        Mouse(m_view, QEvent::MouseButtonRelease, click.x, click.y, Qt::NoButton);
+    }
+    EXPECT_FALSE(m_objects->m_bTabOrderMode);
+    EXPECT_EQ(Buttons(*m_objects), (std::vector<CUIButton*>{c, a, b}));
+    EXPECT_FALSE(a->m_bShowTabNumber);
 }
 
 } // namespace

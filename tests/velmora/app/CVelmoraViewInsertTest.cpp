@@ -1,25 +1,49 @@
-// The page editor's ways of making objects: the insert commands, palette drops and files dropped
-// from the file manager.
+// The page editor's ways of making objects: the insert commands with their dialogs and page limits,
+// palette drops and files dropped from the file manager.
 #include "PageEditorFixture.h"
 
 #include "../deploy/ArchiveTestSupport.h"
 
+#include "velmora/deploy/CArchiveAppDlg.h"
 #include "velmora/deploy/CDorrikDlg.h"
 #include "velmora/dialogs/CButPage_Link.h"
 #include "velmora/dialogs/CButPage_Text.h"
+#include "velmora/dialogs/CCopyAppDlg.h"
 #include "velmora/dialogs/CEmailDlg.h"
+#include "velmora/dialogs/CFNWizard.h"
+#include "velmora/dialogs/CFennickMsgDlg.h"
 #include "velmora/dialogs/CGroupBoxDlg.h"
+#include "velmora/dialogs/CImageOpen.h"
 #include "velmora/dialogs/CImageUsingDlg.h"
+#include "velmora/dialogs/CImageViewerDlg.h"
+#include "velmora/dialogs/CListBoxDlg.h"
+#include "velmora/dialogs/CMediaPlayerDlg.h"
+#include "velmora/dialogs/CMessageboxDlg.h"
+#include "velmora/dialogs/CPopupDlg.h"
 #include "velmora/dialogs/CSoundUsingDlg.h"
 #include "velmora/dialogs/CStaticPropDlg.h"
+#include "velmora/dialogs/CSubmenuDlg.h"
+#include "velmora/dialogs/CTextAreaDlg.h"
+#include "velmora/dialogs/CTextViewerDlg.h"
+#include "velmora/dialogs/CURLLinkDlg.h"
 #include "velmora/model/CUIGroupBox.h"
 #include "velmora/model/CUIImage.h"
+#include "velmora/model/CUIListbox.h"
+#include "velmora/model/CUIPopupMenu.h"
 #include "velmora/model/CUIStatic.h"
+#include "velmora/model/CUITextViewer.h"
 
+#include "platform/core/FaultInjector.h"
+#include "platform/core/LaunchRecorder.h"
 #include "platform/core/MessageBox.h"
+#include "platform/core/PathRules.h"
+#include "platform/core/Registry.h"
 #include "platform/ui/CPropertySheet.h"
+#include "platform/ui/CommonDialogInterceptor.h"
 #include "platform/ui/DialogScript.h"
 #include "platform/ui/DragDropInterceptor.h"
+
+#include "support/ScopedEnv.h"
 
 #include <QImage>
 #include <QMimeData>
@@ -27,6 +51,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -79,6 +104,31 @@ protected:
     static CString Key(const CString& record, const char* key)
     {
         return GetRecordString(record, CString(key), CString());
+    }
+
+    // A program folder with the viewers, which links copy into the project's files folder.
+    void UseProgramFolder()
+    {
+        Touch("program/Cobrin.exe", "viewer");
+        Touch("program/Gaskel.exe", "viewer");
+        State().m_strProgramFolder = P("program");
+        QDir().mkpath(Q("project/FILES"));
+        State().m_strFilesFolder = m_root + "\\FILES";
+    }
+
+    // Every script was played and each of its dialogs ended with OK.
+    static void ExpectAllOk(const zumo::DialogInterceptor& dialogs)
+    {
+        EXPECT_EQ(dialogs.PendingScripts(), 0u);
+        for (const zumo::DialogRecord& run : dialogs.Calls())
+            EXPECT_EQ(run.result, IDOK) << run.dialogId << ": " << run.error.toStdString();
+    }
+
+    // Sends the insert command of the kind.
+    void Insert(UINT kind)
+    {
+        m_view->SendMessage(WM_COMMAND, kind);
+        zumo::test::ProcessEvents(10);
     }
 
     CVelmoraView* m_view = nullptr;
@@ -308,6 +358,364 @@ TEST_F(CVelmoraViewInsertTest, ADroppedPictureFollowsTheChoiceOfItsDialog)
     EXPECT_GE(StartPage().m_strBgImageFile.Find(CString(u"back.jpg")), 0);
     EXPECT_TRUE(QFile::exists(Q("project/RESOURCE/back.jpg")));
     EXPECT_EQ(m_objects->GetObjectCount(), 2);
+}
+
+// A full page refuses its kind before any dialog opens; the manager's limit text is shown once.
+TEST_F(CVelmoraViewInsertTest, EveryKindAtItsPageLimitOpensNoDialog)
+{
+    CString button;
+    CUIButton().WriteRecord(button);
+    CString text;
+    CUIStatic().WriteRecord(text);
+    CString place;
+    AddRecordRect(place, "POSITION", CRect(10, 10, 110, 110));
+    struct Case {
+        const char* name;
+        int limit;
+        std::function<bool(CObjManager&)> createOne;
+        std::vector<UINT> kinds;
+    } const cases[] = {
+        {"buttons",
+         CObjManager::MAX_BUTTONS,
+         [&](CObjManager& objects) { return objects.CreateButton(button) != nullptr; },
+         {ID_INSERT_BUTTON, ID_INSERT_SUBMENU, ID_INSERT_TEXTVIEWER_LINK, ID_INSERT_SLIDESHOW, ID_INSERT_IMAGEVIEWER,
+          ID_INSERT_WEBLINK, ID_INSERT_EMAIL, ID_INSERT_MEDIA, ID_INSERT_COPYAPP, ID_INSERT_ARCHIVE_LINK,
+          ID_INSERT_MESSAGEBOX}},
+        {"other objects",
+         CObjManager::MAX_ITEMS,
+         [&](CObjManager& objects) { return objects.CreateStatic(text) != nullptr; },
+         {ID_INSERT_STATIC, ID_INSERT_IMAGE, ID_INSERT_GROUPBOX}},
+        {"list boxes",
+         CObjManager::MAX_LISTBOXES,
+         [&](CObjManager& objects) { return objects.CreateListboxButton(place, button) != nullptr; },
+         {ID_INSERT_LISTBOX}},
+        {"popup menus",
+         CObjManager::MAX_POPUPMENUS,
+         [&](CObjManager& objects) { return objects.CreatePopupMenuButton(button, CString(u"TEXT=One")) != nullptr; },
+         {ID_INSERT_POPUPMENU}},
+        {"text areas",
+         CObjManager::MAX_TEXTAREAS,
+         [&](CObjManager& objects) { return objects.CreateTextViewer(place) != nullptr; },
+         {ID_INSERT_TEXTAREA}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_objects->DeleteAllObjects();
+        for (int i = 0; i < c.limit; ++i)
+            ASSERT_TRUE(c.createOne(*m_objects)) << i;
+        const int count = m_objects->GetObjectCount();
+        for (UINT kind : c.kinds) {
+            SCOPED_TRACE(kind);
+            State().SetModified(false);
+            zumo::MessageBoxInterceptor boxes;
+            zumo::DialogInterceptor dialogs;
+            Insert(kind);
+            EXPECT_EQ(dialogs.Count(), 0);
+            EXPECT_EQ(boxes.Count(), 1);
+            EXPECT_EQ(m_objects->GetObjectCount(), count);
+            EXPECT_FALSE(State().IsModified());
+        }
+    }
+}
+
+TEST_F(CVelmoraViewInsertTest, ASubmenuButtonOpensTheNewPageByItsProjectRelativeFile)
+{
+    zumo::MessageBoxInterceptor boxes;
+    zumo::DialogInterceptor dialogs;
+    dialogs.Script(CSubmenuDlg::IDD).Set(CSubmenuDlg::kName, CString(u"Products")).Press(IDCANCEL);
+    Insert(ID_INSERT_SUBMENU);
+    EXPECT_EQ(m_objects->GetObjectCount(), 0);
+    EXPECT_EQ(State().m_menuDoc.FindSubmenuPage(CString(u"Products")), nullptr);
+    EXPECT_FALSE(State().IsModified());
+
+    dialogs.Script(CSubmenuDlg::IDD).Set(CSubmenuDlg::kName, CString(u"Products")).Press(IDOK);
+    Insert(ID_INSERT_SUBMENU);
+    CMenuPage* page = State().m_menuDoc.FindSubmenuPage(CString(u"Products"));
+    ASSERT_NE(page, nullptr) << dialogs.Last().error.toStdString();
+    EXPECT_EQ(page->m_strCallingPageName, StartPage().m_strName);
+    EXPECT_TRUE(QFile::exists(Q("project/RESOURCE/Products.MENU")));
+    const CString record = OnlyButtonRecord();
+    ASSERT_FALSE(record.IsEmpty());
+    EXPECT_EQ(Key(record, "LINKTEXT"), CString(u"Products"));
+    EXPECT_EQ(Key(record, "FUNC"), CString(u"SUBMENU"));
+    EXPECT_EQ(Key(record, "DOC_FILE"), CString(u"%CURRENTDIR%\\RESOURCE\\Products.MENU"));
+    EXPECT_EQ(Text(Buttons(*m_objects).front()->m_rect), Text(CRect(0, 0, 120, 30)));
+    EXPECT_TRUE(State().IsModified());
+}
+
+TEST_F(CVelmoraViewInsertTest, ATextViewerButtonStartsTheViewerOfTheDocumentFromTheProjectOrNothingIsMade)
+{
+    UseProgramFolder();
+    Touch("project/docs/guide.htm", "<p>guide</p>");
+    for (const bool copyFails : {true, false}) {
+        SCOPED_TRACE(copyFails ? "viewer copy fails" : "viewer copied");
+        if (copyFails)
+            zumo::FaultInjector::Fail(zumo::FaultOp::OpenWrite, P("project/FILES"));
+        zumo::MessageBoxInterceptor boxes;
+        zumo::CommonDialogInterceptor files;
+        files.AnswerPath(P("project/docs/guide.htm"));
+        zumo::DialogInterceptor dialogs;
+        dialogs.Script(IDD_TEXTVIEWER_LINK).Press(IDC_TEXTVIEWER_BROWSE).Press(IDOK);
+        Insert(ID_INSERT_TEXTVIEWER_LINK);
+        zumo::FaultInjector::Clear();
+        ExpectAllOk(dialogs);
+        if (copyFails) {
+            // The copy's own message, and no button that would start nothing.
+            EXPECT_EQ(boxes.Count(), 1);
+            EXPECT_EQ(m_objects->GetObjectCount(), 0);
+            EXPECT_FALSE(State().IsModified());
+            continue;
+        }
+        EXPECT_EQ(boxes.Count(), 0);
+        const CString record = OnlyButtonRecord();
+        ASSERT_FALSE(record.IsEmpty());
+        EXPECT_EQ(Key(record, "FUNC"), CString(u"STARTEXE"));
+        EXPECT_EQ(Key(record, "LINKTEXT"), CString(u"Guide"));
+        EXPECT_EQ(zumo::path::ToSlashes(Key(record, "EXE_FILE")), CString(u"%CURRENTDIR%/FILES/Cobrin.exe"));
+        EXPECT_EQ(zumo::path::ToSlashes(Key(record, "PARAM_FILE")).Find(CString(u"\"%CURRENTDIR%/docs/guide.htm\"")), 0)
+            << Key(record, "PARAM_FILE").toStdString();
+        EXPECT_EQ(Text(Buttons(*m_objects).front()->m_rect), Text(CRect(0, 0, 120, 30)));
+        EXPECT_TRUE(Buttons(*m_objects).front()->m_bSelected);
+        EXPECT_TRUE(State().IsModified());
+    }
+}
+
+TEST_F(CVelmoraViewInsertTest, APopupMenuButtonCarriesTheLinesOfItsDialog)
+{
+    zumo::MessageBoxInterceptor boxes;
+    zumo::DialogInterceptor dialogs;
+    dialogs.Script(CPopupDlg::IDD).Set(CPopupDlg::kButtonText, CString(u"More")).Press(CPopupDlg::kAdd).Press(IDOK);
+    dialogs.Script(CButPage_Text::IDD)
+        .Set(CButPage_Text::kText, CString(u"Leave"))
+        .Select(AFX_IDC_TAB_CONTROL, 1)
+        .Select(CButPage_Link::kFunction, LINK_EXIT)
+        .Press(IDOK);
+    Insert(ID_INSERT_POPUPMENU);
+    ExpectAllOk(dialogs);
+    const CString record = OnlyButtonRecord();
+    ASSERT_FALSE(record.IsEmpty());
+    EXPECT_EQ(Key(record, "LINKTEXT"), CString(u"More"));
+    EXPECT_EQ(Key(record, "FUNC"), CString(u"POPUPMENU"));
+    EXPECT_EQ(Key(record, "OPTION"), CString(u"POPUPMENU"));
+    CUIButton* button = Buttons(*m_objects).front();
+    ASSERT_NE(button->GetPopupMenu(), nullptr);
+    EXPECT_GE(button->GetPopupMenu()->GetItemsText().Find(CString(u"Leave")), 0);
+    EXPECT_EQ(Text(button->m_rect), Text(CRect(0, 0, 120, 30)));
+    EXPECT_TRUE(State().IsModified());
+}
+
+TEST_F(CVelmoraViewInsertTest, AListBoxStandsAtTheInsertPointWithItsButtonBelow)
+{
+    zumo::MessageBoxInterceptor boxes;
+    Touch("project/Docs/a.pdf", "%PDF");
+    zumo::CommonDialogInterceptor files;
+    files.AnswerPath(P("project/Docs"));
+    zumo::DialogInterceptor dialogs;
+    dialogs.Script(CListBoxDlg::IDD).Press(CListBoxDlg::kBrowseFolder).Press(IDOK);
+    Insert(ID_INSERT_LISTBOX);
+    ExpectAllOk(dialogs);
+    const CString record = OnlyButtonRecord();
+    ASSERT_FALSE(record.IsEmpty());
+    CUIButton* button = Buttons(*m_objects).front();
+    ASSERT_NE(button->GetListbox(), nullptr);
+    EXPECT_EQ(Text(button->GetListbox()->m_rect), Text(CRect(0, 0, 200, 100)));
+    EXPECT_EQ(Text(button->m_rect), Text(CRect(0, 110, 200, 140)));
+    EXPECT_EQ(Key(record, "OPTION"), CString(u"LISTBOX"));
+    EXPECT_EQ(Key(record, "LINKTEXT"), CString(u"Open file."));
+    EXPECT_EQ(Key(record, "TOOLTIP"), CString(u"Open file."));
+    EXPECT_EQ(Key(record, "FUNC"), CString(u"OPENDOC"));
+    EXPECT_EQ(Key(record, "DOC_FILE"), CString(u"%LISTBOX%"));
+    const CString full = CVelmoraView::FullRecord(button);
+    EXPECT_GE(full.Find(CString(u"LISTBOX=")), 0);
+    EXPECT_GE(full.Find(CString(u"pdf")), 0) << full.toStdString();
+    EXPECT_TRUE(State().IsModified());
+}
+
+TEST_F(CVelmoraViewInsertTest, AnImageViewerButtonNamesThePictureFromTheProjectRoot)
+{
+    zumo::MessageBoxInterceptor boxes;
+    QDir().mkpath(Q("project/pictures"));
+    ASSERT_TRUE(zumo::test::Canvas(40, 40, qRgb(200, 0, 0)).save(Q("project/pictures/logo.jpg")));
+    zumo::CommonDialogInterceptor files;
+    files.AnswerPath(P("project/pictures/logo.jpg"));
+    zumo::DialogInterceptor dialogs;
+    dialogs.Script(IDD_IMAGEVIEWER_LINK)
+        .Press(IDC_IMAGEVIEWER_BROWSE)
+        .Set(IDC_IMAGEVIEWER_BUTTONTEXT, CString(u"Logo"))
+        .Press(IDOK);
+    dialogs.Script(CImageOpen::IDD).Press(CImageOpen::kBrowse).Press(IDOK);
+    Insert(ID_INSERT_IMAGEVIEWER);
+    ExpectAllOk(dialogs);
+    const CString record = OnlyButtonRecord();
+    ASSERT_FALSE(record.IsEmpty());
+    EXPECT_EQ(Key(record, "FUNC"), CString(u"IMAGE_VIEWER"));
+    EXPECT_EQ(Key(record, "LINKTEXT"), CString(u"Logo"));
+    EXPECT_EQ(Key(record, "DOC_FILE"), CString(u"%CURRENTDIR%\\pictures\\logo.jpg"));
+    EXPECT_GE(Key(record, "PARAM_FILE").Find(CString(u"SIZETYPE=")), 0) << Key(record, "PARAM_FILE").toStdString();
+    EXPECT_TRUE(Buttons(*m_objects).front()->m_bSelected);
+    EXPECT_TRUE(State().IsModified());
+}
+
+TEST_F(CVelmoraViewInsertTest, AMediaButtonStartsThePlayerCopiedIntoTheProjectOrNothingIsMade)
+{
+    Touch("players/MPlayerC.exe", "player");
+    Touch("project/media/film.mp4", "film");
+    CString settings;
+    AddRecordString(settings, CString(u"MPLAYERC"), P("players/MPlayerC.exe"));
+    AddRecordInt(settings, CString(u"MPLAYERTYPE"), 1);
+    State().m_project.SetMediaPlayer(settings);
+    for (const bool copyFails : {true, false}) {
+        SCOPED_TRACE(copyFails ? "copy fails" : "copied");
+        if (copyFails)
+            zumo::FaultInjector::Fail(zumo::FaultOp::OpenWrite, P("project/MPlayerC"));
+        zumo::MessageBoxInterceptor boxes;
+        zumo::DialogInterceptor dialogs;
+        dialogs.Script(IDD_MEDIAPLAYER).Set(IDC_MEDIAPLAYER_FILE, P("project/media/film.mp4")).Press(IDOK);
+        Insert(ID_INSERT_MEDIA);
+        zumo::FaultInjector::Clear();
+        ExpectAllOk(dialogs);
+        // The dialog's settings go back into the project either way.
+        EXPECT_GE(State().m_project.m_strMediaPlayer.Find(CString(u"MPLAYERSCREENTYPE")), 0);
+        if (copyFails) {
+            ASSERT_EQ(boxes.Count(), 1);
+            EXPECT_EQ(boxes.Last().text, CString(u"The player software could not be copied to the project. \n Please "
+                                                 u"repeat the process and check the player configuration."));
+            EXPECT_EQ(m_objects->GetObjectCount(), 0);
+            continue;
+        }
+        EXPECT_EQ(boxes.Count(), 0);
+        const CString record = OnlyButtonRecord();
+        ASSERT_FALSE(record.IsEmpty());
+        EXPECT_EQ(Key(record, "FUNC"), CString(u"STARTEXE"));
+        EXPECT_EQ(Key(record, "OPTION"), CString(u"MEDIAPLAYER"));
+        EXPECT_EQ(Key(record, "EXE_FILE").Left(13), CString(u"%CURRENTDIR%\\"))
+            << Key(record, "EXE_FILE").toStdString();
+        EXPECT_EQ(Key(record, "PARAM_FILE").Find(CString(u"<%CURRENTDIR%\\media\\film.mp4> ")), 0)
+            << Key(record, "PARAM_FILE").toStdString();
+        EXPECT_TRUE(QFile::exists(Q("project/MPlayerC/mplayerc.exe")) ||
+                    QFile::exists(Q("project/MPlayerC/MPlayerC.exe")));
+        EXPECT_TRUE(Buttons(*m_objects).front()->m_bSelected);
+        EXPECT_TRUE(State().IsModified());
+    }
+}
+
+TEST_F(CVelmoraViewInsertTest, AFileCopyButtonRunsTheCopyToolOfTheProjectOrNothingIsMade)
+{
+    QDir().mkpath(Q("project/Setup/Tools"));
+    Touch("program/Cobrin.exe", "viewer");
+    State().m_strProgramFolder = P("program");
+    struct Case {
+        const char* name;
+        bool toolPresent;
+    } const cases[] = {{"no copy tool", false}, {"copy tool", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.toolPresent)
+            Touch("program/Jostal.exe", "copy tool");
+        zumo::MessageBoxInterceptor boxes;
+        zumo::CommonDialogInterceptor files;
+        files.AnswerPath(P("project/Setup/Tools"));
+        zumo::DialogInterceptor dialogs;
+        dialogs.Script(IDD_COPYAPP)
+            .Press(IDC_COPYAPP_SOURCE_BROWSE)
+            .Set(IDC_COPYAPP_BUTTONTEXT, CString(u"Install"))
+            .Press(IDOK);
+        Insert(ID_INSERT_COPYAPP);
+        ExpectAllOk(dialogs);
+        if (!c.toolPresent) {
+            ASSERT_EQ(boxes.Count(), 1);
+            EXPECT_EQ(boxes.Last().text, CString(u"The copy app could not be copied to the project. \n Please repeat "
+                                                 u"the process and repeat the configuration."));
+            EXPECT_EQ(m_objects->GetObjectCount(), 0);
+            EXPECT_FALSE(State().IsModified());
+            continue;
+        }
+        EXPECT_EQ(boxes.Count(), 0);
+        const CString record = OnlyButtonRecord();
+        ASSERT_FALSE(record.IsEmpty());
+        EXPECT_EQ(Key(record, "FUNC"), CString(u"STARTEXE"));
+        EXPECT_EQ(Key(record, "OPTION"), CString(u"COPYAPP"));
+        EXPECT_EQ(Key(record, "LINKTEXT"), CString(u"Install"));
+        EXPECT_EQ(Key(record, "EXE_FILE"), CString(u"%CURRENTDIR%\\Setup\\Jostal.exe"));
+        EXPECT_EQ(Key(record, "PARAM_FILE").Find(CString(u"/SRC=\"%CURRENTDIR%\\Setup\\Tools\"")), 0)
+            << Key(record, "PARAM_FILE").toStdString();
+        EXPECT_TRUE(QFile::exists(Q("project/Setup/Jostal.exe")));
+        EXPECT_TRUE(Buttons(*m_objects).front()->m_bSelected);
+        EXPECT_TRUE(State().IsModified());
+    }
+}
+
+TEST_F(CVelmoraViewInsertTest, AnArchiveButtonUnpacksTheChosenArchiveOfTheProject)
+{
+    zumo::MessageBoxInterceptor boxes;
+    ASSERT_TRUE(archive_test::MakeArchive(Q("src"), {"a.txt"}, Q("project/data/set.zumoar")));
+    zumo::CommonDialogInterceptor files;
+    files.AnswerPath(P("project/data/set.zumoar"));
+    zumo::DialogInterceptor dialogs;
+    dialogs.Script(IDD_ARCHIVE_APP).Press(IDC_ARCHIVE_BROWSE).Set(IDC_BUTTON_TEXT, CString(u"Unpack")).Press(IDOK);
+    Insert(ID_INSERT_ARCHIVE_LINK);
+    ExpectAllOk(dialogs);
+    const CString record = OnlyButtonRecord();
+    ASSERT_FALSE(record.IsEmpty());
+    EXPECT_EQ(Key(record, "FUNC"), CString(u"UNPACK"));
+    EXPECT_EQ(Key(record, "LINKTEXT"), CString(u"Unpack"));
+    EXPECT_EQ(Key(record, "DOC_FILE"), CString(u"%CURRENTDIR%\\data\\set.zumoar"));
+    EXPECT_EQ(Text(Buttons(*m_objects).front()->m_rect), Text(CRect(0, 0, 120, 30)));
+    EXPECT_TRUE(Buttons(*m_objects).front()->m_bSelected);
+    EXPECT_TRUE(State().IsModified());
+}
+
+TEST_F(CVelmoraViewInsertTest, ASlideshowButtonPlaysTheShowTheWizardMadeInTheProject)
+{
+    zumo::test::ScopedEnv registry("ZUMO_REGISTRY_DIR", Q("registry"));
+    QDir().mkpath(Q("registry"));
+    zumo::launch::ScopedLaunchRecorder launches;
+    zumo::MessageBoxInterceptor boxes;
+    zumo::DialogInterceptor dialogs;
+
+    // Without the slideshow programs the wizard does not run.
+    dialogs.Script(IDD_FENNICK_MISSING).Press(IDCANCEL);
+    Insert(ID_INSERT_SLIDESHOW);
+    ASSERT_EQ(dialogs.Count(), 1);
+    EXPECT_EQ(dialogs.Last().dialogId, IDD_FENNICK_MISSING);
+    EXPECT_EQ(m_objects->GetObjectCount(), 0);
+    EXPECT_FALSE(State().IsModified());
+
+    Touch("tandrel/Fennick.exe", "player");
+    Touch("tandrel/Tandrel.exe", "editor");
+    HKEY key = nullptr;
+    ASSERT_EQ(RegCreateKeyExW(HKEY_CURRENT_USER, CString(u"Software\\ZU-MO\\Tandrel V4\\Settings"), &key),
+              ERROR_SUCCESS);
+    RegSetValueExW(key, CString(u"VERSION"), CString(u"420"));
+    RegSetValueExW(key, CString(u"FN_APP_PATHNAME"), P("tandrel/Fennick.exe"));
+    RegSetValueExW(key, CString(u"TD_APP_PATHNAME"), P("tandrel/Tandrel.exe"));
+    RegCloseKey(key);
+    Touch("project/Show/picture.jpg", "picture");
+    Touch("project/Show/Show.ini", "the show the editor wrote");
+    zumo::CommonDialogInterceptor files;
+    files.AnswerPath(P("project/Show"));
+    dialogs.Script(CFNSL_Folder::IDD)
+        .Press(1201)
+        .Press(ID_WIZNEXT)
+        .Press(ID_WIZNEXT)
+        .Set(1135, CString(u"Holiday"))
+        .Press(ID_WIZNEXT)
+        .Press(1134)
+        .Press(1137)
+        .Press(ID_WIZFINISH);
+    Insert(ID_INSERT_SLIDESHOW);
+    ASSERT_EQ(dialogs.Count(), 2);
+    EXPECT_EQ(dialogs.Last().result, ID_WIZFINISH) << dialogs.Last().error.toStdString();
+    const CString record = OnlyButtonRecord();
+    ASSERT_FALSE(record.IsEmpty());
+    EXPECT_EQ(Key(record, "FUNC"), CString(u"STARTEXE"));
+    EXPECT_EQ(Key(record, "LINKTEXT"), CString(u"Holiday"));
+    EXPECT_EQ(zumo::path::ToSlashes(Key(record, "EXE_FILE")), CString(u"%CURRENTDIR%/Show/Fennick.exe"));
+    EXPECT_EQ(zumo::path::ToSlashes(Key(record, "PARAM_FILE")), CString(u"%CURRENTDIR%/Show/Show.ini"));
+    EXPECT_TRUE(QFile::exists(Q("project/Show/Fennick.exe")));
+    EXPECT_EQ(Text(Buttons(*m_objects).front()->m_rect), Text(CRect(0, 0, 120, 30)));
+    EXPECT_FALSE(Buttons(*m_objects).front()->m_bSelected);
+    EXPECT_TRUE(State().IsModified());
 }
 
 } // namespace

@@ -185,7 +185,9 @@ TEST_F(ListBoxDlgTest, FolderButtonTakesOnlyFoldersBelowTheRoot)
             EXPECT_TRUE(dialog.m_strFolder.IsEmpty());
         } else {
             EXPECT_TRUE(BoxTexts().empty());
-            EXPECT_EQ(dialog.m_strFolder, m_docs);
+            // In the root folder's own text, whatever the browser's separators, so that the page
+            // file stores the folder as "%CURRENTDIR%\Docs".
+            EXPECT_EQ(dialog.m_strFolder, m_state->GetRootFolder() + "\\Docs");
             EXPECT_EQ(dialog.m_strFileTypeText, CString("pdf"));
             EXPECT_EQ(dialog.m_strFolderName, CString("Docs"));
         }
