@@ -1,7 +1,8 @@
 // Copy speed of the copy tool: the whole program copying 5,000 files of 40 KiB (200 MB) in 50 folders
 // with its search and copy workers and its progress list, beside `cp -r` of the same tree, best of a
-// few runs each, measured in this run; and the longest pause of the tool's event loop while it copies
-// (a 5 ms timer in the tool's own process, which is this program started again with "--tool").
+// few runs each, taking turns, measured in this run; and the longest pause of the tool's event loop
+// while it copies (a 5 ms timer in the tool's own process, which is this program started again with
+// "--tool").
 #include "companions/jostal/CJostalApp.h"
 
 #include "BenchTiming.h"
@@ -26,7 +27,7 @@ namespace {
 constexpr int kFiles = 5000;
 constexpr int kFolders = 50;
 constexpr int kFileSize = 40 * 1024;
-constexpr int kRuns = 3;
+constexpr int kRuns = 5;
 
 void MakeTree(const QString& root)
 {
@@ -82,35 +83,36 @@ int main(int argc, char** argv)
     const QString source = work.path() + "/src";
     MakeTree(source);
     const QString target = work.path() + "/dst";
-    const auto clear = [&] { QDir(target).removeRecursively(); };
-
-    const double cp = BestOf(
-        kRuns,
-        [&] {
-            QProcess::execute("cp", {"-r", source, target});
-        },
-        clear);
-    const bool cpSame = SameTree(source, target);
-
+    // Turns alternate, each on a written-back disk, so that both meet the same load of the shared
+    // machine and neither pays for the other's dirty pages.
+    const auto prepare = [&] {
+        QDir(target).removeRecursively();
+        QProcess::execute("sync", {});
+    };
+    const auto runCp = [&] { QProcess::execute("cp", {"-r", source, target}); };
     qint64 longestPause = 0;
-    const double tool = BestOf(
-        kRuns,
-        [&] {
-            QProcess run;
-            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-            env.insert("QT_QPA_PLATFORM", "offscreen");
-            run.setProcessEnvironment(env);
-            run.start(QCoreApplication::applicationFilePath(),
-                      {"--tool", "/SRC=" + source, "/DST=" + target, "/MESSAGE=0", "/AUTOEXIT=1"});
-            run.waitForFinished(600000);
-            const qint64 pause = QString::fromUtf8(run.readAllStandardOutput()).trimmed().toLongLong();
-            longestPause = std::max(longestPause, pause);
-        },
-        [&] {
-            clear();
-            QDir().mkpath(target);
-        });
-    const bool toolSame = SameTree(source, target);
+    const auto runTool = [&] {
+        QDir().mkpath(target);
+        QProcess run;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        run.setProcessEnvironment(env);
+        run.start(QCoreApplication::applicationFilePath(),
+                  {"--tool", "/SRC=" + source, "/DST=" + target, "/MESSAGE=0", "/AUTOEXIT=1"});
+        run.waitForFinished(600000);
+        const qint64 pause = QString::fromUtf8(run.readAllStandardOutput()).trimmed().toLongLong();
+        longestPause = std::max(longestPause, pause);
+    };
+    double cp = 1e30;
+    double tool = 1e30;
+    bool cpSame = true;
+    bool toolSame = true;
+    for (int round = 0; round < kRuns; ++round) {
+        cp = std::min(cp, BestOf(1, runCp, prepare));
+        cpSame = SameTree(source, target) && cpSame;
+        tool = std::min(tool, BestOf(1, runTool, prepare));
+        toolSame = SameTree(source, target) && toolSame;
+    }
 
     const double megabytes = double(kFiles) * kFileSize / 1e6;
     std::printf("copy of %d files, %.0f MB (best of %d)\n", kFiles, megabytes, kRuns);
@@ -118,5 +120,8 @@ int main(int argc, char** argv)
     std::printf("  Jostal       %7.3f s  %7.1f MB/s%s  = %.2fx cp\n", tool, megabytes / tool,
                 toolSame ? "" : "  (incomplete)", cp / tool);
     std::printf("  longest pause of Jostal's event loop: %lld ms\n", static_cast<long long>(longestPause));
+    QFile load("/proc/loadavg");
+    if (load.open(QIODevice::ReadOnly))
+        std::printf("  load average: %s\n", load.readAll().trimmed().constData());
     return cpSame && toolSame ? 0 : 1;
 }

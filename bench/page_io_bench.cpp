@@ -100,8 +100,10 @@ Figures Measure(int count, const QString& root)
     QByteArray bytes;
     zumo::fs::ReadFileBytes(page->GetFilePath(), bytes);
     figures.bytes = bytes.size();
+    // The reference: the same bytes written to a new file of the same folder (open, write, close).
     const CString copy = folder + "/raw-copy.MENU";
-    figures.raw = 1000 * BestOf(kRounds, [&] { zumo::fs::WriteFileBytes(copy, bytes); });
+    figures.raw = 1000 * BestOf(
+                             kRounds, [&] { zumo::fs::WriteFileBytes(copy, bytes); }, [&] { DeleteFileW(copy); });
 
     std::unique_ptr<CMenuPage> loaded;
     figures.load = 1000 * BestOf(

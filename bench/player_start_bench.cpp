@@ -20,7 +20,7 @@
 #include <QImage>
 #include <QTemporaryDir>
 
-
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <vector>
@@ -28,7 +28,7 @@
 namespace {
 
 constexpr int kPages = 30;
-constexpr int kRuns = 5;
+constexpr int kRuns = 15;
 
 // A menu of a start page and 29 submenu pages, each with a background picture of its own and a
 // column of buttons, packed as the compiler packs it and embedded into a copy of the player.
@@ -127,8 +127,16 @@ int main(int argc, char** argv)
     qputenv("ZUMO_PLAYER_EXIT_ON_FIRST_PAGE", "1");
     long emptyKb = 0, playerKb = 0;
     bool ok = true;
-    const double empty = BestOf(kRuns, [&] { ok = RunChild({self, "--empty-window"}, &emptyKb) && ok; });
-    const double menu = BestOf(kRuns, [&] { ok = RunChild({player}, &playerKb) && ok; });
+    // The two take turns, so that a change in the machine's load meets both alike.
+    std::vector<double> emptyRuns, menuRuns;
+    for (int i = 0; i < kRuns; ++i) {
+        emptyRuns.push_back(BestOf(1, [&] { ok = RunChild({self, "--empty-window"}, &emptyKb) && ok; }));
+        menuRuns.push_back(BestOf(1, [&] { ok = RunChild({player}, &playerKb) && ok; }));
+    }
+    std::sort(emptyRuns.begin(), emptyRuns.end());
+    std::sort(menuRuns.begin(), menuRuns.end());
+    const double empty = emptyRuns.front();
+    const double menu = menuRuns.front();
     if (!ok) {
         std::fprintf(stderr, "a run failed\n");
         return 1;
@@ -137,7 +145,9 @@ int main(int argc, char** argv)
                 playerSize / 1048576.0);
     std::printf("  start to first page shown  %8.1f ms\n", menu * 1000);
     std::printf("  empty Qt window program    %8.1f ms\n", empty * 1000);
-    std::printf("  ratio                      %8.2f\n", menu / empty);
+    std::printf("  ratio                      %8.2f   (best of %d runs each, taking turns)\n", menu / empty, kRuns);
+    std::printf("  medians                    %8.1f ms / %.1f ms\n", menuRuns[kRuns / 2] * 1000,
+                emptyRuns[kRuns / 2] * 1000);
     std::printf("  peak memory: empty window %ld KB, menu player %ld KB\n", emptyKb, playerKb);
     return 0;
 }

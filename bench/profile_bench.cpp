@@ -1,6 +1,8 @@
 // Saving and loading a large page-like profile through CProfile, beside the time to read and write
 // the same bytes raw and to copy the file with cp. Saving must grow linearly with the entries: the
 // ratio of the per-entry save times for 20,000 and 2,000 entries stays near 1.
+#include "BenchTiming.h"
+
 #include "foundation/CProfile.h"
 #include "foundation/FileHelpers.h"
 #include "foundation/Record.h"
@@ -29,19 +31,6 @@ const char* const kKeys[kKeysPerSection] = {"POSITION",  "TEXT",       "TEXTCOLO
                                             "BFRAME",    "STYLE",      "OPTION",      "FONT",       "TOOLTIP",
                                             "IMAGEFILE", "SOUNDFILE",  "LINKTEXT",    "FUNC",       "DOC_FILE",
                                             "EXE_FILE",  "PARAM_FILE", "FOLDER_FILE", "ERROR_FILE", "LINK"};
-
-// The fastest of a few runs, in seconds.
-double Best(const std::function<void()>& run)
-{
-    double best = 1e30;
-    for (int i = 0; i < kRuns; ++i) {
-        const auto start = std::chrono::steady_clock::now();
-        run();
-        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-        best = std::min(best, took.count());
-    }
-    return best;
-}
 
 CString SectionRecord(int section, const CString& project)
 {
@@ -86,7 +75,7 @@ Figures Measure(const CString& folder, int entries)
 
     Figures f;
     f.entries = entries;
-    f.save = Best([&] {
+    f.save = BestOf(kRuns, [&] {
         DeleteFileW(path);
         CProfile profile;
         profile.SetUnicode(true);
@@ -102,7 +91,7 @@ Figures Measure(const CString& folder, int entries)
             std::exit(1);
         }
     });
-    f.load = Best([&] {
+    f.load = BestOf(kRuns, [&] {
         zumo::profile::ClearCache();
         CProfile profile;
         profile.SetPathPlaceholder(folder, "%CURRENTDIR%");
@@ -111,21 +100,21 @@ Figures Measure(const CString& folder, int entries)
         for (int s = 0; s < sections; ++s)
             profile.ReadSection(CString::Formatted("OBJECT-%05d", s), keyList, record);
     });
+    // The reference: the same bytes written to a new file of the same folder (open, write, close).
     QByteArray bytes;
-    f.raw = Best([&] {
-        zumo::fs::ReadFileBytes(path, bytes);
-        zumo::fs::WriteFileBytes(copy, bytes);
-    });
+    zumo::fs::ReadFileBytes(path, bytes);
+    f.raw = BestOf(
+        kRuns, [&] { zumo::fs::WriteFileBytes(copy, bytes); }, [&] { DeleteFileW(copy); });
     f.bytes = bytes.size();
     const QString osPath = QString::fromStdString(zumo::fs::OsPath(path));
-    f.cp = Best([&] { QProcess::execute("cp", {osPath, osPath + ".cp"}); });
+    f.cp = BestOf(kRuns, [&] { QProcess::execute("cp", {osPath, osPath + ".cp"}); });
     return f;
 }
 
 void Print(const Figures& f)
 {
     std::printf("%6d entries, %8lld bytes: save %8.4f s (%9.0f entries/s), load %8.4f s (%9.0f entries/s); "
-                "raw read+write %7.4f s, cp %7.4f s; save/raw %.1f\n",
+                "raw write %7.4f s, cp %7.4f s; save/raw %.1f\n",
                 f.entries, static_cast<long long>(f.bytes), f.save, f.entries / f.save, f.load, f.entries / f.load,
                 f.raw, f.cp, f.save / std::max(f.raw, 1e-6));
 }
@@ -159,7 +148,7 @@ void MeasureManySections(const CString& folder, int sections)
     const long long grown = ResidentBytes() - before;
     const std::size_t parsed = zumo::profile::ParsedCopyBytes(path);
     const QString osPath = QString::fromStdString(zumo::fs::OsPath(path));
-    const double grep = Best([&] { QProcess::execute("grep", {"-c", "-F", "[SECTION-", osPath}); });
+    const double grep = BestOf(kRuns, [&] { QProcess::execute("grep", {"-c", "-F", "[SECTION-", osPath}); });
     const double size = static_cast<double>(bytes.size());
     std::printf("%d sections, %lld bytes: parsed copy %zu bytes (%.1fx the file), resident memory grew by %lld "
                 "bytes (%.1fx); first read %.3f s, grep -c %.3f s\n",

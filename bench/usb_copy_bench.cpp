@@ -17,11 +17,13 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 
 namespace {
 
-// Best of five: the figures are read on shared machines, where single runs vary much.
-constexpr int kRuns = 5;
+// Best of nine: the figures are read on shared machines, where single runs vary much (a copy takes
+// tens of milliseconds, so one busy moment can double it).
+constexpr int kRuns = 9;
 
 // Answers both questions with OK: the stored start screen, the given destination.
 class Answers : public UsbCopyDialogs {
@@ -123,7 +125,9 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "a copy failed\n");
         return 1;
     }
-    std::printf("project of %.1f MB, best of %d runs\n", bytes / 1e6, kRuns);
+    double load[1] = {0};
+    std::printf("project of %.1f MB, best of %d runs, load average %.1f\n", bytes / 1e6, kRuns,
+                getloadavg(load, 1) == 1 ? load[0] : 0.0);
     std::printf("%-28s %8.3f s %9.1f MB/s\n", "USB copy (CopyProjectToUsb)", ours, bytes / ours / 1e6);
     std::printf("%-28s %8.3f s %9.1f MB/s\n", "cp -r", cp, bytes / cp / 1e6);
     std::printf("ratio cp / USB copy: %.2f (target >= 0.9)\n", cp / ours);

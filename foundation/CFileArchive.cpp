@@ -86,6 +86,31 @@ private:
     ULONGLONG m_position = 0;
 };
 
+// Reads a part of an open file as a file of its own, for an archive stored inside another file.
+class RegionFile : public CFile {
+public:
+    RegionFile(CFile& file, ULONGLONG offset, ULONGLONG size) : m_file(file), m_offset(offset), m_size(size) {}
+
+    UINT Read(void* buffer, UINT count) override
+    {
+        const UINT n = static_cast<UINT>(std::min<ULONGLONG>(count, m_size - m_position));
+        if (n == 0)
+            return 0;
+        m_file.Seek(static_cast<LONGLONG>(m_offset + m_position), CFile::begin);
+        const UINT got = m_file.Read(buffer, n);
+        m_position += got;
+        return got;
+    }
+    ULONGLONG GetLength() const override { return m_size; }
+    ULONGLONG GetPosition() const override { return m_position; }
+
+private:
+    CFile& m_file;
+    ULONGLONG m_offset;
+    ULONGLONG m_size;
+    ULONGLONG m_position = 0;
+};
+
 } // namespace
 
 CFileArchive::CFileArchive()
@@ -119,6 +144,8 @@ void CFileArchive::Reset()
     for (auto& buffer : m_buffers)
         buffer.reset();
     m_source = QByteArray();
+    m_sourceFile.reset();
+    m_sourceOffset = 0;
     std::memset(m_header, 0, sizeof m_header);
     std::memset(m_textField, 0, sizeof m_textField);
     std::fill(m_directory.begin(), m_directory.end(), BYTE(0));
@@ -338,6 +365,26 @@ bool CFileArchive::LoadFromBytes(const QByteArray& bytes, const CString& path)
     return false;
 }
 
+bool CFileArchive::LoadFromFilePart(const CString& file, ULONGLONG offset, ULONGLONG size, const CString& path)
+{
+    Reset();
+    auto source = std::make_unique<CFile>();
+    if (!source->Open(file, CFile::modeRead | CFile::shareDenyNone))
+        return false;
+    try {
+        if (offset > source->GetLength() || size > source->GetLength() - offset)
+            return false;
+    } catch (const CFileException&) {
+        return false;
+    }
+    RegionFile region(*source, offset, size);
+    if (!LoadFrom(region, path, false, true))
+        return false;
+    m_sourceFile = std::move(source);
+    m_sourceOffset = offset;
+    return true;
+}
+
 bool CFileArchive::LoadFrom(CFile& file, const CString& path, bool allowChanges, bool lazy)
 {
     try {
@@ -431,18 +478,35 @@ void CFileArchive::IndexEntries()
     }
 }
 
-// DirectoryFitsFile has confirmed that every entry's padded data lies whole in m_source.
+bool CFileArchive::ReadFromSourceFile(ULONGLONG offset, DWORD length, CByteBuffer2& buffer) const
+{
+    if (!buffer.Allocate(length, false))
+        return false;
+    try {
+        m_sourceFile->Seek(static_cast<LONGLONG>(m_sourceOffset + offset), CFile::begin);
+        return ReadExactly(*m_sourceFile, buffer.GetData(), length);
+    } catch (const CFileException&) {
+        return false;
+    }
+}
+
+// DirectoryFitsFile has confirmed that every entry's padded data lies whole in m_source (or the part
+// of m_sourceFile).
 const CByteBuffer2* CFileArchive::EntryBuffer(int index) const
 {
     if (index < 0 || index >= m_count)
         return nullptr;
     const auto at = static_cast<std::size_t>(index);
     const std::lock_guard<std::mutex> lock(m_unscrambleLock);
-    if (!m_buffers[at] && !m_source.isEmpty()) {
+    if (!m_buffers[at] && (!m_source.isEmpty() || m_sourceFile)) {
         auto buffer = std::make_unique<CByteBuffer2>();
         const DWORD length = PaddedSize(EntrySize(index));
-        if (!buffer->AllocateCopy(false, m_source.constData() + m_offsets[at], length))
-            return nullptr;
+        if (!m_source.isEmpty()) {
+            if (!buffer->AllocateCopy(false, m_source.constData() + m_offsets[at], length))
+                return nullptr;
+        } else if (!ReadFromSourceFile(m_offsets[at], length, *buffer)) {
+            return nullptr; // the file changed or cannot be read any longer
+        }
         ScrambleWithKey(length, buffer->GetData());
         if (m_passwordFlag)
             ScrambleWithPassword(length, buffer->GetData());

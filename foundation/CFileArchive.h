@@ -1,6 +1,6 @@
 // CFileArchive: the "ZUMO-AR" archive container, held whole in memory. An archive read from bytes
-// in memory keeps them scrambled and unscrambles each entry on its first use, so opening a large
-// archive costs only its directory.
+// in memory (or from a part of a file) keeps them scrambled (there) and unscrambles each entry on its
+// first use, so opening a large archive costs only its directory.
 //
 // File layout (integers 32-bit little-endian): a 32-byte header (magic "ZUMO-AR", version "001",
 // entry count, 32, count * 256 + 32, CRC-32 of the password key, password flag), a 64-byte text
@@ -72,6 +72,10 @@ public:
     bool LoadFromMemory(const BYTE* data, DWORD size, const CString& path);
     // As LoadFromMemory, sharing the caller's bytes in place of copying them.
     bool LoadFromBytes(const QByteArray& bytes, const CString& path);
+    // As LoadFromMemory, over the `size` bytes at `offset` of the file (an archive stored inside a
+    // program file): the file stays open and each entry is read from it on its first use; an entry
+    // that cannot be read then (the file changed or went away) is missing.
+    bool LoadFromFilePart(const CString& file, ULONGLONG offset, ULONGLONG size, const CString& path);
     // Takes the entry count from the header and tests its magic.
     bool IsArchiveHeader();
 
@@ -121,6 +125,8 @@ private:
     // The directory's sizes agree with each other, the limits and the file's length.
     bool DirectoryFitsFile(ULONGLONG fileLength) const;
     bool ReadEntries(CFile& file);
+    // The bytes at `offset` of the archive in m_sourceFile.
+    bool ReadFromSourceFile(ULONGLONG offset, DWORD length, CByteBuffer2& buffer) const;
     // Notes where each entry's data starts in m_source.
     void IndexEntries();
     // The reading part of Load, from the start of an open file; with `lazy` the entries stay in
@@ -134,7 +140,9 @@ private:
     std::vector<BYTE> m_directory;
     mutable std::vector<std::unique_ptr<CByteBuffer2>> m_buffers;
     QByteArray m_source;                 // the scrambled archive of LoadFromBytes
-    std::vector<ULONGLONG> m_offsets;    // each entry's data in m_source
+    std::unique_ptr<CFile> m_sourceFile; // the file holding the archive of LoadFromFilePart
+    ULONGLONG m_sourceOffset = 0;        // where the archive starts in it
+    std::vector<ULONGLONG> m_offsets;    // each entry's data in m_source or the archive's part of m_sourceFile
     mutable std::mutex m_unscrambleLock; // guards filling m_buffers from m_source
     CString m_baseFolder;
     bool m_hasBaseFolder = false;

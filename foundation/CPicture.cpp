@@ -268,24 +268,46 @@ bool CPicture::LoadFromMemory(DWORD size, const BYTE* data)
 bool CPicture::Decode(DWORD size, const BYTE* data)
 {
     m_pPicture.reset();
-    if (!data || size == 0 || size > static_cast<DWORD>(std::numeric_limits<int>::max())) {
-        SetError(kDecodeFailed, false);
-        return false;
-    }
+    return TakeDecoded(DecodeDetached(size, data));
+}
+
+CDecodedPicture CPicture::DecodeDetached(DWORD size, const BYTE* data)
+{
+    CDecodedPicture decoded;
+    if (!data || size == 0 || size > static_cast<DWORD>(std::numeric_limits<int>::max()))
+        return decoded;
     QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     QBuffer device(&bytes);
     device.open(QIODevice::ReadOnly);
     QImageReader reader(&device);
     reader.setAutoTransform(false);
     const QByteArray format = reader.format(); // known only before the read
-    QImage image;
     try {
-        image = reader.read();
+        decoded.image = reader.read();
     } catch (const std::bad_alloc&) {
+        decoded.outOfMemory = true;
+        return decoded;
+    }
+    if (decoded.image.isNull() || decoded.image.width() <= 0 || decoded.image.height() <= 0 ||
+        !HasAllItsData(bytes, format))
+        decoded.image = QImage();
+    return decoded;
+}
+
+bool CPicture::LoadDecoded(const CDecodedPicture& decoded)
+{
+    Release();
+    return TakeDecoded(decoded) && CalcSize();
+}
+
+bool CPicture::TakeDecoded(const CDecodedPicture& decoded)
+{
+    if (decoded.outOfMemory) {
         SetError(kNoMemory, true);
         return false;
     }
-    if (image.isNull() || image.width() <= 0 || image.height() <= 0 || !HasAllItsData(bytes, format)) {
+    const QImage& image = decoded.image;
+    if (image.isNull()) {
         SetError(kDecodeFailed, false);
         return false;
     }

@@ -11,11 +11,20 @@
 #include "platform/core/CString.h"
 #include "platform/core/WinTypes.h"
 
+#include <QImage>
+
 #include <memory>
 
 class CBitmap;
 class CByteBuffer2;
 class CDC;
+
+// Pixels decoded away from the user-interface thread (CPicture::DecodeDetached), for
+// CPicture::LoadDecoded.
+struct CDecodedPicture {
+    QImage image;             // null when the bytes hold no whole picture
+    bool outOfMemory = false; // the decoder ran out of memory
+};
 
 class CPicture {
 public:
@@ -31,6 +40,11 @@ public:
     bool LoadFromMemory(DWORD size, const BYTE* data);
     // Decodes BMP, JPEG, GIF, ICO, PNG and the other formats of the toolkit's image readers.
     bool Decode(DWORD size, const BYTE* data);
+    // The decoding half of LoadFromMemory: it touches no screen, window or picture state, so it may
+    // run on any thread.
+    static CDecodedPicture DecodeDetached(DWORD size, const BYTE* data);
+    // LoadFromMemory with what DecodeDetached gave for its bytes: the same result and errors.
+    bool LoadDecoded(const CDecodedPicture& decoded);
     // The pixel size from the picture's extent and the screen's resolution.
     bool CalcSize();
     bool LoadResourcePath(const CString& path);
@@ -62,6 +76,7 @@ public:
 
 private:
     void SetError(const CString& text, bool showBox);
+    bool TakeDecoded(const CDecodedPicture& decoded);
     bool Render(CDC* dc, const CRect& target, const CRect& source);
 
     bool m_bShowError = false;

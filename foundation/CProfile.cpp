@@ -10,7 +10,10 @@
 #include "platform/core/PathRules.h"
 #include "platform/core/PrivateProfile.h"
 
+#include <deque>
 #include <mutex>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -229,13 +232,23 @@ bool CProfile::EndSave()
     return renewed && FileExists(m_path) ? PublishWithBackup(*scope) : scope->Publish();
 }
 
-// The old file becomes the backup, then the prepared file replaces it. Every step that fails puts
-// back what the steps before it changed. The backup is a second name of the old file where the file
-// system allows it (the prepared file replaces the old name by a rename, so the old bytes stay
-// untouched under the backup's name), else a copy.
+// The old file becomes the backup, then the prepared file replaces it. Where the file system swaps
+// names, the prepared file and the old one swap, then the old one and the older backup. Elsewhere
+// every step that fails puts back what the steps before it changed: the backup is a second name of
+// the old file where the file system allows it (the prepared file replaces the old name by a
+// rename, so the old bytes stay untouched under the backup's name), else a copy.
 bool CProfile::PublishWithBackup(zumo::profile::SaveScope& scope)
 {
     const CString backup = BackupPath();
+    using Backup = zumo::profile::SaveScope::Backup;
+    switch (scope.PublishKeepingOld(backup)) {
+    case Backup::Made:
+        return true;
+    case Backup::Failed:
+        return false;
+    case Backup::Unsupported:
+        break;
+    }
     const CString part = MakeTempPathBeside(backup);
     const bool linked = !part.IsEmpty() && CreateHardLinkW(part, m_path);
     if (part.IsEmpty() || (!linked && (GetLastError() != ERROR_NOT_SUPPORTED || !CopyFileW(m_path, part, FALSE)))) {
@@ -264,13 +277,12 @@ bool CProfile::PublishWithBackup(zumo::profile::SaveScope& scope)
     return false;
 }
 
-int CProfile::ReadFileText(CString& text)
+bool CProfile::ReadFileBytes(QByteArray& bytes)
 {
-    text.Empty();
-    QByteArray bytes;
+    bytes.clear();
     if (m_saving && m_save)
-        return m_save->Bytes(bytes) ? UnicodeTextFromBytes(bytes, text) : 0;
-    return m_path.IsEmpty() ? 0 : ReadUnicodeTextFile(m_path, text);
+        return m_save->Bytes(bytes);
+    return !m_path.IsEmpty() && zumo::fs::ReadFileBytes(m_path, bytes);
 }
 
 int CProfile::GetString(const CString& section, const CString& key, CString& out, const CString& defaultValue)
@@ -289,7 +301,7 @@ int CProfile::GetString(const CString& section, const CString& key, CString& out
         else
             UnscrambleValue(out);
     }
-    if (m_placeholder && IsPlaceholderKey(key))
+    if (m_placeholder && IsPlaceholderKey(key.toQString()))
         ReplaceFirst(out, m_placeholderText, m_placeholderFolder);
     return out.GetLength();
 }
@@ -309,21 +321,34 @@ int CProfile::GetLink(const CString& section, CString& out)
     return out.GetLength();
 }
 
+bool CProfile::StoredValue(QStringView key, CString& stored) const
+{
+    if (m_placeholder && IsPlaceholderKey(key)) {
+        int length = 0;
+        const int at = FindFolderInText(stored, m_placeholderFolder, &length);
+        if (at >= 0) {
+            // The text before, the placeholder, the path's rest with "\" between its parts, the text after.
+            const int end = FindPathEnd(stored, at + length);
+            const QStringView text = stored.toQString();
+            QString changed;
+            changed.reserve(text.size() - length + m_placeholderText.GetLength());
+            changed += text.first(at);
+            changed += m_placeholderText.toQString();
+            for (const QChar c : text.sliced(at + length, end - at - length))
+                changed += zumo::path::IsSeparator(c.unicode()) ? QChar(u'\\') : c;
+            changed += text.sliced(end);
+            stored = CString(std::move(changed));
+        }
+    }
+    return !m_pwMode || ScrambleValue(stored);
+}
+
 bool CProfile::WriteString(const CString& section, const CString& key, const CString& value)
 {
     if (m_path.IsEmpty())
         return false;
     CString stored = value;
-    if (m_placeholder && IsPlaceholderKey(key)) {
-        int length = 0;
-        const int at = FindFolderInText(stored, m_placeholderFolder, &length);
-        if (at >= 0) {
-            const int end = FindPathEnd(stored, at + length);
-            stored = stored.Left(at) + m_placeholderText +
-                     zumo::path::ToBackslashes(stored.Mid(at + length, end - at - length)) + stored.Mid(end);
-        }
-    }
-    if (m_pwMode && !ScrambleValue(stored))
+    if (!StoredValue(key.toQString(), stored))
         return false;
     SaveScope();
     if (WritePrivateProfileStringW(section, key, stored, m_path))
@@ -343,16 +368,41 @@ bool CProfile::WritePwFlag(const CString& section, bool flag)
 
 bool CProfile::WriteSection(const CString& section, const CString& record)
 {
-    bool result = false;
-    int position = 0;
-    CString key;
-    CString value;
-    while (NextRecordEntry(record, position, key, value)) {
-        result = WriteString(section, key, value);
-        if (!result)
+    if (m_path.IsEmpty())
+        return false;
+    // The entries up to the first without a key, or up to the first value that cannot be stored
+    // (writing stops there, after the entries before it); read in place, only values that change
+    // on storing are copied.
+    const QString& text = record.toQString();
+    std::vector<std::pair<QStringView, QStringView>> entries;
+    std::deque<CString> stored;
+    bool storable = true;
+    for (qsizetype position = 0;;) {
+        const qsizetype end = text.indexOf(QChar(RECORD_SEPARATOR), position);
+        const qsizetype equals = end < 0 ? -1 : text.indexOf(u'=', position);
+        if (equals <= position || equals >= end)
             break;
+        const QStringView key = QStringView(text).sliced(position, equals - position);
+        QStringView value = QStringView(text).sliced(equals + 1, end - equals - 1);
+        position = end + 1;
+        if (m_pwMode || (m_placeholder && IsPlaceholderKey(key))) {
+            CString changed(value.toString());
+            storable = StoredValue(key, changed);
+            if (!storable)
+                break;
+            stored.push_back(std::move(changed));
+            value = stored.back().toQString();
+        }
+        entries.emplace_back(key, value);
     }
-    return result;
+    if (entries.empty())
+        return false;
+    SaveScope();
+    if (!zumo::profile::WriteKeys(section, entries, m_path)) {
+        m_saveFailed = m_saving;
+        return false;
+    }
+    return storable;
 }
 
 void CProfile::ReadSection(const CString& section, const CString& keyList, CString& record)
@@ -421,7 +471,10 @@ void CProfile::UnscrambleValue(CString& value) const
     value = decoded;
 }
 
-bool CProfile::IsPlaceholderKey(const CString& key) const
+bool CProfile::IsPlaceholderKey(QStringView key)
 {
-    return key.toQString().indexOf(QLatin1String("FILE")) > 0;
+    for (qsizetype at = 1; at + 4 <= key.size(); ++at)
+        if (key[at] == u'F' && key[at + 1] == u'I' && key[at + 2] == u'L' && key[at + 3] == u'E')
+            return true;
+    return false;
 }

@@ -56,8 +56,8 @@ public:
     private:
         CProfile& m_profile;
     };
-    // The file's text as ReadUnicodeTextFile reads it; within a save, the text EndSave will write.
-    int ReadFileText(CString& text);
+    // The file's bytes; within a save, the bytes EndSave will write. False when they cannot be read.
+    bool ReadFileBytes(QByteArray& bytes);
 
     // The value (default when missing); returns its length.
     int GetString(const CString& section, const CString& key, CString& out, const CString& defaultValue);
@@ -103,7 +103,10 @@ public:
     bool IsMemoryMode() const { return m_memFile.IsMemoryMode(); }
 
 private:
-    bool IsPlaceholderKey(const CString& key) const;
+    static bool IsPlaceholderKey(QStringView key);
+    // The value as it is stored: the placeholder put in, scrambled in PW mode; false when it cannot
+    // be scrambled.
+    bool StoredValue(QStringView key, CString& stored) const;
     bool StartFile(const CString& path);
     CString BackupPath() const;
     // The scope collecting this save's writes, made at the first write; null outside a save.

@@ -37,12 +37,20 @@ CString CZUMO_LogFont::GetFaceName() const
 
 void CZUMO_LogFont::WriteRecord(CString& record) const
 {
-    const CString value =
-        CString::Formatted("(%s,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d)", GetFaceName(), m_lf.lfHeight, m_lf.lfWidth,
-                           m_lf.lfEscapement, m_lf.lfOrientation, m_lf.lfWeight, int(m_lf.lfItalic),
-                           int(m_lf.lfUnderline), int(m_lf.lfStrikeOut), int(m_lf.lfCharSet), int(m_lf.lfOutPrecision),
-                           int(m_lf.lfClipPrecision), int(m_lf.lfQuality), int(m_lf.lfPitchAndFamily));
-    AddRecordString(record, "FONT", value);
+    // "(face,height,width,...)": the face name, then each number as "%d" writes it.
+    QString value;
+    value.reserve(64);
+    value += u'(';
+    value += GetFaceName().toQString();
+    for (const int number :
+         {int(m_lf.lfHeight), int(m_lf.lfWidth), int(m_lf.lfEscapement), int(m_lf.lfOrientation), int(m_lf.lfWeight),
+          int(m_lf.lfItalic), int(m_lf.lfUnderline), int(m_lf.lfStrikeOut), int(m_lf.lfCharSet),
+          int(m_lf.lfOutPrecision), int(m_lf.lfClipPrecision), int(m_lf.lfQuality), int(m_lf.lfPitchAndFamily)}) {
+        value += u',';
+        value += QString::number(number);
+    }
+    value += u')';
+    AddRecordString(record, "FONT", CString(std::move(value)));
 }
 
 void CZUMO_LogFont::ReadRecord(const CString& record)

@@ -2,6 +2,8 @@
 
 #include "platform/core/PathRules.h"
 
+#include <algorithm>
+
 namespace {
 
 using zumo::path::IsSeparator;
@@ -131,11 +133,13 @@ int FindFolderInText(const CString& text, const CString& folder, int* matchLengt
     if (length == 0)
         return -1;
     const bool folderEndsWithSeparator = IsSeparator(folder[length - 1]);
+    const char16_t* t = text.GetString();
+    const char16_t* f = folder.GetString();
     for (int at = 0; at + length <= text.GetLength(); ++at) {
         bool same = true;
         for (int i = 0; i < length && same; ++i) {
-            const WCHAR a = text[at + i];
-            const WCHAR b = folder[i];
+            const WCHAR a = t[at + i];
+            const WCHAR b = f[i];
             same = a == b || (IsSeparator(a) && IsSeparator(b));
         }
         if (!same)
@@ -153,12 +157,14 @@ int FindFolderInText(const CString& text, const CString& folder, int* matchLengt
 
 int FindPathEnd(const CString& text, int start)
 {
-    for (int i = start; i < text.GetLength(); ++i) {
-        const WCHAR ch = text[i];
+    const char16_t* t = text.GetString();
+    const int length = text.GetLength();
+    for (int i = std::max(start, 0); i < length; ++i) {
+        const WCHAR ch = t[i];
         if (ch == u'>' || ch == u'"' || ch == u'<' || ch == u'|' || ch == u';')
             return i;
-        if (ch == u' ' && i + 1 < text.GetLength() && text[i + 1] == u'/')
+        if (ch == u' ' && i + 1 < length && t[i + 1] == u'/')
             return i;
     }
-    return text.GetLength();
+    return length;
 }

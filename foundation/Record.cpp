@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <initializer_list>
 
 namespace {
 
@@ -72,9 +73,28 @@ void AddRecordColor(CString& record, const CString& key, COLORREF color)
     AddRecordString(record, key, ColorToString(color));
 }
 
+namespace {
+
+// "(a,b,...)" of decimal numbers, as "%d" writes them.
+CString NumberList(std::initializer_list<int> numbers)
+{
+    QString text;
+    text.reserve(static_cast<qsizetype>(numbers.size()) * 5 + 2);
+    text += u'(';
+    for (const int number : numbers) {
+        if (text.size() > 1)
+            text += u',';
+        text += QString::number(number);
+    }
+    text += u')';
+    return CString(std::move(text));
+}
+
+} // namespace
+
 CString IntToString(int value)
 {
-    return CString::Formatted("%d", value);
+    return CString(QString::number(value));
 }
 
 CString BoolToString(bool value)
@@ -84,12 +104,12 @@ CString BoolToString(bool value)
 
 CString RectToString(const RECT& rect)
 {
-    return CString::Formatted("(%d,%d,%d,%d)", rect.left, rect.top, rect.right, rect.bottom);
+    return NumberList({rect.left, rect.top, rect.right, rect.bottom});
 }
 
 CString ColorToString(COLORREF color)
 {
-    return CString::Formatted("(%d,%d,%d)", int(GetRValue(color)), int(GetGValue(color)), int(GetBValue(color)));
+    return NumberList({int(GetRValue(color)), int(GetGValue(color)), int(GetBValue(color))});
 }
 
 int ParseLeadingInt(const CString& text)

@@ -21,6 +21,10 @@ bool CMenuPlayer::Start(const CString& programPath, const std::vector<CString>& 
         return false;
     }
     CMenuPage& start = *m_Project.GetStartPage();
+    // The start page's picture is decoded while the access checks, the splash screen and the window
+    // get ready.
+    if (start.m_bBgImage && !start.m_strBgImageFile.IsEmpty())
+        m_Project.DecodeAhead(start.m_strBgImageFile);
     if (!CheckAccess(start))
         return false;
     if (start.m_bDesktopEnable) {

@@ -125,8 +125,8 @@ void CMenuWnd::ShowPage(CMenuPage* page)
     m_pPage = page;
     m_nFocusButton = -1;
     m_strHeldTooltip.Empty();
-    m_bBackgroundLoaded =
-        page->m_bBgImage && !page->m_strBgImageFile.IsEmpty() && LoadPagePicture(page->m_strBgImageFile, m_Background);
+    m_bBackgroundLoaded = page->m_bBgImage && !page->m_strBgImageFile.IsEmpty() &&
+                          m_project.LoadPicture(page->m_strBgImageFile, m_Background);
     SetWindowText(page->m_strTitle);
     ShowPageIcon(*page);
     RECT client;

@@ -36,6 +36,7 @@ bool CPlayerProject::Fail(Error error)
 
 bool CPlayerProject::Open(const CString& programPath, const std::vector<CString>& arguments)
 {
+    DropPictureAhead();
     m_error = Error::None;
     CString programFolder;
     GetFolderPart(programPath, programFolder);
@@ -80,16 +81,19 @@ CPlayerProject::EmbeddedMenu CPlayerProject::ReadEmbeddedMenu(const CString& pro
 {
     EmbeddedMenu menu;
     zumo::ResourceTable resources;
-    if (!zumo::ReadProgramResources(programPath, resources)) {
+    zumo::FilePlace place;
+    const ResourceId type{CString(kResourceType)};
+    const ResourceId name{CString(kResourceName)};
+    if (!zumo::ReadProgramResourcesLeaving(programPath, type, name, resources, place)) {
         if (FileExists(programPath))
             menu.state = EmbeddedMenu::State::Damaged;
         return menu;
     }
-    if (const zumo::ResourceEntry* resource =
-            resources.FindAnyLanguage(ResourceId(CString(kResourceType)), ResourceId(CString(kResourceName)))) {
-        // The archive shares the resource's bytes and unscrambles only the entries the menu reads.
+    if (resources.FindAnyLanguage(type, name)) {
+        // The archive stays in the program file, checked with the resource table; only the entries
+        // the menu reads are read from it.
         auto archive = std::make_unique<CFileArchive>();
-        if (archive->LoadFromBytes(resource->data, programPath)) {
+        if (archive->LoadFromFilePart(programPath, place.offset, place.size, programPath)) {
             menu.state = EmbeddedMenu::State::Loaded;
             menu.archive = std::move(archive);
         } else {
@@ -102,6 +106,7 @@ CPlayerProject::EmbeddedMenu CPlayerProject::ReadEmbeddedMenu(const CString& pro
 bool CPlayerProject::OpenArchiveBytes(const BYTE* data, DWORD size, const CString& programPath,
                                       const CString& projectFolder)
 {
+    DropPictureAhead();
     m_error = Error::None;
     if (!m_Archive.LoadFromMemory(data, size, programPath))
         return Fail(Error::Damaged);
@@ -139,4 +144,34 @@ CMenuPage* CPlayerProject::GetPage(const CString& name)
     if (m_Doc.m_SubmenuManager.FindIndex(page) < 0)
         return nullptr;
     return m_Doc.OpenSubmenuPage(page);
+}
+
+void CPlayerProject::DecodeAhead(const CString& path)
+{
+    DropPictureAhead();
+    DWORD size = 0;
+    const BYTE* data = m_Doc.GetArchiveEntryData(path, size);
+    if (!data)
+        return;
+    m_strPictureAhead = path;
+    m_pictureAhead = std::async(std::launch::async, &CPicture::DecodeDetached, size, data);
+}
+
+void CPlayerProject::DropPictureAhead()
+{
+    if (m_pictureAhead.valid())
+        m_pictureAhead.wait();
+    m_pictureAhead = std::future<CDecodedPicture>();
+    m_strPictureAhead.Empty();
+}
+
+bool CPlayerProject::LoadPicture(const CString& path, CPicture& picture)
+{
+    if (m_pictureAhead.valid() && path == m_strPictureAhead) {
+        const CDecodedPicture decoded = m_pictureAhead.get();
+        // A picture that did not decode is loaded again for its error.
+        if (picture.LoadDecoded(decoded))
+            return true;
+    }
+    return LoadPagePicture(path, picture);
 }

@@ -6,13 +6,15 @@
 //   2. the resource "PROJECTFILE"/"FILE_1" of the program file, whose bytes are a complete MENU.DAT;
 //   3. RESOURCE\MENU.DAT beside the program;
 //   4. the page files of RESOURCE beside the program (START.MENU).
-// In the archive forms pages, pictures and texts are read straight out of the archive held in memory.
+// In the archive forms pages, pictures and texts are read straight out of the archive: MENU.DAT held
+// in memory, the embedded one read from the program file entry by entry.
 // A form that is present but damaged is an error: the player does not go on to the next form.
 #pragma once
 
 #include "velmora/model/CMenuDoc.h"
 
 #include "foundation/CFileArchive.h"
+#include "foundation/CPicture.h"
 #include "platform/core/CString.h"
 
 #include <future>
@@ -52,6 +54,12 @@ public:
     CMenuPage* GetPage(const CString& name);
     CMenuPage* GetStartPage() { return m_Doc.GetMainPage(); }
 
+    // Starts decoding the picture of the menu's archive entry `path` on a worker thread, for the next
+    // LoadPicture of the same path; nothing when the archive does not hold it.
+    void DecodeAhead(const CString& path);
+    // LoadPagePicture (CMenuDoc.h), with the picture DecodeAhead decoded when it was for this path.
+    bool LoadPicture(const CString& path, CPicture& picture);
+
     Source GetSource() const { return m_source; }
     Error GetError() const { return m_error; }
     // The folder "%CURRENTDIR%" stands for: the project's root folder.
@@ -62,11 +70,15 @@ public:
 private:
     bool OpenStartPage(const CString& startPagePath, const CString& projectFolder, Source source);
     bool Fail(Error error);
+    // Waits for a picture DecodeAhead still decodes out of the archive that is about to change.
+    void DropPictureAhead();
 
     CMenuDoc m_Doc;
     CFileArchive m_Archive;                    // MENU.DAT, or the bytes given to OpenArchiveBytes
     std::unique_ptr<CFileArchive> m_pEmbedded; // the program file's embedded menu
     std::future<EmbeddedMenu> m_readAhead;
+    CString m_strPictureAhead;
+    std::future<CDecodedPicture> m_pictureAhead; // reads archive bytes: ends before the archive
     CString m_strProjectFolder;
     Source m_source = Source::None;
     Error m_error = Error::None;

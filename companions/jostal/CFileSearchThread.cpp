@@ -31,10 +31,12 @@ bool CFileSearchThread::Start(Poster poster, const CString& sourceFolder, BOOL w
     m_strMasks = jostal::OwnCopy(masks);
     m_bWithSubFolders = withSubFolders;
     m_bStop = false;
+    m_bFolderPosted = false;
     {
         std::lock_guard<std::mutex> guard(m_lock);
         m_strLastFolder.Empty();
         m_found.clear();
+        m_bFeeding = true;
     }
     m_nRunning = 1;
     m_worker = std::thread([this] { ThreadProc(); });
@@ -52,6 +54,11 @@ void CFileSearchThread::ThreadProc()
     CFileSearch search;
     search.Search(m_strSourceFolder, m_bWithSubFolders, m_strMasks, kListBoxId, 0, nullptr,
                   [this](const CString& report, int, int) { return OnFileFound(report); });
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        m_bFeeding = false;
+    }
+    m_grown.notify_all();
     m_nRunning = 0;
     m_poster(kSearchDone);
 }
@@ -61,26 +68,32 @@ int CFileSearchThread::OnFileFound(const CString& report)
     if (m_bStop)
         return 1;
     if (report.Left(kFolderMark.GetLength()) == kFolderMark) {
-        std::lock_guard<std::mutex> guard(m_lock);
-        m_found.push_back(jostal::OwnCopy(report));
+        AddFound(report, nullptr);
         return 0;
     }
     if (!FileExists(report) || IsExcluded(m_strExclusion, report))
         return 0;
     CString folder;
     GetFolderPart(report, folder);
+    // One post stands for every folder change until its reader looks at the last folder again.
+    if (AddFound(report, &folder) && !m_bFolderPosted.exchange(true))
+        m_poster(kFolderFound);
+    return 0;
+}
+
+bool CFileSearchThread::AddFound(const CString& entry, const CString* folder)
+{
     bool newFolder = false;
     {
         std::lock_guard<std::mutex> guard(m_lock);
-        m_found.push_back(jostal::OwnCopy(report));
-        if (folder != m_strLastFolder) {
-            m_strLastFolder = jostal::OwnCopy(folder);
+        m_found.push_back(jostal::OwnCopy(entry));
+        if (folder && *folder != m_strLastFolder) {
+            m_strLastFolder = jostal::OwnCopy(*folder);
             newFolder = true;
         }
     }
-    if (newFolder)
-        m_poster(kFolderFound);
-    return 0;
+    m_grown.notify_all();
+    return newFolder;
 }
 
 CString CFileSearchThread::MakeExclusionText(const CString& exclusionList)
@@ -125,6 +138,26 @@ std::vector<CString> CFileSearchThread::GetFound() const
 
 CString CFileSearchThread::GetLastFolder() const
 {
+    m_bFolderPosted = false; // before the folder is read: a later change is posted anew
     std::lock_guard<std::mutex> guard(m_lock);
     return jostal::OwnCopy(m_strLastFolder);
+}
+
+bool CFileSearchThread::WaitForFound(int index, CString& entry, const std::atomic<bool>& cancel) const
+{
+    std::unique_lock<std::mutex> guard(m_lock);
+    m_grown.wait(guard, [&] { return cancel || index < static_cast<int>(m_found.size()) || !m_bFeeding; });
+    if (cancel || index >= static_cast<int>(m_found.size()))
+        return false;
+    entry = jostal::OwnCopy(m_found[index]);
+    return true;
+}
+
+void CFileSearchThread::WakeFoundReaders() const
+{
+    {
+        // Taken so that a reader between its test and its wait cannot miss the wake-up.
+        std::lock_guard<std::mutex> guard(m_lock);
+    }
+    m_grown.notify_all();
 }

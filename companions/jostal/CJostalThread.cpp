@@ -23,18 +23,33 @@ std::time_t ModifiedTime(const CString& path)
 CJostalThread::~CJostalThread()
 {
     m_bStop = true;
+    if (m_pSearch)
+        m_pSearch->WakeFoundReaders();
     Wait();
 }
 
 bool CJostalThread::Start(Poster poster, const std::vector<CString>& listToCopy, const CString& sourceFolder,
                           const CString& destinationFolder, BOOL copyOnlyNewerFiles)
 {
+    return Start(std::move(poster), &listToCopy, nullptr, sourceFolder, destinationFolder, copyOnlyNewerFiles);
+}
+
+bool CJostalThread::Start(Poster poster, const CFileSearchThread& search, const CString& sourceFolder,
+                          const CString& destinationFolder, BOOL copyOnlyNewerFiles)
+{
+    return Start(std::move(poster), nullptr, &search, sourceFolder, destinationFolder, copyOnlyNewerFiles);
+}
+
+bool CJostalThread::Start(Poster poster, const std::vector<CString>* listToCopy, const CFileSearchThread* search,
+                          const CString& sourceFolder, const CString& destinationFolder, BOOL copyOnlyNewerFiles)
+{
     if (IsRunning() || !poster || sourceFolder.IsEmpty() || !FileExists(sourceFolder) || destinationFolder.IsEmpty() ||
         !FileExists(destinationFolder))
         return false;
     Wait();
     m_poster = std::move(poster);
-    m_list = jostal::OwnCopies(listToCopy);
+    m_list = listToCopy ? jostal::OwnCopies(*listToCopy) : std::vector<CString>();
+    m_pSearch = search;
     m_strSourceFolder = jostal::OwnCopy(sourceFolder);
     m_strDestinationFolder = jostal::OwnCopy(destinationFolder);
     m_bCopyOnlyNewer = copyOnlyNewerFiles;
@@ -57,10 +72,16 @@ void CJostalThread::Wait()
 
 void CJostalThread::ThreadProc()
 {
-    for (const CString& item : m_list) {
-        if (m_bStop)
-            break;
-        CopyItem(item);
+    if (m_pSearch) {
+        CString item;
+        for (int i = 0; !m_bStop && m_pSearch->WaitForFound(i, item, m_bStop); ++i)
+            CopyItem(item);
+    } else {
+        for (const CString& item : m_list) {
+            if (m_bStop)
+                break;
+            CopyItem(item);
+        }
     }
     m_nRunning = 0;
     m_poster(kCopyDone);

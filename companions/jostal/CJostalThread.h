@@ -6,6 +6,9 @@
 // - Start does nothing (and posts nothing) while a copy runs, without a poster, with an empty or
 //   missing source or destination folder. It takes its own copy of the list and empties the
 //   progress list; the error list is kept.
+// - Started with a search instead of a list, it copies the search's found entries while the walk
+//   goes on (CFileSearchThread::WaitForFound) and ends after the last entry of the ended walk. The
+//   search object must outlive the copy (or the copy object is destroyed first).
 // - Each item's place comes from jostal::TargetFolderFor: never outside the destination; an item
 //   outside the source is a failed copy.
 // - With "copy only newer files" a file is skipped (neither listed nor recorded) unless its time is
@@ -22,6 +25,7 @@
 #pragma once
 
 #include "companions/jostal/CFileRecord.h"
+#include "companions/jostal/CFileSearchThread.h"
 
 #include "platform/core/CObject.h"
 #include "platform/core/CString.h"
@@ -46,6 +50,8 @@ public:
 
     bool Start(Poster poster, const std::vector<CString>& listToCopy, const CString& sourceFolder,
                const CString& destinationFolder, BOOL copyOnlyNewerFiles);
+    bool Start(Poster poster, const CFileSearchThread& search, const CString& sourceFolder,
+               const CString& destinationFolder, BOOL copyOnlyNewerFiles);
     bool IsRunning() const { return m_nRunning.load() != 0; }
     void Wait();
 
@@ -57,12 +63,15 @@ public:
     std::vector<CFileRecord> GetErrors() const;
 
 private:
+    bool Start(Poster poster, const std::vector<CString>* listToCopy, const CFileSearchThread* search,
+               const CString& sourceFolder, const CString& destinationFolder, BOOL copyOnlyNewerFiles);
     void ThreadProc();
     void CopyItem(const CString& item);
     void AddError(const CString& name, const CString& sourceFolder, const CString& targetFolder);
 
     Poster m_poster;
     std::vector<CString> m_list;
+    const CFileSearchThread* m_pSearch = nullptr; // the list's source instead of m_list
     CString m_strSourceFolder;
     CString m_strDestinationFolder;
     BOOL m_bCopyOnlyNewer = TRUE;

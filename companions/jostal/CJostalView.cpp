@@ -42,10 +42,17 @@ void CJostalView::DoDataExchange(CDataExchange* dx)
     DDX_Text(dx, jostal::IDC_DESTINATION, m_strDestinationFolder);
 }
 
+CListBox* CJostalView::Lines() const
+{
+    if (!m_pLines)
+        m_pLines = dynamic_cast<CListBox*>(GetDlgItem(jostal::IDC_LINES));
+    return m_pLines;
+}
+
 std::vector<CString> CJostalView::GetLines() const
 {
     std::vector<CString> lines;
-    if (auto* list = dynamic_cast<CListBox*>(GetDlgItem(jostal::IDC_LINES))) {
+    if (CListBox* list = Lines()) {
         for (int i = 0; i < list->GetCount(); ++i) {
             CString line;
             list->GetText(i, line);
@@ -62,7 +69,7 @@ void CJostalView::AddLine(const CString& text)
 
 void CJostalView::AddLines(const std::vector<CString>& lines)
 {
-    auto* list = dynamic_cast<CListBox*>(GetDlgItem(jostal::IDC_LINES));
+    CListBox* list = Lines();
     if (!list || lines.empty())
         return;
     for (const CString& line : lines)
@@ -115,7 +122,7 @@ void CJostalView::OnCheck()
 void CJostalView::OnSearch()
 {
     CJostalApp* app = GetJostalApp();
-    if (auto* list = dynamic_cast<CListBox*>(GetDlgItem(jostal::IDC_LINES)))
+    if (CListBox* list = Lines())
         list->ResetContent();
     CString line;
     app->m_messages.LookupMessageText(line, jostal::kMsgSearchStart);
@@ -123,7 +130,11 @@ void CJostalView::OnSearch()
     m_searchThread.ClearFound();
     const CString masks = m_strFileSpec.IsEmpty() ? CString(u"*.*") : m_strFileSpec;
     m_nShownProgress = 0;
-    m_searchThread.Start(MakePoster(), m_strSourceFolder, m_bSubFolders, masks, m_strExclude);
+    m_bCopyStarted = m_bCopyShown = m_bCopyDonePending = false;
+    // The copy takes the found entries as the walk finds them; a refused search starts nothing.
+    if (m_searchThread.Start(MakePoster(), m_strSourceFolder, m_bSubFolders, masks, m_strExclude))
+        m_bCopyStarted = m_copyThread.Start(MakePoster(), m_searchThread, m_strSourceFolder, m_strDestinationFolder,
+                                            m_bCopyOnlyNewerFiles);
 }
 
 void CJostalView::OnFolderFound()
@@ -145,13 +156,22 @@ void CJostalView::OnCopy()
     CString line;
     GetJostalApp()->m_messages.LookupMessageText(line, jostal::kMsgCopyStart);
     AddLine(line);
-    if (!m_copyThread.Start(MakePoster(), m_searchThread.GetFound(), m_strSourceFolder, m_strDestinationFolder,
-                            m_bCopyOnlyNewerFiles))
+    m_bCopyShown = true;
+    if (!m_bCopyStarted) {
         PostMessage(WM_COMMAND, CJostalThread::kCopyDone, 0); // a refused start still ends the run
+        return;
+    }
+    ShowProgress(); // what was copied while the search ran
+    if (m_bCopyDonePending) {
+        m_bCopyDonePending = false;
+        OnCopyDone();
+    }
 }
 
 void CJostalView::OnProgress()
 {
+    if (!m_bCopyShown)
+        return; // shown from command 311 on
     // New lines are shown at most every kProgressInterval: a burst of copied files then costs one
     // scroll of the list, not one per file. The timer shows what arrived meanwhile.
     const auto now = std::chrono::steady_clock::now();
@@ -190,6 +210,10 @@ void CJostalView::OnCopyDone()
 {
     if (m_copyThread.IsRunning())
         return;
+    if (!m_bCopyShown) {
+        m_bCopyDonePending = true;
+        return;
+    }
     CJostalApp* app = GetJostalApp();
     if (m_bProgressTimer) {
         KillTimer(kProgressTimer);

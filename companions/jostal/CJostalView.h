@@ -4,6 +4,9 @@
 // copied 314) -> end (315).
 //
 // Rules callers rely on:
+// - The copy worker starts with the search and copies the found entries while the walk goes on; the
+//   lines still come in the order of the steps: the search's, its count (313), then from command 311
+//   on the copied files and the end (315), whichever order the workers' commands arrive in.
 // - A missing folder stops the run with message 1, 3 or 4; nothing is broadcast then.
 // - At the end the view broadcasts "JOSTAL_READY" (see JostalReport.h for wParam; lParam the job id)
 //   and, with "exit automatically", ends the program.
@@ -18,6 +21,8 @@
 #include "platform/ui/CFormView.h"
 
 #include <chrono>
+
+class CListBox;
 
 class CJostalView : public CFormView {
     DECLARE_DYNCREATE(CJostalView)
@@ -37,6 +42,7 @@ protected:
     void DoDataExchange(CDataExchange* dx) override;
 
 private:
+    CListBox* Lines() const;
     void AddLine(const CString& text);
     void AddLines(const std::vector<CString>& lines);
     CJostalThread::Poster MakePoster();
@@ -58,6 +64,10 @@ private:
     BOOL m_bCopyOnlyNewerFiles = FALSE;
     int m_nShownProgress = 0;
     int m_nShowingProgress = 0;
+    bool m_bCopyStarted = false;     // the copy worker took the run
+    bool m_bCopyShown = false;       // command 311 has added its line: the copy's lines may follow
+    bool m_bCopyDonePending = false; // command 315 came before 311
+    mutable CListBox* m_pLines = nullptr;
     static constexpr UINT_PTR kProgressTimer = 1;
     static constexpr UINT kProgressIntervalMs = 40;
     static constexpr std::chrono::milliseconds kProgressInterval{kProgressIntervalMs};
@@ -65,7 +75,8 @@ private:
     bool m_bProgressTimer = false;
     CString m_strSourceFolder;
     CString m_strDestinationFolder;
-    // Last: the workers end before the values above go.
-    CJostalThread m_copyThread;
+    // Last: the workers end before the values above go, the copy (which reads the search's list)
+    // before the search.
     CFileSearchThread m_searchThread;
+    CJostalThread m_copyThread;
 };

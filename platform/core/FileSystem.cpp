@@ -46,19 +46,28 @@ BOOL Succeed()
     return TRUE;
 }
 
+enum class Target { New, Existing };
+enum class Replace { No, Yes };
+
 // Copies bytes, permission bits (the execute bit) and times; a partly written target is removed.
-int CopyOs(const zumo::os::Path& src, const zumo::os::Path& dst)
+// A target that was missing is created exclusively: one that appears meanwhile is replaced only with
+// Replace::Yes (else EEXIST, and it is left alone).
+int CopyOs(const zumo::os::Path& src, const zumo::os::Path& dst, Target target, Replace replace)
 {
     zumo::os::File in;
-    if (const int err = in.Open(src, zumo::os::ForReading))
-        return err;
     zumo::os::FileInfo status;
-    if (const int err = in.Status(status))
+    if (const int err = in.Open(src, zumo::os::ForReading, 0, &status))
         return err;
     zumo::profile::Invalidate(dst.Os());
     zumo::os::File out;
-    if (const int err = out.Open(dst, zumo::os::ForWriting | zumo::os::Create | zumo::os::Truncate, 0600))
-        return err;
+    constexpr unsigned kWrite = zumo::os::ForWriting | zumo::os::Create;
+    int openErr = EEXIST;
+    if (target == Target::New)
+        openErr = out.Open(dst, kWrite | zumo::os::Exclusive, 0600);
+    if (openErr == EEXIST && replace == Replace::Yes)
+        openErr = out.Open(dst, kWrite | zumo::os::Truncate, 0600);
+    if (openErr)
+        return openErr;
     std::uint64_t copied = 0;
     // An empty file is copied by the loop below, as is a file the kernel cannot copy.
     int err = status.size > 0 ? in.CopyRestTo(out, copied) : ENOTSUP;
@@ -240,7 +249,13 @@ BOOL CopyFileW(const CString& existingFile, const CString& newFile, BOOL failIfE
         if (zumo::os::IsDirectory(dst))
             return Fail(EACCES, dst);
     }
-    if (const int err = CopyOs(src, dst))
+    const int err =
+        CopyOs(src, dst, dst.Existed() ? Target::Existing : Target::New, failIfExists ? Replace::No : Replace::Yes);
+    if (err == EEXIST && failIfExists) {
+        SetLastError(ERROR_FILE_EXISTS);
+        return FALSE;
+    }
+    if (err)
         return Fail(err, dst);
     return Succeed();
 }
@@ -304,7 +319,8 @@ BOOL MoveFileExW(const CString& existingFile, const CString& newFile, DWORD flag
     // Another volume: files only, by copy and delete.
     if (!(flags & MOVEFILE_COPY_ALLOWED) || srcInfo.isDirectory)
         return Fail(EXDEV, dst);
-    if (const int copyErr = CopyOs(src, dst))
+    if (const int copyErr = CopyOs(src, dst, dst.Existed() ? Target::Existing : Target::New,
+                                   (flags & MOVEFILE_REPLACE_EXISTING) ? Replace::Yes : Replace::No))
         return Fail(copyErr, dst);
     zumo::os::RemoveFile(src);
     return Succeed();
@@ -486,7 +502,7 @@ bool ListFolder(const CString& folder, std::vector<DirEntry>& entries)
     while (listing.Next(name)) {
         DirEntry entry;
         entry.name = zumo::path::FromOsPath(name);
-        if (os::Stat(p.Child(name), entry.info) != 0)
+        if (listing.Status(name, entry.info) != 0)
             continue;
         entries.push_back(std::move(entry));
     }

@@ -35,16 +35,47 @@ bool FolderNameCache::ReadStamp(const std::string& folder, Stamp& stamp, bool& i
     return true;
 }
 
-bool FolderNameCache::Trusted(const Stamp& stamp)
+namespace {
+
+// The stamp in nanoseconds and the clock's tick (CLOCK_REALTIME_COARSE); false when there is no clock.
+bool StampAndTick(std::int64_t sec, long nsec, std::int64_t& stampNs, std::int64_t& tickNs)
 {
-    // Coarse times come from the clock's tick (CLOCK_REALTIME_COARSE): a time at or before the
-    // current tick but within the coarsest granularity may be given to a later change again.
     struct timespec now;
     if (::clock_gettime(CLOCK_REALTIME_COARSE, &now) != 0)
         return false;
-    const std::int64_t stampNs = stamp.sec * 1'000'000'000 + stamp.nsec;
-    const std::int64_t nowNs = static_cast<std::int64_t>(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
-    return stampNs > nowNs || nowNs - stampNs >= kCoarsestTimeNs;
+    stampNs = sec * 1'000'000'000 + nsec;
+    tickNs = static_cast<std::int64_t>(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
+    return true;
+}
+
+} // namespace
+
+bool FolderNameCache::Settled(const Stamp& stamp)
+{
+    // Coarse times come from the clock's tick: a time at or before the current tick but within the
+    // coarsest granularity may be given to a later change again.
+    std::int64_t stampNs = 0, tickNs = 0;
+    return StampAndTick(stamp.sec, stamp.nsec, stampNs, tickNs) &&
+           (stampNs > tickNs || tickNs - stampNs >= kCoarsestTimeNs);
+}
+
+bool FolderNameCache::Aged(const Stamp& stamp)
+{
+    std::int64_t stampNs = 0, tickNs = 0;
+    return !StampAndTick(stamp.sec, stamp.nsec, stampNs, tickNs) || tickNs - stampNs >= kCoarsestTimeNs;
+}
+
+std::int64_t FolderNameCache::MonotonicNs()
+{
+    struct timespec now;
+    ::clock_gettime(CLOCK_MONOTONIC, &now);
+    return static_cast<std::int64_t>(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
+}
+
+void FolderNameCache::NoteCompared(Entry& entry)
+{
+    entry.comparedAt = MonotonicNs();
+    entry.comparedBy = std::this_thread::get_id();
 }
 
 void FolderNameCache::Split(const std::string& osPath, std::string& folder, std::string& name)
@@ -85,11 +116,15 @@ FolderNameCache::Listing FolderNameCache::Find(const std::string& folder, const 
         return Listing::Unlisted;
     auto it = Locate(folder);
     if (it != m_entries.end()) {
-        if (it->trusted && it->stamp == stamp) {
+        const bool current =
+            it->stamp == stamp && (it->trust == Trust::Full || (it->trust == Trust::UntilSettled && !Aged(stamp)));
+        if (current) {
             if (it != m_entries.begin())
                 m_entries.splice(m_entries.begin(), m_entries, it);
-            const auto found = m_entries.front().names.constFind(wanted);
-            if (found != m_entries.front().names.cend())
+            Entry& kept = m_entries.front();
+            NoteCompared(kept);
+            const auto found = kept.names.constFind(wanted);
+            if (found != kept.names.cend())
                 matches = *found;
             return Listing::Listed;
         }
@@ -99,7 +134,8 @@ FolderNameCache::Listing FolderNameCache::Find(const std::string& folder, const 
     Entry entry;
     entry.folder = folder;
     entry.stamp = stamp;
-    entry.trusted = Trusted(stamp);
+    entry.trust = Settled(stamp) ? Trust::Full : Trust::None;
+    NoteCompared(entry);
     std::size_t count = 0;
     const bool listed = lookup::EachName(folder, [&](const char* name, std::size_t length) {
         entry.names[path::FoldCase(QString::fromUtf8(name, static_cast<qsizetype>(length)))].emplace_back(name, length);
@@ -137,9 +173,12 @@ void FolderNameCache::Before(const std::string& osPath)
     std::lock_guard<std::mutex> lock(m_mutex);
     std::string name;
     const auto it = KeptFolderOf(osPath, name);
-    Stamp stamp;
+    if (it == m_entries.end())
+        return;
     // Kept names the folder no longer matches would take in another program's change with ours.
-    if (it != m_entries.end() && (!it->trusted || !ReadFolderStamp(it->folder, stamp) || !(stamp == it->stamp)))
+    const bool justCompared = it->comparedBy == std::this_thread::get_id() && MonotonicNs() - it->comparedAt < kFreshNs;
+    Stamp stamp;
+    if (!justCompared && (!ReadFolderStamp(it->folder, stamp) || !(stamp == it->stamp)))
         m_entries.erase(it);
 }
 
@@ -166,8 +205,10 @@ void FolderNameCache::Changed(const std::string& osPath, bool added)
         m_entries.erase(it);
         return;
     }
+    // Names kept within the tick stay so until the folder is listed again (see the header).
+    it->trust = it->trust == Trust::Full && Settled(stamp) ? Trust::Full : Trust::UntilSettled;
     it->stamp = stamp;
-    it->trusted = Trusted(stamp);
+    it->comparedAt = 0;
     const QString folded = path::FoldCase(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
     std::vector<std::string>& variants = it->names[folded];
     const auto at = std::find(variants.begin(), variants.end(), name);

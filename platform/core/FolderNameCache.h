@@ -9,11 +9,17 @@
 // - the seam's own changes (OsFiles.cpp: files created, renamed, linked and removed, folders made
 //   and removed) update the kept names right after they happen, together with the folder's new
 //   status; a change of the seam finds the kept names current first, else drops them;
-// - a status that cannot tell a later change apart is never trusted: a folder stamped within the
-//   current clock tick of a file system with coarse times (a second change in the same tick keeps
-//   the time) is listed again on the next look-up. A time later than the clock's tick comes from a
-//   file system that stamps changes after a status query with a fine time, so a later change always
-//   shows.
+// - a status that cannot tell a later change apart is not trusted for good: a folder stamped within
+//   the coarsest time granularity of a file system (a second change in the same tick may keep the
+//   time) is listed again on the next look-up. A time later than the clock's tick comes from a file
+//   system that stamps changes after a status query with a fine time, so a later change always shows.
+// - the seam's own changes are the exception: the kept names follow them even within the tick and
+//   answer look-ups while the folder keeps the stamp read after the change; once that stamp is older
+//   than the coarsest granularity the folder is listed once more, so a change another program made
+//   in the same tick as one of ours shows at the latest then;
+// - a change that comes right after a look-up of its folder on the same thread (within kFreshNs, as
+//   CopyFileW resolves its target and then creates it) takes that look-up's comparison of the status
+//   as its own instead of reading the status again;
 // - at most kFolders folders of at most kNames names are kept (the least recently used folder goes
 //   first); larger folders are listed on every look-up. All functions are thread-safe.
 #pragma once
@@ -26,6 +32,7 @@
 #include <list>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace zumo::os {
@@ -34,6 +41,7 @@ class FolderNameCache {
 public:
     static constexpr std::size_t kFolders = 64;
     static constexpr std::size_t kNames = 200000;
+    static constexpr std::int64_t kFreshNs = 1'000'000;
 
     // The cache the layer uses.
     static FolderNameCache& Shared();
@@ -66,15 +74,29 @@ private:
         long nsec = 0;
         bool operator==(const Stamp&) const = default;
     };
+    // How far kept names may be believed while the folder keeps its stamp.
+    enum class Trust {
+        None,         // listed within the tick: list again at the next look-up
+        UntilSettled, // followed our own changes within the tick: list again once the stamp is old
+        Full,         // any later change shows in the stamp
+    };
     struct Entry {
         std::string folder;
         Stamp stamp;
-        bool trusted = false;
+        Trust trust = Trust::None;
+        // The last look-up that compared the stamp (or listed the folder): when, on which thread.
+        std::int64_t comparedAt = 0;
+        std::thread::id comparedBy;
         QHash<QString, std::vector<std::string>> names; // folded name -> names on disk
     };
 
     static bool ReadStamp(const std::string& folder, Stamp& stamp, bool& isFolder);
-    static bool Trusted(const Stamp& stamp);
+    // Whether the stamp tells any later change apart (see the rules above).
+    static bool Settled(const Stamp& stamp);
+    // Whether the stamp is older than the coarsest granularity (or there is no clock to tell).
+    static bool Aged(const Stamp& stamp);
+    static std::int64_t MonotonicNs();
+    static void NoteCompared(Entry& entry);
     static void Split(const std::string& osPath, std::string& folder, std::string& name);
     static bool ReadFolderStamp(const std::string& folder, Stamp& stamp);
     std::list<Entry>::iterator Locate(const std::string& folder);

@@ -164,23 +164,31 @@ std::string Path::Name() const
 
 namespace {
 
-// The entry's status; a link is followed where asked (a dangling link reports the link itself).
-int StatEntry(const Path& path, FileInfo& info, bool followLinks)
+// The status of the entry `name` of the folder `dirFd` (AT_FDCWD: `name` is a path); a link is
+// followed where asked (a dangling link reports the link itself). `osPath` names the entry.
+int StatEntryAt(int dirFd, const char* name, const std::string& osPath, FileInfo& info, bool followLinks)
 {
     info = FileInfo();
-    if (path.IsEmpty())
-        return ENOENT;
-    if (const int err = StatAt(AT_FDCWD, path.c_str(), AT_SYMLINK_NOFOLLOW, info))
+    if (const int err = StatAt(dirFd, name, AT_SYMLINK_NOFOLLOW, info))
         return err;
     if (info.isSymlink && followLinks) {
         FileInfo target;
-        if (StatAt(AT_FDCWD, path.c_str(), 0, target) == 0) {
+        if (StatAt(dirFd, name, 0, target) == 0) {
             info = target;
             info.isSymlink = true;
         }
     }
-    info.osPath = path::FromOsPath(path.Os());
+    info.osPath = path::FromOsPath(osPath);
     return 0;
+}
+
+int StatEntry(const Path& path, FileInfo& info, bool followLinks)
+{
+    if (path.IsEmpty()) {
+        info = FileInfo();
+        return ENOENT;
+    }
+    return StatEntryAt(AT_FDCWD, path.c_str(), path.Os(), info, followLinks);
 }
 
 } // namespace
@@ -271,7 +279,7 @@ File& File::operator=(File&& other) noexcept
     return *this;
 }
 
-int File::Open(const Path& path, unsigned mode, unsigned permissions)
+int File::Open(const Path& path, unsigned mode, unsigned permissions, FileInfo* status)
 {
     Close();
     if (path.IsEmpty())
@@ -305,15 +313,25 @@ int File::Open(const Path& path, unsigned mode, unsigned permissions)
         return LastError();
     }
     // A folder opens for reading only: only then is there something to check.
-    struct stat st;
-    if ((flags & O_ACCMODE) == O_RDONLY && Retry([&] { return ::fstat(fd, &st); }) == 0 && S_ISDIR(st.st_mode)) {
+    const bool readOnly = (flags & O_ACCMODE) == O_RDONLY;
+    FileInfo info;
+    const int statErr = readOnly || status ? StatAt(fd, "", AT_EMPTY_PATH, info) : 0;
+    if (readOnly && statErr == 0 && info.isDirectory) {
         ::close(fd);
         return EACCES;
     }
     if (flags & O_CREAT)
         Names().Added(path.Os());
+    if (status && statErr) {
+        ::close(fd);
+        return statErr;
+    }
     m_fd = fd;
     m_path = path;
+    if (status) {
+        info.osPath = path::FromOsPath(path.Os());
+        *status = std::move(info);
+    }
     return 0;
 }
 
@@ -543,18 +561,24 @@ template <typename Call> int ChangeEntry(const Path& path, FaultOp op, bool adds
     return err;
 }
 
-} // namespace
-
-int Rename(const Path& from, const Path& to, Replace replace)
+// ENOENT for an empty path, else the Rename rules of both paths; a file written beside its target
+// carries the target's text: one rename, one rule check.
+int RenameRefused(const Path& from, const Path& to)
 {
     if (from.IsEmpty() || to.IsEmpty())
         return ENOENT;
-    // A file written beside its target carries the target's text: one rename, one rule check.
     const bool sameIdentity = !from.Given().IsEmpty() && from.Given() == to.Given();
     if (!sameIdentity)
         if (const int err = Refused(FaultOp::Rename, from))
             return err;
-    if (const int err = Refused(FaultOp::Rename, to))
+    return Refused(FaultOp::Rename, to);
+}
+
+} // namespace
+
+int Rename(const Path& from, const Path& to, Replace replace)
+{
+    if (const int err = RenameRefused(from, to))
         return err;
     Names().Before(from.Os());
     Names().Before(to.Os());
@@ -564,6 +588,20 @@ int Rename(const Path& from, const Path& to, Replace replace)
         Names().Added(to.Os());
     }
     return err;
+}
+
+int Exchange(const Path& a, const Path& b)
+{
+    if (const int err = RenameRefused(a, b))
+        return err;
+#ifdef RENAME_EXCHANGE
+    // Both names stay, so the kept listings stay as they are.
+    if (Retry([&] { return ::renameat2(AT_FDCWD, a.c_str(), AT_FDCWD, b.c_str(), RENAME_EXCHANGE); }) != 0)
+        return errno == ENOSYS || errno == EINVAL ? ENOTSUP : LastError();
+    return 0;
+#else
+    return ENOTSUP;
+#endif
 }
 
 int MakeFolder(const Path& path, unsigned permissions)
@@ -640,6 +678,17 @@ bool Folder::Next(std::string& name)
         return true;
     }
     return false;
+}
+
+int Folder::Status(const std::string& name, FileInfo& info) const
+{
+    if (!m_dir) {
+        info = FileInfo();
+        return EBADF;
+    }
+    const std::string& folder = m_path.Os();
+    const std::string osPath = folder.empty() || folder.back() == '/' ? folder + name : folder + "/" + name;
+    return StatEntryAt(::dirfd(static_cast<DIR*>(m_dir)), name.c_str(), osPath, info, true);
 }
 
 int ListFolder(const Path& path, std::vector<std::string>& names)

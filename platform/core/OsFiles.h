@@ -24,10 +24,10 @@
 // Fault kinds: opening for reading OpenRead (and Open); opening for writing, creating, truncating or
 // appending OpenWrite (and Open); each write or truncation Write (WriteAll: once, even for no
 // bytes); Rename for the source and the target (once for a file written beside its target and
-// renamed over it); CopyRestTo Write (once); Link OpenWrite for the new name; MakeFolder Mkdir; RemoveFile and
-// RemoveFolder Delete; Folder::Open and ListFolder OpenRead; Access OpenRead for reading, OpenWrite and Write for
-// writing; FreeSpace FreeSpace (a rule's faked free space is answered here too). Status queries, reads from an open
-// file, locks, SetMode, SetTimes, the execute test of Access and the letter-case look-ups consult no rule.
+// renamed over it; Exchange as Rename); CopyRestTo Write (once); Link OpenWrite for the new name; MakeFolder Mkdir;
+// RemoveFile and RemoveFolder Delete; Folder::Open and ListFolder OpenRead; Access OpenRead for reading, OpenWrite and
+// Write for writing; FreeSpace FreeSpace (a rule's faked free space is answered here too). Status queries, reads from
+// an open file, locks, SetMode, SetTimes, the execute test of Access and the letter-case look-ups consult no rule.
 //
 // Folders never open as files: File::Open and ReadAll answer EACCES for a folder (as Windows does).
 // The seam leaves the private-profile engine's parsed copies alone: callers that change a file
@@ -130,8 +130,9 @@ public:
     File(const File&) = delete;
     File& operator=(const File&) = delete;
 
-    // `mode` a combination of OpenMode; `permissions` for a file that is created (before the umask).
-    int Open(const Path& path, unsigned mode, unsigned permissions = 0666);
+    // `mode` a combination of OpenMode; `permissions` for a file that is created (before the umask);
+    // `status` (optional) gets the status of the open file, as Status gives it.
+    int Open(const Path& path, unsigned mode, unsigned permissions = 0666, FileInfo* status = nullptr);
     // A new file beside `target` (same folder, a name of its own, made with Create | Exclusive,
     // mode 0600); `temp` gets its path. Fault rules of `target` apply to it. Gives up after a bounded
     // number of taken names (EEXIST).
@@ -178,6 +179,9 @@ private:
 // Replace::No never replaces an existing target (EEXIST), atomically where the file system can.
 enum class Replace { No, Yes };
 int Rename(const Path& from, const Path& to, Replace replace);
+// Swaps the two entries atomically: each name then holds what the other held (Rename rules of both,
+// once for a file written beside the other). ENOTSUP where the file system cannot swap.
+int Exchange(const Path& a, const Path& b);
 // A second name of the same file (a hard link); never replaces an existing entry (EEXIST). File
 // systems without hard links answer EPERM or EXDEV-like errors: callers fall back to a copy.
 int Link(const Path& existing, const Path& newName);
@@ -200,6 +204,8 @@ public:
     int Open(const Path& path);
     // The next entry's name (OS bytes); false at the end.
     bool Next(std::string& name);
+    // The status of the entry `name` of this folder, as Stat gives it for the entry's path.
+    int Status(const std::string& name, FileInfo& info) const;
     const Path& GetPath() const { return m_path; }
 
 private:

@@ -9,11 +9,13 @@
 #include <QHash>
 #include <QSysInfo>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstring>
 #include <functional>
 #include <list>
+#include <memory>
 #include <mutex>
 #include <sys/stat.h>
 #include <vector>
@@ -56,8 +58,9 @@ int AppendInPlace(const os::Path& target, qint64 size, const QByteArray& bytes, 
 }
 
 // Writes the whole file into a new file beside `target` (`temp` gets its path), with the permissions
-// of the file it will replace; on failure nothing is left behind.
-int WriteBeside(const os::Path& target, const QByteArray& bytes, os::Path& temp)
+// of the file it will replace: `content` writes the bytes into the open file. On failure nothing is
+// left behind.
+int WriteBeside(const os::Path& target, const std::function<int(os::File&)>& content, os::Path& temp)
 {
     os::FileInfo old;
     const unsigned mode = os::Stat(target, old) == 0 ? old.mode : kNewFileMode;
@@ -66,7 +69,7 @@ int WriteBeside(const os::Path& target, const QByteArray& bytes, os::Path& temp)
     if (!err)
         err = file.SetMode(mode);
     if (!err)
-        err = file.WriteAt(bytes.constData(), static_cast<std::size_t>(bytes.size()), 0);
+        err = content(file);
     const int closeErr = file.Close();
     if (!err)
         err = closeErr;
@@ -178,7 +181,7 @@ bool IsIndexedKey(const QString& key)
     return !key.isEmpty() && key.at(0) != QLatin1Char(';');
 }
 
-quint32 HashOf(const QString& folded)
+quint32 HashOf(QStringView folded)
 {
     const auto h = static_cast<quint32>(qHash(folded));
     return h ? h : 1u;
@@ -338,13 +341,25 @@ Line MakeLine(Doc& d, const QByteArray& bytes, quint32 hash, Term term = TermCRL
 }
 
 // A new line "key=value", encoded straight into the arena (piece by piece encodes as the whole).
-Line MakeEntryLine(Doc& d, const QString& key, const QString& value, quint32 hash)
+Line MakeEntryLine(Doc& d, QStringView key, QStringView value, quint32 hash)
 {
     Line l;
     l.off = static_cast<quint64>(d.arena.size());
-    AppendText(d.enc, key, d.arena);
-    AppendText(d.enc, QStringLiteral("="), d.arena);
-    AppendText(d.enc, value, d.arena);
+    if (d.enc == Enc::Utf16LE && QSysInfo::ByteOrder == QSysInfo::LittleEndian) {
+        // The same code units, copied in one step.
+        const qsizetype units = key.size() + 1 + value.size();
+        d.arena.resize(d.arena.size() + 2 * units);
+        char* p = d.arena.data() + l.off;
+        std::memcpy(p, key.utf16(), static_cast<std::size_t>(2 * key.size()));
+        p += 2 * key.size();
+        const char16_t equals = u'=';
+        std::memcpy(p, &equals, 2);
+        std::memcpy(p + 2, value.utf16(), static_cast<std::size_t>(2 * value.size()));
+    } else {
+        AppendText(d.enc, key.toString(), d.arena);
+        AppendText(d.enc, QStringLiteral("="), d.arena);
+        AppendText(d.enc, value.toString(), d.arena);
+    }
     l.len = static_cast<quint32>(static_cast<quint64>(d.arena.size()) - l.off);
     l.hash = hash;
     l.term = TermCRLF;
@@ -651,13 +666,68 @@ QByteArray EncodeFrom(const Doc& d, const Pos& pos)
     return out;
 }
 
-// The whole file: byte-order mark (when the encoding has one), then every line (`total` up to date).
+// The whole file, byte-order mark (when the encoding has one) and every line, handed to `put` in
+// pieces of a small buffer's size (a longer line on its own), so no copy of the whole file is made;
+// stops at the first error `put` answers.
+int EncodeInPieces(const Doc& d, const std::function<int(const char*, std::size_t)>& put)
+{
+    if (Unit(d.enc) != 2) {
+        QByteArray out;
+        AppendBom(d.enc, out);
+        AppendFrom(d, Pos(), out);
+        return put(out.constData(), static_cast<std::size_t>(out.size()));
+    }
+    // UTF-16: every line's text and end copied straight into the buffer.
+    constexpr std::size_t kPiece = 65536;
+    const auto buffer = std::make_unique<char[]>(kPiece);
+    char* const start = buffer.get();
+    char* p = start;
+    const auto flush = [&] {
+        const std::size_t used = static_cast<std::size_t>(p - start);
+        p = start;
+        return used ? put(start, used) : 0;
+    };
+    const bool le = d.enc == Enc::Utf16LE;
+    std::memcpy(p, le ? "\xFF\xFE" : "\xFE\xFF", 2);
+    p += 2;
+    static const char kEnds[2][4][4] = {{{}, {0, '\r', 0, '\n'}, {0, '\n'}, {0, '\r'}},
+                                        {{}, {'\r', 0, '\n', 0}, {'\n', 0}, {'\r', 0}}};
+    const auto line = [&](const Line& l) {
+        if (static_cast<std::size_t>(p - start) + l.len + 4 > kPiece)
+            if (const int err = flush())
+                return err;
+        if (l.len + 4 > kPiece) {
+            if (const int err = put(BytesOf(d, l), l.len))
+                return err;
+        } else {
+            std::memcpy(p, BytesOf(d, l), l.len);
+            p += l.len;
+        }
+        const int end = 2 * TermUnits(static_cast<Term>(l.term));
+        std::memcpy(p, kEnds[le ? 1 : 0][l.term], static_cast<std::size_t>(end));
+        p += end;
+        return 0;
+    };
+    for (const Section& s : d.sections) {
+        if (s.hasHeader)
+            if (const int err = line(s.header))
+                return err;
+        for (const Line& l : s.lines)
+            if (const int err = line(l))
+                return err;
+    }
+    return flush();
+}
+
+// The whole file in one buffer.
 QByteArray EncodeAll(const Doc& d)
 {
     QByteArray out;
     out.reserve(d.total);
-    AppendBom(d.enc, out);
-    AppendFrom(d, Pos(), out);
+    EncodeInPieces(d, [&](const char* bytes, std::size_t n) {
+        out.append(bytes, static_cast<qsizetype>(n));
+        return 0;
+    });
     return out;
 }
 
@@ -707,12 +777,14 @@ Pos TerminateLastLine(Doc& d)
     return pos;
 }
 
-bool NeedsReparse(const QString& t)
+bool NeedsReparse(QStringView t)
 {
-    for (const QChar c : t)
-        if (c == QLatin1Char('\r') || c == QLatin1Char('\n'))
-            return true;
-    return false;
+    // Without a branch per character, so the loop runs over many characters at once.
+    const char16_t* p = t.utf16();
+    bool lineBreak = false;
+    for (qsizetype i = 0; i < t.size(); ++i)
+        lineBreak |= (p[i] == u'\r') | (p[i] == u'\n');
+    return lineBreak;
 }
 
 // ---- the cache and the save scopes ---------------------------------------------------------------
@@ -867,13 +939,21 @@ bool EnsureLoaded(ScopeState& s)
 
 // Writes the whole file beside the old one, under a temporary name; false (nothing left behind)
 // when that fails.
-bool WriteBesideChecked(const CString& given, const std::string& path, const QByteArray& bytes, os::Path& temp)
+bool WriteBesideChecked(const CString& given, const std::string& path, const Doc& d, os::Path& temp)
 {
-    if (const int err = WriteBeside(OsPath(given, path), bytes, temp)) {
+    std::uint64_t written = 0;
+    const auto content = [&](os::File& file) {
+        return EncodeInPieces(d, [&](const char* bytes, std::size_t n) {
+            const int err = file.WriteAt(bytes, n, written);
+            written += n;
+            return err;
+        });
+    };
+    if (const int err = WriteBeside(OsPath(given, path), content, temp)) {
         SetLastError(ErrnoToWindowsError(err));
         return false;
     }
-    g_stats.bytesWritten += static_cast<std::size_t>(bytes.size());
+    g_stats.bytesWritten += static_cast<std::size_t>(written);
     return true;
 }
 
@@ -914,7 +994,7 @@ bool Store(const CString& given, const std::string& path, Doc& d, const Pos& pos
         g_stats.bytesWritten += static_cast<std::size_t>(bytes.size());
     } else {
         os::Path temp;
-        if (!WriteBesideChecked(given, path, EncodeAll(d), temp) || !RenameOverChecked(given, path, temp, info))
+        if (!WriteBesideChecked(given, path, d, temp) || !RenameOverChecked(given, path, temp, info))
             return false;
         ++g_stats.tailRewrites;
     }
@@ -1124,10 +1204,32 @@ UINT GetPrivateProfileIntW(const CString& section, const CString& key, INT defau
     return ParseWindowsInt(value.toQString());
 }
 
-BOOL WritePrivateProfileStringW(const CString& section, const CString& key, const CString& value,
-                                const CString& fileName)
+namespace {
+
+// Whether a key and its value can be written as a plain new line: one that reads back as the same
+// key and value, so the parsed copy needs no fresh parse.
+bool IsPlainEntry(QStringView trimmedKey, QStringView value)
 {
-    std::lock_guard<std::mutex> lock(g_mutex);
+    return !trimmedKey.isEmpty() && !NeedsReparse(value) && !NeedsReparse(trimmedKey) &&
+           !trimmedKey.contains(QLatin1Char('=')) && !trimmedKey.startsWith(QLatin1Char('[')) &&
+           !trimmedKey.startsWith(QLatin1Char(';'));
+}
+
+bool IsPlainSectionName(const QString& section)
+{
+    return !NeedsReparse(section) && !section.contains(QLatin1Char(']'));
+}
+
+// The hash a new line of the key gets: that of the key it reads back as (`folded`: the key folded).
+quint32 NewKeyHash(const Doc& d, const QString& trimmedKey, const QString& folded)
+{
+    const QString storedKey = AsStored(d.enc, trimmedKey);
+    return HashOf(storedKey == trimmedKey ? folded : FoldName(storedKey));
+}
+
+// WritePrivateProfileStringW with the engine's lock held.
+bool WriteValue(const CString& section, const CString& key, const CString& value, const CString& fileName)
+{
     std::string path;
     ScopeState* scope = nullptr;
     Doc* d = ForWriting(fileName, path, true, scope);
@@ -1137,13 +1239,10 @@ BOOL WritePrivateProfileStringW(const CString& section, const CString& key, cons
     const QString v = value.toQString();
     const QString k = TrimBlanks(key.toQString());
     const QString sectionText = section.toQString();
-    const bool reparse = k.isEmpty() || NeedsReparse(v) || NeedsReparse(k) || NeedsReparse(sectionText) ||
-                         k.contains(QLatin1Char('=')) || k.startsWith(QLatin1Char('[')) ||
-                         k.startsWith(QLatin1Char(';')) || sectionText.contains(QLatin1Char(']'));
+    const bool reparse = !IsPlainEntry(k, v) || !IsPlainSectionName(sectionText);
     // A new line is found again by the key it reads back as.
     const QString foldedKey = FoldName(k);
-    const QString storedKey = AsStored(d->enc, k);
-    const quint32 newHash = reparse ? 0u : HashOf(storedKey == k ? foldedKey : FoldName(storedKey));
+    const quint32 newHash = reparse ? 0u : NewKeyHash(*d, k, foldedKey);
     const int si = FindSection(*d, section);
     Pos pos;
     if (si < 0) {
@@ -1191,7 +1290,90 @@ BOOL WritePrivateProfileStringW(const CString& section, const CString& key, cons
             ComputeSectionBytes(*d, s);
         }
     }
-    return Finish(fileName, path, *d, pos, oldTotal, reparse, scope) ? TRUE : FALSE;
+    return Finish(fileName, path, *d, pos, oldTotal, reparse, scope);
+}
+
+// The hash of a key as FoldName folds it, without a copy for an ASCII key (folded to upper case).
+quint32 FoldedKeyHash(QStringView key)
+{
+    constexpr qsizetype kShort = 64;
+    char16_t folded[kShort];
+    bool ascii = key.size() <= kShort;
+    for (qsizetype i = 0; ascii && i < key.size(); ++i) {
+        const char16_t c = key.at(i).unicode();
+        ascii = c < 0x80;
+        folded[i] = c >= u'a' && c <= u'z' ? static_cast<char16_t>(c - 32) : c;
+    }
+    if (!ascii)
+        return HashOf(zumo::path::FoldCase(key.toString()));
+    return HashOf(QStringView(folded, key.size()));
+}
+
+QStringView TrimmedBlanks(QStringView s)
+{
+    while (!s.isEmpty() && IsBlank(s.front()))
+        s = s.sliced(1);
+    while (!s.isEmpty() && IsBlank(s.back()))
+        s.chop(1);
+    return s;
+}
+
+// A section the document does not hold yet, with every entry plain and no key twice, is added whole;
+// `written` tells whether that succeeded. False when the entries need the key-by-key path.
+bool AddWholeSection(const CString& section, const std::vector<std::pair<QStringView, QStringView>>& entries,
+                     const CString& fileName, bool& written)
+{
+    const QString& sectionText = section.toQString();
+    if (!IsPlainSectionName(sectionText))
+        return false;
+    std::string path;
+    ScopeState* scope = nullptr;
+    Doc* d = ForWriting(fileName, path, true, scope);
+    if (!d) {
+        written = false;
+        return true;
+    }
+    if (FindSection(*d, section) >= 0)
+        return false;
+    const bool utf16 = Unit(d->enc) == 2;
+    std::vector<QStringView> keys;
+    std::vector<quint32> hashes;
+    keys.reserve(entries.size());
+    hashes.reserve(entries.size());
+    for (const auto& [key, value] : entries) {
+        const QStringView k = TrimmedBlanks(key);
+        if (!IsPlainEntry(k, value))
+            return false;
+        // A key that reads back as another text is looked up as the key-by-key path looks it up.
+        if (!utf16)
+            for (const QChar c : k)
+                if (c.unicode() >= 0x80)
+                    return false;
+        const quint32 hash = FoldedKeyHash(k);
+        // A key written twice keeps its first place (equal hashes count as the same key): the
+        // key-by-key path.
+        if (std::find(hashes.begin(), hashes.end(), hash) != hashes.end())
+            return false;
+        keys.push_back(k);
+        hashes.push_back(hash);
+    }
+    const qint64 oldTotal = d->total;
+    std::vector<Line> lines;
+    lines.reserve(entries.size());
+    for (std::size_t i = 0; i < entries.size(); ++i)
+        lines.push_back(MakeEntryLine(*d, keys[i], entries[i].second, hashes[i]));
+    const Pos pos = AppendSection(*d, sectionText, std::move(lines));
+    written = Finish(fileName, path, *d, pos, oldTotal, false, scope);
+    return true;
+}
+
+} // namespace
+
+BOOL WritePrivateProfileStringW(const CString& section, const CString& key, const CString& value,
+                                const CString& fileName)
+{
+    std::lock_guard<std::mutex> lock(g_mutex);
+    return WriteValue(section, key, value, fileName) ? TRUE : FALSE;
 }
 
 BOOL WritePrivateProfileStringW(const CString& section, const CString& key, std::nullptr_t, const CString& fileName)
@@ -1325,6 +1507,19 @@ DWORD GetPrivateProfileSectionNamesW(CStringArray& names, const CString& fileNam
 
 namespace zumo::profile {
 
+bool WriteKeys(const CString& section, const std::vector<std::pair<QStringView, QStringView>>& entries,
+               const CString& fileName)
+{
+    std::lock_guard<std::mutex> lock(g_mutex);
+    bool written = false;
+    if (!entries.empty() && AddWholeSection(section, entries, fileName, written))
+        return written;
+    for (const auto& [key, value] : entries)
+        if (!WriteValue(section, CString(key.toString()), CString(value.toString()), fileName))
+            return false;
+    return true;
+}
+
 bool GetValue(const CString& section, const CString& key, CString& value, const CString& fileName)
 {
     std::lock_guard<std::mutex> lock(g_mutex);
@@ -1448,7 +1643,7 @@ bool SaveScope::Prepare()
     // Writing starts: later writes to the file go to it directly again.
     g_scopes.remove(m_state);
     RecomputeTotal(s.doc);
-    if (!WriteBesideChecked(s.given, s.path, EncodeAll(s.doc), s.temp)) {
+    if (!WriteBesideChecked(s.given, s.path, s.doc, s.temp)) {
         s.failed = true;
         return false;
     }
@@ -1474,6 +1669,57 @@ bool SaveScope::Publish()
     Remember(s.doc, info);
     Keep(s.path, std::move(s.doc));
     return true;
+}
+
+SaveScope::Backup SaveScope::PublishKeepingOld(const CString& backupName)
+{
+    std::lock_guard<std::mutex> lock(g_mutex);
+    ScopeState& s = *m_state;
+    if (s.failed || s.published)
+        return Backup::Failed;
+    if (s.temp.IsEmpty())
+        return Backup::Unsupported; // nothing prepared: the caller's own steps decide
+    const os::Path target = OsPath(s.given, s.path);
+    const os::Path backup(backupName);
+    os::FileInfo old;
+    if (backup.IsEmpty() || (os::LinkStat(backup, old) == 0 && !old.isRegular))
+        return Backup::Unsupported;
+    const bool hadBackup = old.exists;
+    // The prepared file and the old one swap names: the temporary name then holds the old file.
+    if (const int err = os::Exchange(s.temp, target)) {
+        if (err == ENOTSUP)
+            return Backup::Unsupported;
+        s.failed = true; // the destructor removes the prepared file
+        SetLastError(ErrnoToWindowsError(err));
+        return Backup::Failed;
+    }
+    g_scopes.remove(m_state);
+    Forget(s.path);
+    Forget(backup.Os());
+    // The old file takes the backup's name; an older backup swaps into the temporary name.
+    const int err = hadBackup ? os::Exchange(s.temp, backup) : os::Rename(s.temp, backup, os::Replace::No);
+    if (err) {
+        // Back as it was: the old file under its name, the prepared one removed. Should that fail
+        // too, the temporary name keeps the old file.
+        if (os::Exchange(s.temp, target) == 0)
+            (void)os::RemoveFile(s.temp);
+        s.temp = os::Path();
+        s.failed = true;
+        SetLastError(ErrnoToWindowsError(err));
+        return Backup::Failed;
+    }
+    if (hadBackup)
+        (void)os::RemoveFile(s.temp); // the older backup; the save stands when it stays
+    s.temp = os::Path();
+    ++g_stats.wholeWrites;
+    os::FileInfo info;
+    (void)os::Stat(target, info);
+    s.published = true;
+    s.doc.bomOnDisk = true;
+    Remember(s.doc, info);
+    Keep(s.path, std::move(s.doc));
+    SetLastError(ERROR_SUCCESS);
+    return Backup::Made;
 }
 
 bool SaveScope::Commit()

@@ -37,9 +37,12 @@
 #include "WinTypes.h"
 
 #include <QByteArray>
+#include <QStringView>
 
 #include <cstddef>
 #include <string>
+#include <utility>
+#include <vector>
 
 // The value, or the default when the file, section or key is missing; returns the length of `out`.
 DWORD GetPrivateProfileStringW(const CString& section, const CString& key, const CString& defaultValue, CString& out,
@@ -97,6 +100,13 @@ inline DWORD GetPrivateProfileSectionNames(CStringArray& names, const CString& f
 
 namespace zumo::profile {
 
+// Writes the keys of one section in order, as WritePrivateProfileStringW would one after another,
+// and stops at the first that fails; true when every key was written. A section the file does not
+// hold yet is added in one step, so outside a save scope its keys reach the disk in one write:
+// when that fails, none of them is written. The texts are only read during the call.
+bool WriteKeys(const CString& section, const std::vector<std::pair<QStringView, QStringView>>& entries,
+               const CString& fileName);
+
 // The value of a key; false (and `value` empty) when the file, section or key is missing.
 bool GetValue(const CString& section, const CString& key, CString& value, const CString& fileName);
 
@@ -150,6 +160,15 @@ public:
     // Renames the prepared file over the old one.
     bool Publish();
     bool Commit();
+
+    enum class Backup { Made, Failed, Unsupported };
+    // After Prepare: puts the prepared file in place and keeps the old one under `backupName`,
+    // replacing an older backup there, by swapping names (the old file's bytes are never copied or
+    // rewritten). Made: both are in place. Failed: the file and the backup are as they were.
+    // Unsupported (nothing changed): the file system cannot swap names, the backup's name holds
+    // something other than a file, or nothing was prepared; the caller makes the backup its own way
+    // and calls Publish.
+    Backup PublishKeepingOld(const CString& backupName);
 
 private:
     SaveScopeState* m_state;

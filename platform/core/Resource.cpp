@@ -4,6 +4,7 @@
 
 #include <QtGlobal>
 
+#include <atomic>
 #include <memory>
 #include <mutex>
 #include <set>
@@ -74,7 +75,11 @@ HRSRC HandleOf(const zumo::ResourceEntry* entry)
 
 namespace zumo {
 
-bool ReadProgramResources(const CString& path, ResourceTable& table, qint64* imageSize, QString* error)
+namespace {
+
+// ReadProgramResources with the table's LeaveData and the file place of every entry's data.
+bool ReadResources(const CString& path, ResourceTable& table, qint64* imageSize, QString* error,
+                   const ResourceTable::LeaveData& leave, std::vector<FilePlace>* places)
 {
     table = ResourceTable();
     os::File file;
@@ -96,15 +101,48 @@ bool ReadProgramResources(const CString& path, ResourceTable& table, qint64* ima
     ResourceTable::TableLocation where;
     if (!ResourceTable::Locate(tail, size, where, error))
         return false;
-    QByteArray bytes(qsizetype(where.size), Qt::Uninitialized);
-    std::size_t got = 0;
-    if (where.present && (err = file.ReadAt(bytes.data(), std::size_t(bytes.size()), where.offset, got)) != 0)
-        return Refuse(error, QStringLiteral("cannot read"), path, err);
-    bytes.truncate(qsizetype(got));
-    if (!ResourceTable::ParseLocated(bytes, where, table, error))
+    std::atomic<int> readError{0};
+    const ResourceTable::ReadTableBytes read = [&](char* buffer, quint32 offset, quint32 count) {
+        std::size_t got = 0;
+        if (const int failed = file.ReadAt(buffer, count, where.offset + offset, got)) {
+            readError = failed;
+            return false;
+        }
+        return got == count;
+    };
+    std::vector<ResourceTable::DataPlace> inTable;
+    if (!ResourceTable::ReadLocated(read, where, table, error, leave, places ? &inTable : nullptr)) {
+        if (readError)
+            return Refuse(error, QStringLiteral("cannot read"), path, readError);
         return false;
+    }
+    if (places) {
+        places->clear();
+        for (const ResourceTable::DataPlace& place : inTable)
+            places->push_back({where.offset + place.offset, place.size});
+    }
     if (imageSize)
         *imageSize = where.present ? qint64(where.offset) : size;
+    return true;
+}
+
+} // namespace
+
+bool ReadProgramResources(const CString& path, ResourceTable& table, qint64* imageSize, QString* error)
+{
+    return ReadResources(path, table, imageSize, error, {}, nullptr);
+}
+
+bool ReadProgramResourcesLeaving(const CString& path, const ResourceId& type, const ResourceId& name,
+                                 ResourceTable& table, FilePlace& place, QString* error)
+{
+    place = FilePlace();
+    std::vector<FilePlace> places;
+    const auto leave = [&](const ResourceEntry& e) { return e.type == type && e.name == name; };
+    if (!ReadResources(path, table, nullptr, error, leave, &places))
+        return false;
+    if (const ResourceEntry* found = table.FindAnyLanguage(type, name))
+        place = places[std::size_t(found - table.Entries().data())];
     return true;
 }
 

@@ -74,6 +74,17 @@ namespace zumo {
 // cannot be read or its table is truncated or malformed.
 bool ReadProgramResources(const CString& path, ResourceTable& table, qint64* imageSize = nullptr,
                           QString* error = nullptr);
+// Where a resource's bytes lie in its program file.
+struct FilePlace {
+    quint64 offset = 0;
+    quint32 size = 0;
+};
+// ReadProgramResources, the data of the resource of this type and name left in the file, for a
+// resource too large to hold twice that its reader reads in parts: its entries are in the table
+// without data, and `place` tells where the bytes of the one FindAnyLanguage gives lie (size 0 when
+// there is none). The checksum still covers the whole table.
+bool ReadProgramResourcesLeaving(const CString& path, const ResourceId& type, const ResourceId& name,
+                                 ResourceTable& table, FilePlace& place, QString* error = nullptr);
 // Writes the file's image followed by `table` (no table when it is empty) beside the file and renames
 // it over the file; the file keeps its permissions and an existing table is replaced. On failure the
 // file is unchanged and nothing is left beside it.

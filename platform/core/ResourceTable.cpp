@@ -5,7 +5,16 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <limits>
+#include <thread>
+
+#if (defined(__x86_64__) || defined(__i386__)) && (defined(__GNUC__) || defined(__clang__))
+#define ZUMO_CRC_FOLDING 1
+#include <immintrin.h>
+#else
+#define ZUMO_CRC_FOLDING 0
+#endif
 
 namespace zumo {
 
@@ -20,9 +29,63 @@ constexpr qint64 kTrailerSize = ResourceTable::TrailerSize;
 constexpr quint32 kHeaderSize = 8;
 constexpr quint32 kDataAlignment = 8;
 
-// CRC-32 (polynomial 0xEDB88320) eight bytes at a time: program files carry megabytes of resources
-// and every start of a program that reads them checks the whole table.
-quint32 Crc32(const char* data, qint64 size)
+#if ZUMO_CRC_FOLDING
+__attribute__((target("pclmul,sse4.1"))) __m128i Load(const uchar* at)
+{
+    return _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+}
+
+// x folded over 128 bits onto `next`.
+__attribute__((target("pclmul,sse4.1"))) __m128i Fold(__m128i x, __m128i k, __m128i next)
+{
+    return _mm_xor_si128(_mm_xor_si128(_mm_clmulepi64_si128(x, k, 0x11), _mm_clmulepi64_si128(x, k, 0x00)), next);
+}
+
+// CRC-32 (reflected 0xEDB88320) by carry-less multiplication, folding 64 bytes at a time; `crc` is the
+// running value (not inverted); `size` at least 64 and a multiple of 16.
+__attribute__((target("pclmul,sse4.1"))) quint32 Crc32Folded(quint32 crc, const uchar* p, qint64 size)
+{
+    // Remainders of x to the power of the fold distances modulo the polynomial, bit-reflected: 512 and
+    // 576 bits (k1, k2), 128 and 192 (k3, k4), 64 (k5); then the polynomial and its Barrett quotient.
+    const __m128i k1k2 = _mm_set_epi64x(0x01c6e41596, 0x0154442bd4);
+    const __m128i k3k4 = _mm_set_epi64x(0x00ccaa009e, 0x01751997d0);
+    const __m128i k5 = _mm_set_epi64x(0, 0x0163cd6124);
+    const __m128i poly = _mm_set_epi64x(0x01f7011641, 0x01db710641);
+    __m128i x1 = _mm_xor_si128(Load(p), _mm_cvtsi32_si128(static_cast<int>(crc)));
+    __m128i x2 = Load(p + 16);
+    __m128i x3 = Load(p + 32);
+    __m128i x4 = Load(p + 48);
+    p += 64;
+    size -= 64;
+    for (; size >= 64; p += 64, size -= 64) {
+        x1 = Fold(x1, k1k2, Load(p));
+        x2 = Fold(x2, k1k2, Load(p + 16));
+        x3 = Fold(x3, k1k2, Load(p + 32));
+        x4 = Fold(x4, k1k2, Load(p + 48));
+    }
+    x1 = Fold(x1, k3k4, x2);
+    x1 = Fold(x1, k3k4, x3);
+    x1 = Fold(x1, k3k4, x4);
+    for (; size >= 16; p += 16, size -= 16)
+        x1 = Fold(x1, k3k4, Load(p));
+    // 128 bits to 64, then Barrett reduction to 32.
+    const __m128i low32 = _mm_setr_epi32(~0, 0, ~0, 0);
+    x2 = _mm_clmulepi64_si128(x1, k3k4, 0x10);
+    x1 = _mm_xor_si128(_mm_srli_si128(x1, 8), x2);
+    x2 = _mm_srli_si128(x1, 4);
+    x1 = _mm_xor_si128(_mm_clmulepi64_si128(_mm_and_si128(x1, low32), k5, 0x00), x2);
+    x2 = _mm_clmulepi64_si128(_mm_and_si128(x1, low32), poly, 0x10);
+    x2 = _mm_clmulepi64_si128(_mm_and_si128(x2, low32), poly, 0x00);
+    x1 = _mm_xor_si128(x1, x2);
+    return static_cast<quint32>(_mm_extract_epi32(x1, 1));
+}
+#endif
+
+// CRC-32 (polynomial 0xEDB88320) eight bytes at a time, or, where the processor multiplies without
+// carry, 64 bytes at a time (Crc32Folded): program files carry megabytes of resources and every start
+// of a program that reads them checks the whole table. `crc` is the running value
+// (start with ~0u, finish with ~).
+quint32 Crc32Update(quint32 crc, const char* data, qint64 size)
 {
     static const auto tables = [] {
         std::array<std::array<quint32, 256>, 8> t{};
@@ -38,7 +101,15 @@ quint32 Crc32(const char* data, qint64 size)
         return t;
     }();
     const auto* p = reinterpret_cast<const uchar*>(data);
-    quint32 crc = ~0u;
+#if ZUMO_CRC_FOLDING
+    static const bool folding = __builtin_cpu_supports("pclmul") && __builtin_cpu_supports("sse4.1");
+    if (folding && size >= 64) {
+        const qint64 folded = size & ~qint64(15);
+        crc = Crc32Folded(crc, p, folded);
+        p += folded;
+        size -= folded;
+    }
+#endif
     for (; size >= 8; p += 8, size -= 8) {
         const quint32 low = qFromLittleEndian<quint32>(p) ^ crc;
         const quint32 high = qFromLittleEndian<quint32>(p + 4);
@@ -48,16 +119,130 @@ quint32 Crc32(const char* data, qint64 size)
     }
     for (; size > 0; ++p, --size)
         crc = tables[0][(crc ^ *p) & 0xFF] ^ (crc >> 8);
-    return ~crc;
+    return crc;
 }
 
-quint32 TableChecksum(quint32 version, const char* data, qint64 size)
-{
-    if (version == kSha1Version) {
-        const QByteArray digest = QCryptographicHash::hash(QByteArrayView(data, size), QCryptographicHash::Sha1);
-        return qFromLittleEndian<quint32>(digest.constData());
+// The table's checksum of its format version, taken over the bytes as they come.
+class TableChecksum {
+public:
+    explicit TableChecksum(quint32 version) : m_sha1(version == kSha1Version) {}
+    void Add(const char* data, qint64 size)
+    {
+        if (m_sha1)
+            m_hash.addData(QByteArrayView(data, size));
+        else
+            m_crc = Crc32Update(m_crc, data, size);
     }
-    return Crc32(data, size);
+    quint32 Result() const
+    {
+        if (m_sha1)
+            return qFromLittleEndian<quint32>(m_hash.result().constData());
+        return ~m_crc;
+    }
+    static quint32 Of(quint32 version, const char* data, qint64 size)
+    {
+        TableChecksum sum(version);
+        sum.Add(data, size);
+        return sum.Result();
+    }
+
+private:
+    bool m_sha1;
+    quint32 m_crc = ~0u;
+    QCryptographicHash m_hash{QCryptographicHash::Sha1};
+};
+
+// The CRC-32 of two byte runs one after the other, from the CRC of each and the second's length
+// (the zero-operator method: the first CRC shifted by the second run's length in GF(2)).
+quint32 Gf2Times(const std::array<quint32, 32>& matrix, quint32 vector)
+{
+    quint32 sum = 0;
+    for (std::size_t i = 0; vector; vector >>= 1, ++i)
+        if (vector & 1)
+            sum ^= matrix[i];
+    return sum;
+}
+
+std::array<quint32, 32> Gf2Square(const std::array<quint32, 32>& matrix)
+{
+    std::array<quint32, 32> square{};
+    for (std::size_t i = 0; i < 32; ++i)
+        square[i] = Gf2Times(matrix, matrix[i]);
+    return square;
+}
+
+quint32 Crc32Combine(quint32 first, quint32 second, quint64 secondLength)
+{
+    // The operator for one zero bit, then for two and four.
+    std::array<quint32, 32> odd{};
+    odd[0] = 0xEDB88320u;
+    for (std::size_t i = 1; i < 32; ++i)
+        odd[i] = quint32(1) << (i - 1);
+    std::array<quint32, 32> even = Gf2Square(odd);
+    odd = Gf2Square(even);
+    // Squared on for one, two, four... zero bytes, applied where the length has a bit.
+    while (secondLength) {
+        even = Gf2Square(odd);
+        if (secondLength & 1)
+            first = Gf2Times(even, first);
+        secondLength >>= 1;
+        if (!secondLength)
+            break;
+        odd = Gf2Square(even);
+        if (secondLength & 1)
+            first = Gf2Times(odd, first);
+        secondLength >>= 1;
+    }
+    return first ^ second;
+}
+
+// Table bytes read: `count` bytes from `from`, into an entry's buffer or (null) only through the
+// checksum.
+struct Segment {
+    quint32 from;
+    quint32 count;
+    char* into;
+};
+// Pieces in which the bytes behind the table's front are read and checked while still in the cache.
+constexpr quint32 kPiece = 256 * 1024;
+// From this much data read into entries on, the table is read and checked in two halves at once: the
+// fresh buffers' page faults are what two threads share well (bytes that only pass through the
+// checksum are read faster by one).
+constexpr quint64 kHalvesFrom = 1024 * 1024;
+
+// The segments' bytes, in order, through the checksum: those within `front` (the table's first bytes,
+// already read) taken from it, the rest read.
+bool StreamSegments(const ResourceTable::ReadTableBytes& read, const QByteArray& front,
+                    const std::vector<Segment>& segments, TableChecksum& checksum)
+{
+    const auto frontSize = static_cast<quint32>(front.size());
+    QByteArray scratch;
+    for (Segment s : segments) {
+        while (s.count > 0) {
+            const char* piece = nullptr;
+            quint32 n = 0;
+            if (s.from < frontSize) {
+                n = std::min(s.count, frontSize - s.from);
+                piece = front.constData() + s.from;
+                if (s.into)
+                    std::memcpy(s.into, piece, n);
+            } else {
+                n = std::min(s.count, kPiece);
+                if (!s.into && scratch.isEmpty())
+                    scratch.resize(kPiece);
+                char* target = s.into ? s.into : scratch.data();
+                if (!read(target, s.from, n))
+                    return false;
+                piece = target;
+            }
+            checksum.Add(piece, n);
+            s.from += n;
+            s.count -= n;
+            if (s.into)
+                s.into += n;
+        }
+    }
+    return true;
 }
 
 quint32 AlignUp(quint32 value, quint32 alignment)
@@ -118,12 +303,12 @@ private:
 // Reads little-endian fields and fails once anything would pass the end.
 class Reader {
 public:
-    Reader(const QByteArray& bytes, quint32 pos) : m_bytes(bytes), m_pos(pos) {}
+    Reader(const char* bytes, quint32 size, quint32 pos) : m_bytes(bytes), m_size(size), m_pos(pos) {}
     bool U16(quint16& v)
     {
         if (!Has(2))
             return false;
-        v = qFromLittleEndian<quint16>(m_bytes.constData() + m_pos);
+        v = qFromLittleEndian<quint16>(m_bytes + m_pos);
         m_pos += 2;
         return true;
     }
@@ -131,7 +316,7 @@ public:
     {
         if (!Has(4))
             return false;
-        v = qFromLittleEndian<quint32>(m_bytes.constData() + m_pos);
+        v = qFromLittleEndian<quint32>(m_bytes + m_pos);
         m_pos += 4;
         return true;
     }
@@ -155,7 +340,7 @@ public:
         }
         id = ResourceId(text);
         const quint32 padded = AlignUp(m_pos, 4);
-        if (padded > quint64(m_bytes.size()))
+        if (padded > m_size)
             return false;
         m_pos = padded;
         return true;
@@ -163,9 +348,10 @@ public:
     quint32 Pos() const { return m_pos; }
 
 private:
-    bool Has(quint64 n) const { return quint64(m_pos) + n <= quint64(m_bytes.size()); }
+    bool Has(quint64 n) const { return quint64(m_pos) + n <= m_size; }
 
-    const QByteArray& m_bytes;
+    const char* m_bytes;
+    quint32 m_size;
     quint32 m_pos;
 };
 
@@ -236,7 +422,7 @@ QByteArray ResourceTable::Serialize(quint64 tableOffset) const
         w.Bytes().append(m_entries[i].data);
     }
     const quint64 tableSize = quint64(w.Bytes().size());
-    const quint32 checksum = TableChecksum(kFormatVersion, w.Bytes().constData(), w.Bytes().size());
+    const quint32 checksum = TableChecksum::Of(kFormatVersion, w.Bytes().constData(), w.Bytes().size());
     w.Bytes().append(kTrailerMagic, 8);
     w.U32(kFormatVersion);
     w.U32(checksum);
@@ -245,52 +431,184 @@ QByteArray ResourceTable::Serialize(quint64 tableOffset) const
     return w.Bytes();
 }
 
-bool ResourceTable::Parse(const QByteArray& bytes, ResourceTable& table, QString* error)
+// The directory of a table of `tableSize` bytes read from its first `available` bytes: the entries
+// without their data, and where each one's data lies. Short when the directory runs past the bytes
+// available but not past the table.
+ResourceTable::DirectoryResult ResourceTable::ParseDirectory(const char* bytes, quint32 available, quint32 tableSize,
+                                                             std::vector<DataPlace>& spans, QString* error)
 {
-    table.m_entries.clear();
+    m_entries.clear();
+    spans.clear();
     const auto fail = [&](const char* what) {
-        table.m_entries.clear();
+        m_entries.clear();
+        spans.clear();
         SetError(error, QStringLiteral("malformed resource table: %1").arg(QLatin1String(what)));
-        return false;
+        return DirectoryResult::Malformed;
     };
-    if (bytes.size() < qsizetype(kHeaderSize) || !std::equal(kTableMagic, kTableMagic + 4, bytes.constData()))
+    const auto shortOr = [&](const char* what) {
+        if (available < tableSize) {
+            m_entries.clear();
+            spans.clear();
+            return DirectoryResult::Short;
+        }
+        return fail(what);
+    };
+    if (tableSize < kHeaderSize)
         return fail("no table header");
-    if (quint64(bytes.size()) > std::numeric_limits<quint32>::max())
-        return fail("table too large");
-    Reader r(bytes, 4);
+    if (available < kHeaderSize)
+        return shortOr("no table header");
+    if (!std::equal(kTableMagic, kTableMagic + 4, bytes))
+        return fail("no table header");
+    Reader r(bytes, available, 4);
     quint32 count = 0;
     r.U32(count);
     // The smallest directory entry: two number keys and the four fields behind them.
     constexpr quint32 kMinEntrySize = 4 + 4 + 12;
-    if (count > (quint32(bytes.size()) - kHeaderSize) / kMinEntrySize)
+    if (count > (tableSize - kHeaderSize) / kMinEntrySize)
         return fail("entry count beyond the table");
-    struct Span {
-        quint32 offset;
-        quint32 size;
-    };
-    std::vector<Span> spans;
     spans.reserve(count);
     for (quint32 i = 0; i < count; ++i) {
         ResourceEntry e;
         quint16 language = 0;
         quint16 reserved = 0;
-        Span span{};
+        DataPlace span{};
         if (!r.Key(e.type) || !r.Key(e.name) || !r.U16(language) || !r.U16(reserved) || !r.U32(span.offset) ||
             !r.U32(span.size))
-            return fail("directory entry beyond the table");
+            return shortOr("directory entry beyond the table");
         e.language = language;
-        if (table.Find(e.type, e.name, e.language))
+        if (Find(e.type, e.name, e.language))
             return fail("duplicate entry");
-        table.m_entries.push_back(std::move(e));
+        m_entries.push_back(std::move(e));
         spans.push_back(span);
     }
     const quint32 directoryEnd = r.Pos();
-    for (quint32 i = 0; i < count; ++i) {
-        const Span& s = spans[i];
-        if (s.offset < directoryEnd || quint64(s.offset) + s.size > quint64(bytes.size()))
+    for (const DataPlace& span : spans)
+        if (span.offset < directoryEnd || quint64(span.offset) + span.size > tableSize)
             return fail("entry data beyond the table");
-        table.m_entries[i].data = QByteArray(bytes.constData() + s.offset, s.size);
+    return DirectoryResult::Complete;
+}
+
+bool ResourceTable::Parse(const QByteArray& bytes, ResourceTable& table, QString* error)
+{
+    table.m_entries.clear();
+    if (quint64(bytes.size()) > std::numeric_limits<quint32>::max()) {
+        SetError(error, QStringLiteral("malformed resource table: table too large"));
+        return false;
     }
+    const auto size = static_cast<quint32>(bytes.size());
+    std::vector<DataPlace> spans;
+    if (table.ParseDirectory(bytes.constData(), size, size, spans, error) != DirectoryResult::Complete)
+        return false;
+    for (std::size_t i = 0; i < spans.size(); ++i)
+        table.m_entries[i].data = QByteArray(bytes.constData() + spans[i].offset, spans[i].size);
+    return true;
+}
+
+bool ResourceTable::ReadLocated(const ReadTableBytes& read, const TableLocation& where, ResourceTable& table,
+                                QString* error, const LeaveData& leave, std::vector<DataPlace>* places)
+{
+    table.m_entries.clear();
+    if (!where.present)
+        return true;
+    const auto tableSize = static_cast<quint32>(where.size); // Locate keeps it within 32 bits
+    const auto cannotRead = [&] {
+        table.m_entries.clear();
+        SetError(error, QStringLiteral("cannot read the resource table"));
+        return false;
+    };
+    // The front of the table, grown until it holds the whole directory.
+    constexpr quint32 kFirstRead = 64 * 1024;
+    QByteArray front;
+    std::vector<DataPlace> spans;
+    for (quint32 wanted = std::min(kFirstRead, tableSize);;
+         wanted = static_cast<quint32>(std::min<quint64>(tableSize, quint64(wanted) * 4))) {
+        front.resize(wanted);
+        if (!read(front.data(), 0, wanted))
+            return cannotRead();
+        const DirectoryResult result = table.ParseDirectory(front.constData(), wanted, tableSize, spans, error);
+        if (result == DirectoryResult::Malformed)
+            return false;
+        if (result == DirectoryResult::Complete)
+            break;
+    }
+    std::vector<std::size_t> order(spans.size());
+    for (std::size_t i = 0; i < order.size(); ++i)
+        order[i] = i;
+    std::stable_sort(order.begin(), order.end(),
+                     [&](std::size_t a, std::size_t b) { return spans[a].offset < spans[b].offset; });
+    // Data that overlaps is no table the writer makes; it is checked and copied out of the whole table.
+    for (std::size_t i = 1; i < order.size(); ++i)
+        if (spans[order[i]].offset < quint64(spans[order[i - 1]].offset) + spans[order[i - 1]].size) {
+            QByteArray whole(qsizetype(tableSize), Qt::Uninitialized);
+            if (!read(whole.data(), 0, tableSize))
+                return cannotRead();
+            if (!ParseLocated(whole, where, table, error))
+                return false;
+            if (places)
+                *places = spans;
+            if (leave)
+                for (ResourceEntry& e : table.m_entries)
+                    if (leave(e))
+                        e.data = QByteArray();
+            return true;
+        }
+
+    // The bytes in table order: the entries' straight into their buffers, the others (the
+    // directory, padding) only through the checksum.
+    std::vector<Segment> segments;
+    quint32 cursor = 0;
+    quint64 kept = 0;
+    for (const std::size_t i : order) {
+        QByteArray& data = table.m_entries[i].data;
+        const bool left = leave && leave(table.m_entries[i]);
+        if (!left) {
+            data = QByteArray(qsizetype(spans[i].size), Qt::Uninitialized);
+            kept += spans[i].size;
+        }
+        segments.push_back({cursor, spans[i].offset - cursor, nullptr});
+        segments.push_back({spans[i].offset, spans[i].size, left ? nullptr : data.data()});
+        cursor = spans[i].offset + spans[i].size;
+    }
+    segments.push_back({cursor, tableSize - cursor, nullptr});
+
+    quint32 checksum = 0;
+    if (where.version == kFormatVersion && kept >= kHalvesFrom) {
+        // Two halves at once, their CRCs joined.
+        const quint32 middle = tableSize / 2;
+        std::vector<Segment> first, second;
+        for (const Segment& s : segments) {
+            if (s.from + s.count <= middle) {
+                first.push_back(s);
+            } else if (s.from >= middle) {
+                second.push_back(s);
+            } else {
+                const quint32 before = middle - s.from;
+                first.push_back({s.from, before, s.into});
+                second.push_back({middle, s.count - before, s.into ? s.into + before : nullptr});
+            }
+        }
+        TableChecksum firstSum(where.version);
+        TableChecksum secondSum(where.version);
+        bool secondRead = false;
+        std::thread other([&] { secondRead = StreamSegments(read, front, second, secondSum); });
+        const bool firstRead = StreamSegments(read, front, first, firstSum);
+        other.join();
+        if (!firstRead || !secondRead)
+            return cannotRead();
+        checksum = Crc32Combine(firstSum.Result(), secondSum.Result(), tableSize - middle);
+    } else {
+        TableChecksum sum(where.version);
+        if (!StreamSegments(read, front, segments, sum))
+            return cannotRead();
+        checksum = sum.Result();
+    }
+    if (checksum != where.checksum) {
+        table.m_entries.clear();
+        SetError(error, QStringLiteral("resource table checksum mismatch"));
+        return false;
+    }
+    if (places)
+        *places = spans;
     return true;
 }
 
@@ -335,7 +653,7 @@ bool ResourceTable::ParseLocated(const QByteArray& tableBytes, const TableLocati
         SetError(error, QStringLiteral("cannot read the resource table"));
         return false;
     }
-    if (TableChecksum(where.version, tableBytes.constData(), tableBytes.size()) != where.checksum) {
+    if (TableChecksum::Of(where.version, tableBytes.constData(), tableBytes.size()) != where.checksum) {
         SetError(error, QStringLiteral("resource table checksum mismatch"));
         return false;
     }

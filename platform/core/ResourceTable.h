@@ -21,6 +21,7 @@
 #include <QByteArrayView>
 #include <QString>
 
+#include <functional>
 #include <vector>
 
 // Resource types and the name of the version block.
@@ -100,6 +101,23 @@ public:
     // where there is none). False for anything missing, truncated or malformed.
     static bool ParseLocated(const QByteArray& tableBytes, const TableLocation& where, ResourceTable& table,
                              QString* error = nullptr);
+    // Reads `count` bytes at `offset` from the table's start into `buffer`; false when they cannot all
+    // be read. Called from two threads at once for a large table.
+    using ReadTableBytes = std::function<bool(char* buffer, quint32 offset, quint32 count)>;
+    // The table that `where` names, read through `read`: the directory first, then each entry's bytes
+    // straight into its own buffer, checked against the checksum as they pass (a CRC-32 table with a
+    // megabyte or more of data to keep in two halves at once). The same result as ParseLocated on the
+    // whole table bytes. With `leave`, the data of the entries it holds for stays out of the table
+    // (their bytes pass through the checksum only); `places` (optional) gets where each entry's data
+    // lies in the table.
+    struct DataPlace {
+        quint32 offset = 0;
+        quint32 size = 0;
+    };
+    using LeaveData = std::function<bool(const ResourceEntry&)>;
+    static bool ReadLocated(const ReadTableBytes& read, const TableLocation& where, ResourceTable& table,
+                            QString* error = nullptr, const LeaveData& leave = {},
+                            std::vector<DataPlace>* places = nullptr);
     // A program file's bytes with this table in place of the one it has: its image followed by this
     // table and the trailer (by nothing when this table is empty). False for a malformed trailer or a
     // table too large.
@@ -107,6 +125,10 @@ public:
     // Reading and writing program files: ReadProgramResources and WriteProgramResources (Resource.h).
 
 private:
+    enum class DirectoryResult { Complete, Short, Malformed };
+    DirectoryResult ParseDirectory(const char* bytes, quint32 available, quint32 tableSize,
+                                   std::vector<DataPlace>& spans, QString* error);
+
     std::vector<ResourceEntry> m_entries;
 };
 

@@ -13,9 +13,9 @@
 #include "platform/core/Registry.h"
 #include "platform/core/TravellingPlugins.h"
 
-#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QTimer>
+#include <QTimerEvent>
 
 #include <algorithm>
 
@@ -84,6 +84,34 @@ LONG CWinApp::RunIdle(LONG maxPasses)
     return count + 1;
 }
 
+namespace {
+
+// Starts the idle passes again when an event arrives after they ended: any event of the main thread
+// but the idle timer's own ticks and what the passes themselves send, so an idle phase ends for good
+// until the next message instead of waking the loop again and again.
+class IdleRestarter : public QObject {
+public:
+    IdleRestarter(QTimer& idle, LONG& count) : m_idle(idle), m_count(count) {}
+    bool m_bInPass = false;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (!m_bInPass && !m_idle.isActive() &&
+            !(event->type() == QEvent::Timer && static_cast<QTimerEvent*>(event)->timerId() == m_idle.timerId())) {
+            m_count = 0;
+            m_idle.start();
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QTimer& m_idle;
+    LONG& m_count;
+};
+
+} // namespace
+
 int CWinApp::Run()
 {
     if (!m_pMainWnd)
@@ -91,22 +119,20 @@ int CWinApp::Run()
     QTimer idle;
     idle.setInterval(0);
     LONG count = 0;
+    IdleRestarter restarter(idle, count);
     QObject::connect(&idle, &QTimer::timeout, &idle, [&] {
-        if (!OnIdle(count++))
+        restarter.m_bInPass = true;
+        const BOOL more = OnIdle(count++);
+        restarter.m_bInPass = false;
+        if (!more)
             idle.stop();
     });
-    // A message after the idle passes ended starts them again from 0.
-    if (QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance())
-        QObject::connect(dispatcher, &QAbstractEventDispatcher::awake, &idle, [&] {
-            if (!idle.isActive()) {
-                count = 0;
-                idle.start();
-            }
-        });
+    QCoreApplication::instance()->installEventFilter(&restarter);
     idle.start();
     m_running = true;
     QApplication::exec();
     m_running = false;
+    QCoreApplication::instance()->removeEventFilter(&restarter);
     return ExitInstance();
 }
 

@@ -490,8 +490,9 @@ TEST_F(CFileArchiveTest, RemovingTheFirstOfThreeKeepsTheOtherTwoWithTheirDataInO
     }
 }
 
-// Bytes held in memory read as the file does; each entry is unscrambled when first asked for.
-TEST_F(CFileArchiveTest, ReadsArchiveBytesHeldInMemoryEntryByEntry)
+// Bytes held in memory, or a part of another file, read as the file does; each entry is read and
+// unscrambled when first asked for.
+TEST_F(CFileArchiveTest, ReadsArchiveBytesInMemoryOrInsideAFileEntryByEntry)
 {
     const std::vector<FixtureEntry> entries = {
         {"START.MENU", "[START]\r\n"},
@@ -509,7 +510,12 @@ TEST_F(CFileArchiveTest, ReadsArchiveBytesHeldInMemoryEntryByEntry)
     CFileArchive copied;
     ASSERT_TRUE(copied.LoadFromMemory(reinterpret_cast<const BYTE*>(original.constData()),
                                       static_cast<DWORD>(original.size()), program));
-    for (CFileArchive* archive : {&shared, &copied}) {
+    // The archive inside a program file, between the image and what follows it.
+    const QByteArray image(777, '\x7f');
+    WriteAll(m_base + "/MENU.EXE", image + original + QByteArray("trailer bytes"));
+    CFileArchive inFile;
+    ASSERT_TRUE(inFile.LoadFromFilePart(program, image.size(), original.size(), program));
+    for (CFileArchive* archive : {&shared, &copied, &inFile}) {
         EXPECT_TRUE(archive->IsLoaded());
         EXPECT_FALSE(archive->IsWritable());
         EXPECT_EQ(archive->GetEntryCount(), 5);
@@ -529,11 +535,23 @@ TEST_F(CFileArchiveTest, ReadsArchiveBytesHeldInMemoryEntryByEntry)
     shared.GetEntryText("start.menu", text);
     EXPECT_EQ(text, CString("[START]\r\n"));
 
+    DWORD size = 0;
+    // A part that the file does not hold is no archive; one shifted off the archive's start neither.
+    CFileArchive part;
+    EXPECT_FALSE(part.LoadFromFilePart(program, image.size(), original.size() + 100, program));
+    EXPECT_FALSE(part.LoadFromFilePart(program, image.size() + 1, original.size(), program));
+    EXPECT_FALSE(part.LoadFromFilePart(CString(m_base + "/missing.exe"), 0, original.size(), program));
+    // Cut short after loading, the file gives no entry that was not read yet; those read stay.
+    ASSERT_TRUE(part.LoadFromFilePart(program, image.size(), original.size(), program));
+    ASSERT_NE(part.GetEntryData("START.MENU", size), nullptr);
+    ASSERT_TRUE(QFile::resize(m_base + "/MENU.EXE", image.size() + 200));
+    EXPECT_EQ(part.GetEntryData("last.txt", size), nullptr);
+    EXPECT_NE(part.GetEntryData("START.MENU", size), nullptr);
+
     // Entries behind a removed one, never read before, keep their own bytes.
     CFileArchive removed;
     ASSERT_TRUE(removed.LoadFromBytes(original, program));
     removed.RemoveEntry(1);
-    DWORD size = 0;
     const BYTE* data = removed.GetEntryData("last.txt", size);
     ASSERT_NE(data, nullptr);
     EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(data), int(size)), QByteArray("last"));

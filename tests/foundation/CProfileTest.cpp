@@ -273,9 +273,9 @@ TEST_F(CProfileTest, RenewFileFailsWithoutLosingTheCurrentFile)
         FaultOp op;
         const char* path; // inside the test folder; empty: the folder itself
     } faults[] = {
-        {FaultOp::Rename, "page.bak"},    // the backup cannot replace the older one
-        {FaultOp::OpenWrite, ""},         // the fresh file cannot be started
-        {FaultOp::Rename, "page.menu"},   // the fresh file cannot take the current one's place
+        {FaultOp::Rename, "page.bak"},  // the backup cannot replace the older one
+        {FaultOp::OpenWrite, ""},       // the fresh file cannot be started
+        {FaultOp::Rename, "page.menu"}, // the fresh file cannot take the current one's place
     };
     for (const auto& fault : faults) {
         FaultInjector::Fail(fault.op, *fault.path ? P(fault.path) : CString(m_root));
@@ -293,8 +293,8 @@ TEST_F(CProfileTest, RenewFileFailsWithoutLosingTheCurrentFile)
     EXPECT_FALSE(memory.RenewFile());
 }
 
-// The backup is a second name of the old file; where the file system keeps none (EPERM, as a FAT
-// medium answers), it is a copy, and a copy that fails leaves everything as it was.
+// Where the file system swaps no names and keeps no second name of a file (ENOTSUP and EPERM, as a
+// FAT medium answers), the backup is a copy, and a copy that fails leaves everything as it was.
 TEST_F(CProfileTest, RenewFileCopiesTheBackupWhereNoSecondNameCanBeMade)
 {
     CProfile profile;
@@ -302,18 +302,22 @@ TEST_F(CProfileTest, RenewFileCopiesTheBackupWhereNoSecondNameCanBeMade)
     ASSERT_TRUE(profile.Create(P("page.menu"), "N"));
     profile.WriteString("MENU", "NAME", "P1");
     const QByteArray current = Read("page.menu");
+    const auto likeFat = [this] {
+        FaultInjector::FailNth(FaultOp::Rename, CString(m_root), 1, ENOTSUP); // the swap
+        // Opens for writing within the renewal: the fresh file, then the backup's name.
+        FaultInjector::FailNth(FaultOp::OpenWrite, CString(m_root), 2, EPERM);
+    };
 
-    // Opens for writing within the renewal: the fresh file, then the backup's name.
-    FaultInjector::FailNth(FaultOp::OpenWrite, CString(m_root), 2, EPERM);
+    likeFat();
     FaultInjector::Fail(FaultOp::OpenRead, P("page.menu"));
     EXPECT_FALSE(profile.RenewFile());
     FaultInjector::Clear();
     EXPECT_EQ(Read("page.menu"), current);
     EXPECT_EQ(Entries(), (QStringList{"page.menu"}));
 
-    FaultInjector::FailNth(FaultOp::OpenWrite, CString(m_root), 2, EPERM);
+    likeFat();
     EXPECT_TRUE(profile.RenewFile());
-    EXPECT_EQ(FaultInjector::Injected(), 1);
+    EXPECT_EQ(FaultInjector::Injected(), 2);
     FaultInjector::Clear();
     EXPECT_EQ(Read("page.bak"), current);
     EXPECT_NE(Read("page.menu"), current);

@@ -1,8 +1,9 @@
 // Fuzz target: the menu player's project loading, from a program's embedded menu and from a start
 // page file, with every listed page, its objects and its background picture.
 //
-// The input is read twice: as the bytes of an embedded MENU.DAT, and as the start page file of a
-// menu folder. Whatever loads must hand out pages whose objects can be read and drawn.
+// The input is read three times: as the bytes of a MENU.DAT given to the project, as the menu embedded
+// in a program file, and as the start page file of a menu folder. Whatever loads must hand out pages whose objects can
+// be read and drawn.
 #include "FuzzApplication.h"
 #include "FuzzFiles.h"
 
@@ -11,6 +12,7 @@
 #include "velmora/model/CWndPageWindow.h"
 
 #include "foundation/CPicture.h"
+#include "platform/core/ResourceTable.h"
 #include "platform/ui/CImageDC.h"
 
 #include <QImage>
@@ -66,6 +68,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             ShowPages(project);
         else
             FUZZ_CHECK(project.GetError() == CPlayerProject::Error::Damaged);
+    }
+
+    {
+        // The same bytes embedded in a program file, read from their place in it.
+        zumo::ResourceTable table;
+        table.Set("PROJECTFILE", "FILE_1", 0, QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)));
+        const QByteArray image("\x7f"
+                               "ELF program image");
+        const QByteArray program = image + table.Serialize(quint64(image.size()));
+        const std::filesystem::path programPath = files.folder / "MENU.EXE";
+        FuzzFiles::Write(programPath.string(), reinterpret_cast<const std::uint8_t*>(program.constData()),
+                         std::size_t(program.size()));
+        CPlayerProject project;
+        if (project.Open(root + "\\MENU.EXE", {}))
+            ShowPages(project);
+        else
+            FUZZ_CHECK(project.GetError() == CPlayerProject::Error::Damaged);
+        std::filesystem::remove(programPath);
     }
 
     const std::filesystem::path resource = files.folder / "RESOURCE";

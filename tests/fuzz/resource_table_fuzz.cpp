@@ -110,7 +110,28 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         WriteFile(files.input, bytes);
         zumo::ResourceTable table;
         qint64 imageSize = -1;
-        if (zumo::ReadProgramResources(CString(input), table, &imageSize)) {
+        const bool read = zumo::ReadProgramResources(CString(input), table, &imageSize);
+        // Reading the file piece by piece gives what parsing its whole table gives.
+        zumo::ResourceTable::TableLocation where;
+        const QByteArrayView tail = restSize >= 32 ? QByteArrayView(rest + restSize - 32, 32) : QByteArrayView();
+        zumo::ResourceTable whole;
+        const bool parsed =
+            zumo::ResourceTable::Locate(tail, restSize, where) &&
+            zumo::ResourceTable::ParseLocated(bytes.mid(qsizetype(where.offset), qsizetype(where.size)), where, whole);
+        FUZZ_CHECK(read == parsed);
+        // Leaving a resource's data in the file reads the same, and places its bytes.
+        zumo::ResourceTable left;
+        zumo::FilePlace place;
+        FUZZ_CHECK(zumo::ReadProgramResourcesLeaving(CString(input), "PROJECTFILE", "FILE_1", left, place) == read);
+        if (read) {
+            FUZZ_CHECK(left.Entries().size() == table.Entries().size());
+            if (const zumo::ResourceEntry* project = table.FindAnyLanguage("PROJECTFILE", "FILE_1")) {
+                FUZZ_CHECK(place.offset + place.size <= quint64(restSize));
+                FUZZ_CHECK(QByteArray(rest + place.offset, place.size) == project->data);
+            }
+        }
+        if (read) {
+            CheckSameEntries(table, whole);
             FUZZ_CHECK(imageSize >= 0 && imageSize <= restSize);
             CheckRoundTrip(table);
             // Writing the table anew keeps the image and the table.

@@ -78,13 +78,10 @@ TEST_F(MenuWndTest, ShowsTheStartPageWithItsTitleAndSize)
 }
 
 // The window shows exactly what the model draws for the page in run mode: its colour, its picture
-// stretched over the page and its objects.
+// stretched over the page and its objects; read from the page files, or from the archive, whose
+// picture is decoded while the window gets ready.
 TEST_F(MenuWndTest, ShowsThePixelsTheModelDrawsForThePage)
 {
-    StartedPlayer run(Program());
-    ASSERT_TRUE(run.started);
-    const QImage shown = run.Wnd().GetWidget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
-
     CMenuPage page;
     ASSERT_TRUE(page.Load(P("menu/RESOURCE/START.MENU"), P("menu"), nullptr));
     CWndPageWindow runMode;
@@ -102,20 +99,29 @@ TEST_F(MenuWndTest, ShowsThePixelsTheModelDrawsForThePage)
         picture.Draw(CRect(0, 0, 480, 320), &dc);
         page.m_ObjManager.Draw(&dc);
     }
-    ASSERT_EQ(shown.size(), drawn.size());
     const QImage expected = drawn.convertToFormat(QImage::Format_RGB32);
-    int differing = 0;
-    QPoint first;
-    for (int y = 0; y < 320; ++y)
-        for (int x = 0; x < 480; ++x)
-            if (shown.pixel(x, y) != expected.pixel(x, y) && differing++ == 0)
-                first = QPoint(x, y);
-    EXPECT_EQ(differing, 0) << "first at " << first.x() << "," << first.y() << " shown " << std::hex
-                            << shown.pixel(first) << " drawn " << expected.pixel(first);
-    // Not a blank comparison: the picture's two colours and the button are there.
-    EXPECT_EQ(shown.pixel(10, 300), qRgb(200, 10, 10));
-    EXPECT_EQ(shown.pixel(470, 310), qRgb(10, 200, 10));
-    EXPECT_EQ(shown.pixel(70, 25), qRgb(200, 200, 40));
+
+    for (const bool archive : {false, true}) {
+        SCOPED_TRACE(archive ? "archive" : "page files");
+        if (archive)
+            CompileMenu(P("menu"));
+        StartedPlayer run(Program());
+        ASSERT_TRUE(run.started);
+        const QImage shown = run.Wnd().GetWidget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        ASSERT_EQ(shown.size(), expected.size());
+        int differing = 0;
+        QPoint first;
+        for (int y = 0; y < 320; ++y)
+            for (int x = 0; x < 480; ++x)
+                if (shown.pixel(x, y) != expected.pixel(x, y) && differing++ == 0)
+                    first = QPoint(x, y);
+        EXPECT_EQ(differing, 0) << "first at " << first.x() << "," << first.y() << " shown " << std::hex
+                                << shown.pixel(first) << " drawn " << expected.pixel(first);
+        // Not a blank comparison: the picture's two colours and the button are there.
+        EXPECT_EQ(shown.pixel(10, 300), qRgb(200, 10, 10));
+        EXPECT_EQ(shown.pixel(470, 310), qRgb(10, 200, 10));
+        EXPECT_EQ(shown.pixel(70, 25), qRgb(200, 200, 40));
+    }
 }
 
 TEST_F(MenuWndTest, AFramelessPageOpensAFramelessWindow)

@@ -102,6 +102,54 @@ TEST_F(PlayerProjectTest, FindsTheMenuInEachOfItsForms)
     }
 }
 
+// A picture decoded ahead is what loading it gives, and only for its own path; one that does not
+// decode fails as loading it fails.
+TEST_F(PlayerProjectTest, APictureDecodedAheadLoadsAsThePictureItself)
+{
+    std::vector<PageContent> pages = TwoPages("Welcome");
+    pages[1].backgroundPicture = "info.png";
+    WriteMenu(Root(), pages);
+    zumo::test::WriteAll(Q("menu/RESOURCE/info.png"),
+                         zumo::test::Encoded(zumo::test::Canvas(3, 1, qRgb(1, 2, 3)), "PNG"));
+    zumo::test::WriteAll(Q("menu/RESOURCE/broken.png"), QByteArray("\x89PNG\r\n\x1a\n not a picture"));
+    CompileMenu(Root());
+    CPlayerProject project;
+    ASSERT_TRUE(project.Open(Program(), {}));
+    const CString back = project.GetStartPage()->m_strBgImageFile;
+    const CString info = project.GetPage("INFO")->m_strBgImageFile;
+    const CString broken = Root() + "\\RESOURCE\\broken.png";
+
+    struct Case {
+        const char* what;
+        CString ahead;
+        CString loaded;
+        bool loads;
+    };
+    const Case cases[] = {
+        {"the picture decoded ahead", back, back, true},
+        {"another picture than the one decoded ahead", back, info, true},
+        {"a picture that does not decode", broken, broken, false},
+        {"a name the archive does not hold", Root() + "\\RESOURCE\\missing.png", back, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        project.DecodeAhead(c.ahead);
+        CPicture picture;
+        CPicture reference;
+        EXPECT_EQ(project.LoadPicture(c.loaded, picture), c.loads);
+        EXPECT_EQ(LoadPagePicture(c.loaded, reference), c.loads);
+        EXPECT_EQ(picture.GetWidth(), reference.GetWidth());
+        EXPECT_EQ(picture.GetHeight(), reference.GetHeight());
+        EXPECT_EQ(picture.GetErrorText(), reference.GetErrorText());
+    }
+    // A decode still running when the project is opened anew ends before the archive goes.
+    project.DecodeAhead(back);
+    ASSERT_TRUE(project.Open(Program(), {}));
+    CPicture picture;
+    EXPECT_TRUE(project.LoadPicture(back, picture));
+    EXPECT_EQ(picture.GetWidth(), 2);
+}
+
 TEST_F(PlayerProjectTest, TakesTheFirstFormPresent)
 {
     WriteMenu(Root(), TwoPages("Archive"));

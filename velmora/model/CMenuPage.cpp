@@ -10,9 +10,13 @@
 #include "foundation/Record.h"
 #include "foundation/StringHelpers.h"
 #include "foundation/TextFiles.h"
+#include "platform/core/FileSystem.h"
 #include "platform/core/PathRules.h"
 
+#include <QSysInfo>
+
 #include <memory>
+#include <string_view>
 
 IMPLEMENT_DYNAMIC(CMenuPage, CObject)
 
@@ -31,25 +35,21 @@ CString Joined(const CString& folder, const CString& name)
     return path;
 }
 
-bool StartsWith(QStringView text, const char* start)
+// Whether the ASCII `word` stands in the text from `at` on (the caller keeps `at` within the text).
+bool WordAt(QStringView text, qsizetype at, std::string_view word)
 {
-    return text.startsWith(QLatin1String(start));
+    if (at < 0 || at + static_cast<qsizetype>(word.size()) > text.size())
+        return false;
+    const QChar* p = text.data() + at;
+    for (std::size_t i = 0; i < word.size(); ++i)
+        if (p[i].unicode() != static_cast<unsigned char>(word[i]))
+            return false;
+    return true;
 }
 
-bool StartsWithAny(QStringView text, std::initializer_list<const char*> starts)
+bool StartsWith(QStringView text, std::string_view start)
 {
-    for (const char* start : starts)
-        if (StartsWith(text, start))
-            return true;
-    return false;
-}
-
-bool ContainsAny(QStringView text, std::initializer_list<const char*> parts)
-{
-    for (const char* part : parts)
-        if (text.contains(QLatin1String(part)))
-            return true;
-    return false;
+    return WordAt(text, 0, start);
 }
 
 // The white space CString::Trim removes.
@@ -68,50 +68,108 @@ QStringView Trimmed(QStringView text)
     return text;
 }
 
+// Whether `word` stands in the line right before position `end`.
+bool EndsAt(QStringView line, qsizetype end, std::string_view word)
+{
+    return WordAt(line, end - static_cast<qsizetype>(word.size()), word);
+}
+
+// The first places of the inner keys that decide whether a line counts, found in one walk over its
+// "=" signs (every key ends at one, so the first "=" that ends a key is its first occurrence).
+struct InnerKeys {
+    qsizetype func = -1;   // "FUNC="
+    qsizetype color = -1;  // "COLOR=("
+    qsizetype enable = -1; // "ENABLE="
+    bool access = false;   // "LICENSE_EN=", "LICENSEFILE=", "PASSWORD_EN=" or "PASSWORD="
+};
+
+InnerKeys FindInnerKeys(QStringView line)
+{
+    InnerKeys found;
+    for (qsizetype eq = line.indexOf(u'='); eq >= 0; eq = line.indexOf(u'=', eq + 1)) {
+        if (found.func < 0 && EndsAt(line, eq, "FUNC"))
+            found.func = eq - 4;
+        if (found.color < 0 && eq + 1 < line.size() && line.at(eq + 1) == u'(' && EndsAt(line, eq, "COLOR"))
+            found.color = eq - 5;
+        if (found.enable < 0 && EndsAt(line, eq, "ENABLE"))
+            found.enable = eq - 6;
+        found.access = found.access || EndsAt(line, eq, "LICENSE_EN") || EndsAt(line, eq, "LICENSEFILE") ||
+                       EndsAt(line, eq, "PASSWORD_EN") || EndsAt(line, eq, "PASSWORD");
+    }
+    return found;
+}
+
 // The part of one trimmed line that the checksum takes; false when the line does not count.
 bool ChecksumPart(QStringView line, QStringView& part)
 {
     part = line;
-    if (StartsWithAny(line, {"[", "NAME=", "NO=", "USER=", "DATE=", "WIDTH=", "HEIGHT=", "BGIMAGE="}))
+    // The lines counted by how they start, looked up by their first character.
+    switch (line.front().unicode()) {
+    case u'[':
         return true;
-    if (StartsWith(line, "BGIMAGEFILE=")) {
-        part = line.left(25);
+    case u'N':
+        if (StartsWith(line, "NAME=") || StartsWith(line, "NO="))
+            return true;
+        break;
+    case u'U':
+        if (StartsWith(line, "USER="))
+            return true;
+        break;
+    case u'D':
+        if (StartsWith(line, "DATE="))
+            return true;
+        break;
+    case u'W':
+        if (StartsWith(line, "WIDTH="))
+            return true;
+        break;
+    case u'H':
+        if (StartsWith(line, "HEIGHT="))
+            return true;
+        break;
+    case u'B':
+        if (StartsWith(line, "BGIMAGE=") || StartsWith(line, "BFRAMELESS="))
+            return true;
+        if (StartsWith(line, "BGIMAGEFILE=")) {
+            part = line.left(25);
+            return true;
+        }
+        break;
+    case u'P':
+        if (StartsWith(line, "POSITION=("))
+            return true;
+        break;
+    default:
+        break;
+    }
+    const InnerKeys keys = FindInnerKeys(line);
+    if (keys.func >= 0) {
+        part = line.mid(keys.func, 9);
         return true;
     }
-    if (StartsWithAny(line, {"BFRAMELESS=", "POSITION=("}))
-        return true;
-    const qsizetype func = line.indexOf(QLatin1String("FUNC="));
-    if (func >= 0) {
-        part = line.mid(func, 9);
-        return true;
-    }
-    const qsizetype color = line.indexOf(QLatin1String("COLOR=("));
-    if (color >= 0)
-        return color < 7;
+    if (keys.color >= 0)
+        return keys.color < 7;
     if (StartsWith(line, "TYPE="))
         return true;
-    const qsizetype enable = line.indexOf(QLatin1String("ENABLE="));
-    if (enable >= 0)
-        return enable < 7;
-    return ContainsAny(line, {"LICENSE_EN=", "LICENSEFILE=", "PASSWORD_EN=", "PASSWORD="});
+    if (keys.enable >= 0)
+        return keys.enable < 7;
+    return keys.access;
 }
 
-} // namespace
-
-// One pass over the text: lines are looked at in place, only the parts that count are copied.
-bool PageTextChecksum(CString& checksum, const CString& text)
+// The checksum over the lines of a text (split at LF, each trimmed); `joinedLength` gets the length
+// of the text with its lines joined by CR LF, as ReadUnicodeTextFile gives it.
+CString ChecksumOfLines(QStringView all, qsizetype& joinedLength)
 {
-    checksum.Empty();
-    if (text.GetLength() <= 100)
-        return false;
-    const QStringView all(text.toQString());
     QString joined;
-    joined.reserve(all.size());
+    joined.reserve(all.size() / 2);
+    joinedLength = 0;
     qsizetype start = 0;
     while (start < all.size()) {
         qsizetype end = all.indexOf(u'\n', start);
         if (end < 0)
             end = all.size();
+        const bool crBeforeLf = end > start && end < all.size() && all.at(end - 1) == u'\r';
+        joinedLength += end - start - (crBeforeLf ? 1 : 0) + 2;
         const QStringView line = Trimmed(all.mid(start, end - start));
         start = end + 1;
         QStringView part;
@@ -120,17 +178,45 @@ bool PageTextChecksum(CString& checksum, const CString& text)
     }
     const CCrc32 crc;
     const CString counted(std::move(joined));
+    CString checksum;
     checksum.Format("%010u", static_cast<unsigned int>(crc.CalcStringCrc(counted.GetLength(), counted)));
+    return checksum;
+}
+
+} // namespace
+
+bool PageTextChecksum(CString& checksum, const CString& text)
+{
+    checksum.Empty();
+    if (text.GetLength() <= 100)
+        return false;
+    qsizetype joinedLength = 0;
+    checksum = ChecksumOfLines(text.toQString(), joinedLength);
     return true;
+}
+
+bool PageBytesChecksum(CString& checksum, const QByteArray& bytes)
+{
+    checksum.Empty();
+    // UTF-16LE with its mark is looked at in place; other encodings are decoded first.
+    if (bytes.startsWith("\xFF\xFE") && QSysInfo::ByteOrder == QSysInfo::LittleEndian) {
+        const QStringView text(reinterpret_cast<const char16_t*>(bytes.constData() + 2), (bytes.size() - 2) / 2);
+        qsizetype joinedLength = 0;
+        CString computed = ChecksumOfLines(text, joinedLength);
+        if (joinedLength <= 100)
+            return false;
+        checksum = std::move(computed);
+        return true;
+    }
+    CString text;
+    return UnicodeTextFromBytes(bytes, text) > 0 && PageTextChecksum(checksum, text);
 }
 
 bool PageChecksum(CString& checksum, const CString& path)
 {
     checksum.Empty();
-    CString text;
-    if (ReadUnicodeTextFile(path, text) <= 0)
-        return false;
-    return PageTextChecksum(checksum, text);
+    QByteArray bytes;
+    return zumo::fs::ReadFileBytes(path, bytes) && PageBytesChecksum(checksum, bytes);
 }
 
 CMenuPage::CMenuPage()
@@ -278,8 +364,8 @@ bool CMenuPage::Save()
     }
 
     CString checksum;
-    CString text;
-    if (m_Profile.ReadFileText(text) > 0 && PageTextChecksum(checksum, text))
+    QByteArray bytes;
+    if (m_Profile.ReadFileBytes(bytes) && PageBytesChecksum(checksum, bytes))
         ok = m_Profile.WriteString("MENU", "OPTION1", checksum) && ok;
     return ok && m_Profile.EndSave();
 }

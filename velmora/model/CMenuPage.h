@@ -15,6 +15,8 @@
 #include "platform/core/CString.h"
 #include "platform/core/WinTypes.h"
 
+#include <QByteArray>
+
 class CFileArchive;
 class CMessageManager;
 
@@ -102,3 +104,5 @@ public:
 bool PageChecksum(CString& checksum, const CString& path);
 // The same over a page file's text (lines joined by CR LF).
 bool PageTextChecksum(CString& checksum, const CString& text);
+// The same over a page file's bytes, as ReadUnicodeTextFile would read them.
+bool PageBytesChecksum(CString& checksum, const QByteArray& bytes);

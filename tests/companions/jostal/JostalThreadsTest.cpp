@@ -2,6 +2,7 @@
 #include "companions/jostal/CFileSearchThread.h"
 #include "companions/jostal/CJostalThread.h"
 
+#include "foundation/PathHelpers.h"
 #include "platform/core/FaultInjector.h"
 
 #include "support/TempFolderFixture.h"
@@ -9,9 +10,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <mutex>
 
 namespace {
@@ -107,6 +110,35 @@ TEST_F(JostalThreads, FolderFoundIsPostedOncePerFolderAndAMaskLimitsTheFoldersEn
     const std::vector<CString> found = Search(CString("*.txt"));
     EXPECT_EQ(found.size(), 2u); // "other" does not match the mask, "x.txt.d" does not either
     EXPECT_EQ(m_posts.Count(CFileSearchThread::kFolderFound), 1);
+}
+
+TEST_F(JostalThreads, AFolderChangeIsPostedAgainOnlyOnceTheLastFolderWasRead)
+{
+    for (const char* file : {"src/a/1.txt", "src/a/2.txt", "src/b/3.txt", "src/c/4.txt", "src/c/5.txt"})
+        Touch(file);
+    // A reader that looks at the last folder on each post, as the view does, sees each folder once;
+    // without one, the first post stands for all three.
+    for (const bool reader : {true, false}) {
+        SCOPED_TRACE(reader);
+        CFileSearchThread search;
+        int posts = 0;
+        QStringList shown;
+        ASSERT_TRUE(search.Start(
+            [&](UINT command) {
+                if (command != CFileSearchThread::kFolderFound)
+                    return;
+                ++posts;
+                if (reader) {
+                    CString name;
+                    GetFileNamePart(search.GetLastFolder(), name);
+                    shown << name.toQString();
+                }
+            },
+            P("src"), TRUE, CString("*.*"), CString()));
+        search.Wait();
+        EXPECT_EQ(posts, reader ? 3 : 1);
+        EXPECT_EQ(shown, reader ? QStringList({"a", "b", "c"}) : QStringList());
+    }
 }
 
 TEST_F(JostalThreads, LinkedFoldersAreNotFollowed)
@@ -206,6 +238,87 @@ TEST_F(JostalThreads, StartsAreRefusedWithoutFoldersOrWhileRunning)
     copy.Wait();
     EXPECT_EQ(m_posts.Count(CJostalThread::kCopyDone), 0);
     EXPECT_EQ(copy.GetProgressCount(), 1);
+}
+
+// A search held inside its first post (its first file was found): that file is copied, and the copy
+// waits for the rest instead of ending.
+class HeldSearch {
+public:
+    HeldSearch() { m_gate.lock(); }
+    ~HeldSearch() { Release(); }
+    CFileSearchThread::Poster Poster(Posts& posts)
+    {
+        return [this, inner = posts.Poster()](UINT command) {
+            inner(command);
+            if (command == CFileSearchThread::kFolderFound && ++m_folders == 1)
+                std::lock_guard<std::mutex> hold(m_gate);
+        };
+    }
+    void Release()
+    {
+        if (!m_released.exchange(true))
+            m_gate.unlock();
+    }
+
+private:
+    std::mutex m_gate;
+    std::atomic<int> m_folders{0};
+    std::atomic<bool> m_released{false};
+};
+
+TEST_F(JostalThreads, ACopyStartedWithTheSearchCopiesWhatIsFoundWhileTheWalkGoesOn)
+{
+    Touch("src/a/1.txt");
+    Touch("src/b/2.txt");
+    Touch("src/b/3.txt");
+    QDir().mkpath(Q("src/empty"));
+    QDir().mkpath(Q("dst"));
+    HeldSearch held;
+    CFileSearchThread search;
+    ASSERT_TRUE(search.Start(held.Poster(m_posts), P("src"), TRUE, CString("*.*"), CString()));
+    CJostalThread copy;
+    ASSERT_TRUE(copy.Start(m_posts.Poster(), search, P("src"), P("dst"), FALSE));
+    for (int i = 0; i < 2000 && copy.GetProgressCount() < 1; ++i)
+        QThread::msleep(5);
+    EXPECT_EQ(copy.GetProgressCount(), 1);
+    EXPECT_TRUE(copy.IsRunning());
+    EXPECT_EQ(m_posts.Count(CJostalThread::kCopyDone), 0);
+    held.Release();
+    search.Wait();
+    copy.Wait();
+    EXPECT_EQ(m_posts.Count(CJostalThread::kCopyDone), 1);
+    EXPECT_EQ(copy.GetProgressCount(), 3);
+    EXPECT_TRUE(QFileInfo(Q("dst/b/3.txt")).isFile());
+    EXPECT_TRUE(QFileInfo(Q("dst/empty")).isDir());
+}
+
+TEST_F(JostalThreads, ACopyFedByASearchEndsWhenThereIsNoWalkOrItIsDestroyedWaiting)
+{
+    Touch("src/a/1.txt");
+    Touch("src/b/2.txt");
+    QDir().mkpath(Q("dst"));
+    CFileSearchThread idle; // never started: nothing to wait for
+    {
+        CJostalThread copy;
+        ASSERT_TRUE(copy.Start(m_posts.Poster(), idle, P("src"), P("dst"), FALSE));
+        copy.Wait();
+        EXPECT_EQ(copy.GetProgressCount(), 0);
+        EXPECT_EQ(m_posts.Count(CJostalThread::kCopyDone), 1);
+    }
+    HeldSearch held;
+    CFileSearchThread search;
+    ASSERT_TRUE(search.Start(held.Poster(m_posts), P("src"), TRUE, CString("*.*"), CString()));
+    {
+        CJostalThread copy;
+        ASSERT_TRUE(copy.Start(m_posts.Poster(), search, P("src"), P("dst"), FALSE));
+        for (int i = 0; i < 2000 && copy.GetProgressCount() < 1; ++i)
+            QThread::msleep(5);
+        EXPECT_EQ(copy.GetProgressCount(), 1); // all that the held walk has found
+    }                                          // destroyed while it waits for the held walk
+    EXPECT_EQ(m_posts.Count(CJostalThread::kCopyDone), 2);
+    held.Release();
+    search.Wait();
+    EXPECT_EQ(search.GetFoundCount(), 2);
 }
 
 TEST_F(JostalThreads, TheListsMayBeReadWhileTheWorkersFillThem)

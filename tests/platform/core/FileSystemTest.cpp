@@ -277,18 +277,25 @@ TEST_F(FileSystemTest, FaultInjectorEnvironmentForm)
 
 TEST_F(FileSystemTest, ListFolderSortsWithoutCase)
 {
-    Touch("L/b.txt");
+    Touch("L/b.txt", "12345");
     Touch("L/A.txt");
     Touch("L/c.txt");
     QDir().mkpath(Q("L/Sub"));
+    ASSERT_EQ(::symlink("Sub", Q("L/d-link").toUtf8().constData()), 0);
+    ASSERT_EQ(::symlink("gone", Q("L/e-dangling").toUtf8().constData()), 0);
     std::vector<fs::DirEntry> entries;
     ASSERT_TRUE(fs::ListFolder(P("l"), entries));
-    ASSERT_EQ(entries.size(), 4u);
+    ASSERT_EQ(entries.size(), 6u);
     EXPECT_EQ(entries[0].name, CString("A.txt"));
     EXPECT_EQ(entries[1].name, CString("b.txt"));
+    EXPECT_EQ(entries[1].info.size, 5u);
+    EXPECT_EQ(entries[1].info.osPath, CString(Q("L/b.txt")));
     EXPECT_EQ(entries[2].name, CString("c.txt"));
-    EXPECT_EQ(entries[3].name, CString("Sub"));
-    EXPECT_TRUE(entries[3].info.isDirectory);
+    // A link is followed; a dangling one is the link itself.
+    EXPECT_TRUE(entries[3].info.isDirectory && entries[3].info.isSymlink);
+    EXPECT_TRUE(!entries[4].info.isDirectory && entries[4].info.isSymlink);
+    EXPECT_EQ(entries[5].name, CString("Sub"));
+    EXPECT_TRUE(entries[5].info.isDirectory);
     EXPECT_FALSE(fs::ListFolder(P("missing"), entries));
 }
 

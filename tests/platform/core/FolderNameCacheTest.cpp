@@ -1,3 +1,4 @@
+#include "platform/core/FolderNameCache.h"
 #include "platform/core/FileSystem.h"
 #include "platform/core/PathRules.h"
 #include "support/TempFolderFixture.h"
@@ -8,7 +9,12 @@
 #include <QDir>
 #include <QFile>
 
+#include <chrono>
+#include <fcntl.h>
 #include <functional>
+#include <sys/stat.h>
+#include <thread>
+#include <time.h>
 
 using namespace zumo;
 
@@ -20,6 +26,34 @@ protected:
     QString Resolve(const QString& relative, bool& exists) const
     {
         return path::ResolvePath(P(relative), &exists).toQString().mid(m_root.size() + 1);
+    }
+    static std::size_t Listings() { return os::FolderNameCache::Shared().Listings(); }
+    struct timespec FolderTime(const QString& relative) const
+    {
+        struct stat st {};
+        EXPECT_EQ(::stat(Q(relative).toUtf8().constData(), &st), 0);
+        return st.st_mtim;
+    }
+    // Gives the folder a modification time, as a file system with a coarse clock keeps it.
+    void SetFolderTime(const QString& relative, struct timespec time) const
+    {
+        const struct timespec times[2] = {time, time};
+        ASSERT_EQ(::utimensat(AT_FDCWD, Q(relative).toUtf8().constData(), times, 0), 0);
+    }
+    // The folder, with a time a coarse clock may give a later change again, and a file src/a.bin.
+    void MakeFolderStampedWithinTheTick(const QString& relative) const
+    {
+        Touch("src/a.bin", "a");
+        QDir().mkpath(Q(relative));
+        SetFolderTime(relative, TickMinus(300));
+    }
+    // A time `ms` milliseconds before the clock's tick.
+    static struct timespec TickMinus(long ms)
+    {
+        struct timespec now;
+        ::clock_gettime(CLOCK_REALTIME_COARSE, &now);
+        const long long ns = now.tv_sec * 1'000'000'000LL + now.tv_nsec - ms * 1'000'000LL;
+        return {static_cast<time_t>(ns / 1'000'000'000), static_cast<long>(ns % 1'000'000'000)};
     }
 };
 
@@ -96,6 +130,43 @@ TEST_F(FolderNameCacheTest, OwnChangesAreFollowed)
     }
     EXPECT_EQ(Resolve("dir/copy.BIN", exists), QString("dir/Copy.bin"));
     EXPECT_TRUE(exists);
+}
+
+// A folder stamped within the coarse clock's granularity cannot tell a second change in the same tick
+// apart; the copies into it are the layer's own changes, so its listing is read once, not per file.
+TEST_F(FolderNameCacheTest, CopiesIntoAFolderStampedWithinTheTickListItOnce)
+{
+    MakeFolderStampedWithinTheTick("dst");
+    const std::size_t before = Listings();
+    for (int i = 0; i < 20; ++i)
+        ASSERT_TRUE(CopyFileW(P("src/a.bin"), P(QString("dst/File%1.bin").arg(i)), TRUE)) << i;
+    EXPECT_EQ(Listings() - before, 1u);
+    bool exists = false;
+    EXPECT_EQ(Resolve("dst/FILE7.BIN", exists), QString("dst/File7.bin"));
+    EXPECT_TRUE(exists);
+}
+
+// Another program's change in the same tick as one of ours may keep the folder's time on a coarse
+// file system; it shows once that time is older than the coarsest granularity.
+TEST_F(FolderNameCacheTest, AChangeInTheTickOfOurOwnShowsOnceTheStampHasAged)
+{
+    MakeFolderStampedWithinTheTick("dst");
+    ASSERT_TRUE(CopyFileW(P("src/a.bin"), P("dst/Own.bin"), TRUE));
+    const struct timespec afterOurs = FolderTime("dst");
+    Write("dst/Other.TXT", "o");
+    SetFolderTime("dst", afterOurs);
+
+    const auto aged = [&] {
+        const struct timespec tick = TickMinus(0);
+        return (tick.tv_sec - afterOurs.tv_sec) * 1'000'000'000LL + (tick.tv_nsec - afterOurs.tv_nsec) >
+               2'100'000'000LL;
+    };
+    while (!aged())
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    bool exists = false;
+    EXPECT_EQ(Resolve("dst/other.txt", exists), QString("dst/Other.TXT"));
+    EXPECT_TRUE(exists);
+    EXPECT_EQ(Resolve("dst/OWN.BIN", exists), QString("dst/Own.bin"));
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include <QThread>
 
 #include <functional>
+#include <memory>
 #include <random>
 #include <vector>
 
@@ -409,6 +410,69 @@ TEST_F(PrivateProfileTest, AWriteThatFailsLeavesTheFileAsItWas)
         walk.save = [&] { return writes[i]() != FALSE; };
         EXPECT_GT(walk.Run(), 0) << i;
     }
+}
+
+// A section's keys written in one call leave the bytes the same keys leave written one by one, in a
+// save scope and outside it, whatever the keys and the file hold.
+TEST_F(PrivateProfileTest, KeysOfASectionWrittenAtOnceEqualKeyByKey)
+{
+    using Entries = std::vector<std::pair<CString, CString>>;
+    const auto views = [](const Entries& entries) {
+        std::vector<std::pair<QStringView, QStringView>> out;
+        for (const auto& [key, value] : entries)
+            out.emplace_back(key.toQString(), value.toQString());
+        return out;
+    };
+    const struct {
+        const char* name;
+        QByteArray start;
+        CString section;
+        Entries entries;
+    } cases[] = {
+        {"a new section", Utf16File(u"ENCODING=UNICODE"), "NEW", {{"A", "1"}, {" B ", "two"}, {"C", ""}}},
+        {"a section the file holds", Utf16File(u"[OLD]\r\nB=x\r\n\r\n[Z]\r\nq=1"), "old", {{"a", "1"}, {"b", "2"}}},
+        {"a key written twice", Utf16File(u"X=1"), "S", {{"K", "1"}, {"L", "2"}, {"k", "3"}}},
+        {"a value with a line break", Utf16File(u""), "S", {{"K", "a\nb"}, {"L", "2"}}},
+        {"keys that read back as others", Utf16File(u"[T]\r\n"), "S", {{"=K", "1"}, {"[L", "2"}, {";M", "3"}}},
+        {"an ANSI file and a key it cannot hold", QByteArray("[S]\r\n?=old\r\n"), "T", {{u"\u0100", "1"}, {"?", "2"}}},
+        {"a UTF-8 file", QByteArray("\xEF\xBB\xBF[S]\r\nx=caf\xE9"), "N", {{"k", u"caf\u00E9"}, {"l", "2"}}},
+    };
+    for (const auto& c : cases) {
+        for (const bool scoped : {false, true}) {
+            const CString once = P("once.ini"), oneByOne = P("one-by-one.ini");
+            test::WriteAll(Q("once.ini"), c.start);
+            test::WriteAll(Q("one-by-one.ini"), c.start);
+            std::unique_ptr<profile::SaveScope> scopeOnce, scopeOneByOne;
+            if (scoped) {
+                scopeOnce = std::make_unique<profile::SaveScope>(once);
+                scopeOneByOne = std::make_unique<profile::SaveScope>(oneByOne);
+            }
+            EXPECT_TRUE(profile::WriteKeys(c.section, views(c.entries), once)) << c.name;
+            for (const auto& [key, value] : c.entries)
+                EXPECT_TRUE(WritePrivateProfileStringW(c.section, key, value, oneByOne)) << c.name;
+            if (scoped) {
+                EXPECT_TRUE(scopeOnce->Commit());
+                EXPECT_TRUE(scopeOneByOne->Commit());
+            }
+            EXPECT_EQ(test::ReadAll(Q("once.ini")), test::ReadAll(Q("one-by-one.ini"))) << c.name << scoped;
+            // The parsed copy reads as the file does.
+            for (const auto& [key, value] : c.entries)
+                EXPECT_EQ(Get(c.section, key, once), Get(c.section, key, oneByOne)) << c.name;
+            profile::ClearCache();
+            for (const auto& [key, value] : c.entries)
+                EXPECT_EQ(Get(c.section, key, once), Get(c.section, key, oneByOne)) << c.name;
+        }
+    }
+
+    // Outside a scope a new section reaches the disk in one write: a failed write leaves no key.
+    const CString f = P("w.ini");
+    test::SaveFaultWalk walk;
+    walk.folder = m_root;
+    walk.watched = QStringList{Q("w.ini")};
+    walk.prepare = [&] { test::WriteAll(Q("w.ini"), Utf16File(u"[A]\r\nx=1")); };
+    const Entries entries{{"k", "1"}, {"l", "2"}};
+    walk.save = [&] { return profile::WriteKeys("B", views(entries), f); };
+    EXPECT_GT(walk.Run(), 0);
 }
 
 TEST_F(PrivateProfileTest, IntegerValues)

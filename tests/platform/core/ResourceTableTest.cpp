@@ -234,6 +234,151 @@ TEST_F(ResourceFile, TablesOfTheFirstVersionAreStillRead)
     }
 }
 
+// The table is read piece by piece into each entry's own buffer; the checksum still covers every byte.
+TEST_F(ResourceFile, LargeTablesAreReadInPiecesAndCheckedWhole)
+{
+    zumo::ResourceTable source;
+    QByteArray big(1300 * 1000, Qt::Uninitialized);
+    for (qsizetype i = 0; i < big.size(); ++i)
+        big[i] = char(i * 7 + i / 251);
+    source.Set(RT_VERSION, 1, 0, "version");
+    // A directory longer than the first read.
+    source.Set("PROJECTFILE", QString(40000, QLatin1Char('N')), 0, "named");
+    source.Set("PROJECTFILE", "FILE_1", 0, big);
+    source.Set(RT_ICON, 1, 0, "icon with an odd length");
+    const QByteArray table = source.Serialize(quint64(image.size()));
+    WriteAll(path, image + table);
+
+    zumo::ResourceTable read;
+    qint64 imageSize = 0;
+    ASSERT_TRUE(zumo::ReadProgramResources(CString(path), read, &imageSize));
+    EXPECT_EQ(imageSize, image.size());
+    ASSERT_EQ(read.Entries().size(), source.Entries().size());
+    for (std::size_t i = 0; i < source.Entries().size(); ++i)
+        EXPECT_EQ(read.Entries()[i].data, source.Entries()[i].data) << "entry " << i;
+
+    const qsizetype tableSize = table.size() - 32;
+    const qsizetype bigAt = table.indexOf(big.left(64));
+    ASSERT_GT(bigAt, 70000) << "the directory is longer than the first read";
+    struct Case {
+        const char* what;
+        qsizetype at;
+    };
+    const Case cases[] = {
+        {"in the directory", 100},
+        {"in the third piece of the large entry", bigAt + 600 * 1000},
+        {"in the padding behind the large entry", bigAt + big.size()},
+        {"the table's last byte", tableSize - 1},
+    };
+    for (const Case& c : cases) {
+        QByteArray damaged = image + table;
+        damaged[image.size() + c.at] = char(damaged[image.size() + c.at] ^ 0x20);
+        WriteAll(path, damaged);
+        EXPECT_FALSE(zumo::ReadProgramResources(CString(path), read)) << c.what;
+        EXPECT_TRUE(read.IsEmpty()) << c.what;
+    }
+}
+
+// The trailer carries the CRC-32 of the table bytes, for tables of every length (bytes taken one at
+// a time, 64 at a time and the rest).
+TEST(ResourceTableChecksum, IsTheCrc32OfTheTableBytes)
+{
+    const auto crc32 = [](const QByteArray& bytes) {
+        quint32 crc = ~0u;
+        for (const char c : bytes) {
+            crc ^= quint8(c);
+            for (int k = 0; k < 8; ++k)
+                crc = (crc & 1) ? 0xEDB88320u ^ (crc >> 1) : crc >> 1;
+        }
+        return ~crc;
+    };
+    for (const int length : {0, 1, 7, 15, 16, 17, 40, 63, 64, 65, 100, 127, 129, 1000, 4099, 100001}) {
+        QByteArray data(length, Qt::Uninitialized);
+        for (int i = 0; i < length; ++i)
+            data[i] = char(i * 131 + i / 7);
+        zumo::ResourceTable table;
+        table.Set(RT_RCDATA, 1, 0, data);
+        const QByteArray bytes = table.Serialize(0);
+        const QByteArray tableBytes = bytes.left(bytes.size() - 32);
+        EXPECT_EQ(qFromLittleEndian<quint32>(bytes.constData() + bytes.size() - 20), crc32(tableBytes))
+            << "entry of " << length << " bytes";
+    }
+}
+
+// A resource left in the file is in the table without its data, with where its bytes lie; the
+// checksum still covers them.
+TEST_F(ResourceFile, AResourceLeftInTheFileIsCheckedAndPlaced)
+{
+    QByteArray menu(300 * 1000, Qt::Uninitialized);
+    for (qsizetype i = 0; i < menu.size(); ++i)
+        menu[i] = char(i % 253);
+    ASSERT_TRUE(Update([&](HANDLE h) {
+        UpdateResourceW(h, RT_VERSION, 1, 0, "version", 7);
+        UpdateResourceW(h, "PROJECTFILE", "FILE_1", 0, menu.constData(), DWORD(menu.size()));
+        UpdateResourceW(h, RT_ICON, 1, 0, "icon", 4);
+    }));
+    const QByteArray file = ReadAll(path);
+
+    zumo::ResourceTable table;
+    zumo::FilePlace place;
+    ASSERT_TRUE(zumo::ReadProgramResourcesLeaving(CString(path), "PROJECTFILE", "FILE_1", table, place));
+    ASSERT_EQ(table.Entries().size(), 3u);
+    EXPECT_TRUE(table.Find("PROJECTFILE", "FILE_1", 0)->data.isEmpty());
+    EXPECT_EQ(table.Find(RT_ICON, 1, 0)->data, "icon");
+    EXPECT_EQ(table.Find(RT_VERSION, 1, 0)->data, "version");
+    ASSERT_EQ(place.size, quint32(menu.size()));
+    EXPECT_EQ(file.mid(qsizetype(place.offset), place.size), menu);
+
+    ASSERT_TRUE(zumo::ReadProgramResourcesLeaving(CString(path), "PROJECTFILE", "FILE_2", table, place));
+    EXPECT_EQ(place.size, 0u) << "no such resource";
+    EXPECT_EQ(table.Find("PROJECTFILE", "FILE_1", 0)->data, menu);
+
+    QByteArray damaged = file;
+    const qsizetype inMenu = file.indexOf(menu.left(64)) + 200 * 1000;
+    damaged[inMenu] = char(damaged[inMenu] ^ 0x01);
+    WriteAll(path, damaged);
+    EXPECT_FALSE(zumo::ReadProgramResourcesLeaving(CString(path), "PROJECTFILE", "FILE_1", table, place));
+}
+
+// Tables the writer does not make (data in another order than the directory, or shared by two
+// entries) read as their bytes parse.
+TEST_F(ResourceFile, EntriesOutOfOrderOrSharingDataReadAsTheirBytesParse)
+{
+    zumo::ResourceTable source;
+    source.Set(RT_ICON, 1, 0, "aaaa");
+    source.Set(RT_ICON, 2, 0, "bbbb");
+    source.Set(RT_ICON, 3, 0, "cccccccc");
+    QByteArray serialized = source.Serialize(0);
+    const QByteArray good = serialized.left(serialized.size() - 32);
+    // Directory: magic, count, then per entry two number keys, language, 0, offset, size (20 bytes).
+    const auto field = [](int entry, int at) { return 8 + 20 * entry + at; };
+    const auto offsetOf = [&](int entry) { return qFromLittleEndian<quint32>(good.constData() + field(entry, 12)); };
+    QByteArray swapped = good;
+    qToLittleEndian(offsetOf(1), swapped.data() + field(0, 12));
+    qToLittleEndian(offsetOf(0), swapped.data() + field(1, 12));
+    QByteArray shared = good;
+    qToLittleEndian(offsetOf(2), shared.data() + field(0, 12));
+    qToLittleEndian(offsetOf(2) + 4, shared.data() + field(1, 12));
+    for (const QByteArray& bytes : {swapped, shared}) {
+        zumo::ResourceTable parsed;
+        ASSERT_TRUE(zumo::ResourceTable::Parse(bytes, parsed));
+        // The first version's trailer, whose SHA-1 check the test can compute.
+        QByteArray trailer("ZURESTBL");
+        trailer.resize(32);
+        qToLittleEndian(quint32(1), trailer.data() + 8);
+        const QByteArray digest = QCryptographicHash::hash(bytes, QCryptographicHash::Sha1);
+        std::memcpy(trailer.data() + 12, digest.constData(), 4);
+        qToLittleEndian(quint64(image.size()), trailer.data() + 16);
+        qToLittleEndian(quint64(bytes.size()), trailer.data() + 24);
+        WriteAll(path, image + bytes + trailer);
+        zumo::ResourceTable read;
+        ASSERT_TRUE(zumo::ReadProgramResources(CString(path), read));
+        ASSERT_EQ(read.Entries().size(), 3u);
+        for (std::size_t i = 0; i < 3; ++i)
+            EXPECT_EQ(read.Entries()[i].data, parsed.Entries()[i].data) << "entry " << i;
+    }
+}
+
 TEST(ResourceTableParse, DirectoriesThatPointOutsideTheTableAreRefused)
 {
     zumo::ResourceTable source;

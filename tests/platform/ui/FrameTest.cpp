@@ -559,6 +559,30 @@ TEST(CWinAppTest, RunCallsOnIdleWithRisingCountsAndEndsWhenTheMainWindowGoes)
         EXPECT_EQ(app.counts[i], static_cast<LONG>(i));
 }
 
+TEST(CWinAppTest, AnIdlePhaseEndsUntilTheNextMessageArrives)
+{
+    IdleApp app;
+    auto* frame = new CFrameWnd;
+    ASSERT_TRUE(frame->LoadFrame(0));
+    app.m_pMainWnd = frame;
+    std::size_t quiet = 0;
+    std::size_t beforeMessage = 0;
+    QTimer::singleShot(300, [&] { quiet = app.counts.size(); });
+    QTimer::singleShot(400, [&] {
+        beforeMessage = app.counts.size();
+        frame->PostMessage(WM_NULL);
+    });
+    QTimer::singleShot(600, [] { QCoreApplication::exit(0); });
+    app.Run();
+    // A loop that woke itself up would have run thousands of passes by now.
+    EXPECT_LT(quiet, 40u);
+    ASSERT_GT(app.counts.size(), beforeMessage);
+    EXPECT_EQ(app.counts[beforeMessage], 0);
+    EXPECT_LT(app.counts.size(), beforeMessage + 40);
+    if (app.m_pMainWnd)
+        app.m_pMainWnd->DestroyWindow();
+}
+
 TEST(CWinAppTest, ProfileValuesGoToTheRegistryStoreOfTheApplication)
 {
     CWinApp app(u"ProfileTestApp");

@@ -329,7 +329,8 @@ TEST_F(PageFileTest, TheChecksumTakesOnlyTheLinesThatCount)
     const CString base = "ENCODING=UNICODE\r\n[WINDOW]\r\nWIDTH=620\r\nTITLE=Menu\r\nICONFILE=%CURRENTDIR%\\a.ico\r\n"
                          "BGIMAGEFILE=%CURRENTDIR%\\RESOURCE\\back.png\r\n[BUTTON-000]\r\nPOSITION=(0,0,10,10)\r\n"
                          "LINK=LINKTEXT=x\u00A6FUNC=OPENDOC\u00A6\r\nABCDEFGCOLOR=(1,2,3)\r\nTEXTCOLOR=(1,2,3)\r\n"
-                         "[ACCESS]\r\nPASSWORD=secret\r\n";
+                         "[ACCESS]\r\nPASSWORD=secret\r\nLINK=FUNC=EXIT\u00A6FUNC=OPENURL\u00A6\r\n"
+                         "SIZECOLOR=(1)\u00A6BKCOLOR=(4,5,6)\r\n";
     const ChecksumCase cases[] = {
         {"TITLE=Menu", "TITLE=Other", false},
         {"ICONFILE=%CURRENTDIR%\\a.ico", "ICONFILE=b.ico", false},
@@ -343,6 +344,9 @@ TEST_F(PageFileTest, TheChecksumTakesOnlyTheLinesThatCount)
         {"FUNC=OPENDOC", "FUNC=OPEXDOC", true},
         {"PASSWORD=secret", "PASSWORD=other", true},
         {"\r\n[ACCESS]", "\r\n\r\n   [ACCESS]  ", false},
+        {"FUNC=EXIT\u00A6", "FUNC=QUIT\u00A6", true},
+        {"\u00A6FUNC=OPENURL", "\u00A6FUNC=OPENXYZ", false}, // the first FUNC= of a line counts
+        {"BKCOLOR=(4,5,6)", "BKCOLOR=(9,9,9)", true},        // the line's first COLOR=( stands at 4: all of it counts
     };
     CString reference;
     ASSERT_TRUE(PageTextChecksum(reference, base));
@@ -357,6 +361,20 @@ TEST_F(PageFileTest, TheChecksumTakesOnlyTheLinesThatCount)
     CString none;
     EXPECT_FALSE(PageTextChecksum(none, base.Left(100)));
     EXPECT_TRUE(none.IsEmpty());
+
+    // A file's bytes give the checksum of the text as it is read, lines joined by CR LF: LF-only
+    // lines and a last line without its end included, in UTF-16 and in the other encodings.
+    CString lfOnly = base;
+    lfOnly.Replace(CString("\r\n"), CString("\n"));
+    lfOnly.TrimRight();
+    CString fromBytes;
+    ASSERT_TRUE(PageBytesChecksum(fromBytes, zumo::test::Utf16File(lfOnly.toQString())));
+    EXPECT_EQ(fromBytes, reference);
+    ASSERT_TRUE(PageBytesChecksum(fromBytes, QByteArray("\xEF\xBB\xBF") + base.toQString().toUtf8()));
+    EXPECT_EQ(fromBytes, reference);
+    // 100 characters as read (the CR LF after the last line counted) are too few.
+    EXPECT_FALSE(PageBytesChecksum(none, zumo::test::Utf16File(base.Left(98).toQString())));
+    EXPECT_TRUE(PageBytesChecksum(none, zumo::test::Utf16File(base.Left(99).toQString())));
 }
 
 TEST_F(PageFileTest, AHandEditedPageStillLoadsWithItsChecksumStateFalse)
