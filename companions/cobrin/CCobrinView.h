@@ -1,0 +1,23 @@
+// CCobrinView: Cobrin's view, an HTML view (platform/ui/CHtmlView.h). At its first update it sizes the
+// window's client area to CLIENT= when asked, then shows the document's file, else the web address,
+// else the about page. A dropped file that exists is shown without changing the document or the title.
+#pragma once
+
+#include "platform/ui/CHtmlView.h"
+
+class CCobrinView : public CHtmlView {
+    DECLARE_DYNCREATE(CCobrinView)
+public:
+    void OnInitialUpdate() override;
+
+    // What OnInitialUpdate shows: the document's file, else the application's document path, else its
+    // web address; empty for the about page.
+    CString PageToShow() const;
+
+protected:
+    int OnCreate(LPCREATESTRUCT cs) override;
+    void OnDropFiles(HDROP dropInfo) override;
+
+private:
+    void SizeClientArea();
+};
