@@ -7,6 +7,7 @@
 #include "companions/shared/CViewerFrame.h"
 
 #include "foundation/PathHelpers.h"
+#include "platform/core/FileSystem.h"
 #include "platform/core/FixedPlaces.h"
 #include "platform/ui/CSingleDocTemplate.h"
 #include "platform/ui/CommandIds.h"
@@ -69,6 +70,9 @@ BOOL CCobrinApp::InitInstance()
 
     m_pMainWnd->ShowWindow(m_strWindow == CString("MAX") ? SW_SHOWMAXIMIZED : SW_SHOWNORMAL);
     m_pMainWnd->UpdateWindow();
+    CString snapshot;
+    if (GetEnvironmentVariableW(CString("ZUMO_COBRIN_SNAPSHOT"), snapshot) > 0 && !snapshot.IsEmpty())
+        m_pMainWnd->PostMessage(WM_COMMAND, CCobrinView::kSnapshotCommand, 0);
     return TRUE;
 }
 

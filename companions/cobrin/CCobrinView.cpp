@@ -3,9 +3,12 @@
 #include "companions/cobrin/CCobrinApp.h"
 
 #include "foundation/FileHelpers.h"
+#include "platform/core/FileSystem.h"
 #include "platform/ui/CDocument.h"
+#include "platform/ui/CFrameWnd.h"
 #include "platform/ui/CWaitCursor.h"
 #include "platform/ui/DropFiles.h"
+#include "platform/ui/WindowSnapshot.h"
 
 IMPLEMENT_DYNCREATE(CCobrinView, CHtmlView)
 
@@ -15,6 +18,16 @@ namespace {
 constexpr UINT kMaxDroppedName = 260;
 
 } // namespace
+
+CCobrinView::CCobrinView()
+{
+    AddCommandHandler(kSnapshotCommand, [this] {
+        CString snapshot;
+        if (GetEnvironmentVariableW(CString("ZUMO_COBRIN_SNAPSHOT"), snapshot) > 0 && !snapshot.IsEmpty())
+            if (CFrameWnd* frame = GetParentFrame())
+                zumo::SaveWindowSnapshot(*frame, snapshot);
+    });
+}
 
 int CCobrinView::OnCreate(LPCREATESTRUCT cs)
 {

@@ -8,6 +8,11 @@
 class CCobrinView : public CHtmlView {
     DECLARE_DYNCREATE(CCobrinView)
 public:
+    // The end-to-end tests' seam: writes a picture of the window to the file that ZUMO_COBRIN_SNAPSHOT
+    // names (zumo::SaveWindowSnapshot); the application posts it once the window is shown.
+    static constexpr UINT kSnapshotCommand = 32801;
+
+    CCobrinView();
     void OnInitialUpdate() override;
 
     // What OnInitialUpdate shows: the document's file, else the application's document path, else its

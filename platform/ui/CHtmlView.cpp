@@ -139,6 +139,11 @@ QWidget* CHtmlView::CreateWidget(QWidget* parent)
 
 void CHtmlView::OnDraw(CDC*) {}
 
+void CHtmlView::OnPaint()
+{
+    Default();
+}
+
 void CHtmlView::Navigate2(const CString& url)
 {
     LocalTextBrowser* browser = BrowserOf(this);

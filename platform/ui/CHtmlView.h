@@ -31,6 +31,8 @@ public:
 protected:
     QWidget* CreateWidget(QWidget* parent) override;
     void OnDraw(CDC* dc) override;
+    // The browser paints the page itself.
+    void OnPaint() override;
 
 private:
     CString m_location;

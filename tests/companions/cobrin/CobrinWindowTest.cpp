@@ -73,7 +73,7 @@ TEST_F(CobrinWindow, AnHtmlPageShowsWithItsLocalPicturesOnly)
 {
     Write("x.png", zumo::test::Encoded(zumo::test::Canvas(4, 3), "PNG"));
     // No charset and not UTF-8: the ANSI code page.
-    Write("Info.htm", "<html><head><title>Neuigkeiten</title></head><body><p>Gr\xfc\xdf"
+    Write("Info.htm", "<html><head><title>Neuigkeiten</title></head><body bgcolor=\"#14783C\"><p>Gr\xfc\xdf"
                       "e</p><img src=\"x.png\"><img src=\"http://www.zu-mo.example/y.png\"></body></html>");
     CCobrinView* view = Start({P("Info.htm")});
     ASSERT_NE(view, nullptr);
@@ -84,6 +84,9 @@ TEST_F(CobrinWindow, AnHtmlPageShowsWithItsLocalPicturesOnly)
     EXPECT_FALSE(page->resource(QTextDocument::ImageResource, QUrl("x.png")).isNull());
     EXPECT_TRUE(page->resource(QTextDocument::ImageResource, QUrl("http://www.zu-mo.example/y.png")).isNull());
     EXPECT_EQ(WindowText(), CString("Info.htm"));
+    // The page is painted, not the view's empty background.
+    const QImage shown = view->GetWidget()->grab().toImage();
+    EXPECT_EQ(shown.pixel(shown.width() / 2, shown.height() - 5), qRgb(0x14, 0x78, 0x3C));
 }
 
 TEST_F(CobrinWindow, TheTitleComesFromTheCommandLineOrTheFileName)
