@@ -34,7 +34,9 @@ protected:
     void SetUp() override
     {
         TempFolderFixture::SetUp();
-        m_temp.emplace("ZUMO_TEMP_DIR", Q("tmp"));
+        // Outside the case's folder, which the tests list: the layer keeps more than pages there.
+        m_tempFolder = zumo::test::MakeTempFolder();
+        m_temp.emplace("ZUMO_TEMP_DIR", m_tempFolder);
     }
     void TearDown() override
     {
@@ -66,6 +68,7 @@ protected:
     }
 
     std::unique_ptr<CCobrinApp> m_app;
+    QString m_tempFolder;
     std::optional<zumo::test::ScopedEnv> m_temp;
 };
 
@@ -131,7 +134,7 @@ TEST_F(CobrinWindow, WithoutADocumentTheAboutPageShowsFromTheTemporaryFolder)
 {
     CCobrinView* view = Start({});
     ASSERT_NE(view, nullptr);
-    EXPECT_EQ(view->GetLocationURL(), P("tmp/zumo-index.htm"));
+    EXPECT_EQ(view->GetLocationURL(), CString(m_tempFolder + "/zumo-index.htm"));
     EXPECT_TRUE(view->GetPageText().toQString().startsWith("Cobrin"));
 }
 
