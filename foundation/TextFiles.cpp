@@ -167,3 +167,11 @@ bool ScrambledTextReader(const CString& path, CString& text)
     }
     return true;
 }
+
+bool WriteScrambledTextFile(const CString& path, const CString& text)
+{
+    CString scrambled = text;
+    ScrambleTextChars(scrambled);
+    CString file = CString(SCRAMBLED_TEXT_MARKER) + scrambled;
+    return WriteTextFile(path, file);
+}

@@ -48,3 +48,7 @@ void ScrambleTextChars(CString& text);
 // Reads an 8-bit text file; a text beginning with the marker loses the marker and is unscrambled,
 // any other text is returned as it is. True when the file was read.
 bool ScrambledTextReader(const CString& path, CString& text);
+// Writes the text in the scrambled format: the marker, then the scrambled text, through WriteTextFile
+// (every line break as CR LF, one byte per character). False, writing nothing, when the file cannot be
+// written or a character lies above U+00FF.
+bool WriteScrambledTextFile(const CString& path, const CString& text);

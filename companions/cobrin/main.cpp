@@ -1,6 +1,9 @@
-#include "platform/ui/AppHost.h"
+#include "companions/cobrin/CCobrinApp.h"
+
+// The program's application object.
+static CCobrinApp theApp;
 
 int main(int argc, char** argv)
 {
-    return zumo::RunPlaceholderProgram(argc, argv);
+    return AfxWinMain(argc, argv);
 }

@@ -1,6 +1,9 @@
-#include "platform/ui/AppHost.h"
+#include "companions/gaskel/CGaskelApp.h"
+
+// The program's application object.
+static CGaskelApp theApp;
 
 int main(int argc, char** argv)
 {
-    return zumo::RunPlaceholderProgram(argc, argv);
+    return AfxWinMain(argc, argv);
 }

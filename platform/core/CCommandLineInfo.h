@@ -26,8 +26,9 @@ public:
 
     virtual void ParseParam(const WCHAR* pszParam, BOOL bFlag, BOOL bLast);
 
-    // True when `argument` (with its leading "/" or "-") names one of this parser's switches.
-    bool IsSwitchArgument(const CString& argument) const;
+    // True when `argument` (with its leading "/" or "-") names one of this parser's switches. A derived
+    // parser whose switches are not anchored at the start of the argument gives its own test.
+    virtual bool IsSwitchArgument(const CString& argument) const;
 
     BOOL m_bShowSplash = TRUE;
     BOOL m_bRunEmbedded = FALSE;

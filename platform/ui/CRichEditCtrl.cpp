@@ -5,6 +5,7 @@
 #include "platform/core/AnsiCodePage.h"
 
 #include <QByteArray>
+#include <QTextCursor>
 #include <QTextEdit>
 
 #include <algorithm>
@@ -43,6 +44,7 @@ QWidget* CRichEditCtrl::CreateWidget(QWidget* parent)
 {
     auto* edit = new QTextEdit(parent);
     edit->setAcceptRichText(true);
+    edit->setContextMenuPolicy(Qt::NoContextMenu);
     return edit;
 }
 
@@ -129,4 +131,96 @@ CString CRichEditCtrl::GetText() const
     QString text = edit->toPlainText();
     text.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
     return CString(text);
+}
+
+void CRichEditCtrl::SetSel(long start, long end)
+{
+    QTextEdit* edit = EditOf(this);
+    if (!edit)
+        return;
+    QTextCursor cursor(edit->document());
+    const int last = cursor.document()->characterCount() - 1;
+    const auto place = [last](long at) { return static_cast<int>(at < 0 || at > last ? last : at); };
+    cursor.setPosition(place(start));
+    cursor.setPosition(place(end), QTextCursor::KeepAnchor);
+    edit->setTextCursor(cursor);
+}
+
+void CRichEditCtrl::GetSel(long& start, long& end) const
+{
+    start = end = 0;
+    if (const QTextEdit* edit = EditOf(this)) {
+        start = edit->textCursor().selectionStart();
+        end = edit->textCursor().selectionEnd();
+    }
+}
+
+WORD CRichEditCtrl::GetSelectionType() const
+{
+    const QTextEdit* edit = EditOf(this);
+    if (!edit)
+        return SEL_EMPTY;
+    int objects = 0;
+    int characters = 0;
+    for (const QChar c : edit->textCursor().selectedText())
+        ++(c == QChar::ObjectReplacementCharacter ? objects : characters);
+    WORD type = SEL_EMPTY;
+    if (characters > 0)
+        type |= characters > 1 ? SEL_TEXT | SEL_MULTICHAR : SEL_TEXT;
+    if (objects > 0)
+        type |= objects > 1 ? SEL_MULTIOBJECT : SEL_OBJECT;
+    return type;
+}
+
+void CRichEditCtrl::SelectAll()
+{
+    if (QTextEdit* edit = EditOf(this))
+        edit->selectAll();
+}
+
+void CRichEditCtrl::Copy()
+{
+    if (QTextEdit* edit = EditOf(this))
+        edit->copy();
+}
+
+BOOL CRichEditCtrl::SetDefaultCharFormat(const CHARFORMAT2& format)
+{
+    QTextEdit* edit = EditOf(this);
+    if (!edit)
+        return FALSE;
+    QFont font = edit->document()->defaultFont();
+    if (format.dwMask & CFM_FACE)
+        font.setFamily(QString::fromUtf16(reinterpret_cast<const char16_t*>(format.szFaceName)));
+    if (format.dwMask & CFM_BOLD)
+        font.setBold((format.dwEffects & CFE_BOLD) != 0);
+    if (format.dwMask & CFM_ITALIC)
+        font.setItalic((format.dwEffects & CFE_ITALIC) != 0);
+    if (format.dwMask & CFM_UNDERLINE)
+        font.setUnderline((format.dwEffects & CFE_UNDERLINE) != 0);
+    if (format.dwMask & CFM_STRIKEOUT)
+        font.setStrikeOut((format.dwEffects & CFE_STRIKEOUT) != 0);
+    edit->document()->setDefaultFont(font);
+    if (format.dwMask & CFM_COLOR) {
+        QPalette palette = edit->palette();
+        palette.setColor(QPalette::Text, (format.dwEffects & CFE_AUTOCOLOR) ? QPalette().color(QPalette::Text)
+                                                                            : ToColor(format.crTextColor));
+        edit->setPalette(palette);
+    }
+    return TRUE;
+}
+
+void CRichEditCtrl::GetDefaultCharFormat(CHARFORMAT2& format) const
+{
+    format.dwMask = CFM_FACE | CFM_BOLD | CFM_ITALIC | CFM_UNDERLINE | CFM_STRIKEOUT;
+    format.dwEffects = 0;
+    const QTextEdit* edit = EditOf(this);
+    if (!edit)
+        return;
+    const QFont font = edit->document()->defaultFont();
+    const QString face = font.family().left(LF_FACESIZE - 1);
+    std::fill(std::begin(format.szFaceName), std::end(format.szFaceName), WCHAR(0));
+    std::copy_n(reinterpret_cast<const WCHAR*>(face.utf16()), face.size(), format.szFaceName);
+    format.dwEffects = (font.bold() ? CFE_BOLD : 0) | (font.italic() ? CFE_ITALIC : 0) |
+                       (font.underline() ? CFE_UNDERLINE : 0) | (font.strikeOut() ? CFE_STRIKEOUT : 0);
 }

@@ -193,6 +193,54 @@ TEST_F(TextFilesTest, ScrambledTextReader)
     EXPECT_FALSE(ScrambledTextReader(P("missing.htm"), text));
 }
 
+TEST_F(TextFilesTest, WriteScrambledTextFileWritesTheMarkerAndTheScrambledLines)
+{
+    const ScrambledTextKey key = GetScrambledTextKey();
+    const auto scrambled = [&](char ch, int step) { return static_cast<char>(ch ^ (key.start + step)); };
+    struct Case {
+        const char* name;
+        CString text;
+        QByteArray body; // the bytes after the marker
+    } cases[] = {
+        {"empty", CString(), QByteArray()},
+        // The rolling value moves once between the letters, not at the line break.
+        {"crlf", "A\r\nB", QByteArray() + scrambled('A', 0) + "\r\n" + scrambled('B', 1)},
+        {"lone lf", "A\nB", QByteArray() + scrambled('A', 0) + "\r\n" + scrambled('B', 1)},
+        {"tab", "A\tB", QByteArray() + scrambled('A', 0) + "\t" + scrambled('B', 1)},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(WriteScrambledTextFile(P("s.htm"), c.text)) << c.name;
+        EXPECT_EQ(Read("s.htm"), QByteArray(SCRAMBLED_TEXT_MARKER) + c.body) << c.name;
+    }
+}
+
+TEST_F(TextFilesTest, ScrambledTextReadsBackWhatWasWritten)
+{
+    // More letters than the rolling value has steps, 8-bit letters, and both kinds of line break.
+    const CString text = CString(u"<VERSION>020116</VERSION>\n<KEYS>UPDATE|NEWS</KEYS>\r\n") +
+                         CString(u"Gr\u00fc\u00dfe \u00ff\u0080 ~ \t\r\n") + CString(u'z', 70);
+    ASSERT_TRUE(WriteScrambledTextFile(P("swinfo.htm"), text));
+    EXPECT_FALSE(Read("swinfo.htm").contains("VERSION"));
+    CString back;
+    ASSERT_TRUE(ScrambledTextReader(P("swinfo.htm"), back));
+    CString expected = text;
+    expected.Replace(CString("\r\n"), CString("\n"));
+    expected.Replace(CString("\n"), CString("\r\n"));
+    EXPECT_EQ(back, expected);
+}
+
+TEST_F(TextFilesTest, WriteScrambledTextFileFailsWithoutWriting)
+{
+    EXPECT_FALSE(WriteScrambledTextFile(P("missing/s.htm"), "text"));
+    Write("s.htm", "old");
+    EXPECT_FALSE(WriteScrambledTextFile(P("s.htm"), u"no one-byte form: \u20ac"));
+    FaultInjector::Fail(FaultOp::Write, P("s.htm"));
+    EXPECT_FALSE(WriteScrambledTextFile(P("s.htm"), "text"));
+    FaultInjector::Clear();
+    EXPECT_EQ(Read("s.htm"), QByteArray("old"));
+    EXPECT_EQ(Entries(), QStringList{"s.htm"});
+}
+
 // Every file operation of a write fails in turn: the old file stays as it was.
 TEST_F(TextFilesTest, AWriteThatFailsKeepsTheOldFile)
 {

@@ -1,0 +1,196 @@
+#include "CHtmlView.h"
+
+#include "CommandIds.h"
+
+#include "platform/core/AnsiCodePage.h"
+#include "platform/core/FileSystem.h"
+#include "platform/core/PathRules.h"
+#include "platform/core/ShellExecute.h"
+
+#include <QFileInfo>
+#include <QStringConverter>
+#include <QTextBrowser>
+#include <QUrl>
+
+IMPLEMENT_DYNAMIC(CHtmlView, CView)
+
+namespace {
+
+// A text browser that loads only local files: no page reaches the net for a picture or style sheet.
+class LocalTextBrowser : public QTextBrowser {
+public:
+    using QTextBrowser::QTextBrowser;
+
+    QVariant loadResource(int, const QUrl& name) override
+    {
+        QByteArray bytes;
+        if (!name.isLocalFile() || !zumo::fs::ReadFileBytes(CString(name.toLocalFile()), bytes))
+            return QVariant();
+        return bytes;
+    }
+};
+
+LocalTextBrowser* BrowserOf(const CWnd* wnd)
+{
+    return dynamic_cast<LocalTextBrowser*>(wnd->GetWidget());
+}
+
+bool IsWebAddress(const QString& url)
+{
+    for (const char* scheme : {"http:", "https:", "ftp:", "mailto:"})
+        if (url.startsWith(QLatin1String(scheme), Qt::CaseInsensitive))
+            return true;
+    return false;
+}
+
+bool HasSuffix(const QString& path, std::initializer_list<const char*> suffixes)
+{
+    const QString suffix = QFileInfo(path).suffix();
+    for (const char* s : suffixes)
+        if (suffix.compare(QLatin1String(s), Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
+// An HTML page: its own charset, else UTF-8 when the bytes are valid UTF-8, else the ANSI code page.
+QString DecodeHtml(const QByteArray& bytes)
+{
+    const std::optional<QStringConverter::Encoding> encoding = QStringConverter::encodingForHtml(bytes);
+    if (encoding && *encoding != QStringConverter::Utf8) {
+        QStringDecoder decoder(*encoding);
+        return decoder(bytes);
+    }
+    if (encoding) {
+        QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+        QString text = decoder(bytes);
+        if (!decoder.hasError())
+            return text;
+    }
+    return zumo::cp1252::Decode(bytes).toQString();
+}
+
+// A plain text: UTF-16 or UTF-8 by its byte-order mark, else the ANSI code page.
+QString DecodeText(const QByteArray& bytes)
+{
+    if (const std::optional<QStringConverter::Encoding> encoding = QStringConverter::encodingForData(bytes)) {
+        QStringDecoder decoder(*encoding);
+        return QString(decoder(bytes)).replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    }
+    QString text = zumo::cp1252::Decode(bytes).toQString();
+    return text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+}
+
+// A file of another extension whose text begins as an HTML page does is shown as one, as browsers do.
+bool LooksLikeHtml(const QByteArray& bytes)
+{
+    const QByteArray start = bytes.left(256).trimmed().toLower();
+    for (const char* opening : {"<!doctype html", "<html", "<head", "<body"})
+        if (start.startsWith(opening))
+            return true;
+    return false;
+}
+
+QString ImagePage(const QUrl& file)
+{
+    return QStringLiteral("<html><head><title>%1</title></head><body><img src=\"%2\"></body></html>")
+        .arg(file.fileName().toHtmlEscaped(), file.toString(QUrl::FullyEncoded).toHtmlEscaped());
+}
+
+QString TextPage(const QString& text)
+{
+    return QStringLiteral("<html><body><pre style=\"white-space: pre-wrap\">%1</pre></body></html>")
+        .arg(text.toHtmlEscaped());
+}
+
+QString AddressPage(const QString& address)
+{
+    const QString escaped = address.toHtmlEscaped();
+    return QStringLiteral("<html><head><title>%1</title></head><body><p><a href=\"%1\">%1</a></p></body></html>")
+        .arg(escaped);
+}
+
+} // namespace
+
+CHtmlView::CHtmlView()
+{
+    AddCommandHandler(ID_EDIT_COPY, [this] {
+        if (LocalTextBrowser* browser = BrowserOf(this))
+            browser->copy();
+    });
+}
+
+CHtmlView::~CHtmlView() = default;
+
+QWidget* CHtmlView::CreateWidget(QWidget* parent)
+{
+    auto* browser = new LocalTextBrowser(parent);
+    browser->setOpenLinks(false);
+    browser->setFrameShape(QFrame::NoFrame);
+    QObject::connect(browser, &QTextBrowser::anchorClicked, browser, [this, browser](const QUrl& link) {
+        if (link.isRelative() && link.path().isEmpty() && link.hasFragment()) {
+            browser->scrollToAnchor(link.fragment());
+            return;
+        }
+        const QUrl target = browser->document()->baseUrl().resolved(link);
+        Navigate2(CString(target.isLocalFile() ? target.toLocalFile() : target.toString()));
+    });
+    return browser;
+}
+
+void CHtmlView::OnDraw(CDC*) {}
+
+void CHtmlView::OnPaint()
+{
+    Default();
+}
+
+void CHtmlView::Navigate2(const CString& url)
+{
+    LocalTextBrowser* browser = BrowserOf(this);
+    if (!browser)
+        return;
+    const QString text = url.toQString();
+    if (IsWebAddress(text)) {
+        ShellExecuteW(GetSafeHwnd(), u"open", url, CString(), CString(), SW_SHOWNORMAL);
+        browser->document()->setBaseUrl(QUrl());
+        browser->setHtml(AddressPage(text));
+        m_location = url;
+        return;
+    }
+    const QUrl given(text);
+    const CString path = given.isLocalFile() ? CString(given.toLocalFile()) : url;
+    bool exists = false;
+    const std::string osPath = zumo::path::ResolveOsPath(path, &exists);
+    QByteArray bytes;
+    if (!exists || !zumo::fs::IsFile(path) || !zumo::fs::ReadFileBytes(path, bytes))
+        return;
+    const QUrl file = QUrl::fromLocalFile(QString::fromStdString(osPath));
+    browser->document()->setBaseUrl(file);
+    if (HasSuffix(file.path(), {"gif", "jpg", "jpeg", "png", "bmp", "ico"}))
+        browser->setHtml(ImagePage(file));
+    else if (HasSuffix(file.path(), {"htm", "html"}) || (!HasSuffix(file.path(), {"txt"}) && LooksLikeHtml(bytes)))
+        browser->setHtml(DecodeHtml(bytes));
+    else
+        browser->setHtml(TextPage(DecodeText(bytes)));
+    m_location = CString(QString::fromStdString(osPath));
+}
+
+CString CHtmlView::GetLocationURL() const
+{
+    return m_location;
+}
+
+CString CHtmlView::GetLocationName() const
+{
+    const LocalTextBrowser* browser = BrowserOf(this);
+    if (browser && !browser->documentTitle().isEmpty())
+        return CString(browser->documentTitle());
+    const QString location = m_location.toQString();
+    return CString(IsWebAddress(location) ? location : QFileInfo(location).fileName());
+}
+
+CString CHtmlView::GetPageText() const
+{
+    const LocalTextBrowser* browser = BrowserOf(this);
+    return browser ? CString(browser->toPlainText()) : CString();
+}

@@ -1,0 +1,39 @@
+// CHtmlView: the view of an HTML viewer, in place of the class library's browser-control view.
+//
+// Navigate2 shows a local file (a program path, "\" or "/", or a file: address): an ".htm" or ".html"
+// page as HTML (its charset, else UTF-8 when the bytes are valid UTF-8, else the ANSI code page),
+// a picture (gif, jpg, jpeg, png, bmp, ico) on a page of its own, a file of another extension (but
+// ".txt") whose text begins with "<html", "<head", "<body" or "<!DOCTYPE html" as HTML too, anything
+// else as plain text (UTF-16 or UTF-8 by byte-order mark, else the ANSI code page). Pages run no scripts and fetch
+// nothing from the net: pictures and style sheets come only from local files. An http:, https:, ftp: or mailto: address
+// goes to the desktop's browser (ShellExecuteW "open") and the view shows a page that links it. A clicked link takes
+// the same way. A file that does not exist leaves the view as it was. The view copies the selected text on
+// ID_EDIT_COPY.
+#pragma once
+
+#include "CView.h"
+
+class CHtmlView : public CView {
+    DECLARE_DYNAMIC(CHtmlView)
+public:
+    CHtmlView();
+    ~CHtmlView() override;
+
+    void Navigate2(const CString& url);
+    // What Navigate2 showed last: the file as a program path with "/", or the web address; empty
+    // before the first page.
+    CString GetLocationURL() const;
+    // The title of the page shown (its <title>), else the file name or the web address.
+    CString GetLocationName() const;
+    // The text of the page shown, as a reader sees it.
+    CString GetPageText() const;
+
+protected:
+    QWidget* CreateWidget(QWidget* parent) override;
+    void OnDraw(CDC* dc) override;
+    // The browser paints the page itself.
+    void OnPaint() override;
+
+private:
+    CString m_location;
+};
