@@ -669,6 +669,9 @@ TEST_F(CVelmoraViewInsertTest, ASlideshowButtonPlaysTheShowTheWizardMadeInThePro
 {
     zumo::test::ScopedEnv registry("ZUMO_REGISTRY_DIR", Q("registry"));
     QDir().mkpath(Q("registry"));
+    // The new store must keep the instructions switched off too: the page window's first showing may
+    // post their command late, while this case waits for its own dialogs.
+    m_app->WriteProfileInt(CString(u"SETTINGS"), CString(u"INSTRUCTIONS_DI"), 1);
     zumo::launch::ScopedLaunchRecorder launches;
     zumo::MessageBoxInterceptor boxes;
     zumo::DialogInterceptor dialogs;
