@@ -20,14 +20,15 @@ int main(int argc, char** argv)
     const CString programPath = zumo::places::ProgramPath();
     std::future<CPlayerProject::EmbeddedMenu> readAhead =
         std::async(std::launch::async, &CPlayerProject::ReadEmbeddedMenu, programPath);
-    std::unique_ptr<zumo::FontWarmUp> fonts;
+    // The font configuration is read meanwhile too.
+    auto fonts = std::make_unique<zumo::FontWarmUp>();
     std::unique_ptr<CMenuPlayer> player;
     std::unique_ptr<CScriptedClicks> scripted;
     return zumo::RunWindowProgram(
         argc, argv,
         [&player, &fonts, &readAhead, &programPath, &scripted] {
             // The fonts are made ready meanwhile too; page objects write in ARIAL unless told otherwise.
-            fonts = std::make_unique<zumo::FontWarmUp>(CString("ARIAL"));
+            fonts->LoadFamily(CString("ARIAL"));
             player = std::make_unique<CMenuPlayer>();
             player->GetProject().ReadAheadEmbeddedMenu(std::move(readAhead));
             player->m_OnExit = [] { PostQuitMessage(0); };
