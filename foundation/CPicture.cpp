@@ -294,6 +294,12 @@ CDecodedPicture CPicture::DecodeDetached(DWORD size, const BYTE* data)
     return decoded;
 }
 
+void CPicture::LoadDecoders()
+{
+    // Asking for the formats loads every reader.
+    (void)QImageReader::supportedImageFormats();
+}
+
 bool CPicture::LoadDecoded(const CDecodedPicture& decoded)
 {
     Release();

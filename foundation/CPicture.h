@@ -43,6 +43,9 @@ public:
     // The decoding half of LoadFromMemory: it touches no screen, window or picture state, so it may
     // run on any thread.
     static CDecodedPicture DecodeDetached(DWORD size, const BYTE* data);
+    // Loads the toolkit's image readers, which the first decode would otherwise load (milliseconds);
+    // any thread, once the application object exists.
+    static void LoadDecoders();
     // LoadFromMemory with what DecodeDetached gave for its bytes: the same result and errors.
     bool LoadDecoded(const CDecodedPicture& decoded);
     // The pixel size from the picture's extent and the screen's resolution.

@@ -1,6 +1,8 @@
 #include "CMenuPlayer.h"
 #include "CScriptedClicks.h"
 
+#include "foundation/CPicture.h"
+
 #include "platform/core/CommandLine.h"
 #include "platform/core/FileInUse.h"
 #include "platform/core/FileSystem.h"
@@ -20,14 +22,18 @@ int main(int argc, char** argv)
     const CString programPath = zumo::places::ProgramPath();
     std::future<CPlayerProject::EmbeddedMenu> readAhead =
         std::async(std::launch::async, &CPlayerProject::ReadEmbeddedMenu, programPath);
-    std::unique_ptr<zumo::FontWarmUp> fonts;
+    // The font configuration is read meanwhile too.
+    auto fonts = std::make_unique<zumo::FontWarmUp>();
+    std::future<void> decoders;
     std::unique_ptr<CMenuPlayer> player;
     std::unique_ptr<CScriptedClicks> scripted;
     return zumo::RunWindowProgram(
         argc, argv,
-        [&player, &fonts, &readAhead, &programPath, &scripted] {
+        [&player, &fonts, &decoders, &readAhead, &programPath, &scripted] {
             // The fonts are made ready meanwhile too; page objects write in ARIAL unless told otherwise.
-            fonts = std::make_unique<zumo::FontWarmUp>(CString("ARIAL"));
+            fonts->LoadFamily(CString("ARIAL"));
+            // And the picture readers, which the start page's picture needs.
+            decoders = std::async(std::launch::async, &CPicture::LoadDecoders);
             player = std::make_unique<CMenuPlayer>();
             player->GetProject().ReadAheadEmbeddedMenu(std::move(readAhead));
             player->m_OnExit = [] { PostQuitMessage(0); };
@@ -64,9 +70,11 @@ int main(int argc, char** argv)
                 };
             return player->Start(programPath, zumo::cmdline::ProgramArguments());
         },
-        [&player, &fonts, &scripted] {
+        [&player, &fonts, &decoders, &scripted] {
             scripted.reset();
             player.reset();
             fonts.reset();
+            if (decoders.valid())
+                decoders.wait();
         });
 }

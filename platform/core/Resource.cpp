@@ -24,16 +24,40 @@ std::mutex g_mutex;
 std::set<const void*> g_dataModules;
 std::set<const void*> g_updates;
 
+// The running program's table: its directory is read once from its own file, the whole table checked
+// as it passes; each entry's data is read from the file at its first LoadResource and kept for the run,
+// so that megabytes a program carries (an embedded menu, read by its own reader) are not copied here.
+// The file cannot change under the running program: its bytes are those of the running image, and the
+// programs that rewrite a program file refuse one that runs (FileInUse.h).
+class OwnTable {
+public:
+    static OwnTable& Get()
+    {
+        static OwnTable own;
+        return own;
+    }
+    const zumo::ResourceTable& Table() const { return m_table; }
+    DWORD SizeOf(const zumo::ResourceEntry* entry) const { return m_places[IndexOf(entry)].size; }
+    // Null when the bytes cannot be read.
+    const char* DataOf(const zumo::ResourceEntry* entry);
+
+private:
+    OwnTable();
+    std::size_t IndexOf(const zumo::ResourceEntry* entry) const
+    {
+        return std::size_t(entry - m_table.Entries().data());
+    }
+
+    const CString m_path{"/proc/self/exe"};
+    zumo::ResourceTable m_table; // entries without their data
+    std::vector<zumo::FilePlace> m_places;
+    std::vector<std::unique_ptr<QByteArray>> m_data; // null until read
+    std::mutex m_mutex;
+};
+
 const zumo::ResourceTable& OwnResources()
 {
-    // The program's own file, read once; a program without a readable table has no resources.
-    static const zumo::ResourceTable table = [] {
-        zumo::ResourceTable t;
-        if (!zumo::ReadProgramResources(CString("/proc/self/exe"), t))
-            t = zumo::ResourceTable();
-        return t;
-    }();
-    return table;
+    return OwnTable::Get().Table();
 }
 
 // The table of a module handle: a loaded data module, else the running program.
@@ -45,6 +69,11 @@ const zumo::ResourceTable& TableOf(HMODULE module)
             return static_cast<const DataModule*>(module)->table;
     }
     return OwnResources();
+}
+
+bool IsOwnTable(HMODULE module)
+{
+    return &TableOf(module) == &OwnResources();
 }
 
 const zumo::ResourceEntry* EntryOf(HMODULE module, HRSRC resource)
@@ -127,6 +156,43 @@ bool ReadResources(const CString& path, ResourceTable& table, qint64* imageSize,
 }
 
 } // namespace
+
+} // namespace zumo
+
+namespace {
+
+OwnTable::OwnTable()
+{
+    // A program without a readable table has no resources.
+    if (!zumo::ReadResources(
+            m_path, m_table, nullptr, nullptr, [](const zumo::ResourceEntry&) { return true; }, &m_places)) {
+        m_table = zumo::ResourceTable();
+        m_places.clear();
+    }
+    m_data.resize(m_places.size());
+}
+
+const char* OwnTable::DataOf(const zumo::ResourceEntry* entry)
+{
+    const std::size_t index = IndexOf(entry);
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (!m_data[index]) {
+        const zumo::FilePlace place = m_places[index];
+        auto bytes = std::make_unique<QByteArray>(qsizetype(place.size), Qt::Uninitialized);
+        zumo::os::File file;
+        std::size_t got = 0;
+        if (file.Open(zumo::os::Path(m_path), zumo::os::ForReading) != 0 ||
+            file.ReadAt(bytes->data(), place.size, place.offset, got) != 0 || got != place.size)
+            return nullptr;
+        m_data[index] = std::move(bytes);
+    }
+    // A resource of 0 bytes still loads; its data pointer is the (empty) array's own.
+    return m_data[index]->constData();
+}
+
+} // namespace
+
+namespace zumo {
 
 bool ReadProgramResources(const CString& path, ResourceTable& table, qint64* imageSize, QString* error)
 {
@@ -228,6 +294,8 @@ HGLOBAL LoadResource(HMODULE module, HRSRC resource)
     const zumo::ResourceEntry* entry = EntryOf(module, resource);
     if (!entry)
         return nullptr;
+    if (IsOwnTable(module))
+        return const_cast<char*>(OwnTable::Get().DataOf(entry));
     // A resource of 0 bytes still loads; its data pointer is the (empty) array's own.
     return const_cast<char*>(entry->data.constData());
 }
@@ -240,7 +308,9 @@ LPVOID LockResource(HGLOBAL loaded)
 DWORD SizeofResource(HMODULE module, HRSRC resource)
 {
     const zumo::ResourceEntry* entry = EntryOf(module, resource);
-    return entry ? static_cast<DWORD>(entry->data.size()) : 0;
+    if (!entry)
+        return 0;
+    return IsOwnTable(module) ? OwnTable::Get().SizeOf(entry) : static_cast<DWORD>(entry->data.size());
 }
 
 HANDLE BeginUpdateResourceW(const CString& file, BOOL deleteExistingResources)

@@ -2,7 +2,8 @@
 // and the resource-update functions append to a program file (ResourceTable.h).
 //
 // Modules: null (or any value that is not a data module) is the running program itself, whose table
-// is read once from its own file; LoadLibraryExW with LOAD_LIBRARY_AS_DATAFILE opens another file's
+// is read and checked once from its own file, each entry's data at its first LoadResource (the program
+// then carries megabytes it never copies); LoadLibraryExW with LOAD_LIBRARY_AS_DATAFILE opens another file's
 // table until FreeLibrary. Types and names are numbers (MAKEINTRESOURCE, RT_*) or texts, which match
 // without regard to case. Pointers from LockResource stay valid while their module is loaded; the
 // running program's are valid for the whole run.

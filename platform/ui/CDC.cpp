@@ -987,7 +987,8 @@ bool HasColourBytes(const QImage& image)
 }
 
 // The part of a source image, as 32-bit opaque pixels, mirrored as the signs ask and scaled by picking pixels.
-QImage TakeSource(const QImage& source, const QRect& area, bool mirrorX, bool mirrorY, const QSize& size, bool keepAlpha)
+QImage TakeSource(const QImage& source, const QRect& area, bool mirrorX, bool mirrorY, const QSize& size,
+                  bool keepAlpha)
 {
     QImage part;
     if (keepAlpha) {
@@ -1022,6 +1023,26 @@ QImage TakeSource(const QImage& source, const QRect& area, bool mirrorX, bool mi
     if (part.size() != size)
         part = part.scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
     return part;
+}
+
+// True when every pixel of the area has its alpha byte set, so that the source can be drawn as it
+// stands; checked eight pixels at a time.
+bool IsOpaqueArea(const QImage& image, const QRect& area)
+{
+    const int width = area.width();
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        const QRgb* row = reinterpret_cast<const QRgb*>(image.constScanLine(y)) + area.left();
+        QRgb all = 0xFF000000;
+        int x = 0;
+        for (; x + 8 <= width; x += 8)
+            for (int i = 0; i < 8; ++i)
+                all &= row[x + i];
+        for (; x < width; ++x)
+            all &= row[x];
+        if ((all & 0xFF000000) != 0xFF000000)
+            return false;
+    }
+    return true;
 }
 
 QRect SourceArea(int x, int y, int w, int h)
@@ -1063,10 +1084,19 @@ BOOL CDC::StretchBlt(int x, int y, int width, int height, CDC* src, int xSrc, in
     if (!source)
         return FALSE;
     const QRect area = SourceArea(xSrc, ySrc, srcWidth, srcHeight).translated(src->d->state.origin);
+    const bool dstMono = d->TargetIsMono();
+    // A colour picture at its own size, opaque as it stands, is drawn straight from its bitmap.
+    if (!srcMono && !dstMono && src != this && width > 0 && height > 0 && width == srcWidth && height == srcHeight &&
+        HasColourBytes(*source) && source->rect().contains(area) && IsOpaqueArea(*source, area)) {
+        QPainter* p = d->Begin();
+        if (!p)
+            return FALSE;
+        p->setCompositionMode(mode);
+        p->drawImage(QPoint(x, y), *source, area);
+        return TRUE;
+    }
     QImage part = TakeSource(*source, area, (width < 0) != (srcWidth < 0), (height < 0) != (srcHeight < 0),
                              QSize(std::abs(width), std::abs(height)), false);
-
-    const bool dstMono = d->TargetIsMono();
     if (srcMono || dstMono) {
         const QRgb text = ToQRgb(d->state.textColor) | 0xFF000000;
         const QRgb back = ToQRgb(d->state.bkColor) | 0xFF000000;

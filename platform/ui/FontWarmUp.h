@@ -1,8 +1,10 @@
-// Reads the system's font list and loads one family's face on a worker thread, so that the first
-// text a window draws does not wait for them: the font list takes milliseconds to build, and a
-// program that shows text at once would wait for it on the user-interface thread. Make it once the
-// application object exists; text drawn while the warm-up still runs waits for it. The destructor
-// waits for the thread, so keep the object no longer than the application object.
+// Reads the system's font configuration, then the font list, and loads one family's face on worker
+// threads, so that the first text a window draws does not wait for them: the configuration and the
+// font list take milliseconds to build, and a program that shows text at once would wait for them on
+// the user-interface thread. Make it first thing in main: the configuration needs no application
+// object and is read while the application object is made; call LoadFamily once that exists. Text
+// drawn while the warm-up still runs waits for it. The destructor waits for the threads, so keep the
+// object no longer than the application object once LoadFamily has been called.
 #pragma once
 
 #include "platform/core/CString.h"
@@ -13,13 +15,17 @@ namespace zumo {
 
 class FontWarmUp {
 public:
-    explicit FontWarmUp(const CString& family);
+    FontWarmUp();
     ~FontWarmUp();
     FontWarmUp(const FontWarmUp&) = delete;
     FontWarmUp& operator=(const FontWarmUp&) = delete;
 
+    // The font list and the family's face, once the configuration is read; a second call does nothing.
+    void LoadFamily(const CString& family);
+
 private:
-    std::thread m_thread;
+    std::thread m_configuration;
+    std::thread m_family;
 };
 
 } // namespace zumo

@@ -502,6 +502,20 @@ TEST(OwnResources, TheRunningProgramCarriesItsVersionBlock)
     EXPECT_EQ(LoadLibraryExW(CString("/proc/self/exe"), nullptr, 0), nullptr) << "only as a data file";
 }
 
+TEST(OwnResources, EachEntryLoadsTheBytesOfItsPlaceInTheProgramFile)
+{
+    zumo::ResourceTable whole;
+    ASSERT_TRUE(zumo::ReadProgramResources(CString("/proc/self/exe"), whole));
+    ASSERT_FALSE(whole.IsEmpty());
+    for (const zumo::ResourceEntry& entry : whole.Entries()) {
+        const HRSRC found = entry.language ? FindResourceExW(nullptr, entry.type, entry.name, entry.language)
+                                           : FindResourceW(nullptr, entry.name, entry.type);
+        ASSERT_NE(found, nullptr) << entry.type.ToString().toStdString() << "/" << entry.name.ToString().toStdString();
+        EXPECT_EQ(ResourceBytes(nullptr, found), entry.data) << entry.name.ToString().toStdString();
+        EXPECT_EQ(LoadResource(nullptr, found), LoadResource(nullptr, found)) << "read once, kept for the run";
+    }
+}
+
 // The build step that gives every program its table.
 class BuildStep : public ResourceFile {
 protected:

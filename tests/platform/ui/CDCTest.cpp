@@ -343,24 +343,30 @@ TEST_F(CDCTest, BitBltCombinesSourceAndDestinationByTheRasterOperation)
 
 TEST_F(CDCTest, BitBltCopiesTheColourBytesOfAPartWhateverTheAlphaBytes)
 {
-    // Ten pixels a row (more than a block of eight), blue, green, red and alpha bytes.
-    std::vector<unsigned char> bgra;
-    for (int y = 0; y < 3; ++y)
-        for (int x = 0; x < 10; ++x)
-            bgra.insert(bgra.end(), {static_cast<unsigned char>(x), static_cast<unsigned char>(y * 20),
-                                     static_cast<unsigned char>(100 + x), static_cast<unsigned char>(x * 25)});
-    CBitmap bitmap;
-    ASSERT_TRUE(bitmap.CreateBitmap(10, 3, 1, 32, bgra.data()));
-    CDC src;
-    src.CreateCompatibleDC(nullptr);
-    src.SelectObject(&bitmap);
-    src.SetViewportOrg(1, 0);
-    CImageDC dc(image);
-    ASSERT_TRUE(dc.BitBlt(3, 4, 9, 2, &src, 0, 1, SRCCOPY)); // columns 1-9, rows 1-2
-    for (int y = 0; y < 2; ++y)
+    // Alpha bytes that vary, and all set (a decoded picture, drawn straight from its bitmap).
+    for (const bool opaque : {false, true}) {
+        // Ten pixels a row (more than a block of eight), blue, green, red and alpha bytes.
+        std::vector<unsigned char> bgra;
+        for (int y = 0; y < 3; ++y)
+            for (int x = 0; x < 10; ++x)
+                bgra.insert(bgra.end(),
+                            {static_cast<unsigned char>(x), static_cast<unsigned char>(y * 20),
+                             static_cast<unsigned char>(100 + x), static_cast<unsigned char>(opaque ? 0xFF : x * 25)});
+        CBitmap bitmap;
+        ASSERT_TRUE(bitmap.CreateBitmap(10, 3, 1, 32, bgra.data()));
+        CDC src;
+        src.CreateCompatibleDC(nullptr);
+        src.SelectObject(&bitmap);
+        src.SetViewportOrg(1, 0);
+        image.fill(Qt::white);
+        CImageDC dc(image);
+        dc.SetViewportOrg(1, 0);
+        dc.IntersectClipRect(2, 4, 12, 5);                       // the first row of the copy
+        ASSERT_TRUE(dc.BitBlt(2, 4, 9, 2, &src, 0, 1, SRCCOPY)); // columns 1-9, rows 1-2
         for (int x = 0; x < 9; ++x)
-            EXPECT_EQ(image.pixel(3 + x, 4 + y), qRgb(101 + x, (y + 1) * 20, x + 1)) << x << "," << y;
-    EXPECT_EQ(Ink(image), QRect(3, 4, 9, 2));
+            EXPECT_EQ(image.pixel(3 + x, 4), qRgb(101 + x, 20, x + 1)) << x << (opaque ? " opaque" : "");
+        EXPECT_EQ(Ink(image), QRect(3, 4, 9, 1)) << (opaque ? "opaque" : "");
+    }
 }
 
 TEST_F(CDCTest, MonochromeBitmapsFollowTheTextAndBackgroundColours)
