@@ -42,7 +42,7 @@ void RegisterForm(const Texts& t)
     zumo::DialogItem preview = MakeDialogItem(ControlKind::Static, IDC_PREVIEW, "");
     // 600 x 450 pixels at the usual dialog units.
     preview.width = 400;
-    preview.height = 226;
+    preview.height = 262;
     form.items = {headline,
                   label,
                   choice(IDC_BACKGROUND, t.background, false),
@@ -64,10 +64,10 @@ void RegisterSelectDialog(const Texts& t)
     dialog.caption = t.selectCaption;
     zumo::DialogItem list = MakeDialogItem(ControlKind::ListCtrl, IDC_THUMBNAILS, "", LVS_SINGLESEL | LVS_SHOWSELALWAYS);
     list.width = 120;
-    list.height = 226;
+    list.height = 262;
     zumo::DialogItem preview = MakeDialogItem(ControlKind::Static, IDC_PREVIEW, "");
     preview.width = 400;
-    preview.height = 226;
+    preview.height = 262;
     preview.beside = true;
     zumo::DialogItem info = MakeDialogItem(ControlKind::Static, IDC_INFO, "");
     info.width = 526;
