@@ -25,7 +25,32 @@ QString TambloProgram()
     return (folder ? QString::fromLocal8Bit(folder) : QStringLiteral("build/bin")) + QStringLiteral("/Tamblo.exe");
 }
 
-class TambloProcess : public zumo::test::TempFolderFixture {};
+class TambloProcess : public zumo::test::TempFolderFixture {
+protected:
+    QProcessEnvironment Environment() const
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        env.insert("ZUMO_LANGUAGE", "ENGLISH");
+        env.insert("ZUMO_APPDATA_DIR", Q("appdata"));
+        env.insert("ZUMO_MESSAGEBOX_LOG", Q("boxes.log"));
+        env.insert("ZUMO_MESSAGEBOX_ANSWERS", "IDOK");
+        return env;
+    }
+    // Runs Tamblo to its end; false when it did not end by itself.
+    bool Run(const QProcessEnvironment& env, const QStringList& arguments) const
+    {
+        QProcess tamblo;
+        tamblo.setProcessEnvironment(env);
+        tamblo.start(TambloProgram(), arguments);
+        const bool ended = tamblo.waitForFinished(30000);
+        if (!ended) {
+            tamblo.kill();
+            tamblo.waitForFinished();
+        }
+        return ended && tamblo.exitStatus() == QProcess::NormalExit && tamblo.exitCode() == 0;
+    }
+};
 
 TEST_F(TambloProcess, CreatingTheProjectWritesItsFilesAndAnnouncesThem)
 {
@@ -42,23 +67,11 @@ TEST_F(TambloProcess, CreatingTheProjectWritesItsFilesAndAnnouncesThem)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.exchange);
         zumo::test::BusRecorder bus;
-        QProcess tamblo;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("QT_QPA_PLATFORM", "offscreen");
-        env.insert("ZUMO_LANGUAGE", "ENGLISH");
-        env.insert("ZUMO_APPDATA_DIR", Q("appdata"));
-        env.insert("ZUMO_MESSAGEBOX_LOG", Q("boxes.log"));
-        env.insert("ZUMO_MESSAGEBOX_ANSWERS", "IDOK");
+        QProcessEnvironment env = Environment();
         env.insert("ZUMO_DIALOG_SCRIPT", Q("dialogs.txt"));
         env.insert("ZUMO_DIALOG_LOG", Q("dialogs.log"));
         env.insert("ZUMO_TAMBLO_COMMANDS", "1000,1001,1005");
-        tamblo.setProcessEnvironment(env);
-        tamblo.start(TambloProgram(), {"/VELMORA=" + Q("prog/Velmora.exe"), "/RESOURCEFOLDER=" + Q(c.exchange)});
-        const bool ended = tamblo.waitForFinished(30000);
-        if (!ended)
-            tamblo.kill();
-        ASSERT_TRUE(ended);
-        EXPECT_EQ(tamblo.exitCode(), 0);
+        ASSERT_TRUE(Run(env, {"/VELMORA=" + Q("prog/Velmora.exe"), "/RESOURCEFOLDER=" + Q(c.exchange)}));
         EXPECT_TRUE(Read("boxes.log").isEmpty()) << Read("boxes.log").toStdString();
 
         ASSERT_TRUE(bus.WaitFor(1, 5000));
@@ -85,6 +98,23 @@ TEST_F(TambloProcess, CreatingTheProjectWritesItsFilesAndAnnouncesThem)
             << list.toStdString();
         EXPECT_TRUE(list.contains("FILECNT=3\r\n[STARTMENU]\r\nFILE=Templ.ini\r\n")) << list.toStdString();
     }
+}
+
+// Started by hand: the trace boxes, then how to start it, and it ends by itself without an answer.
+TEST_F(TambloProcess, StartedWithoutTheAuthoringProgramItExplainsAndEnds)
+{
+    ASSERT_TRUE(QFileInfo(TambloProgram()).isFile());
+    zumo::test::BusRecorder bus;
+    ASSERT_TRUE(Run(Environment(), {"/TRACE=1"}));
+    const QList<QByteArray> boxes = Read("boxes.log").split('\n');
+    ASSERT_GE(boxes.size(), 3);
+    EXPECT_TRUE(boxes[0].startsWith("Tamblo\tTRACE \\n\\nCommandLine:\\n")) << boxes[0].toStdString();
+    EXPECT_TRUE(boxes[0].contains("/TRACE=1"));
+    EXPECT_TRUE(boxes[1].startsWith("Tamblo\tTRACE \\n\\n Template-Folder:\\n\t")) << boxes[1].toStdString();
+    EXPECT_TRUE(boxes[2].startsWith("Tamblo\tTo use the Tamblo, proceed as follows:")) << boxes[2].toStdString();
+    bus.WaitFor(1, 300);
+    for (const zumo::bus::BusMessage& message : bus.Messages())
+        EXPECT_NE(message.name, "TAMBLO_READY");
 }
 
 } // namespace

@@ -10,10 +10,22 @@ namespace tamblo {
 
 namespace {
 
-const CMenuResource& Background(const ResourceSets& sets) { return sets[0]; }
-const CMenuResource& TitleBar(const ResourceSets& sets) { return sets[1]; }
-const CMenuResource& MenuBar(const ResourceSets& sets) { return sets[2]; }
-const CMenuResource& Button(const ResourceSets& sets) { return sets[3]; }
+const CMenuResource& Background(const ResourceSets& sets)
+{
+    return sets[0];
+}
+const CMenuResource& TitleBar(const ResourceSets& sets)
+{
+    return sets[1];
+}
+const CMenuResource& MenuBar(const ResourceSets& sets)
+{
+    return sets[2];
+}
+const CMenuResource& Button(const ResourceSets& sets)
+{
+    return sets[3];
+}
 
 CString NameOf(const CString& path)
 {

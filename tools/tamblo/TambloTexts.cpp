@@ -62,7 +62,8 @@ void RegisterSelectDialog(const Texts& t)
     dialog.id = IDD_SELECT;
     dialog.language = t.language;
     dialog.caption = t.selectCaption;
-    zumo::DialogItem list = MakeDialogItem(ControlKind::ListCtrl, IDC_THUMBNAILS, "", LVS_SINGLESEL | LVS_SHOWSELALWAYS);
+    zumo::DialogItem list =
+        MakeDialogItem(ControlKind::ListCtrl, IDC_THUMBNAILS, "", LVS_SINGLESEL | LVS_SHOWSELALWAYS);
     list.width = 120;
     list.height = 262;
     zumo::DialogItem preview = MakeDialogItem(ControlKind::Static, IDC_PREVIEW, "");
@@ -82,12 +83,15 @@ void RegisterSelectDialog(const Texts& t)
 void RegisterTambloResources()
 {
     static const bool registered = [] {
-        const Texts german{LANG_GERMAN,         "Hintergrund-Bild ...", "Titel-Leiste ...", "Menu-Leiste ...",
-                           "Schaltflächen ...", "Projekt erstellen",    "Abbrechen",
-                           "Ein neues Projekt mit den gewählten Ressourcen erstellen:",
+        const Texts german{LANG_GERMAN,         "Hintergrund-Bild ...",
+                           "Titel-Leiste ...",  "Menu-Leiste ...",
+                           "Schaltflächen ...", "Projekt erstellen",
+                           "Abbrechen",         "Ein neues Projekt mit den gewählten Ressourcen erstellen:",
                            "Resource wählen"};
-        const Texts english{LANG_ENGLISH, "Background Image ...", "Title Bar ...", "Menu Bar ...", "Buttons ...",
-                            "Create project", "Cancel", "Create a new project with the selected resources:",
+        const Texts english{LANG_ENGLISH,     "Background Image ...",
+                            "Title Bar ...",  "Menu Bar ...",
+                            "Buttons ...",    "Create project",
+                            "Cancel",         "Create a new project with the selected resources:",
                             "Select Resource"};
         for (const Texts& t : {german, english}) {
             RegisterForm(t);
@@ -106,7 +110,8 @@ void RegisterTambloResources()
              {316, "Um den Tamblo zu nutzen gehen Sie so vor: \n\n"},
              {317, " - ZUMO-Vandora-Creator starten \n"},
              {318, " - von der Menu-Leiste wählen: \"Projekt - Neues Projekt\" \n"},
-             {319, " - Im Dialog \"Neues Projekt\" wählen: \n      \"Ein neues Projekt mit Hilfe des Tamblos erstellen\" \n"},
+             {319, " - Im Dialog \"Neues Projekt\" wählen: \n      \"Ein neues Projekt mit Hilfe des Tamblos "
+                   "erstellen\" \n"},
              {320, "Die Resource-Dateien können nicht über den Nobrak nachinstalliert werden. \n\n"},
              {321, "Bitte installieren Sie die Software neu. \n\n"},
              {IDS_DOWNLOAD, "Download: "},
@@ -116,13 +121,15 @@ void RegisterTambloResources()
             {{IDS_OLE_FAILED, "OLE initialization failed.  Make sure that the OLE libraries are the correct version."},
              {IDR_MAINFRAME, mainFrame},
              {IDS_APP_TITLE, "Tamblo"},
-             {IDS_INSTRUCTION1, "Select a background image and a title bar. \n The selection of a menu bar is optional. "
-                                "\n The selection of a button (Button) is optional but recommended. \n\n"},
+             {IDS_INSTRUCTION1,
+              "Select a background image and a title bar. \n The selection of a menu bar is optional. "
+              "\n The selection of a button (Button) is optional but recommended. \n\n"},
              {IDS_INSTRUCTION2, "Then click the \"Create Project\" - button."},
              {316, "To use the Tamblo, proceed as follows: \n\n"},
              {317, " - Start ZUMO-Vandora Creator \n"},
              {318, " - Select from the menu bar: \"Project - Project new...\" \n"},
-             {319, " - In the \"New Project\" dialog select: \n       \"Create new project with help of templates (Tamblo)\" \n"},
+             {319, " - In the \"New Project\" dialog select: \n       \"Create new project with help of templates "
+                   "(Tamblo)\" \n"},
              {320, "The resource files can not be installed with help of the Nobrak. \n\n"},
              {321, "Please reinstall the software. \n\n"},
              {IDS_DOWNLOAD, "Download: "},

@@ -71,19 +71,29 @@ TEST_F(ProjectFiles, BackgroundAndTitleBarListThreeFilesAndLeaveTheOtherPlacehol
     ASSERT_TRUE(Write(BackgroundAndTitleBar()));
     const QString lib = Q("lib");
     const QString expected = "ENCODING=UNICODE\r\n[APPLICATION]\r\nNAME=ZUMO-Vandora\r\nAPP=Tamblo\r\n[FILES]\r\n"
-                             "FILE-000=" + lib + "/Background\\bg1.bmp\r\n"
-                             "FILE-001=" + lib + "/Titlebar\\tb1.bmp\r\n"
-                             "FILE-002=" + lib + "/Titlebar/Data\\close1.bmp\r\n"
+                             "FILE-000=" +
+                             lib +
+                             "/Background\\bg1.bmp\r\n"
+                             "FILE-001=" +
+                             lib +
+                             "/Titlebar\\tb1.bmp\r\n"
+                             "FILE-002=" +
+                             lib +
+                             "/Titlebar/Data\\close1.bmp\r\n"
                              "FILECNT=3\r\n[STARTMENU]\r\nFILE=Templ.ini\r\n";
     EXPECT_EQ(Read("exchange/ResourceFiles.ini"), Utf16(expected));
 
     const CString page = Page();
-    EXPECT_GE(page.Find(CString(u"BACKGROUND=bg1.bmp\r\nAGAIN=%BACKGROUND-IMAGEFILE%\r\n")), 0) << page.toQString().toStdString();
-    EXPECT_GE(page.Find(CString(u"[IMAGE-000]\r\nFILE=tb1.bmp\r\n[BUTTON-000]\r\nFILE=close1.bmp\r\n")), 0) << page.toQString().toStdString();
-    EXPECT_GE(page.Find(CString(u"[IMAGE-MENUBAR]\r\nFILE=%MENUBAR-IMAGEFILE%\r\n")), 0) << page.toQString().toStdString();
+    EXPECT_GE(page.Find(CString(u"BACKGROUND=bg1.bmp\r\nAGAIN=%BACKGROUND-IMAGEFILE%\r\n")), 0)
+        << page.toQString().toStdString();
+    EXPECT_GE(page.Find(CString(u"[IMAGE-000]\r\nFILE=tb1.bmp\r\n[BUTTON-000]\r\nFILE=close1.bmp\r\n")), 0)
+        << page.toQString().toStdString();
+    EXPECT_GE(page.Find(CString(u"[IMAGE-MENUBAR]\r\nFILE=%MENUBAR-IMAGEFILE%\r\n")), 0)
+        << page.toQString().toStdString();
     // Without a button image only the first button path goes.
-    EXPECT_GE(page.Find(CString(u"[BUT-001]\r\nFILE=\r\n[BUT-002]\r\nFILE=%CURRENTDIR%\\RESOURCE\\%BUTTON-IMAGEFILE%\r\n")),
-              0)
+    EXPECT_GE(
+        page.Find(CString(u"[BUT-001]\r\nFILE=\r\n[BUT-002]\r\nFILE=%CURRENTDIR%\\RESOURCE\\%BUTTON-IMAGEFILE%\r\n")),
+        0)
         << page.toQString().toStdString();
     // The page keeps its CR LF lines: nothing is doubled on the way through.
     EXPECT_EQ(Read("exchange/Templ.ini").indexOf(QByteArray("\r\0\r\0", 4)), -1);

@@ -108,8 +108,10 @@ TEST_F(ResourceSelection, AThreeStateStripShowsAThirdOfItsHeightLessOne)
         bool threeState;
         bool thumbnail;
     } cases[] = {
-        {"bt_3s_a.bmp", 91, 30, true, false}, {"BT_3S_b.bmp", 90, 0, true, false},
-        {"plain.bmp", 90, 90, false, false},  {"bt_3s_c_tn.bmp", 91, 91, false, true},
+        {"bt_3s_a.bmp", 91, 30, true, false},
+        {"BT_3S_b.bmp", 90, 0, true, false},
+        {"plain.bmp", 90, 90, false, false},
+        {"bt_3s_c_tn.bmp", 91, 91, false, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -149,10 +151,10 @@ TEST_F(ResourceSelection, ThePreviewAddsUpTheChosenPartsAndKeepsAnEarlierCloseBu
     preview.SetResource(Choose(3, "Menubar", "mb1_tn.bmp"));
     preview.SetResource(Choose(4, "Button", "bt_3s_blue_tn.bmp"));
     paint();
-    EXPECT_EQ(page.pixelColor(300, 440), QColor(0, 0, 200));    // background
-    EXPECT_EQ(page.pixelColor(100, 10), QColor(0, 150, 0));     // title bar
-    EXPECT_EQ(page.pixelColor(590, 10), QColor(200, 0, 0));     // close button at its right end
-    EXPECT_EQ(page.pixelColor(300, 40), QColor(200, 200, 0));   // menu bar below it
+    EXPECT_EQ(page.pixelColor(300, 440), QColor(0, 0, 200));                // background
+    EXPECT_EQ(page.pixelColor(100, 10), QColor(0, 150, 0));                 // title bar
+    EXPECT_EQ(page.pixelColor(590, 10), QColor(200, 0, 0));                 // close button at its right end
+    EXPECT_EQ(page.pixelColor(300, 40), QColor(200, 200, 0));               // menu bar below it
     EXPECT_EQ(page.pixelColor(30, 80 + 60 * 5 + 5), QColor(100, 100, 250)); // the sixth button
     EXPECT_EQ(page.pixelColor(200, 100), QColor(0, 0, 200));
 

@@ -22,7 +22,10 @@ TEST_F(StartUp, TheCommandLineTakesTheSwitchesInAnyCaseAndKeepsTheValuesAsWritte
         bool trace;
     } cases[] = {
         {{CString(u"/VELMORA=") + P("Prog/Velmora.exe"), CString(u"/RESOURCEFOLDER=") + P("Work/_TambloFiles")},
-         "Prog/Velmora.exe", "Work/_TambloFiles", true, false},
+         "Prog/Velmora.exe",
+         "Work/_TambloFiles",
+         true,
+         false},
         {{CString(u"-velmora=") + P("Prog/Velmora.exe"), CString(u"/trace=1")}, "Prog/Velmora.exe", "", true, true},
         {{CString(u"/VELMORA=") + P("Prog/Missing.exe")}, "Prog/Missing.exe", "", false, false},
         {{CString(u"/TRACE=0"), CString(u"plain.txt")}, nullptr, "", false, false},

@@ -97,8 +97,8 @@ TEST_P(TambloWindow, WithoutTheAuthoringProgramItExplainsHowToStartAndTheFormFit
     // The title bars of the library beside the page composed with the background.
     CMenuPreview preview;
     const CString library = P("appdata/ZUMO/ZUMO-Vandora-Templates");
-    preview.SetResource(ResourceOfThumbnail(1, library + "/Background", library + "/Background/Thumbnail",
-                                            CString(), CString(u"bg1_tn.bmp")));
+    preview.SetResource(ResourceOfThumbnail(1, library + "/Background", library + "/Background/Thumbnail", CString(),
+                                            CString(u"bg1_tn.bmp")));
     zumo::test::DialogShot select{"tamblo-select", CTambloDlg::IDD,
                                   [&] {
                                       auto dialog = std::make_unique<CTambloDlg>();
