@@ -4,9 +4,9 @@
 
 #include <QHeaderView>
 #include <QIcon>
-#include <QPixmap>
 #include <QItemSelectionModel>
 #include <QMouseEvent>
+#include <QPixmap>
 #include <QTreeWidget>
 
 #include <set>

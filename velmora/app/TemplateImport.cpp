@@ -19,8 +19,7 @@ void CopyListedFile(const CString& source, const CString& workFolder, const CStr
 {
     if (source.IsEmpty() || !FileExists(source))
         return;
-    if ((!IsInside(source, workFolder) && !IsInside(source, libraryFolder)) ||
-        zumo::path::HasDotDotComponent(source)) {
+    if ((!IsInside(source, workFolder) && !IsInside(source, libraryFolder)) || zumo::path::HasDotDotComponent(source)) {
         result.outside.push_back(source);
         return;
     }
