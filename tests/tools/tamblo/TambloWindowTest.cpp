@@ -9,6 +9,7 @@
 #include "tools/tamblo/TambloTexts.h"
 
 #include "platform/core/MessageBox.h"
+#include "platform/core/Registry.h"
 #include "platform/ui/CFrameWnd.h"
 #include "platform/ui/DialogScript.h"
 #include "platform/ui/StringTable.h"
@@ -165,6 +166,47 @@ TEST_F(TambloApp, ChoosingBackgroundAndTitleBarEnablesTheRestAndCreatingAnnounce
     EXPECT_EQ(answers.Messages()[0].lParam, 0);
     EXPECT_TRUE(QFileInfo::exists(Q("exchange/ResourceFiles.ini")));
     EXPECT_TRUE(QFileInfo::exists(Q("exchange/Templ.ini")));
+}
+
+// Started by the authoring program without a library: the update manager cannot bring it, so the
+// box says where to download it and the form stays; with another installer the box names the
+// missing folder and Tamblo ends.
+TEST_F(TambloApp, WithoutALibraryTheBoxDependsOnTheInstaller)
+{
+    zumo::test::ScopedEnv language("ZUMO_LANGUAGE", "ENGLISH");
+    zumo::SetResourceLanguage(LANG_ENGLISH);
+    QDir(Q("appdata")).removeRecursively();
+    zumo::registry::AppProfile profile; // no folder kept from an earlier case
+    profile.SetRegistryKey(CString(u"ZU-MO"));
+    profile.SetProfileName(CString(u"ZUMO-Tamblo"));
+    profile.WriteProfileStringW(CString(u"Settings"), CString(u"TEMPLATEFOLDER"), CString());
+    const struct {
+        const char* installer;
+        const char* box;
+        bool ends;
+    } cases[] = {
+        {"Nobrak",
+         "The resource files can not be installed with help of the Nobrak. \n\nPlease reinstall the software. "
+         "\n\nDownload: https://www.zu-mo.de/en/download",
+         false},
+        {"Setup", "The folder for the templates is no longer available: \n\n", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.installer);
+        zumo::MessageBoxInterceptor boxes;
+        m_app = std::make_unique<CTambloApp>();
+        ASSERT_TRUE(m_app->InitInstance());
+        EXPECT_TRUE(m_app->m_strTemplateFolder.IsEmpty());
+        m_app->m_bStartedByVelmora = TRUE;
+        m_app->m_strInstaller = c.installer;
+        ASSERT_TRUE(zumo::test::ProcessEventsUntil([&] { return boxes.Count() == 1; }));
+        EXPECT_EQ(boxes.Last().text, CString(c.box));
+        zumo::test::ProcessEvents(100);
+        EXPECT_EQ(m_app->m_pMainWnd == nullptr, c.ends);
+        if (m_app->m_pMainWnd)
+            m_app->m_pMainWnd->DestroyWindow();
+        m_app.reset();
+    }
 }
 
 } // namespace
