@@ -8,14 +8,14 @@
 #include "companions/shared/CMessageManager.h"
 #include "foundation/FileHelpers.h"
 #include "foundation/PathHelpers.h"
+#include "foundation/Record.h"
+#include "foundation/StringHelpers.h"
+#include "platform/core/FileSystem.h"
 #include "platform/core/MessageBox.h"
 #include "platform/ui/CFrameWnd.h"
 #include "platform/ui/ProcessBus.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/StringTable.h"
-
-#include <QByteArray>
-#include <QString>
 
 IMPLEMENT_DYNCREATE(CTambloView, CFormView)
 
@@ -25,12 +25,15 @@ namespace {
 std::deque<UINT> ScriptedCommands()
 {
     std::deque<UINT> commands;
-    const QByteArray text = qgetenv("ZUMO_TAMBLO_COMMANDS");
-    for (const QByteArray& part : text.split(',')) {
-        bool number = false;
-        const UINT command = QString::fromLatin1(part.trimmed()).toUInt(&number);
-        if (number)
-            commands.push_back(command);
+    CString text;
+    if (GetEnvironmentVariableW(CString(u"ZUMO_TAMBLO_COMMANDS"), text) == 0)
+        return commands;
+    while (!text.IsEmpty()) {
+        CString part;
+        SplitAtSeparator(part, text, CString(u","));
+        part.Trim();
+        if (const int command = ParseLeadingInt(part); command > 0)
+            commands.push_back(static_cast<UINT>(command));
     }
     return commands;
 }
