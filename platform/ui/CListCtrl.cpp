@@ -1,8 +1,12 @@
 #include "CListCtrl.h"
 
+#include "CImageList.h"
+
 #include <QHeaderView>
+#include <QIcon>
 #include <QItemSelectionModel>
 #include <QMouseEvent>
+#include <QPixmap>
 #include <QTreeWidget>
 
 #include <algorithm>
@@ -197,6 +201,28 @@ int CListCtrl::InsertItem(int item, const CString& text)
     row->setText(0, text.toQString());
     view->insertTopLevelItem(item, row);
     return item;
+}
+
+int CListCtrl::InsertItem(int item, const CString& text, int image)
+{
+    const int row = InsertItem(item, text);
+    if (QTreeWidgetItem* inserted = RowOf(this, row); inserted && m_pSmallImages) {
+        const QImage picture = m_pSmallImages->GetImage(image);
+        if (!picture.isNull())
+            inserted->setIcon(0, QIcon(QPixmap::fromImage(picture)));
+    }
+    return row;
+}
+
+CImageList* CListCtrl::SetImageList(CImageList* imageList, int kind)
+{
+    if (kind != LVSIL_SMALL)
+        return nullptr;
+    CImageList* previous = m_pSmallImages;
+    m_pSmallImages = imageList;
+    if (QTreeWidget* view = ViewOf(this); view && imageList)
+        view->setIconSize(QSize(imageList->GetImageWidth(), imageList->GetImageHeight()));
+    return previous;
 }
 
 BOOL CListCtrl::SetItemText(int item, int subItem, const CString& text)

@@ -8,6 +8,8 @@
 
 #include "CommonControls.h"
 
+class CImageList;
+
 // List control styles.
 constexpr DWORD LVS_REPORT = 0x0001;
 constexpr DWORD LVS_SINGLESEL = 0x0004;
@@ -77,6 +79,11 @@ public:
 
     // Gives the new row's index (the end when past it), -1 on failure.
     int InsertItem(int item, const CString& text);
+    // A row showing the picture of the small image list's index beside its text.
+    int InsertItem(int item, const CString& text, int image);
+    // The list whose pictures the rows show (LVSIL_SMALL, CImageList.h); the caller keeps it. Gives
+    // the previous one.
+    CImageList* SetImageList(CImageList* imageList, int kind);
     BOOL SetItemText(int item, int subItem, const CString& text);
     CString GetItemText(int item, int subItem) const;
     BOOL DeleteItem(int item);
@@ -104,5 +111,6 @@ protected:
 
 private:
     DWORD m_extendedStyle = 0;
+    CImageList* m_pSmallImages = nullptr;
     zumo::detail::SignalContext m_signals;
 };

@@ -335,7 +335,7 @@ void CVelmoraApp::ImportTemplateProject()
     const CString resourceFolder = Joined(m_state.m_project.m_strProjectFolder, m_state.m_project.m_strResourceFolder);
     m_state.m_project.Reset();
 
-    const TemplateImportResult result = ImportTemplateFiles(work, resourceFolder);
+    const TemplateImportResult result = ImportTemplateFiles(work, resourceFolder, TemplateLibraryFolder());
     OpenProjectFile(projectFile);
     SaveProject();
     wait.DestroyWindow();

@@ -5,15 +5,21 @@
 #include "foundation/PathHelpers.h"
 #include "foundation/Record.h"
 #include "platform/core/PathRules.h"
+#include "platform/core/Registry.h"
 
 namespace {
 
-void CopyListedFile(const CString& source, const CString& workFolder, const CString& target,
-                    TemplateImportResult& result)
+bool IsInside(const CString& path, const CString& folder)
+{
+    return !folder.IsEmpty() && zumo::path::IsInsideFolder(path, folder);
+}
+
+void CopyListedFile(const CString& source, const CString& workFolder, const CString& libraryFolder,
+                    const CString& target, TemplateImportResult& result)
 {
     if (source.IsEmpty() || !FileExists(source))
         return;
-    if (!zumo::path::IsInsideFolder(source, workFolder) || zumo::path::HasDotDotComponent(source)) {
+    if ((!IsInside(source, workFolder) && !IsInside(source, libraryFolder)) || zumo::path::HasDotDotComponent(source)) {
         result.outside.push_back(source);
         return;
     }
@@ -25,7 +31,8 @@ void CopyListedFile(const CString& source, const CString& workFolder, const CStr
 
 } // namespace
 
-TemplateImportResult ImportTemplateFiles(const CString& workFolder, const CString& resourceFolder)
+TemplateImportResult ImportTemplateFiles(const CString& workFolder, const CString& resourceFolder,
+                                         const CString& libraryFolder)
 {
     TemplateImportResult result;
     CString listPath;
@@ -45,14 +52,26 @@ TemplateImportResult ImportTemplateFiles(const CString& workFolder, const CStrin
         GetFileNamePart(path, name);
         CString target;
         BuildPath(resourceFolder, name, target);
-        CopyListedFile(path, workFolder, target, result);
+        CopyListedFile(path, workFolder, libraryFolder, target, result);
     }
     CString startPage;
     list.GetString(CString(u"STARTMENU"), CString(u"FILE"), startPage, CString());
+    if (!startPage.IsEmpty() && zumo::path::IsSafeRelativeName(startPage)) {
+        const CString name = startPage;
+        BuildPath(workFolder, name, startPage);
+    }
     CString target;
     BuildPath(resourceFolder, CString(u"START.MENU"), target);
-    CopyListedFile(startPage, workFolder, target, result);
+    CopyListedFile(startPage, workFolder, CString(), target, result);
     return result;
+}
+
+CString TemplateLibraryFolder()
+{
+    zumo::registry::AppProfile profile;
+    profile.SetRegistryKey(CString(u"ZU-MO"));
+    profile.SetProfileName(CString(u"ZUMO-Tamblo"));
+    return profile.GetProfileStringW(CString(u"Settings"), CString(u"TEMPLATEFOLDER"));
 }
 
 CString TemplateImportReport(const TemplateImportResult& result, bool german)

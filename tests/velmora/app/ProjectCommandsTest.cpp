@@ -230,6 +230,33 @@ TEST_F(ProjectCommandsTest, TheTemplateImportCopiesListedFilesInsideTheWorkFolde
     EXPECT_TRUE(TemplateImportReport(result, true).toQString().contains("konnten nicht kopiert"));
 }
 
+// The template browser lists the pictures of its library by full path and names its start page
+// "Templ.ini" in the work folder.
+TEST_F(ProjectCommandsTest, TheTemplateImportTakesTheLibrarysPicturesAndTheStartPageOfTheWorkFolder)
+{
+    const QString work = "repo/_TambloFiles";
+    Touch("library/Background/bg.bmp", "bg");
+    Touch("library/Titlebar/Data/close.bmp", "close");
+    Touch(work + "/Templ.ini", "page");
+    Touch("elsewhere/secret.txt", "secret");
+    const QString list = QString("[FILES]\nFILE-000=%1\nFILE-001=%2\nFILE-002=%3\nFILECNT=3\n[STARTMENU]\nFILE=Templ.ini\n")
+                             .arg(Q("library/Background/bg.bmp"), Q("library/Titlebar/Data/close.bmp"),
+                                  Q("library/../elsewhere/secret.txt"));
+    Write(work + "/ResourceFiles.ini", list.toUtf8());
+    QDir().mkpath(Q("target"));
+
+    const TemplateImportResult result = ImportTemplateFiles(P(work), P("target"), P("library"));
+    QStringList copied = Entries("target");
+    copied.sort();
+    EXPECT_EQ(copied, (QStringList{"START.MENU", "bg.bmp", "close.bmp"}));
+    EXPECT_EQ(Read("target/START.MENU"), "page");
+    ASSERT_EQ(result.outside.size(), 1u);
+    // Without the library its pictures stay outside.
+    QDir(Q("target")).removeRecursively();
+    QDir().mkpath(Q("target"));
+    EXPECT_EQ(ImportTemplateFiles(P(work), P("target"), CString()).outside.size(), 3u);
+}
+
 TEST_F(ProjectCommandsTest, TheTemplateAnswerMakesAProjectFromTheBrowsersFiles)
 {
     State().m_strRepositoryFolder = P("repo");
