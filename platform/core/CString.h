@@ -110,6 +110,14 @@ public:
         m_text += QChar(ch);
         return *this;
     }
+    // Appends text of one code unit per byte (U+0000..U+00FF), such as an ASCII literal.
+    CString& AppendLatin1(std::string_view text)
+    {
+        m_text.append(QLatin1String(text.data(), static_cast<qsizetype>(text.size())));
+        return *this;
+    }
+    // Room for `length` code units without reallocating; the text stays as it is.
+    void Preallocate(int length) { m_text.reserve(length); }
     int Insert(int index, const CString& text);
     int Delete(int index, int count = 1);
 

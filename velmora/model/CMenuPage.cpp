@@ -15,6 +15,7 @@
 
 #include <QSysInfo>
 
+#include <algorithm>
 #include <memory>
 #include <string_view>
 
@@ -74,6 +75,15 @@ bool EndsAt(QStringView line, qsizetype end, std::string_view word)
     return WordAt(line, end - static_cast<qsizetype>(word.size()), word);
 }
 
+// The first place of `unit` in the text from `from` on; -1 when there is none.
+qsizetype FindUnit(QStringView text, char16_t unit, qsizetype from)
+{
+    const char16_t* begin = text.utf16();
+    const char16_t* end = begin + text.size();
+    const char16_t* found = std::find(begin + from, end, unit);
+    return found == end ? -1 : found - begin;
+}
+
 // The first places of the inner keys that decide whether a line counts, found in one walk over its
 // "=" signs (every key ends at one, so the first "=" that ends a key is its first occurrence).
 struct InnerKeys {
@@ -86,7 +96,7 @@ struct InnerKeys {
 InnerKeys FindInnerKeys(QStringView line)
 {
     InnerKeys found;
-    for (qsizetype eq = line.indexOf(u'='); eq >= 0; eq = line.indexOf(u'=', eq + 1)) {
+    for (qsizetype eq = FindUnit(line, u'=', 0); eq >= 0; eq = FindUnit(line, u'=', eq + 1)) {
         if (found.func < 0 && EndsAt(line, eq, "FUNC"))
             found.func = eq - 4;
         if (found.color < 0 && eq + 1 < line.size() && line.at(eq + 1) == u'(' && EndsAt(line, eq, "COLOR"))
@@ -165,7 +175,7 @@ CString ChecksumOfLines(QStringView all, qsizetype& joinedLength)
     joinedLength = 0;
     qsizetype start = 0;
     while (start < all.size()) {
-        qsizetype end = all.indexOf(u'\n', start);
+        qsizetype end = FindUnit(all, u'\n', start);
         if (end < 0)
             end = all.size();
         const bool crBeforeLf = end > start && end < all.size() && all.at(end - 1) == u'\r';
