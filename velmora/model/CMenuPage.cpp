@@ -16,8 +16,13 @@
 #include <QSysInfo>
 
 #include <algorithm>
+#include <bit>
 #include <memory>
 #include <string_view>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 IMPLEMENT_DYNAMIC(CMenuPage, CObject)
 
@@ -80,7 +85,18 @@ qsizetype FindUnit(QStringView text, char16_t unit, qsizetype from)
 {
     const char16_t* begin = text.utf16();
     const char16_t* end = begin + text.size();
-    const char16_t* found = std::find(begin + from, end, unit);
+    const char16_t* p = begin + from;
+#ifdef __SSE2__
+    // Eight units at a time: the checksum walks every line of the page twice.
+    const __m128i wanted = _mm_set1_epi16(static_cast<short>(unit));
+    for (; end - p >= 8; p += 8) {
+        const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        const int mask = _mm_movemask_epi8(_mm_cmpeq_epi16(units, wanted));
+        if (mask != 0)
+            return (p - begin) + std::countr_zero(static_cast<unsigned>(mask)) / 2;
+    }
+#endif
+    const char16_t* found = std::find(p, end, unit);
     return found == end ? -1 : found - begin;
 }
 
