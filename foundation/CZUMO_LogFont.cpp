@@ -37,20 +37,18 @@ CString CZUMO_LogFont::GetFaceName() const
 
 void CZUMO_LogFont::WriteRecord(CString& record) const
 {
-    // "(face,height,width,...)": the face name, then each number as "%d" writes it.
-    QString value;
-    value.reserve(64);
-    value += u'(';
-    value += GetFaceName().toQString();
+    // "FONT=(face,height,width,...)": the face name, then each number as "%d" writes it.
+    record.AppendLatin1("FONT=(");
+    record += GetFaceName();
     for (const int number :
          {int(m_lf.lfHeight), int(m_lf.lfWidth), int(m_lf.lfEscapement), int(m_lf.lfOrientation), int(m_lf.lfWeight),
           int(m_lf.lfItalic), int(m_lf.lfUnderline), int(m_lf.lfStrikeOut), int(m_lf.lfCharSet),
           int(m_lf.lfOutPrecision), int(m_lf.lfClipPrecision), int(m_lf.lfQuality), int(m_lf.lfPitchAndFamily)}) {
-        value += u',';
-        value += QString::number(number);
+        record += u',';
+        AppendDecimal(record, number);
     }
-    value += u')';
-    AddRecordString(record, "FONT", CString(std::move(value)));
+    record += u')';
+    record += RECORD_SEPARATOR;
 }
 
 void CZUMO_LogFont::ReadRecord(const CString& record)

@@ -3,8 +3,10 @@
 #include "StringHelpers.h"
 
 #include <algorithm>
+#include <charconv>
 #include <climits>
 #include <initializer_list>
+#include <string_view>
 
 namespace {
 
@@ -39,62 +41,149 @@ int FindRecordKey(const CString& record, const CString& key)
     return -1;
 }
 
+void AppendDecimal(CString& text, int value)
+{
+    char digits[16];
+    const auto result = std::to_chars(digits, digits + sizeof digits, value);
+    text.AppendLatin1(std::string_view(digits, static_cast<std::size_t>(result.ptr - digits)));
+}
+
+namespace {
+
+// Appends "(a,b,...)" of decimal numbers.
+void AppendNumberList(CString& text, std::initializer_list<int> numbers)
+{
+    text += u'(';
+    bool first = true;
+    for (const int number : numbers) {
+        if (!first)
+            text += u',';
+        first = false;
+        AppendDecimal(text, number);
+    }
+    text += u')';
+}
+
+void AppendRect(CString& text, const RECT& rect)
+{
+    AppendNumberList(text, {rect.left, rect.top, rect.right, rect.bottom});
+}
+
+void AppendColor(CString& text, COLORREF color)
+{
+    AppendNumberList(text, {int(GetRValue(color)), int(GetGValue(color)), int(GetBValue(color))});
+}
+
+// "KEY=": the start of every entry.
+void AppendKey(CString& record, const CString& key)
+{
+    record += key;
+    record += u'=';
+}
+
+void AppendKey(CString& record, const char* key)
+{
+    record.AppendLatin1(key);
+    record += u'=';
+}
+
+template <class Key> void AddString(CString& record, const Key& key, const CString& value)
+{
+    AppendKey(record, key);
+    record += value;
+    record += RECORD_SEPARATOR;
+}
+
+template <class Key> void AddInt(CString& record, const Key& key, int value)
+{
+    AppendKey(record, key);
+    AppendDecimal(record, value);
+    record += RECORD_SEPARATOR;
+}
+
+template <class Key> void AddRect(CString& record, const Key& key, const RECT& rect)
+{
+    AppendKey(record, key);
+    AppendRect(record, rect);
+    record += RECORD_SEPARATOR;
+}
+
+template <class Key> void AddColor(CString& record, const Key& key, COLORREF color)
+{
+    AppendKey(record, key);
+    AppendColor(record, color);
+    record += RECORD_SEPARATOR;
+}
+
+} // namespace
+
 void AddRecordKey(CString& keyList, const CString& key)
 {
     keyList += key;
     keyList += RECORD_SEPARATOR;
 }
 
+void AddRecordKey(CString& keyList, const char* key)
+{
+    keyList.AppendLatin1(key);
+    keyList += RECORD_SEPARATOR;
+}
+
 void AddRecordString(CString& record, const CString& key, const CString& value)
 {
-    record += key;
-    record += u'=';
-    record += value;
-    record += RECORD_SEPARATOR;
+    AddString(record, key, value);
+}
+
+void AddRecordString(CString& record, const char* key, const CString& value)
+{
+    AddString(record, key, value);
 }
 
 void AddRecordInt(CString& record, const CString& key, int value)
 {
-    AddRecordString(record, key, IntToString(value));
+    AddInt(record, key, value);
+}
+
+void AddRecordInt(CString& record, const char* key, int value)
+{
+    AddInt(record, key, value);
 }
 
 void AddRecordBool(CString& record, const CString& key, bool value)
 {
-    AddRecordString(record, key, BoolToString(value));
+    AddInt(record, key, value ? 1 : 0);
+}
+
+void AddRecordBool(CString& record, const char* key, bool value)
+{
+    AddInt(record, key, value ? 1 : 0);
 }
 
 void AddRecordRect(CString& record, const CString& key, const RECT& rect)
 {
-    AddRecordString(record, key, RectToString(rect));
+    AddRect(record, key, rect);
+}
+
+void AddRecordRect(CString& record, const char* key, const RECT& rect)
+{
+    AddRect(record, key, rect);
 }
 
 void AddRecordColor(CString& record, const CString& key, COLORREF color)
 {
-    AddRecordString(record, key, ColorToString(color));
+    AddColor(record, key, color);
 }
 
-namespace {
-
-// "(a,b,...)" of decimal numbers, as "%d" writes them.
-CString NumberList(std::initializer_list<int> numbers)
+void AddRecordColor(CString& record, const char* key, COLORREF color)
 {
-    QString text;
-    text.reserve(static_cast<qsizetype>(numbers.size()) * 5 + 2);
-    text += u'(';
-    for (const int number : numbers) {
-        if (text.size() > 1)
-            text += u',';
-        text += QString::number(number);
-    }
-    text += u')';
-    return CString(std::move(text));
+    AddColor(record, key, color);
 }
-
-} // namespace
 
 CString IntToString(int value)
 {
-    return CString(QString::number(value));
+    CString text;
+    AppendDecimal(text, value);
+    return text;
 }
 
 CString BoolToString(bool value)
@@ -104,12 +193,16 @@ CString BoolToString(bool value)
 
 CString RectToString(const RECT& rect)
 {
-    return NumberList({rect.left, rect.top, rect.right, rect.bottom});
+    CString text;
+    AppendRect(text, rect);
+    return text;
 }
 
 CString ColorToString(COLORREF color)
 {
-    return NumberList({int(GetRValue(color)), int(GetGValue(color)), int(GetBValue(color))});
+    CString text;
+    AppendColor(text, color);
+    return text;
 }
 
 int ParseLeadingInt(const CString& text)

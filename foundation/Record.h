@@ -18,10 +18,20 @@ void AddRecordInt(CString& record, const CString& key, int value);
 void AddRecordBool(CString& record, const CString& key, bool value);
 void AddRecordRect(CString& record, const CString& key, const RECT& rect);
 void AddRecordColor(CString& record, const CString& key, COLORREF color);
+// The same writers for a key given as an ASCII literal: the key is appended as it stands.
+void AddRecordKey(CString& keyList, const char* key);
+void AddRecordString(CString& record, const char* key, const CString& value);
+void AddRecordInt(CString& record, const char* key, int value);
+void AddRecordBool(CString& record, const char* key, bool value);
+void AddRecordRect(CString& record, const char* key, const RECT& rect);
+void AddRecordColor(CString& record, const char* key, COLORREF color);
 
 // The largest coordinate a rectangle read from a record keeps (larger ones are clamped to it, smaller
 // ones to its negative): sums and differences of two coordinates stay in the int range.
 constexpr int kMaxCoordinate = INT_MAX / 2;
+
+// Appends a number as "%d" writes it (for values built straight into a record).
+void AppendDecimal(CString& text, int value);
 
 // Value forms: "%d", "1"/"0", "(left,top,right,bottom)", "(red,green,blue)".
 CString IntToString(int value);

@@ -110,6 +110,18 @@ public:
         m_text += QChar(ch);
         return *this;
     }
+    // Appends text of one code unit per byte (U+0000..U+00FF), such as an ASCII literal.
+    CString& AppendLatin1(std::string_view text)
+    {
+        const qsizetype at = m_text.size();
+        m_text.resize(at + static_cast<qsizetype>(text.size())); // grows geometrically
+        char16_t* out = reinterpret_cast<char16_t*>(m_text.data()) + at;
+        for (const char c : text)
+            *out++ = static_cast<unsigned char>(c);
+        return *this;
+    }
+    // Room for `length` code units without reallocating; the text stays as it is.
+    void Preallocate(int length) { m_text.reserve(length); }
     int Insert(int index, const CString& text);
     int Delete(int index, int count = 1);
 

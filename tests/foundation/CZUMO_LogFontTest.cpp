@@ -26,9 +26,9 @@ TEST(CZUMO_LogFont, WritesTheFontEntryInFieldOrder)
     font.SetFaceName("Courier New");
     font.m_lf.lfItalic = 255;
     font.m_lf.lfPitchAndFamily = 49;
-    record.Empty();
+    record = "TEXT=a¶";
     font.WriteRecord(record);
-    EXPECT_EQ(record, CString("FONT=(Courier New,-11,0,0,0,400,255,0,0,1,0,0,0,49)¶"));
+    EXPECT_EQ(record, CString("TEXT=a¶FONT=(Courier New,-11,0,0,0,400,255,0,0,1,0,0,0,49)¶"));
 }
 
 TEST(CZUMO_LogFont, ReadRecordRoundTripsEveryField)

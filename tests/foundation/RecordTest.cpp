@@ -23,6 +23,36 @@ TEST(Record, WritersAppendEntriesInOrder)
     EXPECT_EQ(keys, CString("TEXT¶FONT¶"));
 }
 
+TEST(Record, KeysGivenAsTextWriteTheSameEntriesAsLiteralKeys)
+{
+    const CString text("TEXT");
+    const RECT rect{-2147483647 - 1, 0, 2147483647, -5};
+    CString fromLiterals("A=1¶");
+    CString fromTexts("A=1¶");
+    AddRecordString(fromLiterals, "TEXT", "ä=x");
+    AddRecordString(fromTexts, text, "ä=x");
+    AddRecordInt(fromLiterals, "TEXT", -2147483647 - 1);
+    AddRecordInt(fromTexts, text, -2147483647 - 1);
+    AddRecordBool(fromLiterals, "TEXT", true);
+    AddRecordBool(fromTexts, text, true);
+    AddRecordRect(fromLiterals, "TEXT", rect);
+    AddRecordRect(fromTexts, text, rect);
+    AddRecordColor(fromLiterals, "TEXT", RGB(0, 7, 255));
+    AddRecordColor(fromTexts, text, RGB(0, 7, 255));
+    AddRecordKey(fromLiterals, "TEXT");
+    AddRecordKey(fromTexts, text);
+    EXPECT_EQ(fromLiterals, CString("A=1¶TEXT=ä=x¶TEXT=-2147483648¶TEXT=1¶TEXT=(-2147483648,0,2147483647,-5)¶"
+                                    "TEXT=(0,7,255)¶TEXT¶"));
+    EXPECT_EQ(fromTexts, fromLiterals);
+
+    for (const int value : {0, 9, -1, 10, 2147483647, -2147483647 - 1}) {
+        CString appended("x");
+        AppendDecimal(appended, value);
+        EXPECT_EQ(appended, CString("x") + CString(QString::number(value)));
+        EXPECT_EQ(IntToString(value), CString(QString::number(value)));
+    }
+}
+
 TEST(Record, GetRecordStringFindsAKeyOnlyWhereAnEntryStarts)
 {
     struct Case {

@@ -133,7 +133,8 @@ CLink& CLink::Assign(const CLink& source)
 void CLink::ReplaceInFiles(const CString& search, const CString& replacement)
 {
     for (CString* field : {&m_strDocFile, &m_strParamFile, &m_strExeFile, &m_strFolderFile, &m_strErrorFile})
-        ReplaceAll(*field, search, replacement);
+        if (field->Find(search) >= 0) // without an occurrence nothing is replaced
+            ReplaceAll(*field, search, replacement);
 }
 
 void CLink::GetKeyList(CString& keyList)
@@ -146,7 +147,7 @@ void CLink::GetKeyList(CString& keyList)
 
 void CLink::WriteRecord(CString& record) const
 {
-    record.Empty();
+    record.Truncate(0); // keeps the room reserved by the caller
     AddRecordString(record, "LINKTEXT", StoredLinkText(m_strLinkText));
     AddRecordString(record, "FUNC", m_Function.GetCurrentName());
     for (const Field& f : kFields)

@@ -15,8 +15,14 @@
 
 #include <QSysInfo>
 
+#include <algorithm>
+#include <bit>
 #include <memory>
 #include <string_view>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 IMPLEMENT_DYNAMIC(CMenuPage, CObject)
 
@@ -74,6 +80,26 @@ bool EndsAt(QStringView line, qsizetype end, std::string_view word)
     return WordAt(line, end - static_cast<qsizetype>(word.size()), word);
 }
 
+// The first place of `unit` in the text from `from` on; -1 when there is none.
+qsizetype FindUnit(QStringView text, char16_t unit, qsizetype from)
+{
+    const char16_t* begin = text.utf16();
+    const char16_t* end = begin + text.size();
+    const char16_t* p = begin + from;
+#ifdef __SSE2__
+    // Eight units at a time: the checksum walks every line of the page twice.
+    const __m128i wanted = _mm_set1_epi16(static_cast<short>(unit));
+    for (; end - p >= 8; p += 8) {
+        const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        const int mask = _mm_movemask_epi8(_mm_cmpeq_epi16(units, wanted));
+        if (mask != 0)
+            return (p - begin) + std::countr_zero(static_cast<unsigned>(mask)) / 2;
+    }
+#endif
+    const char16_t* found = std::find(p, end, unit);
+    return found == end ? -1 : found - begin;
+}
+
 // The first places of the inner keys that decide whether a line counts, found in one walk over its
 // "=" signs (every key ends at one, so the first "=" that ends a key is its first occurrence).
 struct InnerKeys {
@@ -86,7 +112,7 @@ struct InnerKeys {
 InnerKeys FindInnerKeys(QStringView line)
 {
     InnerKeys found;
-    for (qsizetype eq = line.indexOf(u'='); eq >= 0; eq = line.indexOf(u'=', eq + 1)) {
+    for (qsizetype eq = FindUnit(line, u'=', 0); eq >= 0; eq = FindUnit(line, u'=', eq + 1)) {
         if (found.func < 0 && EndsAt(line, eq, "FUNC"))
             found.func = eq - 4;
         if (found.color < 0 && eq + 1 < line.size() && line.at(eq + 1) == u'(' && EndsAt(line, eq, "COLOR"))
@@ -165,7 +191,7 @@ CString ChecksumOfLines(QStringView all, qsizetype& joinedLength)
     joinedLength = 0;
     qsizetype start = 0;
     while (start < all.size()) {
-        qsizetype end = all.indexOf(u'\n', start);
+        qsizetype end = FindUnit(all, u'\n', start);
         if (end < 0)
             end = all.size();
         const bool crBeforeLf = end > start && end < all.size() && all.at(end - 1) == u'\r';

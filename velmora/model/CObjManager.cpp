@@ -47,6 +47,9 @@ void PutPosition(CString& record, const RECT& rect)
     }
 }
 
+// Room reserved for an object's record: most fit, so building one rarely reallocates.
+constexpr int kRecordRoom = 512;
+
 // prefix + "%03d": loading asks for every number of every object kind, so the common case is built
 // without the printf machinery.
 CString SectionName(const char* prefix, int number)
@@ -647,6 +650,7 @@ template <class Test> bool CObjManager::SaveNumbered(CProfile& profile, const ch
         if (!test(object))
             continue;
         CString record;
+        record.Preallocate(kRecordRoom);
         object->WriteRecord(record);
         ok = profile.WriteSection(SectionName(prefix, number++), record) && ok;
     }
@@ -700,8 +704,10 @@ bool CObjManager::WriteButtonSection(CProfile& profile, const CString& section, 
     if (!m_strProjectFolder.IsEmpty())
         button->m_Link.ReplaceInFiles(m_strProjectFolder, kPlaceholder);
     CString record;
+    record.Preallocate(2 * kRecordRoom);
     button->WriteButtonKeys(record);
     CString link;
+    link.Preallocate(kRecordRoom);
     button->m_Link.WriteRecord(link);
     ReplaceChar(link, RECORD_SEPARATOR, NESTED_RECORD_SEPARATOR);
     AddRecordString(record, "LINK", link);

@@ -193,7 +193,8 @@ void CUIBasisObj::SetText(const CString& text)
 CString CUIBasisObj::GetRecordText() const
 {
     CString stored(m_strText);
-    LineBreaksToBR(stored);
+    if (stored.Find(u'\n') >= 0 || stored.Find(u'\r') >= 0) // only line breaks change
+        LineBreaksToBR(stored);
     return stored;
 }
 

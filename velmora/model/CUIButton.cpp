@@ -95,7 +95,7 @@ void CUIButton::ReadButtonRecord(const CString& record)
 
 void CUIButton::WriteButtonKeys(CString& record) const
 {
-    record.Empty();
+    record.Truncate(0); // keeps the room reserved by the caller
     AddRecordString(record, "TYPE", GetButtonType());
     AddRecordRect(record, "POSITION", m_rect);
     AddRecordColor(record, "TEXTCOLOR", m_crText);
