@@ -2,9 +2,11 @@
 
 #include "companions/jostal/CJostalDoc.h"
 #include "companions/jostal/CJostalView.h"
+#include "companions/jostal/JostalPaths.h"
 #include "companions/jostal/JostalTexts.h"
 #include "companions/jostal/MainFrame.h"
 
+#include "foundation/FileHelpers.h"
 #include "foundation/StringHelpers.h"
 #include "platform/core/RegisteredMessage.h"
 #include "platform/ui/CSingleDocTemplate.h"
@@ -40,6 +42,7 @@ BOOL CJostalApp::InitInstance()
     m_nId = 0;
     ParseCommandLine(m_cmdInfo);
     TakeCommandLine(m_cmdInfo);
+    StartEarlyRun();
 
     CCommandLineInfo shellCommand; // a new, empty document whatever plain arguments were given
     if (!ProcessShellCommand(shellCommand))
@@ -66,6 +69,26 @@ void CJostalApp::TakeCommandLine(const CMyCommandLineInfo& info)
     const CString placeholder(u"%CURRENTDIR%");
     if (m_strRun.Find(placeholder) >= 0)
         ReplaceFirst(m_strRun, placeholder, m_strDestinationFolder);
+}
+
+void CJostalApp::StartEarlyRun()
+{
+    // The same tests as the view's check: a run it would refuse is not started.
+    if (m_strSourceFolder.IsEmpty() || m_strDestinationFolder.IsEmpty() || !FileExists(m_strSourceFolder) ||
+        !FileExists(m_strDestinationFolder))
+        return;
+    auto run = std::make_unique<CJostalRun>();
+    if (run->Start({jostal::NormaliseFolderPath(m_strSourceFolder), jostal::NormaliseFolderPath(m_strDestinationFolder),
+                    m_bSubFolders, m_strFileSpec, m_strExclude, m_bCopyOnlyNewerFiles}))
+        m_pEarlyRun = std::move(run);
+}
+
+std::unique_ptr<CJostalRun> CJostalApp::TakeEarlyRun(const CJostalRun::Settings& settings)
+{
+    std::unique_ptr<CJostalRun> run = std::move(m_pEarlyRun);
+    if (run && !(run->GetSettings() == settings))
+        run.reset();
+    return run;
 }
 
 CJostalApp* GetJostalApp()

@@ -80,12 +80,10 @@ void CJostalView::AddLines(const std::vector<CString>& lines)
         list->SetCurSel(count - 1);
 }
 
-CJostalThread::Poster CJostalView::MakePoster()
+CWnd* CJostalView::MainWindow()
 {
     CWnd* mainWindow = AfxGetMainWnd();
-    if (!mainWindow)
-        mainWindow = GetParentFrame();
-    return [mainWindow](UINT command) { mainWindow->PostMessage(WM_COMMAND, command, 0); };
+    return mainWindow ? mainWindow : GetParentFrame();
 }
 
 void CJostalView::OnCheck()
@@ -127,25 +125,32 @@ void CJostalView::OnSearch()
     CString line;
     app->m_messages.LookupMessageText(line, jostal::kMsgSearchStart);
     AddLine(line);
-    m_searchThread.ClearFound();
-    const CString masks = m_strFileSpec.IsEmpty() ? CString(u"*.*") : m_strFileSpec;
     m_nShownProgress = 0;
-    m_bCopyStarted = m_bCopyShown = m_bCopyDonePending = false;
-    // The copy takes the found entries as the walk finds them; a refused search starts nothing.
-    if (m_searchThread.Start(MakePoster(), m_strSourceFolder, m_bSubFolders, masks, m_strExclude))
-        m_bCopyStarted = m_copyThread.Start(MakePoster(), m_searchThread, m_strSourceFolder, m_strDestinationFolder,
-                                            m_bCopyOnlyNewerFiles);
+    m_bCopyShown = m_bCopyDonePending = false;
+    const CJostalRun::Settings settings{m_strSourceFolder, m_strDestinationFolder, m_bSubFolders,
+                                        m_strFileSpec,     m_strExclude,           m_bCopyOnlyNewerFiles};
+    // The run the application started before the window, else a new one; a refused search starts
+    // nothing.
+    m_pRun = app->TakeEarlyRun(settings);
+    if (!m_pRun) {
+        m_pRun = std::make_unique<CJostalRun>();
+        m_pRun->Start(settings);
+    }
+    m_pRun->Attach(MainWindow());
 }
 
 void CJostalView::OnFolderFound()
 {
-    AddLine(m_searchThread.GetLastFolder());
+    if (m_pRun)
+        AddLine(m_pRun->Search().GetLastFolder());
 }
 
 void CJostalView::OnSearchDone()
 {
+    if (!m_pRun)
+        return;
     AddLine(jostal::FormatMessageNumber(GetJostalApp()->m_messages, jostal::kMsgSearchDone,
-                                        m_searchThread.GetFoundCount()));
+                                        m_pRun->Search().GetFoundCount()));
     PostMessage(WM_COMMAND, kCopy, 0);
 }
 
@@ -157,7 +162,7 @@ void CJostalView::OnCopy()
     GetJostalApp()->m_messages.LookupMessageText(line, jostal::kMsgCopyStart);
     AddLine(line);
     m_bCopyShown = true;
-    if (!m_bCopyStarted) {
+    if (!m_pRun || !m_pRun->CopyStarted()) {
         PostMessage(WM_COMMAND, CJostalThread::kCopyDone, 0); // a refused start still ends the run
         return;
     }
@@ -196,11 +201,11 @@ void CJostalView::OnTimer(UINT_PTR id)
 
 void CJostalView::ShowProgress()
 {
-    if (m_nShowingProgress)
+    if (m_nShowingProgress || !m_pRun)
         return;
     m_lastProgress = std::chrono::steady_clock::now();
     m_nShowingProgress = 1;
-    const std::vector<CString> lines = m_copyThread.GetProgress(m_nShownProgress);
+    const std::vector<CString> lines = m_pRun->Copy().GetProgress(m_nShownProgress);
     AddLines(lines);
     m_nShownProgress += static_cast<int>(lines.size());
     m_nShowingProgress = 0;
@@ -208,7 +213,7 @@ void CJostalView::ShowProgress()
 
 void CJostalView::OnCopyDone()
 {
-    if (m_copyThread.IsRunning())
+    if (!m_pRun || m_pRun->Copy().IsRunning())
         return;
     if (!m_bCopyShown) {
         m_bCopyDonePending = true;
@@ -223,9 +228,9 @@ void CJostalView::OnCopyDone()
     CString line;
     app->m_messages.LookupMessageText(line, jostal::kMsgCopyDone);
     AddLine(line);
-    const std::vector<CFileRecord> errors = m_copyThread.GetErrors();
+    const std::vector<CFileRecord> errors = m_pRun->Copy().GetErrors();
     const int errorCount = static_cast<int>(errors.size());
-    const int copied = m_copyThread.GetProgressCount();
+    const int copied = m_pRun->Copy().GetProgressCount();
     if (m_bMessage) {
         if (errorCount > 0)
             AddLines(jostal::ErrorBlockLines(app->m_messages, errors));

@@ -7,6 +7,8 @@
 // - The copy worker starts with the search and copies the found entries while the walk goes on; the
 //   lines still come in the order of the steps: the search's, its count (313), then from command 311
 //   on the copied files and the end (315), whichever order the workers' commands arrive in.
+// - The search step (317) takes over the run the application started before the window was made
+//   (CJostalApp.h) when that run has the view's settings, else it starts the run itself.
 // - A missing folder stops the run with message 1, 3 or 4; nothing is broadcast then.
 // - At the end the view broadcasts "JOSTAL_READY" (see JostalReport.h for wParam; lParam the job id)
 //   and, with "exit automatically", ends the program.
@@ -15,12 +17,12 @@
 //   that program started. With messages off: no box, no program.
 #pragma once
 
-#include "companions/jostal/CFileSearchThread.h"
-#include "companions/jostal/CJostalThread.h"
+#include "companions/jostal/CJostalRun.h"
 
 #include "platform/ui/CFormView.h"
 
 #include <chrono>
+#include <memory>
 
 class CListBox;
 
@@ -45,7 +47,7 @@ private:
     CListBox* Lines() const;
     void AddLine(const CString& text);
     void AddLines(const std::vector<CString>& lines);
-    CJostalThread::Poster MakePoster();
+    CWnd* MainWindow();
     void OnCheck();
     void OnSearch();
     void OnFolderFound();
@@ -64,7 +66,6 @@ private:
     BOOL m_bCopyOnlyNewerFiles = FALSE;
     int m_nShownProgress = 0;
     int m_nShowingProgress = 0;
-    bool m_bCopyStarted = false;     // the copy worker took the run
     bool m_bCopyShown = false;       // command 311 has added its line: the copy's lines may follow
     bool m_bCopyDonePending = false; // command 315 came before 311
     mutable CListBox* m_pLines = nullptr;
@@ -75,8 +76,6 @@ private:
     bool m_bProgressTimer = false;
     CString m_strSourceFolder;
     CString m_strDestinationFolder;
-    // Last: the workers end before the values above go, the copy (which reads the search's list)
-    // before the search.
-    CFileSearchThread m_searchThread;
-    CJostalThread m_copyThread;
+    // Last: the workers end before the values above go.
+    std::unique_ptr<CJostalRun> m_pRun;
 };

@@ -116,8 +116,20 @@ FolderNameCache::Listing FolderNameCache::Find(const std::string& folder, const 
         return Listing::Unlisted;
     auto it = Locate(folder);
     if (it != m_entries.end()) {
-        const bool current =
-            it->stamp == stamp && (it->trust == Trust::Full || (it->trust == Trust::UntilSettled && !Aged(stamp)));
+        bool current = false;
+        if (it->stampPending) {
+            // The status our own change left (see the header).
+            current = stamp.device == it->stamp.device && stamp.inode == it->stamp.inode &&
+                      MonotonicNs() - it->pendingSince < kFreshNs;
+            if (current) {
+                it->stamp = stamp;
+                it->trust = Trust::UntilSettled;
+                it->stampPending = false;
+            }
+        } else {
+            current =
+                it->stamp == stamp && (it->trust == Trust::Full || (it->trust == Trust::UntilSettled && !Aged(stamp)));
+        }
         if (current) {
             if (it != m_entries.begin())
                 m_entries.splice(m_entries.begin(), m_entries, it);
@@ -199,15 +211,26 @@ void FolderNameCache::Changed(const std::string& osPath, bool added)
     const auto it = KeptFolderOf(osPath, name);
     if (it == m_entries.end())
         return;
-    Stamp stamp;
-    if (name.empty() || name == "." || name == ".." || !ReadFolderStamp(it->folder, stamp) ||
-        stamp.device != it->stamp.device || stamp.inode != it->stamp.inode) {
+    if (name.empty() || name == "." || name == "..") {
         m_entries.erase(it);
         return;
     }
-    // Names kept within the tick stay so until the folder is listed again (see the header).
-    it->trust = it->trust == Trust::Full && Settled(stamp) ? Trust::Full : Trust::UntilSettled;
-    it->stamp = stamp;
+    const std::int64_t now = MonotonicNs();
+    if (!it->stampPending && it->comparedBy == std::this_thread::get_id() && now - it->comparedAt < kFreshNs) {
+        // Right after this thread's look-up: the next look-up reads the new status (see the header).
+        it->stampPending = true;
+        it->pendingSince = now;
+    } else {
+        Stamp stamp;
+        if (!ReadFolderStamp(it->folder, stamp) || stamp.device != it->stamp.device || stamp.inode != it->stamp.inode) {
+            m_entries.erase(it);
+            return;
+        }
+        // Names kept within the tick stay so until the folder is listed again (see the header).
+        it->trust = it->trust == Trust::Full && !it->stampPending && Settled(stamp) ? Trust::Full : Trust::UntilSettled;
+        it->stamp = stamp;
+        it->stampPending = false;
+    }
     it->comparedAt = 0;
     const QString folded = path::FoldCase(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
     std::vector<std::string>& variants = it->names[folded];

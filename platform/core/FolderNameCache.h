@@ -20,6 +20,11 @@
 // - a change that comes right after a look-up of its folder on the same thread (within kFreshNs, as
 //   CopyFileW resolves its target and then creates it) takes that look-up's comparison of the status
 //   as its own instead of reading the status again;
+// - such a change does not read the folder's new status either: the next look-up of the folder on any
+//   thread, if within kFreshNs of the change, takes the status it reads as the one the change left
+//   (a copy of many files into one folder reads its status once per file, not twice). The names
+//   kept are then believed only until the stamp has aged, so a change another program made in that
+//   moment shows at the latest then; a later look-up lists the folder again;
 // - at most kFolders folders of at most kNames names are kept (the least recently used folder goes
 //   first); larger folders are listed on every look-up. All functions are thread-safe.
 #pragma once
@@ -87,6 +92,9 @@ private:
         // The last look-up that compared the stamp (or listed the folder): when, on which thread.
         std::int64_t comparedAt = 0;
         std::thread::id comparedBy;
+        // Our own change left a status not read yet (`stamp` is the one before it): since when.
+        bool stampPending = false;
+        std::int64_t pendingSince = 0;
         QHash<QString, std::vector<std::string>> names; // folded name -> names on disk
     };
 

@@ -347,4 +347,58 @@ TEST_F(JostalThreads, TheListsMayBeReadWhileTheWorkersFillThem)
     (void)seenFolders;
 }
 
+TEST_F(JostalThreads, FilesCopiedAtOnceAreListedInTheOrderOfTheList)
+{
+    std::vector<CString> list;
+    std::vector<CString> expectedProgress;
+    std::vector<CString> expectedErrors;
+    for (int i = 0; i < 400; ++i) {
+        const QString relative = QString("src/d%1/f%2.txt").arg(i / 40).arg(i);
+        // Files of different sizes, so that later ones often end first.
+        Touch(relative, QByteArray((i % 7) * 20000 + 1, 'x'));
+        list.push_back(P(relative));
+        if (i % 53 == 5) {
+            FaultInjector::Fail(FaultOp::OpenWrite, P(QString("dst/d%1/f%2.txt").arg(i / 40).arg(i)));
+            expectedErrors.push_back(CString(QString("f%1.txt").arg(i)));
+        } else {
+            expectedProgress.push_back(list.back());
+        }
+    }
+    QDir().mkpath(Q("dst"));
+    CJostalThread copy;
+    ASSERT_TRUE(copy.Start(m_posts.Poster(), list, P("src"), P("dst"), FALSE));
+    copy.Wait();
+    EXPECT_EQ(m_posts.Count(CJostalThread::kCopyDone), 1);
+    EXPECT_EQ(copy.GetProgress(), expectedProgress);
+    std::vector<CString> errorNames;
+    for (const CFileRecord& record : copy.GetErrors())
+        errorNames.push_back(record.m_strFileName);
+    EXPECT_EQ(errorNames, expectedErrors);
+    EXPECT_EQ(Read("dst/d9/f399.txt").size(), Read("src/d9/f399.txt").size());
+}
+
+TEST_F(JostalThreads, NamesThatDifferOnlyInCaseGoToOneTargetInListOrder)
+{
+    // On a case-sensitive disk both sources exist; their target is one file, and the later item of
+    // the list wins as with one file copied after the other.
+    std::vector<CString> list;
+    for (int i = 0; i < 60; ++i) {
+        const QString folder = QString("src/d%1/").arg(i);
+        Touch(folder + "a.txt", QByteArray(30000, 'a'));
+        Touch(folder + "A.txt", QByteArray(10, 'B'));
+        list.push_back(P(folder + "a.txt"));
+        list.push_back(P(folder + "A.txt"));
+    }
+    QDir().mkpath(Q("dst"));
+    CJostalThread copy;
+    ASSERT_TRUE(copy.Start(m_posts.Poster(), list, P("src"), P("dst"), FALSE));
+    copy.Wait();
+    EXPECT_EQ(copy.GetErrorCount(), 0);
+    for (int i = 0; i < 60; ++i) {
+        const QString folder = QString("dst/d%1").arg(i);
+        ASSERT_EQ(Entries(folder), QStringList({"a.txt"})) << folder.toStdString();
+        EXPECT_EQ(Read(folder + "/a.txt"), QByteArray(10, 'B')) << folder.toStdString();
+    }
+}
+
 } // namespace

@@ -104,15 +104,19 @@ TEST_F(JostalApp, AWholeRunShowsItsLinesInTheOrderOfItsSteps)
     zumo::SetResourceLanguage(LANG_ENGLISH);
     const struct {
         int files;
-        const char* found; // an empty source is itself an empty folder: one entry
+        bool fromCommandLine; // the run starts before the window exists
+        const char* found;    // an empty source is itself an empty folder: one entry
         const char* box;
     } cases[] = {
-        {240, "***** file list ready,  240 files found",
+        {240, false, "***** file list ready,  240 files found",
          "Copy complete.\n\n 240 files have been copied.\n\nNo errors."},
-        {0, "***** file list ready,  1 files found", "Copy complete.\n\n 0 files have been copied.\n\nNo errors."},
+        {240, true, "***** file list ready,  240 files found",
+         "Copy complete.\n\n 240 files have been copied.\n\nNo errors."},
+        {0, false, "***** file list ready,  1 files found",
+         "Copy complete.\n\n 0 files have been copied.\n\nNo errors."},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.files);
+        SCOPED_TRACE(testing::Message() << c.files << (c.fromCommandLine ? " from the command line" : ""));
         QDir(Q("src")).removeRecursively();
         QDir(Q("dst")).removeRecursively();
         QDir().mkpath(Q("src"));
@@ -123,10 +127,18 @@ TEST_F(JostalApp, AWholeRunShowsItsLinesInTheOrderOfItsSteps)
         zumo::test::BusRecorder answers(zumo::bus::BusFolder()); // made private first
         EndApp();
         m_app = std::make_unique<CJostalApp>();
+        if (c.fromCommandLine) {
+            m_app->m_cmdInfo.m_strSourceFolder = P("src");
+            m_app->m_cmdInfo.m_strDestinationFolder = P("dst");
+            m_app->m_cmdInfo.m_bAutoExit = FALSE;
+            m_app->m_cmdInfo.m_bSwitchSeen = TRUE;
+        }
         ASSERT_TRUE(m_app->InitInstance());
-        // Taken before the check runs, as from "/SRC=" and "/DST=".
-        m_app->m_strSourceFolder = P("src");
-        m_app->m_strDestinationFolder = P("dst");
+        if (!c.fromCommandLine) {
+            // Taken before the check runs, as from "/SRC=" and "/DST=".
+            m_app->m_strSourceFolder = P("src");
+            m_app->m_strDestinationFolder = P("dst");
+        }
         // Until the search has started; then the workers' commands queue up while both finish, so
         // the copy's arrive before the view's own copy step.
         ASSERT_TRUE(zumo::test::ProcessEventsUntil([&] { return !View()->GetLines().empty(); }));

@@ -169,4 +169,21 @@ TEST_F(FolderNameCacheTest, AChangeInTheTickOfOurOwnShowsOnceTheStampHasAged)
     EXPECT_EQ(Resolve("dst/OWN.BIN", exists), QString("dst/Own.bin"));
 }
 
+// Our copy leaves the folder's new status to the next look-up; a change another program makes after
+// that moment is not taken for ours.
+TEST_F(FolderNameCacheTest, AnotherProgramsChangeRightAfterOurCopyIsSeen)
+{
+    Touch("src/a.bin", "a");
+    QDir().mkpath(Q("dst"));
+    bool exists = false;
+    Resolve("dst/x", exists); // keeps the listing
+    ASSERT_TRUE(CopyFileW(P("src/a.bin"), P("dst/Own.bin"), TRUE));
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    Write("dst/Other.TXT", "o");
+    EXPECT_EQ(Resolve("dst/other.txt", exists), QString("dst/Other.TXT"));
+    EXPECT_TRUE(exists);
+    EXPECT_EQ(Resolve("dst/OWN.BIN", exists), QString("dst/Own.bin"));
+    EXPECT_TRUE(exists);
+}
+
 } // namespace
