@@ -10,7 +10,6 @@
 #include "platform/core/PathRules.h"
 #include "platform/core/PrivateProfile.h"
 
-#include <deque>
 #include <mutex>
 #include <utility>
 #include <vector>
@@ -321,24 +320,33 @@ int CProfile::GetLink(const CString& section, CString& out)
     return out.GetLength();
 }
 
+bool CProfile::AppendWithPlaceholder(QStringView value, QString& out) const
+{
+    int length = 0;
+    const CString text(QString::fromRawData(value.data(), value.size())); // read in place
+    const int at = FindFolderInText(text, m_placeholderFolder, &length);
+    if (at < 0)
+        return false;
+    // The text before, the placeholder, the path's rest with "\" between its parts, the text after.
+    const int end = FindPathEnd(text, at + length);
+    out += value.first(at);
+    out += m_placeholderText.toQString();
+    const qsizetype rest = out.size();
+    out += value.sliced(at + length, end - at - length);
+    QChar* const changed = out.data();
+    for (qsizetype i = rest; i < out.size(); ++i)
+        if (zumo::path::IsSeparator(changed[i].unicode()))
+            changed[i] = QChar(u'\\');
+    out += value.sliced(end);
+    return true;
+}
+
 bool CProfile::StoredValue(QStringView key, CString& stored) const
 {
     if (m_placeholder && IsPlaceholderKey(key)) {
-        int length = 0;
-        const int at = FindFolderInText(stored, m_placeholderFolder, &length);
-        if (at >= 0) {
-            // The text before, the placeholder, the path's rest with "\" between its parts, the text after.
-            const int end = FindPathEnd(stored, at + length);
-            const QStringView text = stored.toQString();
-            QString changed;
-            changed.reserve(text.size() - length + m_placeholderText.GetLength());
-            changed += text.first(at);
-            changed += m_placeholderText.toQString();
-            for (const QChar c : text.sliced(at + length, end - at - length))
-                changed += zumo::path::IsSeparator(c.unicode()) ? QChar(u'\\') : c;
-            changed += text.sliced(end);
+        QString changed;
+        if (AppendWithPlaceholder(stored.toQString(), changed))
             stored = CString(std::move(changed));
-        }
     }
     return !m_pwMode || ScrambleValue(stored);
 }
@@ -372,33 +380,47 @@ bool CProfile::WriteSection(const CString& section, const CString& record)
         return false;
     // The entries up to the first without a key, or up to the first value that cannot be stored
     // (writing stops there, after the entries before it); read in place, only values that change
-    // on storing are copied.
+    // on storing are copied, one after another into one text.
     const QString& text = record.toQString();
-    std::vector<std::pair<QStringView, QStringView>> entries;
-    std::deque<CString> stored;
+    m_entries.clear();
+    m_changed.clear();
+    m_storedText.resize(0); // keeps its capacity
     bool storable = true;
     for (qsizetype position = 0;;) {
-        const qsizetype end = text.indexOf(QChar(RECORD_SEPARATOR), position);
-        const qsizetype equals = end < 0 ? -1 : text.indexOf(u'=', position);
-        if (equals <= position || equals >= end)
+        // The key is short: its "=" is found in the same pass that would meet the separator.
+        qsizetype equals = position;
+        while (equals < text.size() && text[equals] != u'=' && text[equals] != QChar(RECORD_SEPARATOR))
+            ++equals;
+        if (equals == position || equals == text.size() || text[equals] != u'=')
+            break;
+        const qsizetype end = text.indexOf(QChar(RECORD_SEPARATOR), equals + 1);
+        if (end < 0)
             break;
         const QStringView key = QStringView(text).sliced(position, equals - position);
-        QStringView value = QStringView(text).sliced(equals + 1, end - equals - 1);
+        const QStringView value = QStringView(text).sliced(equals + 1, end - equals - 1);
         position = end + 1;
-        if (m_pwMode || (m_placeholder && IsPlaceholderKey(key))) {
-            CString changed(value.toString());
-            storable = StoredValue(key, changed);
+        const qsizetype at = m_storedText.size();
+        bool changed = false;
+        if (m_pwMode) {
+            CString stored(value.toString());
+            storable = StoredValue(key, stored);
             if (!storable)
                 break;
-            stored.push_back(std::move(changed));
-            value = stored.back().toQString();
+            m_storedText += stored.toQString();
+            changed = true;
+        } else if (m_placeholder && IsPlaceholderKey(key)) {
+            changed = AppendWithPlaceholder(value, m_storedText);
         }
-        entries.emplace_back(key, value);
+        if (changed)
+            m_changed.push_back({m_entries.size(), at, m_storedText.size() - at});
+        m_entries.emplace_back(key, value);
     }
-    if (entries.empty())
+    if (m_entries.empty())
         return false;
+    for (const ChangedValue& c : m_changed) // the text holds all of them now: its place stays
+        m_entries[c.entry].second = QStringView(m_storedText).sliced(c.at, c.length);
     SaveScope();
-    if (!zumo::profile::WriteKeys(section, entries, m_path)) {
+    if (!zumo::profile::WriteKeys(section, m_entries, m_path)) {
         m_saveFailed = m_saving;
         return false;
     }

@@ -10,7 +10,13 @@
 #include "platform/core/CString.h"
 #include "platform/core/PrivateProfile.h"
 
+#include <QString>
+#include <QStringView>
+
+#include <cstddef>
 #include <memory>
+#include <utility>
+#include <vector>
 
 class CProfile : public CObject {
 public:
@@ -107,6 +113,9 @@ private:
     // The value as it is stored: the placeholder put in, scrambled in PW mode; false when it cannot
     // be scrambled.
     bool StoredValue(QStringView key, CString& stored) const;
+    // Appends the value with the placeholder in place of the folder to `out`; false (nothing
+    // appended) when the value does not hold the folder.
+    bool AppendWithPlaceholder(QStringView value, QString& out) const;
     bool StartFile(const CString& path);
     CString BackupPath() const;
     // The scope collecting this save's writes, made at the first write; null outside a save.
@@ -132,4 +141,14 @@ private:
     bool m_renewed = false; // RenewFile was called in the save: the old file becomes the backup
     CString m_savePath;
     std::unique_ptr<zumo::profile::SaveScope> m_save;
+    // WriteSection's working space, kept between calls: the entries, the values changed on storing
+    // (where they lie in m_storedText) and their text.
+    struct ChangedValue {
+        std::size_t entry;
+        qsizetype at;
+        qsizetype length;
+    };
+    std::vector<std::pair<QStringView, QStringView>> m_entries;
+    std::vector<ChangedValue> m_changed;
+    QString m_storedText;
 };

@@ -20,6 +20,10 @@
 #include <sys/stat.h>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 // ---- the operating system ----------------------------------------------------------------------
@@ -181,10 +185,29 @@ bool IsIndexedKey(const QString& key)
     return !key.isEmpty() && key.at(0) != QLatin1Char(';');
 }
 
+// The hash of a folded name, built one code unit after another (FNV-1a, its bits mixed at the end
+// for the index, which uses the low ones); never 0. Only compared within the process.
+constexpr quint32 kHashStart = 2166136261u;
+
+constexpr quint32 HashStep(quint32 h, char16_t c)
+{
+    return (h ^ c) * 16777619u;
+}
+
+constexpr quint32 HashEnd(quint32 h)
+{
+    h ^= h >> 15;
+    h *= 0x2c1b3c6du;
+    h ^= h >> 12;
+    return h ? h : 1u;
+}
+
 quint32 HashOf(QStringView folded)
 {
-    const auto h = static_cast<quint32>(qHash(folded));
-    return h ? h : 1u;
+    quint32 h = kHashStart;
+    for (const QChar c : folded)
+        h = HashStep(h, c.unicode());
+    return HashEnd(h);
 }
 
 // The hash a line gets for its key; 0 when it has no key that is looked up.
@@ -340,25 +363,24 @@ Line MakeLine(Doc& d, const QByteArray& bytes, quint32 hash, Term term = TermCRL
     return l;
 }
 
-// A new line "key=value", encoded straight into the arena (piece by piece encodes as the whole).
-Line MakeEntryLine(Doc& d, QStringView key, QStringView value, quint32 hash)
+// A new line of up to four texts, "key=value" by default, encoded straight into the arena (piece
+// by piece encodes as the whole).
+Line MakeEntryLine(Doc& d, QStringView key, QStringView value, quint32 hash, QStringView between = u"=",
+                   QStringView after = {})
 {
     Line l;
     l.off = static_cast<quint64>(d.arena.size());
     if (d.enc == Enc::Utf16LE && QSysInfo::ByteOrder == QSysInfo::LittleEndian) {
-        // The same code units, copied in one step.
-        const qsizetype units = key.size() + 1 + value.size();
-        d.arena.resize(d.arena.size() + 2 * units);
+        // The same code units, copied in one step each.
+        d.arena.resize(d.arena.size() + 2 * (key.size() + between.size() + value.size() + after.size()));
         char* p = d.arena.data() + l.off;
-        std::memcpy(p, key.utf16(), static_cast<std::size_t>(2 * key.size()));
-        p += 2 * key.size();
-        const char16_t equals = u'=';
-        std::memcpy(p, &equals, 2);
-        std::memcpy(p + 2, value.utf16(), static_cast<std::size_t>(2 * value.size()));
+        for (const QStringView piece : {key, between, value, after}) {
+            std::memcpy(p, piece.utf16(), static_cast<std::size_t>(2 * piece.size()));
+            p += 2 * piece.size();
+        }
     } else {
-        AppendText(d.enc, key.toString(), d.arena);
-        AppendText(d.enc, QStringLiteral("="), d.arena);
-        AppendText(d.enc, value.toString(), d.arena);
+        for (const QStringView piece : {key, between, value, after})
+            AppendText(d.enc, piece.toString(), d.arena);
     }
     l.len = static_cast<quint32>(static_cast<quint64>(d.arena.size()) - l.off);
     l.hash = hash;
@@ -465,12 +487,12 @@ void RebuildIndex(Doc& d, std::size_t atLeast = 0)
     }
 }
 
-// Indexes the document's last section, unless an earlier one has its name.
-void IndexLastSection(Doc& d)
+// Indexes the document's last section (`folded`: its name folded), unless an earlier one has its
+// name.
+void IndexLastSection(Doc& d, const QString& folded)
 {
     const int number = static_cast<int>(d.sections.size()) - 1;
-    const Section& s = d.sections.back();
-    if (FindSectionNumber(d, FoldedNameOf(d, s), s.header.hash) >= 0)
+    if (FindSectionNumber(d, folded, d.sections.back().header.hash) >= 0)
         return;
     if (2 * (d.indexed + 1) > d.index.size())
         RebuildIndex(d, 2 * d.sections.size());
@@ -779,12 +801,23 @@ Pos TerminateLastLine(Doc& d)
 
 bool NeedsReparse(QStringView t)
 {
-    // Without a branch per character, so the loop runs over many characters at once.
     const char16_t* p = t.utf16();
-    bool lineBreak = false;
-    for (qsizetype i = 0; i < t.size(); ++i)
-        lineBreak |= (p[i] == u'\r') | (p[i] == u'\n');
-    return lineBreak;
+    const qsizetype n = t.size();
+    qsizetype i = 0;
+#if defined(__SSE2__)
+    // Eight code units at a time.
+    const __m128i cr = _mm_set1_epi16(u'\r');
+    const __m128i lf = _mm_set1_epi16(u'\n');
+    for (; i + 8 <= n; i += 8) {
+        const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+        if (_mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi16(units, cr), _mm_cmpeq_epi16(units, lf))))
+            return true;
+    }
+#endif
+    for (; i < n; ++i)
+        if (p[i] == u'\r' || p[i] == u'\n')
+            return true;
+    return false;
 }
 
 // ---- the cache and the save scopes ---------------------------------------------------------------
@@ -1069,18 +1102,20 @@ bool Finish(const CString& fileName, const std::string& path, Doc& d, const Pos&
     return ok;
 }
 
-// Appends a new section with the given lines at the end of the document.
-Pos AppendSection(Doc& d, const QString& name, std::vector<Line> lines)
+// Appends a new section with the given lines at the end of the document; `foldedName`, when given, is
+// the name folded (FoldName), as the caller found it missing.
+Pos AppendSection(Doc& d, const QString& name, std::vector<Line> lines, const QString* foldedName = nullptr)
 {
     Pos pos = TerminateLastLine(d);
     Section s;
     s.hasHeader = true;
-    s.header = MakeLine(d, Encoded(d.enc, QStringLiteral("[") + name + QStringLiteral("]")),
-                        HashOf(FoldName(AsStored(d.enc, name))));
+    // The name as it reads back from the file: itself in UTF-16.
+    const QString folded = foldedName && Unit(d.enc) == 2 ? *foldedName : FoldName(AsStored(d.enc, name));
+    s.header = MakeEntryLine(d, u"[", name, HashOf(folded), {}, u"]");
     s.lines = std::move(lines);
     ComputeSectionBytes(d, s);
     d.sections.push_back(std::move(s));
-    IndexLastSection(d);
+    IndexLastSection(d, folded);
     if (pos.atEnd) {
         pos.s = static_cast<int>(d.sections.size()) - 1;
         pos.l = -1;
@@ -1293,20 +1328,27 @@ bool WriteValue(const CString& section, const CString& key, const CString& value
     return Finish(fileName, path, *d, pos, oldTotal, reparse, scope);
 }
 
-// The hash of a key as FoldName folds it, without a copy for an ASCII key (folded to upper case).
-quint32 FoldedKeyHash(QStringView key)
+// The hash of a trimmed key as FoldName folds it, without a copy for an ASCII key (folded to upper
+// case); 0 when the key is not plain (IsPlainEntry's rules for keys) or, in a file that is not
+// UTF-16, not ASCII (it may read back as another text). One pass over the key does both.
+quint32 PlainKeyHash(QStringView key, bool utf16)
 {
-    constexpr qsizetype kShort = 64;
-    char16_t folded[kShort];
-    bool ascii = key.size() <= kShort;
-    for (qsizetype i = 0; ascii && i < key.size(); ++i) {
-        const char16_t c = key.at(i).unicode();
-        ascii = c < 0x80;
-        folded[i] = c >= u'a' && c <= u'z' ? static_cast<char16_t>(c - 32) : c;
+    if (key.isEmpty() || key.front() == u'[' || key.front() == u';')
+        return 0;
+    quint32 h = kHashStart;
+    bool ascii = true;
+    for (const QChar unit : key) {
+        const char16_t c = unit.unicode();
+        if (c == u'=' || c == u'\r' || c == u'\n')
+            return 0;
+        if (c >= 0x80) {
+            if (!utf16)
+                return 0;
+            ascii = false;
+        }
+        h = HashStep(h, c >= u'a' && c <= u'z' ? static_cast<char16_t>(c - 32) : c);
     }
-    if (!ascii)
-        return HashOf(zumo::path::FoldCase(key.toString()));
-    return HashOf(QStringView(folded, key.size()));
+    return ascii ? HashEnd(h) : HashOf(zumo::path::FoldCase(key.toString()));
 }
 
 QStringView TrimmedBlanks(QStringView s)
@@ -1333,36 +1375,65 @@ bool AddWholeSection(const CString& section, const std::vector<std::pair<QString
         written = false;
         return true;
     }
-    if (FindSection(*d, section) >= 0)
+    const QString folded = FoldName(sectionText);
+    if (FindSectionNumber(*d, folded, HashOf(folded)) >= 0)
         return false;
     const bool utf16 = Unit(d->enc) == 2;
-    std::vector<QStringView> keys;
-    std::vector<quint32> hashes;
-    keys.reserve(entries.size());
-    hashes.reserve(entries.size());
+    // Working space kept between calls (the engine's lock is held).
+    static std::vector<QStringView> keys;
+    static std::vector<quint32> hashes;
+    keys.clear();
+    hashes.clear();
+    constexpr std::size_t kFewKeys = 32;
     for (const auto& [key, value] : entries) {
         const QStringView k = TrimmedBlanks(key);
-        if (!IsPlainEntry(k, value))
+        const quint32 hash = PlainKeyHash(k, utf16);
+        if (hash == 0 || NeedsReparse(value))
             return false;
-        // A key that reads back as another text is looked up as the key-by-key path looks it up.
-        if (!utf16)
-            for (const QChar c : k)
-                if (c.unicode() >= 0x80)
-                    return false;
-        const quint32 hash = FoldedKeyHash(k);
         // A key written twice keeps its first place (equal hashes count as the same key): the
         // key-by-key path.
-        if (std::find(hashes.begin(), hashes.end(), hash) != hashes.end())
+        if (entries.size() <= kFewKeys && std::find(hashes.begin(), hashes.end(), hash) != hashes.end())
             return false;
         keys.push_back(k);
         hashes.push_back(hash);
     }
+    if (entries.size() > kFewKeys) {
+        static std::vector<quint32> sorted;
+        sorted = hashes;
+        std::sort(sorted.begin(), sorted.end());
+        if (std::adjacent_find(sorted.begin(), sorted.end()) != sorted.end())
+            return false;
+    }
     const qint64 oldTotal = d->total;
-    std::vector<Line> lines;
-    lines.reserve(entries.size());
-    for (std::size_t i = 0; i < entries.size(); ++i)
-        lines.push_back(MakeEntryLine(*d, keys[i], entries[i].second, hashes[i]));
-    const Pos pos = AppendSection(*d, sectionText, std::move(lines));
+    std::vector<Line> lines(entries.size());
+    if (utf16 && d->enc == Enc::Utf16LE && QSysInfo::ByteOrder == QSysInfo::LittleEndian) {
+        // The same code units: the arena grows once, each line is copied in place.
+        qsizetype units = 0;
+        for (std::size_t i = 0; i < entries.size(); ++i)
+            units += keys[i].size() + 1 + entries[i].second.size();
+        qsizetype at = d->arena.size();
+        d->arena.resize(at + 2 * units);
+        char* const arena = d->arena.data();
+        for (std::size_t i = 0; i < entries.size(); ++i) {
+            const QStringView value = entries[i].second;
+            Line& l = lines[i];
+            l.off = static_cast<quint64>(at);
+            l.len = static_cast<quint32>(2 * (keys[i].size() + 1 + value.size()));
+            l.hash = hashes[i];
+            l.term = TermCRLF;
+            char* p = arena + at;
+            std::memcpy(p, keys[i].utf16(), static_cast<std::size_t>(2 * keys[i].size()));
+            p += 2 * keys[i].size();
+            const char16_t equals = u'=';
+            std::memcpy(p, &equals, 2);
+            std::memcpy(p + 2, value.utf16(), static_cast<std::size_t>(2 * value.size()));
+            at += l.len;
+        }
+    } else {
+        for (std::size_t i = 0; i < entries.size(); ++i)
+            lines[i] = MakeEntryLine(*d, keys[i], entries[i].second, hashes[i]);
+    }
+    const Pos pos = AppendSection(*d, sectionText, std::move(lines), &folded);
     written = Finish(fileName, path, *d, pos, oldTotal, false, scope);
     return true;
 }

@@ -144,6 +144,40 @@ TEST_F(CProfileTest, PathPlaceholderOnlyForFileKeysAndWholeFolders)
     }
 }
 
+// A record written at once stores every value as WriteString stores it: values changed on storing
+// (the placeholder put in, scrambled) and values kept as they are, in any order.
+TEST_F(CProfileTest, WriteSectionStoresValuesAsWriteStringDoes)
+{
+    const CString folder = P("P");
+    const CString record = "IMAGEFILE=" + folder + "\\a.png¶TEXT=" + folder + "\\t¶PARAM_FILE=<" + folder +
+                           "/a b.txt> /x¶FILECNT=" + folder + "\\c¶SOUNDFILE=" + folder + "2/s.wav¶DOC_FILE=" + folder +
+                           "/d/e.doc¶";
+    for (const bool pw : {false, true}) {
+        CProfile bySection, byKey;
+        for (CProfile* profile : {&bySection, &byKey}) {
+            profile->SetUnicode(true);
+            profile->SetPathPlaceholder(folder, "%CURRENTDIR%");
+            profile->SetPwMode(pw);
+            profile->SetPwKey(CString(u'k', 200));
+        }
+        const QString section = pw ? "section-pw.ini" : "section.ini", key = pw ? "key-pw.ini" : "key.ini";
+        ASSERT_TRUE(bySection.Create(P(section), "N"));
+        ASSERT_TRUE(byKey.Create(P(key), "N"));
+        EXPECT_TRUE(bySection.WriteSection("S", record));
+        for (int at = 0, end; (end = record.Find(RECORD_SEPARATOR, at)) > at; at = end + 1) {
+            const CString entry = record.Mid(at, end - at);
+            const int equals = entry.Find(u'=');
+            EXPECT_TRUE(byKey.WriteString("S", entry.Left(equals), entry.Mid(equals + 1)));
+        }
+        EXPECT_EQ(Read(section), Read(key)) << pw;
+        if (!pw) {
+            CString raw;
+            GetPrivateProfileStringW("S", "DOC_FILE", "", raw, P(section));
+            EXPECT_EQ(raw, CString("%CURRENTDIR%\\d\\e.doc"));
+        }
+    }
+}
+
 TEST_F(CProfileTest, ReadingValuesSectionsAndLinks)
 {
     const CString longValue(u'v', 5000);

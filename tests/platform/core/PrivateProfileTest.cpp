@@ -423,12 +423,20 @@ TEST_F(PrivateProfileTest, KeysOfASectionWrittenAtOnceEqualKeyByKey)
             out.emplace_back(key.toQString(), value.toQString());
         return out;
     };
+    Entries many; // more keys than are compared one with another, one of them twice
+    for (int i = 0; i < 40; ++i)
+        many.emplace_back(CString::Formatted("KEY%d", i), CString::Formatted("%d", i));
+    many.emplace_back("key7", "again");
     const struct {
         const char* name;
         QByteArray start;
         CString section;
         Entries entries;
     } cases[] = {
+        {"many keys, one twice", Utf16File(u"[A]\r\nx=1"), "MANY", many},
+        {"a line break far into a value", Utf16File(u""), "S", {{"K", "0123456789abcdefghij\nk=v"}, {"L", "2"}}},
+        {"a line break at the end of a value", Utf16File(u""), "S", {{"L", "0123456789abcdef\r"}, {"M", "1"}}},
+        {"a line break in a key", Utf16File(u""), "S", {{"0123456789\nM", "1"}, {"N", "2"}}},
         {"a new section", Utf16File(u"ENCODING=UNICODE"), "NEW", {{"A", "1"}, {" B ", "two"}, {"C", ""}}},
         {"a section the file holds", Utf16File(u"[OLD]\r\nB=x\r\n\r\n[Z]\r\nq=1"), "old", {{"a", "1"}, {"b", "2"}}},
         {"a key written twice", Utf16File(u"X=1"), "S", {{"K", "1"}, {"L", "2"}, {"k", "3"}}},
@@ -456,11 +464,16 @@ TEST_F(PrivateProfileTest, KeysOfASectionWrittenAtOnceEqualKeyByKey)
             }
             EXPECT_EQ(test::ReadAll(Q("once.ini")), test::ReadAll(Q("one-by-one.ini"))) << c.name << scoped;
             // The parsed copy reads as the file does.
-            for (const auto& [key, value] : c.entries)
-                EXPECT_EQ(Get(c.section, key, once), Get(c.section, key, oneByOne)) << c.name;
+            std::vector<CString> cached;
+            for (const auto& [key, value] : c.entries) {
+                cached.push_back(Get(c.section, key, once));
+                EXPECT_EQ(cached.back(), Get(c.section, key, oneByOne)) << c.name;
+            }
             profile::ClearCache();
-            for (const auto& [key, value] : c.entries)
-                EXPECT_EQ(Get(c.section, key, once), Get(c.section, key, oneByOne)) << c.name;
+            for (std::size_t i = 0; i < c.entries.size(); ++i) {
+                EXPECT_EQ(Get(c.section, c.entries[i].first, once), cached[i]) << c.name << i;
+                EXPECT_EQ(Get(c.section, c.entries[i].first, oneByOne), cached[i]) << c.name << i;
+            }
         }
     }
 
