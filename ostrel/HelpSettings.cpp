@@ -6,8 +6,8 @@ namespace {
 
 bool IsPlainFolderName(const CString& name)
 {
-    return zumo::path::IsSafeRelativeName(name) && name.Find(u'\\') < 0 && name.Find(u'/') < 0 &&
-           name.Find(u':') < 0 && name != "." && name != "..";
+    return zumo::path::IsSafeRelativeName(name) && name.Find(u'\\') < 0 && name.Find(u'/') < 0 && name.Find(u':') < 0 &&
+           name != "." && name != "..";
 }
 
 } // namespace

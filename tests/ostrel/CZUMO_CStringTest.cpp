@@ -1,5 +1,5 @@
-#include "ostrel/CZUMOStringArray.h"
 #include "ostrel/CZUMO_CString.h"
+#include "ostrel/CZUMOStringArray.h"
 
 #include <gtest/gtest.h>
 
@@ -17,12 +17,8 @@ TEST(ZumoCStringTest, ReplaceAllDoesNotSearchInsertedText)
         const char* result;
     };
     const Case cases[] = {
-        {"a-b-c", "-", "\\", true, "a\\b\\c"},
-        {"aaa", "a", "aa", true, "aaaaaa"},
-        {"aaa", "aa", "b", true, "ba"},
-        {"abc", "x", "y", false, "abc"},
-        {"", "a", "b", false, ""},
-        {"abc", "", "x", false, "abc"},
+        {"a-b-c", "-", "\\", true, "a\\b\\c"}, {"aaa", "a", "aa", true, "aaaaaa"}, {"aaa", "aa", "b", true, "ba"},
+        {"abc", "x", "y", false, "abc"},       {"", "a", "b", false, ""},          {"abc", "", "x", false, "abc"},
     };
     for (const Case& c : cases) {
         CZUMO_CString text(c.text);
@@ -38,10 +34,8 @@ TEST(ZumoCStringTest, FromBytesReadsAnsiOrUtf16ByTheFirstByte)
         std::u16string text;
     };
     const Case cases[] = {
-        {{0xFF, 0xFE, 0x41, 0x00}, u"\uFEFFA"},
-        {{0xFF, 0xFE, 0x41, 0x00, 0x00, 0x00, 0x42, 0x00}, u"\uFEFFA"},
-        {{0xFF, 0xFE, 0x41, 0x00, 0x42}, u"\uFEFFA"},
-        {{'G', 'r', 0xFC, 0xDF, 0x80}, u"Gr\u00FC\u00DF\u20AC"},
+        {{0xFF, 0xFE, 0x41, 0x00}, u"\uFEFFA"},         {{0xFF, 0xFE, 0x41, 0x00, 0x00, 0x00, 0x42, 0x00}, u"\uFEFFA"},
+        {{0xFF, 0xFE, 0x41, 0x00, 0x42}, u"\uFEFFA"},   {{'G', 'r', 0xFC, 0xDF, 0x80}, u"Gr\u00FC\u00DF\u20AC"},
         {{'a', 0x00, 'b'}, std::u16string(u"a\0b", 3)},
     };
     for (const Case& c : cases) {
