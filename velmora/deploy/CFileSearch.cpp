@@ -5,6 +5,11 @@
 #include "platform/core/FileSystem.h"
 #include "platform/core/PathRules.h"
 
+#include <QHash>
+
+#include <atomic>
+#include <thread>
+
 namespace {
 
 const CString kFolderMark = "<FOLDER>";
@@ -136,14 +141,17 @@ bool CFileSearch::GetNextFound(CString& path)
 
 bool CFileSearch::CopyFoundFiles(const CString& destinationFolder)
 {
+    // The folders are made, and the copies planned, in list order on this thread; two targets that
+    // differ only in letter case form one group, copied one after the other in list order.
+    std::vector<std::vector<PlannedCopy>> groups;
+    QHash<QString, std::size_t> groupOfTarget;
     m_nCursor = 0;
-    int copied = 0;
     CString targetFolder;
     CString checkedFolder;
     bool checked = false;
     CString source;
     while (GetNextFound(source)) {
-        const CString target = destinationFolder + source.Mid(m_nRootLength);
+        CString target = destinationFolder + source.Mid(m_nRootLength);
         const int cut = LastSeparator(target);
         if (cut > 0)
             targetFolder = target.Left(cut);
@@ -154,9 +162,31 @@ bool CFileSearch::CopyFoundFiles(const CString& destinationFolder)
             checkedFolder = targetFolder;
             checked = true;
         }
-        if (CopyFileW(source, target, FALSE))
-            ++copied;
+        const QString key = zumo::path::FoldCase(target.toQString());
+        auto place = groupOfTarget.constFind(key);
+        if (place == groupOfTarget.constEnd()) {
+            place = groupOfTarget.insert(key, groups.size());
+            groups.emplace_back();
+        }
+        groups[*place].push_back({source, std::move(target)});
     }
+
+    // The workers take whole groups from the shared cursor; the plan is only read while they run.
+    std::atomic<std::size_t> nextGroup{0};
+    std::atomic<int> copied{0};
+    auto work = [&groups, &nextGroup, &copied] {
+        for (std::size_t g = nextGroup++; g < groups.size(); g = nextGroup++)
+            for (const PlannedCopy& copy : groups[g])
+                if (CopyFileW(copy.source, copy.target, FALSE))
+                    ++copied;
+    };
+    std::vector<std::thread> helpers;
+    for (int i = 1; i < kCopyWorkers && static_cast<std::size_t>(i) < groups.size(); ++i)
+        helpers.emplace_back(work);
+    work();
+    for (std::thread& helper : helpers)
+        helper.join();
+
     bool foldersMade = true;
     for (const CString& folder : m_emptyFolders) {
         const CString target = destinationFolder + folder;

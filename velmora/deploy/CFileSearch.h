@@ -15,7 +15,10 @@
 //   the current mask.
 // - The collector keeps each file's path relative to the root folder, with its leading "\", followed
 //   by "|"; it keeps the empty folders apart, so GetNextFound hands out files only. CopyFoundFiles
-//   recreates the empty folders too and overwrites files of the same names.
+//   recreates the empty folders too and overwrites files of the same names. It makes the target
+//   folders in list order, then copies the files on kCopyWorkers threads (the calling one among
+//   them); two targets that differ only in letter case are copied one after the other, in list
+//   order, so the later file wins as with a single thread. It returns when every copy has ended.
 // - The listing needs no window: the parent window and the ids are kept for the callers' sake only, so
 //   a search may run on any thread.
 #pragma once
@@ -33,6 +36,7 @@ public:
     // (report, folder count, file count) -> nonzero to stop.
     using Callback = std::function<int(const CString& report, int folderCount, int fileCount)>;
     static constexpr int kMaxDepth = 64;
+    static constexpr int kCopyWorkers = 2;
 
     CFileSearch() = default;
     ~CFileSearch() override = default;
@@ -58,6 +62,10 @@ public:
     const std::vector<CString>& GetEmptyFolders() const { return m_emptyFolders; }
 
 private:
+    struct PlannedCopy {
+        CString source;
+        CString target;
+    };
     void SearchMask(const CString& mask, BOOL includeSubFolders);
     void SearchFolder(const CString& folder, BOOL includeSubFolders, int depth);
     int Report(const CString& report);

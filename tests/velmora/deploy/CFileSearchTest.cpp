@@ -156,4 +156,32 @@ TEST_F(CFileSearchTest, CopyFailuresAndNothingToCopy)
     EXPECT_FALSE(search.SearchAndCopy(P("R"), TRUE, "*.*", P("D3"), nullptr)) << "an empty folder not made";
 }
 
+TEST_F(CFileSearchTest, NamesThatDifferOnlyInCaseAreCopiedInListOrder)
+{
+    // On a case-sensitive disk both sources exist; their target is one file (the layer finds names
+    // without regard to case), and the name listed later wins as with one file copied after the other, while other
+    // files are copied beside them.
+    for (int i = 0; i < 40; ++i) {
+        const QString folder = QString("R/d%1/").arg(i);
+        Touch(folder + "a.txt", QByteArray(30000, 'a'));
+        Touch(folder + "A.txt", QByteArray(10, 'B'));
+        Touch(folder + "other.txt", "o");
+    }
+    CFileSearch search;
+    ASSERT_TRUE(search.SearchAndCopy(P("R"), TRUE, "*.*", P("D"), nullptr));
+    EXPECT_EQ(search.GetFileCount(), 120);
+    const QString results = search.GetResults().toQString();
+    for (int i = 0; i < 40; ++i) {
+        const QString folder = QString("D/d%1").arg(i);
+        const bool upperLast =
+            results.indexOf(QString("\\d%1\\A.txt").arg(i)) > results.indexOf(QString("\\d%1\\a.txt").arg(i));
+        QStringList names = Entries(folder);
+        ASSERT_EQ(names.size(), 2) << folder.toStdString();
+        ASSERT_TRUE(names.removeOne("other.txt"));
+        EXPECT_EQ(Read(folder + "/" + names.front()), upperLast ? QByteArray(10, 'B') : QByteArray(30000, 'a'))
+            << folder.toStdString();
+        EXPECT_EQ(Read(folder + "/other.txt"), "o");
+    }
+}
+
 } // namespace
