@@ -294,15 +294,20 @@ int CProfile::GetString(const CString& section, const CString& key, CString& out
         out = readDefault;
     else
         GetPrivateProfileStringW(section, key, readDefault, out, m_path);
-    if (m_pwMode) {
-        if (out.IsEmpty())
-            out = defaultValue;
-        else
-            UnscrambleValue(out);
-    }
-    if (m_placeholder && IsPlaceholderKey(key.toQString()))
-        ReplaceFirst(out, m_placeholderText, m_placeholderFolder);
+    FinishRead(key.toQString(), out, defaultValue);
     return out.GetLength();
+}
+
+void CProfile::FinishRead(QStringView key, CString& value, const CString& defaultValue) const
+{
+    if (m_pwMode) {
+        if (value.IsEmpty())
+            value = defaultValue;
+        else
+            UnscrambleValue(value);
+    }
+    if (m_placeholder && IsPlaceholderKey(key))
+        ReplaceFirst(value, m_placeholderText, m_placeholderFolder);
 }
 
 int CProfile::GetLink(const CString& section, CString& out)
@@ -430,16 +435,32 @@ bool CProfile::WriteSection(const CString& section, const CString& record)
 void CProfile::ReadSection(const CString& section, const CString& keyList, CString& record)
 {
     record.Empty();
-    CString value;
+    std::vector<QStringView> keys;
+    const QStringView list = keyList.toQString();
     int position = 0;
     for (;;) {
         const int end = keyList.Find(RECORD_SEPARATOR, position);
         if (end <= position)
             break;
-        const CString key = keyList.Mid(position, end - position);
+        keys.push_back(list.mid(position, end - position));
         position = end + 1;
-        GetString(section, key, value, CString());
-        AddRecordString(record, key, value);
+    }
+    CString value;
+    if (IsMemoryMode() || m_path.IsEmpty()) {
+        for (const QStringView key : keys) {
+            const CString name(key.toString());
+            GetString(section, name, value, CString());
+            AddRecordString(record, name, value);
+        }
+        return;
+    }
+    // One look-up of the file for all keys; each value then as GetString gives it.
+    std::vector<QString> values;
+    zumo::profile::GetValues(section, keys, values, m_path);
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        value = CString(std::move(values[i]));
+        FinishRead(keys[i], value, CString());
+        AddRecordString(record, CString(keys[i].toString()), value);
     }
 }
 

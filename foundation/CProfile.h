@@ -116,6 +116,9 @@ private:
     // Appends the value with the placeholder in place of the folder to `out`; false (nothing
     // appended) when the value does not hold the folder.
     bool AppendWithPlaceholder(QStringView value, QString& out) const;
+    // A value read from the file as GetString gives it: unscrambled in PW mode (the default when
+    // empty there), the placeholder replaced by the folder.
+    void FinishRead(QStringView key, CString& value, const CString& defaultValue) const;
     bool StartFile(const CString& path);
     CString BackupPath() const;
     // The scope collecting this save's writes, made at the first write; null outside a save.

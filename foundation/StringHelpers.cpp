@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -22,6 +24,11 @@ char16_t UpperUnit(char16_t ch)
 // This finds the occurrences in the order a restart from the beginning would, and since every
 // replacement consumes an original unit, it ends after at most as many replacements as the text has units.
 // With noCase the search runs on the upper-cased original; inserted units are compared as they are.
+// A single left-to-right pass finds the same occurrences as that loop (they all have the search
+// text's length, so the first to end is the first to start) unless a replacement forms a new
+// occurrence with the text around it; any such occurrence is still in the pass's result. So the
+// pass's result stands when it holds no occurrence (compared upper-cased with noCase, which can
+// only find more), and the loop runs only otherwise.
 bool ReplaceLoop(CString& text, const CString& search, const CString& replacement, bool noCase)
 {
     if (search.IsEmpty() || text.IsEmpty())
@@ -32,6 +39,30 @@ bool ReplaceLoop(CString& text, const CString& search, const CString& replacemen
         std::transform(wanted.begin(), wanted.end(), wanted.begin(), UpperUnit);
     const std::u16string inserted = replacement.toU16String();
     const std::size_t length = wanted.size();
+
+    const auto upper = [](std::u16string units) {
+        std::transform(units.begin(), units.end(), units.begin(), UpperUnit);
+        return units;
+    };
+    {
+        const std::u16string keys = noCase ? upper(source) : std::u16string();
+        const std::u16string_view searched = noCase ? keys : source;
+        std::size_t at = searched.find(wanted);
+        if (at == std::u16string_view::npos)
+            return false;
+        std::u16string single;
+        single.reserve(source.size() + inserted.size());
+        std::size_t from = 0;
+        for (; at != std::u16string_view::npos; at = searched.find(wanted, from)) {
+            single.append(source, from, at - from).append(inserted);
+            from = at + length;
+        }
+        single.append(source, from);
+        if ((noCase ? upper(single) : single).find(wanted) == std::u16string::npos) {
+            text = CString(std::u16string_view(single));
+            return true;
+        }
+    }
 
     std::u16string out;
     std::u16string compared;

@@ -1600,6 +1600,24 @@ bool GetValue(const CString& section, const CString& key, CString& value, const 
     return found;
 }
 
+void GetValues(const CString& section, const std::vector<QStringView>& keys, std::vector<QString>& values,
+               const CString& fileName)
+{
+    std::lock_guard<std::mutex> lock(g_mutex);
+    values.assign(keys.size(), QString());
+    ReadDoc(fileName, [&](const Doc& d) {
+        const int si = FindSection(d, section);
+        if (si < 0)
+            return;
+        const Section& s = d.sections[static_cast<std::size_t>(si)];
+        for (std::size_t i = 0; i < keys.size(); ++i) {
+            const int li = FindKey(d, s, FoldName(keys[i].toString()));
+            if (li >= 0)
+                values[i] = ValueOf(TextOf(d, s.lines[static_cast<std::size_t>(li)]));
+        }
+    });
+}
+
 DWORD GetKeyNames(const CString& section, CStringArray& keys, const CString& fileName)
 {
     std::lock_guard<std::mutex> lock(g_mutex);

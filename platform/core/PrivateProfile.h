@@ -110,6 +110,12 @@ bool WriteKeys(const CString& section, const std::vector<std::pair<QStringView, 
 // The value of a key; false (and `value` empty) when the file, section or key is missing.
 bool GetValue(const CString& section, const CString& key, CString& value, const CString& fileName);
 
+// The values of the keys of one section, read in one look-up of the file: `values[i]` is the value
+// of `keys[i]`, empty where the key (or the section, or the file) is missing. The keys are only
+// read during the call.
+void GetValues(const CString& section, const std::vector<QStringView>& keys, std::vector<QString>& values,
+               const CString& fileName);
+
 // The key names of a section, in file order (lines without "=" count as keys with empty values).
 DWORD GetKeyNames(const CString& section, CStringArray& keys, const CString& fileName);
 // True when the file holds the section.

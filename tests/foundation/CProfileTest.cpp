@@ -142,6 +142,17 @@ TEST_F(CProfileTest, PathPlaceholderOnlyForFileKeysAndWholeFolders)
         profile.GetString("S", c.key, back, "");
         EXPECT_EQ(back, c.readBack) << c.key;
     }
+    // A record read at once holds each value as GetString gives it.
+    CString expected;
+    for (const char* key : {"IMAGEFILE", "param_file", "FILECNT", "TEXT", "MISSING"}) {
+        CString value;
+        profile.GetString("S", key, value, "");
+        AddRecordString(expected, key, value);
+    }
+    CString record;
+    profile.ReadSection("s", "IMAGEFILE¶param_file¶FILECNT¶TEXT¶MISSING¶", record);
+    EXPECT_EQ(record, expected);
+    EXPECT_NE(record.Find(CString("IMAGEFILE=") + folder + "2/a.png"), -1);
 }
 
 // A record written at once stores every value as WriteString stores it: values changed on storing
@@ -446,6 +457,12 @@ TEST_F(CProfileTest, PwModeScramblesValuesAndTheHeaderMarksIt)
     EXPECT_EQ(value, plain);
     reader.GetString("S", "MISSING", value, "d");
     EXPECT_EQ(value, CString("d"));
+    CString record;
+    reader.ReadSection("S", "A¶MISSING¶", record);
+    CString readRecord;
+    AddRecordString(readRecord, "A", plain);
+    AddRecordString(readRecord, "MISSING", CString());
+    EXPECT_EQ(record, readRecord);
 
     CString text = "00FF4A";
     CProfile shortKey;

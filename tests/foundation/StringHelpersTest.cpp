@@ -24,6 +24,8 @@ TEST(StringHelpers, ReplaceAllRestartsAndAlwaysEnds)
         {"aa", "a", "ab", "abab", true},        // the replacement holds the search text
         {"aab", "ab", "bbaa", "bbaabaa", true}, // restarting on inserted text alone would grow without end
         {"\r\n\r\n", "\r\n", "\n", "\n\n", true},
+        {"C:\\P\\a.pdf|C:\\P\\b.pdf", "C:\\P", "%D%", "%D%\\a.pdf|%D%\\b.pdf", true},
+        {"abbabb", "ab", "a", "aa", true}, // replacements form new occurrences in several places
     };
     for (const Case& c : cases) {
         CString text = c.text;

@@ -17,6 +17,7 @@
 #include <vector>
 
 using namespace zumo;
+using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
@@ -125,6 +126,27 @@ TEST_F(PrivateProfileTest, LetterCaseOfSectionsAndKeys)
     // Umlauts fold too.
     ASSERT_TRUE(WritePrivateProfileStringW(u"Größe", u"Äpfel", "1", f));
     EXPECT_EQ(Get(u"GRÖßE", u"äPFEL", f), CString("1"));
+}
+
+TEST_F(PrivateProfileTest, ValuesOfSeveralKeysInOneCall)
+{
+    const CString f = P("values.ini");
+    ASSERT_TRUE(WritePrivateProfileStringW("S", "A", "1", f));
+    ASSERT_TRUE(WritePrivateProfileStringW("S", "B", "x=y", f));
+    ASSERT_TRUE(WritePrivateProfileStringW("T", "A", "other", f));
+    std::vector<QString> values{u"stale"_s};
+    profile::GetValues("s", {u"b", u" A ", u"C", u"a"}, values, f);
+    EXPECT_EQ(values, (std::vector<QString>{u"x=y"_s, u"1"_s, QString(), u"1"_s}));
+    profile::GetValues("NONE", {u"A"}, values, f);
+    EXPECT_EQ(values, std::vector<QString>{QString()});
+    profile::GetValues("S", {u"A"}, values, P("missing.ini"));
+    EXPECT_EQ(values, std::vector<QString>{QString()});
+    {
+        profile::SaveScope scope(f); // a save's reads see its collected writes
+        ASSERT_TRUE(WritePrivateProfileStringW("S", "A", "2", f));
+        profile::GetValues("S", {u"A", u"B"}, values, f);
+        EXPECT_EQ(values, (std::vector<QString>{u"2"_s, u"x=y"_s}));
+    }
 }
 
 TEST_F(PrivateProfileTest, DeletingKeysAndSections)
