@@ -154,6 +154,8 @@ TEST_F(CInternetClientTest, TransferErrorsGiveTheirInternetErrorNumber)
         {m_server.Url("/page HTTP/1.1\r\nX-Injected: 1\r\n"), int(ERROR_INTERNET_INVALID_URL)},
         {m_server.Url("/headersonly"), int(ERROR_HTTP_INVALID_SERVER_RESPONSE)},
         {m_server.Url("/denied"), 1},
+        // https speaks TLS, so a plain server is no partner
+        {QString(m_server.Url("/page")).replace("http:", "https:"), int(ERROR_INTERNET_SECURITY_CHANNEL_ERROR)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.url.toStdString());
