@@ -1,0 +1,13 @@
+#include "CHttpConnection.h"
+
+CHttpConnection::CHttpConnection(const CString& agent, const CString& server, INTERNET_PORT port, bool secure)
+    : m_agent(agent), m_server(server), m_port(port), m_secure(secure)
+{
+}
+
+CHttpFile* CHttpConnection::OpenRequest(const CString& verb, const CString& objectName, DWORD flags)
+{
+    if (verb.toQString() != "GET")
+        throw CInternetException(ERROR_INTERNET_INVALID_URL);
+    return new CHttpFile(m_agent, m_server, m_port, m_secure || (flags & INTERNET_FLAG_SECURE), objectName);
+}
