@@ -40,16 +40,7 @@ CString DecodeHelpText(const QByteArray& bytes)
         return CString();
     if (static_cast<unsigned char>(bytes[0]) < 0xFE)
         return zumo::cp1252::Decode(bytes);
-    std::u16string text;
-    text.reserve(static_cast<std::size_t>(bytes.size() / 2));
-    for (qsizetype i = 0; i + 1 < bytes.size(); i += 2) {
-        const char16_t c = static_cast<char16_t>(static_cast<unsigned char>(bytes[i]) |
-                                                 (static_cast<unsigned char>(bytes[i + 1]) << 8));
-        if (c == 0)
-            break;
-        text += c;
-    }
-    return CString(std::u16string_view(text));
+    return DecodeUtf16Text(bytes);
 }
 
 CFileManager::CFileManager()

@@ -26,20 +26,6 @@ int ReadDecimal(const CString& text)
     return static_cast<int>(negative ? -value : value);
 }
 
-// UTF-16LE bytes as text, cut at the first NUL and at maxChars characters.
-CString DecodeUtf16(const QByteArray& bytes, int maxChars)
-{
-    std::u16string text;
-    for (int i = 0; i + 1 < bytes.size() && static_cast<int>(text.size()) < maxChars; i += 2) {
-        const char16_t c = static_cast<char16_t>(static_cast<unsigned char>(bytes[i]) |
-                                                 (static_cast<unsigned char>(bytes[i + 1]) << 8));
-        if (c == 0)
-            break;
-        text += c;
-    }
-    return CString(std::u16string_view(text));
-}
-
 // Reads exactly `count` bytes at the file position; false when the file ends before.
 bool ReadExactly(CFile& file, QByteArray& bytes, int count)
 {
@@ -64,6 +50,19 @@ bool SeekTo(CFile& file, long long position)
 }
 
 } // namespace
+
+CString DecodeUtf16Text(const QByteArray& bytes, int maxChars)
+{
+    std::u16string text;
+    for (int i = 0; i + 1 < bytes.size() && static_cast<int>(text.size()) < maxChars; i += 2) {
+        const char16_t c = static_cast<char16_t>(static_cast<unsigned char>(bytes[i]) |
+                                                 (static_cast<unsigned char>(bytes[i + 1]) << 8));
+        if (c == 0)
+            break;
+        text += c;
+    }
+    return CString(std::u16string_view(text));
+}
 
 CString FormatDirectoryRecord(int position, const CString& name, int size, unsigned offset, bool scrambled)
 {
@@ -109,7 +108,7 @@ bool CResourceDirectory::ReadHeader(CFile& file, int& firstNumber, int& director
     QByteArray bytes;
     if (!SeekTo(file, 0) || !ReadExactly(file, bytes, kHeaderBytes))
         return false;
-    CString header = DecodeUtf16(bytes, kHeaderBytes / 2);
+    CString header = DecodeUtf16Text(bytes, kHeaderBytes / 2);
     header.Trim();
     firstNumber = ReadDecimal(header.Mid(14, 10));
     directoryOffset = ReadDecimal(header.Mid(25, 10));
@@ -153,7 +152,7 @@ bool CResourceDirectory::Read(CFile& file)
         m_count = 0;
         return false;
     }
-    m_records[0] = DecodeUtf16(bytes, kRecordChars);
+    m_records[0] = DecodeUtf16Text(bytes, kRecordChars);
 
     int reserved1 = 0, reserved2 = 0, recordLength = 0, recordCount = 0, reserved3 = 0;
     ParseDirectoryRecord(reserved1, reserved2, recordLength, recordCount, reserved3);
@@ -171,7 +170,7 @@ bool CResourceDirectory::Read(CFile& file)
             m_count = 0;
             return false;
         }
-        m_records[static_cast<std::size_t>(i)] = DecodeUtf16(bytes, kRecordChars);
+        m_records[static_cast<std::size_t>(i)] = DecodeUtf16Text(bytes, kRecordChars);
         ++m_count;
         const int size = GetEntrySize(i);
         m_totalSize = size > 0 && m_totalSize <= INT_MAX - size ? m_totalSize + size : m_totalSize;

@@ -17,7 +17,10 @@
 #include "platform/core/CObject.h"
 #include "platform/core/CString.h"
 
+#include <QByteArray>
+
 #include <array>
+#include <climits>
 
 class CResourceDirectory : public CObject {
 public:
@@ -74,3 +77,6 @@ private:
 
 // The 128-character record of an entry at a position; the scrambled flag is "1" only from position 4 on.
 CString FormatDirectoryRecord(int position, const CString& name, int size, unsigned offset, bool scrambled);
+
+// UTF-16LE bytes as text, cut at the first NUL and after maxChars characters.
+CString DecodeUtf16Text(const QByteArray& bytes, int maxChars = INT_MAX);
