@@ -28,7 +28,7 @@ public:
 
     const CString& Title() const { return m_strTitle; }
     bool MenuBar() const { return m_bMenuBar; }
-    const CString& WindowSpecification() const { return m_strWindow; }
+    const CString& WindowText() const { return m_strWindow; }
     const CRect& WindowRect() const { return m_rectWindow; }
     int Icon() const { return m_nIcon; }
     bool CloseAll() const { return m_bCloseAll; }

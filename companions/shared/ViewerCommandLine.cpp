@@ -130,28 +130,28 @@ void CMyCommandLineInfo::ParseFlag(const CString& flag)
     }
 }
 
-int ParseWindowToken(CString& specification)
+int ParseWindowToken(CString& windowText)
 {
-    if (specification.IsEmpty())
+    if (windowText.IsEmpty())
         return 0;
-    const int comma = specification.Find(u',');
+    const int comma = windowText.Find(u',');
     if (comma > 0) {
-        const CString token = specification.Left(comma);
-        specification = specification.Mid(comma + 1);
+        const CString token = windowText.Left(comma);
+        windowText = windowText.Mid(comma + 1);
         return ParseLeadingInt(token);
     }
-    return ParseLeadingInt(specification);
+    return ParseLeadingInt(windowText);
 }
 
-CRect CalcWindowRect(const CString& specification, CSize area)
+CRect CalcWindowRect(const CString& windowText, CSize area)
 {
-    if (specification.IsEmpty())
+    if (windowText.IsEmpty())
         return CRect(0, 0, 0, 0);
     const long long width = area.cx;
     const long long height = area.cy;
-    if (specification == "MAX")
+    if (windowText == "MAX")
         return CRect(0, 0, area.cx, area.cy);
-    CString rest = specification;
+    CString rest = windowText;
     // Wide enough that no sum of the corrections below can overflow.
     long long x = ParseWindowToken(rest);
     long long y = ParseWindowToken(rest);

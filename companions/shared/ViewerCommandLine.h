@@ -59,17 +59,17 @@ private:
     void ParseFlag(const CString& flag);
 };
 
-// Takes the next number off a comma-separated specification: the text before the first comma (when
-// that comma is not the first character; the specification then keeps only what follows it), else
-// the whole specification, which stays as it is. Leading blanks and a sign are taken, the number ends
-// at the first other character; no digits, or an empty specification, give 0.
-int ParseWindowToken(CString& specification);
+// Takes the next number off a comma-separated window text: the text before the first comma (when
+// that comma is not the first character; the text then keeps only what follows it), else
+// the whole text, which stays as it is. Leading blanks and a sign are taken, the number ends
+// at the first other character; no digits, or an empty text, give 0.
+int ParseWindowToken(CString& windowText);
 
-// The window rectangle of a specification within a usable area of `area` pixels: empty gives
+// The window rectangle of a window text within a usable area of `area` pixels: empty gives
 // (0,0,0,0), exactly "MAX" the whole area, else x,y,w,h (missing numbers repeat the last one) with a
 // negative x or y at the right or bottom edge, a negative w or h the whole width or height, sizes
 // cut to the area and the window moved back into it.
-CRect CalcWindowRect(const CString& specification, CSize area);
+CRect CalcWindowRect(const CString& windowText, CSize area);
 
 // Gaskel's usable area: the screen's width, and its height less 29 pixels.
 CSize ScreenUsableArea();

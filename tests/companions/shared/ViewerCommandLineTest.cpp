@@ -140,12 +140,12 @@ TEST(ViewerCommandLine, CobrinsOwnSwitches)
 
 TEST(ViewerCommandLine, WindowTokensRepeatTheLastNumber)
 {
-    CString spec("10,20");
-    EXPECT_EQ(viewer::ParseWindowToken(spec), 10);
-    EXPECT_EQ(spec, "20");
-    EXPECT_EQ(viewer::ParseWindowToken(spec), 20);
-    EXPECT_EQ(spec, "20");
-    EXPECT_EQ(viewer::ParseWindowToken(spec), 20);
+    CString window("10,20");
+    EXPECT_EQ(viewer::ParseWindowToken(window), 10);
+    EXPECT_EQ(window, "20");
+    EXPECT_EQ(viewer::ParseWindowToken(window), 20);
+    EXPECT_EQ(window, "20");
+    EXPECT_EQ(viewer::ParseWindowToken(window), 20);
     CString leadingComma(",5");
     EXPECT_EQ(viewer::ParseWindowToken(leadingComma), 0);
     EXPECT_EQ(leadingComma, ",5");
@@ -156,7 +156,7 @@ TEST(ViewerCommandLine, WindowTokensRepeatTheLastNumber)
 }
 
 struct RectCase {
-    const char* spec;
+    const char* window;
     CRect expected;
 };
 
@@ -176,7 +176,7 @@ TEST(ViewerCommandLine, WindowRectangleOnA1024By739Area)
         {"2147483647,2147483647,100,100", CRect(924, 639, 1024, 739)},
     };
     for (const RectCase& c : cases)
-        EXPECT_EQ(CalcWindowRect(CString(c.spec), area), c.expected) << c.spec;
+        EXPECT_EQ(CalcWindowRect(CString(c.window), area), c.expected) << c.window;
 }
 
 } // namespace
