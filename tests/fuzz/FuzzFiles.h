@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <system_error>
 #include <unistd.h>
 
 class FuzzFiles {
@@ -52,3 +53,20 @@ public:
             std::abort();                                                                                              \
         }                                                                                                              \
     } while (0)
+
+// Runs extract(folder) on an empty folder "out" inside a fresh scratch folder and checks that nothing
+// was written beside "out", that is outside the folder the extraction was given.
+template <class Extract> void CheckExtractionStaysInside(const FuzzFiles& files, Extract extract)
+{
+    const std::filesystem::path target = files.folder / "extract";
+    std::filesystem::create_directories(target / "out");
+    extract((target / "out").string());
+    int entries = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(target)) {
+        FUZZ_CHECK(entry.path().filename() == "out");
+        ++entries;
+    }
+    FUZZ_CHECK(entries == 1);
+    std::error_code ignored;
+    std::filesystem::remove_all(target, ignored);
+}

@@ -42,17 +42,7 @@ void Exercise(const FuzzFiles& files, const CString& password)
     FUZZ_CHECK(again.GetTotalSize() == archive.GetTotalSize());
 
     // Nothing is unpacked outside the target folder.
-    const std::filesystem::path target = files.folder / "extract";
-    std::filesystem::create_directories(target / "out");
-    again.ExtractAll(CString::FromUtf8((target / "out").string()));
-    int entries = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(target)) {
-        FUZZ_CHECK(entry.path().filename() == "out");
-        ++entries;
-    }
-    FUZZ_CHECK(entries == 1);
-    std::error_code ignored;
-    std::filesystem::remove_all(target, ignored);
+    CheckExtractionStaysInside(files, [&](const std::string& folder) { again.ExtractAll(CString::FromUtf8(folder)); });
 
     if (again.GetEntryCount() > 0) {
         again.RemoveEntry(0);

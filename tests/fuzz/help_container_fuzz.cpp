@@ -7,7 +7,6 @@
 
 #include "ostrel/CFileManager.h"
 
-#include <system_error>
 
 namespace {
 
@@ -35,17 +34,8 @@ void Exercise(const FuzzFiles& files, CFileManager& manager)
     manager.ReadTopicListText(input, text, error);
     manager.ReadTextListText(input, text, error);
 
-    const std::filesystem::path target = files.folder / "extract";
-    std::filesystem::create_directories(target / "out");
-    manager.ExtractAll(input, CString::FromUtf8((target / "out").string()), error);
-    int entries = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(target)) {
-        FUZZ_CHECK(entry.path().filename() == "out");
-        ++entries;
-    }
-    FUZZ_CHECK(entries == 1);
-    std::error_code ignored;
-    std::filesystem::remove_all(target, ignored);
+    CheckExtractionStaysInside(
+        files, [&](const std::string& folder) { manager.ExtractAll(input, CString::FromUtf8(folder), error); });
 }
 
 } // namespace
