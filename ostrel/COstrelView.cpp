@@ -7,6 +7,7 @@
 #include "platform/core/MessageBox.h"
 #include "platform/ui/CDocument.h"
 #include "platform/ui/CFrameWnd.h"
+#include "platform/ui/CMenu.h"
 #include "platform/ui/CWinApp.h"
 #include "platform/ui/CommandIds.h"
 #include "platform/ui/StringTable.h"
@@ -57,6 +58,7 @@ COstrelView::COstrelView()
     AddCommandHandler(ID_BACK, [this] { GoBack(); });
     AddCommandHandler(ID_FORWARD, [this] { GoForward(); });
     AddCommandHandler(ID_HOME, [this] { ShowHomePage(); });
+    AddCommandHandler(ID_FIND_ON_PAGE, [this] { OnFindOnPage(); });
     AddCommandHandler(ID_NEXT_PAGE, [this] {
         if (HelpViewPanes* panes = Panes())
             panes->SelectNextPage();
@@ -181,6 +183,25 @@ void COstrelView::ShowHomePage()
     const HelpSettings& settings = panes->GetHelpSettings();
     if (!settings.defaultTopic.IsEmpty() && !settings.workingFolder.IsEmpty())
         Navigate2(BuildPath(settings.workingFolder, settings.defaultTopic));
+}
+
+void COstrelView::OnRButtonUp(UINT flags, CPoint point)
+{
+    ShowContextMenu(point);
+    CHtmlView::OnRButtonUp(flags, point);
+}
+
+void COstrelView::ShowContextMenu(CPoint point)
+{
+    CMenu menu;
+    if (!menu.LoadMenu(IDR_EDIT_MENU))
+        return;
+    CMenu* popup = menu.GetSubMenu(0);
+    if (!popup)
+        return;
+    ClientToScreen(&point);
+    CWnd* owner = AfxGetMainWnd();
+    popup->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, point.x, point.y, owner ? owner : this);
 }
 
 void COstrelView::OnPasswordFailed()

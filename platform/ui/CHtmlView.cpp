@@ -1,6 +1,7 @@
 #include "CHtmlView.h"
 
 #include "CommandIds.h"
+#include "HtmlFindDialog.h"
 
 #include "platform/core/AnsiCodePage.h"
 #include "platform/core/FileSystem.h"
@@ -10,6 +11,8 @@
 #include <QFileInfo>
 #include <QStringConverter>
 #include <QTextBrowser>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QUrl>
 
 IMPLEMENT_DYNAMIC(CHtmlView, CView)
@@ -174,6 +177,41 @@ BOOL CHtmlView::GoForward()
 }
 
 void CHtmlView::OnDocumentComplete(const CString&) {}
+
+BOOL CHtmlView::FindText(const CString& text, BOOL matchCase, BOOL forward)
+{
+    LocalTextBrowser* browser = BrowserOf(this);
+    if (!browser || text.IsEmpty())
+        return FALSE;
+    QTextDocument::FindFlags flags;
+    if (matchCase)
+        flags |= QTextDocument::FindCaseSensitively;
+    if (!forward)
+        flags |= QTextDocument::FindBackward;
+    if (browser->find(text.toQString(), flags))
+        return TRUE;
+    // Round the page once: from the start (the end, backwards).
+    const QTextCursor kept = browser->textCursor();
+    QTextCursor cursor(browser->document());
+    cursor.movePosition(forward ? QTextCursor::Start : QTextCursor::End);
+    browser->setTextCursor(cursor);
+    if (browser->find(text.toQString(), flags))
+        return TRUE;
+    browser->setTextCursor(kept);
+    return FALSE;
+}
+
+CString CHtmlView::GetSelectedText() const
+{
+    const LocalTextBrowser* browser = BrowserOf(this);
+    return browser ? CString(browser->textCursor().selectedText()) : CString();
+}
+
+void CHtmlView::OnFindOnPage()
+{
+    zumo::HtmlFindDialog dialog(this);
+    dialog.DoModal();
+}
 
 bool CHtmlView::Show(const CString& url)
 {

@@ -37,6 +37,13 @@ public:
     BOOL GoBack();
     BOOL GoForward();
 
+    // Selects the next occurrence of the text after the selection (before it, backwards), going round
+    // the page once; FALSE when the page does not hold it.
+    BOOL FindText(const CString& text, BOOL matchCase, BOOL forward);
+    CString GetSelectedText() const;
+    // The find dialog for the page (HtmlFindDialog.h), modal.
+    void OnFindOnPage();
+
 protected:
     virtual void OnDocumentComplete(const CString& url);
 

@@ -9,6 +9,10 @@
 #include "platform/ui/CDocument.h"
 #include "platform/ui/CFrameWnd.h"
 #include "platform/ui/CWinApp.h"
+#include "platform/ui/DialogScript.h"
+#include "platform/ui/HtmlFindDialog.h"
+#include "platform/ui/MenuResource.h"
+#include "platform/ui/PopupMenuInterceptor.h"
 
 #include "support/TempFolderFixture.h"
 #include "support/TestSupport.h"
@@ -232,6 +236,55 @@ TEST_F(COstrelViewTest, AProtectedContainerWithoutItsPasswordFillsNothingAndEnds
     ASSERT_EQ(boxes.Count(), 1);
     EXPECT_EQ(boxes.Calls()[0].text,
               CString("Das Passwort wurde nicht korrekt eingegeben,\ndas Programm wird daher beendet"));
+}
+
+TEST_F(COstrelViewTest, TheFindCommandSelectsTheTextOnThePageAndGoesRound)
+{
+    Touch("work/find.htm", "<html><body><p>Alpha beta</p><p>BETA gamma</p></body></html>");
+    settings.startPage = P("work/find.htm");
+    COstrelView* view = Open();
+    ASSERT_NE(view, nullptr);
+    DialogInterceptor dialogs;
+    MessageBoxInterceptor boxes;
+    dialogs.Script(IDD_HTML_FIND)
+        .Set(IDC_HTML_FIND_TEXT, "beta")
+        .Set(IDC_HTML_FIND_CASE, "1")
+        .Press(IDC_HTML_FIND_NEXT)
+        .Press(IDC_HTML_FIND_NEXT) // round the page to the same one: "BETA" does not match the case
+        .Press(IDCANCEL);
+    Command(COstrelView::ID_FIND_ON_PAGE);
+    ASSERT_EQ(dialogs.Count(), 1);
+    EXPECT_TRUE(dialogs.Last().error.IsEmpty()) << dialogs.Last().error.toStdString();
+    EXPECT_EQ(view->GetSelectedText(), CString("beta"));
+    EXPECT_EQ(boxes.Count(), 0);
+
+    EXPECT_TRUE(view->FindText("beta", FALSE, TRUE));
+    EXPECT_EQ(view->GetSelectedText(), CString("BETA"));
+    EXPECT_FALSE(view->FindText("delta", FALSE, TRUE));
+    EXPECT_EQ(view->GetSelectedText(), CString("BETA")); // a failed search keeps the selection
+
+    dialogs.Script(IDD_HTML_FIND).Set(IDC_HTML_FIND_TEXT, "delta").Press(IDC_HTML_FIND_NEXT).Press(IDCANCEL);
+    Command(COstrelView::ID_FIND_ON_PAGE);
+    EXPECT_EQ(boxes.Count(), 1);
+}
+
+TEST_F(COstrelViewTest, TheContextMenuIsTheEditMenu)
+{
+    MenuResource::Register(COstrelView::IDR_EDIT_MENU,
+                           {MenuItemDescription::Popup("Bearbeiten", "Edit",
+                                                       {{ID_EDIT_CUT, "Ausschneiden", "Cut", {}, 0},
+                                                        {ID_EDIT_COPY, "Kopieren", "Copy", {}, 0},
+                                                        {ID_EDIT_PASTE, "Einfügen", "Paste", {}, 0}})});
+    COstrelView* view = Open();
+    ASSERT_NE(view, nullptr);
+    PopupMenuInterceptor menus;
+    menus.Answer(0);
+    view->ShowContextMenu(CPoint(5, 5));
+    ASSERT_EQ(menus.Count(), 1);
+    std::vector<UINT> ids;
+    for (const PopupMenuItemRecord& item : menus.Calls()[0].items)
+        ids.push_back(item.id);
+    EXPECT_EQ(ids, (std::vector<UINT>{ID_EDIT_CUT, ID_EDIT_COPY, ID_EDIT_PASTE}));
 }
 
 } // namespace
