@@ -149,7 +149,7 @@ void CHtmlView::OnPaint()
 
 void CHtmlView::Navigate2(const CString& url)
 {
-    if (!Show(url))
+    if (!Show(url, true))
         return;
     m_history.resize(static_cast<std::size_t>(m_historyIndex + 1));
     m_history.push_back(url);
@@ -159,7 +159,7 @@ void CHtmlView::Navigate2(const CString& url)
 
 BOOL CHtmlView::GoBack()
 {
-    if (m_historyIndex <= 0 || !Show(m_history[static_cast<std::size_t>(m_historyIndex - 1)]))
+    if (m_historyIndex <= 0 || !Show(m_history[static_cast<std::size_t>(m_historyIndex - 1)], false))
         return FALSE;
     --m_historyIndex;
     OnDocumentComplete(m_location);
@@ -169,7 +169,7 @@ BOOL CHtmlView::GoBack()
 BOOL CHtmlView::GoForward()
 {
     if (m_historyIndex + 1 >= static_cast<int>(m_history.size()) ||
-        !Show(m_history[static_cast<std::size_t>(m_historyIndex + 1)]))
+        !Show(m_history[static_cast<std::size_t>(m_historyIndex + 1)], false))
         return FALSE;
     ++m_historyIndex;
     OnDocumentComplete(m_location);
@@ -213,14 +213,15 @@ void CHtmlView::OnFindOnPage()
     dialog.DoModal();
 }
 
-bool CHtmlView::Show(const CString& url)
+bool CHtmlView::Show(const CString& url, bool handOnAddress)
 {
     LocalTextBrowser* browser = BrowserOf(this);
     if (!browser)
         return false;
     const QString text = url.toQString();
     if (IsWebAddress(text)) {
-        ShellExecuteW(GetSafeHwnd(), u"open", url, CString(), CString(), SW_SHOWNORMAL);
+        if (handOnAddress)
+            ShellExecuteW(GetSafeHwnd(), u"open", url, CString(), CString(), SW_SHOWNORMAL);
         browser->document()->setBaseUrl(QUrl());
         browser->setHtml(AddressPage(text));
         m_location = url;

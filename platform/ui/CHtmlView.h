@@ -11,7 +11,8 @@
 // ID_EDIT_COPY. "about:blank" shows an empty page; a local file followed by "#anchor" (when the whole
 // text names no file) shows the file scrolled to the anchor. After every page it shows, Navigate2 calls
 // OnDocumentComplete with the location (GetLocationURL). GoBack and GoForward walk the pages shown, as
-// a browser's history does: a new page drops the pages ahead.
+// a browser's history does: a new page drops the pages ahead; returning to a web address shows its
+// link page without handing it to the desktop again.
 #pragma once
 
 #include "CView.h"
@@ -53,8 +54,9 @@ protected:
     void OnPaint() override;
 
 private:
-    // Shows the page; false when it names no file that can be read.
-    bool Show(const CString& url);
+    // Shows the page; false when it names no file that can be read. A web address goes to the
+    // desktop's browser only when handOnAddress (not again when the history returns to it).
+    bool Show(const CString& url, bool handOnAddress);
 
     CString m_location;
     std::vector<CString> m_history;

@@ -4,6 +4,7 @@
 
 #include "ostrel/COstrelView.h"
 
+#include "platform/core/LaunchRecorder.h"
 #include "platform/core/MessageBox.h"
 #include "platform/ui/CDocTemplate.h"
 #include "platform/ui/CDocument.h"
@@ -110,6 +111,8 @@ protected:
     HelpSettings settings;
     CDocument* document = nullptr;
     ViewFrame* frame = nullptr;
+    // Web addresses go to the desktop: recorded, never started.
+    launch::ScopedLaunchRecorder launches;
 };
 
 TEST_F(COstrelViewTest, InitialUpdateFillsThePanesShowsTheStartPageAndSelectsItsContentsItem)
@@ -193,11 +196,25 @@ TEST_F(COstrelViewTest, HistoryHomeAndTheRequestedPage)
 
     Command(COstrelView::ID_HOME);
     EXPECT_EQ(Shown(), Work("index.htm"));
+
+    // A web address in the history is handed to the desktop once, when it is first shown.
+    frame->favourites.items = {{"Web", "http://help.example/news.htm"}};
+    frame->favourites.selected = 0;
+    Command(COstrelView::ID_SHOW_FAVOURITE);
+    EXPECT_EQ(Shown(), CString("http://help.example/news.htm"));
+    Command(COstrelView::ID_HOME);
+    Command(COstrelView::ID_BACK);
+    EXPECT_EQ(Shown(), CString("http://help.example/news.htm"));
+    ASSERT_EQ(launches.Records().size(), 1u);
+    EXPECT_EQ(launches.Records()[0].file, CString("http://help.example/news.htm"));
+    Command(COstrelView::ID_FORWARD);
+    EXPECT_EQ(Shown(), Work("index.htm"));
+
     // Without a default topic the home command does nothing.
     settings.defaultTopic.Empty();
     Command(COstrelView::ID_BACK);
     Command(COstrelView::ID_HOME);
-    EXPECT_EQ(Shown(), Work("Public/guide.htm"));
+    EXPECT_EQ(Shown(), CString("http://help.example/news.htm"));
 }
 
 TEST_F(COstrelViewTest, AfterTheNextPageCommandTheSelectionStaysOnTheItemItSelected)
