@@ -100,7 +100,12 @@ protected:
         frame->InitialUpdateFrame(document, TRUE);
         return dynamic_cast<COstrelView*>(frame->GetActiveView());
     }
-    void Command(UINT id) { frame->SendMessage(WM_COMMAND, id, 0); }
+    // The command, then the page's document-complete event that follows it.
+    void Command(UINT id)
+    {
+        frame->SendMessage(WM_COMMAND, id, 0);
+        ProcessEvents(5);
+    }
     CString Shown() const
     {
         return frame->GetActiveView() ? dynamic_cast<COstrelView*>(frame->GetActiveView())->GetLocationURL()
@@ -120,7 +125,10 @@ TEST_F(COstrelViewTest, InitialUpdateFillsThePanesShowsTheStartPageAndSelectsIts
     settings.fragment = "#s2";
     COstrelView* view = Open();
     ASSERT_NE(view, nullptr);
+    ProcessEvents(5);
     EXPECT_FALSE(view->IsInitialising());
+    // The page without the fragment selects its contents item.
+    EXPECT_EQ(frame->contents.selected, 0);
     EXPECT_EQ(frame->contents.items.size(), 4u);
     EXPECT_EQ(frame->favourites.items.size(), 2u);
     EXPECT_EQ(frame->resultsTitle, CString("My Help"));
@@ -188,6 +196,7 @@ TEST_F(COstrelViewTest, HistoryHomeAndTheRequestedPage)
     EXPECT_EQ(Shown(), Work("Public/guide.htm"));
     Command(COstrelView::ID_BACK);
     EXPECT_EQ(Shown(), Work("index.htm"));
+    // The page without the fragment selects its contents item.
     EXPECT_EQ(frame->contents.selected, 0);
     Command(COstrelView::ID_FORWARD);
     EXPECT_EQ(Shown(), Work("Public/guide.htm"));
@@ -220,6 +229,7 @@ TEST_F(COstrelViewTest, HistoryHomeAndTheRequestedPage)
 TEST_F(COstrelViewTest, AfterTheNextPageCommandTheSelectionStaysOnTheItemItSelected)
 {
     ASSERT_NE(Open(), nullptr);
+    ProcessEvents(5); // the start page's document-complete event
     frame->contents.selected = 2;
     Command(COstrelView::ID_NEXT_PAGE);
     // "Second again" has the page of "Second", which comes first; the selection stays where the
