@@ -2,7 +2,8 @@
 // view implements it; the view finds it as its parent frame. Each call is the frame's operation of the
 // same name: the trees of the contents, favourites and search panes, the contents pane's next-page and
 // previous-page selection, the search pane's results title, the favourites list, the page the
-// frame's messages requested, and the file list export and configuration dump.
+// frame's messages requested, and the file list export and configuration dump. The trees are the
+// panes' ZUMO_TreeCtrl seen through TopicTreeAccess (the search pane's GetResults is one already).
 #pragma once
 
 #include "HelpSettings.h"

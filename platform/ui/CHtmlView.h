@@ -12,9 +12,9 @@
 // text names no file) shows the file scrolled to the anchor. After every page it shows (Navigate2,
 // GoBack, GoForward, a clicked link), OnDocumentComplete follows with the location (GetLocationURL)
 // from the event loop, as a browser's event follows the loading: the call that navigated has returned
-// by then. GoBack and GoForward walk the pages shown, as
-// a browser's history does: a new page drops the pages ahead (the page shown again is a reload); returning to a web
-// address shows its link page without handing it to the desktop again.
+// by then. GoBack and GoForward walk the pages shown, as a browser's history does: a new page drops
+// the pages ahead (the page shown again is a reload); returning to a web address shows its link page
+// without handing it to the desktop again.
 #pragma once
 
 #include "CView.h"
@@ -61,10 +61,11 @@ private:
     // desktop's browser only when handOnAddress (not again when the history returns to it).
     bool Show(const CString& url, bool handOnAddress);
 
-    // The locations whose OnDocumentComplete is still to come, in order.
+    // Posts the OnDocumentComplete of the location shown.
     void QueueDocumentComplete();
 
     CString m_location;
+    // The locations whose OnDocumentComplete is still to come, in order.
     std::vector<CString> m_completed;
     std::vector<CString> m_history;
     int m_historyIndex = -1;
