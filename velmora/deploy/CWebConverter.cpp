@@ -5,6 +5,7 @@
 #include "foundation/PathHelpers.h"
 #include "foundation/StringHelpers.h"
 #include "foundation/TextFiles.h"
+#include "platform/core/PathRules.h"
 #include "platform/core/ShellExecute.h"
 #include "platform/ui/WinMessages.h"
 
@@ -54,15 +55,15 @@ void AppendOnce(CString& list, const CString& item)
         list += item + "|";
 }
 
-// Each item of the list up to its first empty one, as "  item\n".
-void AppendListItems(CString& text, CString list)
+// Each item of the list up to its first empty one, as "  item\n"; paths shown with "/".
+void AppendListItems(CString& text, CString list, bool paths = false)
 {
     while (!list.IsEmpty()) {
         CString item;
         SplitAtSeparator(item, list, CString("|"));
         if (item.IsEmpty())
             break;
-        text += CString("  ") + item + "\n";
+        text += CString("  ") + (paths ? zumo::path::ToSlashes(item) : item) + "\n";
     }
 }
 
@@ -99,7 +100,7 @@ void CWebConverter::AddError(int kind, const CString& path, const CString& text)
     CString line;
     line.Format("  %d", kind);
     if (!path.IsEmpty())
-        line += CString(", ") + path;
+        line += CString(", ") + zumo::path::ToSlashes(path);
     if (!text.IsEmpty())
         line += CString(", ") + text;
     m_strErrorLines += line + "\n";
@@ -109,7 +110,7 @@ void CWebConverter::WriteConversionReport(const CString& folder)
 {
     CString text("Conversion Report\n=================\n\n");
     text += "Created files:\n--------------\n";
-    AppendListItems(text, m_strCreatedFiles);
+    AppendListItems(text, m_strCreatedFiles, true);
     text += " \nLinked files:\n-------------\n";
     AppendListItems(text, m_strCopiedLinks);
     AppendListItems(text, m_strOtherLinks);
