@@ -33,7 +33,7 @@ CString OverrideValue(const CString& key)
 CString MaskSecrets(const CString& text)
 {
     static const QRegularExpression secretKey(
-        QStringLiteral("^(\\s*[^=\\r\\n]*(?:PASS|PWD|SECRET|TOKEN)[^=\\r\\n]*=)[^\\r\\n]*$"),
+        QStringLiteral("^([^=\\r\\n]*(?:PASS|PWD|SECRET|TOKEN)[^=\\r\\n]*=)[^\\r\\n]*"),
         QRegularExpression::CaseInsensitiveOption | QRegularExpression::MultilineOption);
     static const QRegularExpression addressPassword(QStringLiteral("(://[^/\\s:@]*:)[^/\\s@]*@"));
     QString masked = text.toQString();
@@ -83,8 +83,9 @@ BOOL CNobrakApp::StartUp(const std::vector<CString>& arguments, const CString& r
         overrideText = MaskSecrets(overrideText);
         const CString shownPath = zumo::path::ToSlashes(zumo::places::MapWindowsPath(overrideFile));
         companion::ShowMessageText(
-            CString::Formatted("TRACE \n\n ACHTUNG \n\n Das Updateverhalten wird aktuell durch:\n %s \n gesteuert.\n\n\n%s",
-                               shownPath, overrideText),
+            CString::Formatted(
+                "TRACE \n\n ACHTUNG \n\n Das Updateverhalten wird aktuell durch:\n %s \n gesteuert.\n\n\n%s", shownPath,
+                overrideText),
             MB_OK);
     }
 
@@ -96,8 +97,8 @@ BOOL CNobrakApp::StartUp(const std::vector<CString>& arguments, const CString& r
         companion::ShowMessageText(CString(u"TRACE\n\nCommandLine:\n") + line, MB_OK);
         if (overridden)
             companion::ShowMessageText(CString(u"TRACE\n\n") +
-                                           zumo::path::ToSlashes(zumo::places::MapWindowsPath(overrideFile)) +
-                                           ":\n\n" + overrideText,
+                                           zumo::path::ToSlashes(zumo::places::MapWindowsPath(overrideFile)) + ":\n\n" +
+                                           overrideText,
                                        MB_OK);
     }
 
@@ -105,11 +106,11 @@ BOOL CNobrakApp::StartUp(const std::vector<CString>& arguments, const CString& r
     if (!problems.IsEmpty()) {
         m_messages.ShowMessage(nobrak::kMsgBadParameters, MB_OK);
         if (m_bShowMessage)
-            companion::ShowMessageText(
-                (m_messages.IsGerman() ? CString(u"Fehlende oder abgelehnte Laufzeitparameter:\n\n")
-                                       : CString(u"Missing or refused runtime parameters:\n\n")) +
-                    problems,
-                MB_OK);
+            companion::ShowMessageText((m_messages.IsGerman()
+                                            ? CString(u"Fehlende oder abgelehnte Laufzeitparameter:\n\n")
+                                            : CString(u"Missing or refused runtime parameters:\n\n")) +
+                                           problems,
+                                       MB_OK);
         return FALSE;
     }
 
@@ -141,8 +142,12 @@ bool CNobrakApp::ApplyOverrideFile()
     const struct {
         const char* key;
         CString* value;
-    } texts[] = {{"PROGFOLDER", &m_strProgFolder}, {"WEBURL", &m_strWebUrl}, {"DOWNLOADURL", &m_strDownloadUrl},
-                 {"APP", &m_strApp},               {"LAUNCH", &m_strLaunch}, {"SWVERSION", &m_strSwVersion},
+    } texts[] = {{"PROGFOLDER", &m_strProgFolder},
+                 {"WEBURL", &m_strWebUrl},
+                 {"DOWNLOADURL", &m_strDownloadUrl},
+                 {"APP", &m_strApp},
+                 {"LAUNCH", &m_strLaunch},
+                 {"SWVERSION", &m_strSwVersion},
                  {"LANG", &m_strLang}};
     for (const auto& t : texts) {
         const CString value = OverrideValue(CString(t.key));

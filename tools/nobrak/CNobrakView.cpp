@@ -38,8 +38,12 @@ void CNobrakView::OnInitialUpdate()
         return;
     frame->RecalcLayout();
     ResizeParentToFit();
-    if (CProgressCtrl* progress = Progress())
+    // The bar's first position is set here, before the first paint: a control changed inside a
+    // paint handler would paint again within it.
+    if (CProgressCtrl* progress = Progress()) {
         progress->SetRange(0, 100);
+        progress->SetPos(4);
+    }
     CRect frameRect;
     frame->GetWindowRect(&frameRect);
     const CRect screen = zumo::ScreenRect();
@@ -58,7 +62,6 @@ void CNobrakView::OnDraw(CDC* /*dc*/)
     if (m_bFirstPaint)
         return;
     m_bFirstPaint = true;
-    SetProgress(4);
     PostMessage(WM_COMMAND, kFetch, 0);
 }
 

@@ -15,7 +15,7 @@
 //   cannot be made).
 // - A complete installation announces and ends at once; an incomplete one shows the error dialog
 //   (CErrDlg.h) and waits at the Close button, which announces, waits two seconds and ends.
-// - The progress bar runs 4 (first paint), 3 (fetching), 8 (fetched), then downloads done × 97 / file
+// - The progress bar runs 4 (shown), 3 (fetching), 8 (fetched), then downloads done × 97 / file
 //   count + 3, 98 before the installation and 100 after it.
 #pragma once
 
