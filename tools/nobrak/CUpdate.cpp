@@ -2,6 +2,7 @@
 
 #include "foundation/FileHelpers.h"
 #include "foundation/StringHelpers.h"
+#include "platform/core/CFile.h"
 #include "platform/core/FileSystem.h"
 #include "platform/core/PathRules.h"
 #include "platform/net/InternetUrl.h"
@@ -31,6 +32,17 @@ bool IsLoopbackHost(CString host)
             return false;
     }
     return true;
+}
+
+// A native program file (its first bytes are the ELF header's).
+bool IsNativeProgram(const CString& path)
+{
+    CFile file;
+    char magic[4] = {};
+    return file.Open(path, CFile::modeRead | CFile::shareDenyNone) && file.Read(magic, 4) == 4 &&
+           QByteArray(magic, 4) == QByteArray("\x7f"
+                                              "ELF",
+                                              4);
 }
 
 } // namespace
@@ -190,9 +202,14 @@ int CUpdate::Install(const CString& programFolder)
         const int slash = path.ReverseFind(u'\\');
         const CString name = slash > 0 ? path.Mid(slash + 1) : path;
         const CString target = programFolder + "\\" + name;
-        if (CopyFileOver(path, target) && FileExists(target))
+        zumo::fs::FileInfo old;
+        const bool wasProgram = zumo::fs::Stat(target, old) && old.executable;
+        if (CopyFileOver(path, target) && FileExists(target)) {
             ++installed;
-        else
+            // Downloads arrive without the execute bit: a program stays one.
+            if (wasProgram || IsNativeProgram(target))
+                zumo::fs::SetExecutable(target);
+        } else
             m_strErrorList += target + "\n";
     }
     return installed;

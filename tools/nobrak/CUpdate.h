@@ -16,7 +16,8 @@
 //   download leaves no file there (the client writes a download beside its target and renames it
 //   only when complete).
 // - Install copies every downloaded file over the file of its name in the program folder; a target
-//   that cannot be replaced goes to the error list and the others are still copied.
+//   that cannot be replaced goes to the error list and the others are still copied. A file that
+//   replaces an executable one, or is a native program, gets the execute bit.
 // - The per-file command is posted once for every download started, whatever its outcome; the final
 //   command once, when no name is left or a download could not be started.
 // - The engine keeps the client alive until a running download has ended (see the destructor).

@@ -12,6 +12,7 @@
 #include "support/TestSupport.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include <gtest/gtest.h>
@@ -134,9 +135,13 @@ TEST_F(UpdateEngine, AWholeRunFetchesEveryNamedFileFromTheDownloadFolderAndInsta
 {
     m_server.SetDescription("10203", "Velmora.exe|Ostrel.exe|readme.txt|");
     m_server.SetFile("Velmora.exe", "new program");
-    m_server.SetFile("Ostrel.exe", QByteArray(120000, 'h'));
+    const QByteArray program = QByteArray("\x7f"
+                                          "ELF") +
+                               QByteArray(120000, 'h');
+    m_server.SetFile("Ostrel.exe", program);
     m_server.SetFile("readme.txt", "notes");
     Touch("prog/Velmora.exe", "old program");
+    QFile::setPermissions(Q("prog/Velmora.exe"), QFile::permissions(Q("prog/Velmora.exe")) | QFile::ExeOwner);
     Touch("local/readme.txt", "left by an earlier run");
 
     ASSERT_TRUE(Fetch());
@@ -158,8 +163,12 @@ TEST_F(UpdateEngine, AWholeRunFetchesEveryNamedFileFromTheDownloadFolderAndInsta
     EXPECT_EQ(m_update.Install(P("prog")), 3);
     EXPECT_TRUE(m_update.m_strErrorList.IsEmpty());
     EXPECT_EQ(Read("prog/Velmora.exe"), "new program");
-    EXPECT_EQ(Read("prog/Ostrel.exe"), QByteArray(120000, 'h'));
+    EXPECT_EQ(Read("prog/Ostrel.exe"), program);
     EXPECT_EQ(Read("prog/readme.txt"), "notes");
+    // The replaced program and the new native one can be started; the text file stays a text file.
+    EXPECT_TRUE(QFileInfo(Q("prog/Velmora.exe")).isExecutable());
+    EXPECT_TRUE(QFileInfo(Q("prog/Ostrel.exe")).isExecutable());
+    EXPECT_FALSE(QFileInfo(Q("prog/readme.txt")).isExecutable());
 }
 
 TEST_F(UpdateEngine, AFailedDownloadLeavesNoFileBehindNotEvenOneOfAnEarlierRun)
