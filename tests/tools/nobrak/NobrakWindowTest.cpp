@@ -58,6 +58,7 @@ protected:
     }
     void TearDown() override
     {
+        m_server.Release(1000); // a held download ends before the engine waits for it
         if (m_app && m_app->m_pMainWnd)
             m_app->m_pMainWnd->DestroyWindow();
         m_app.reset();
@@ -153,6 +154,35 @@ TEST_F(NobrakRun, ANewerVersionIsDownloadedInstalledAnnouncedAndNobrakEnds)
     EXPECT_EQ(heard.version, WPARAM(10203));
     EXPECT_EQ(heard.files, LPARAM(4));
     EXPECT_TRUE(heard.closed);
+}
+
+TEST_F(NobrakRun, TheStatusAndTheBarFollowEachStepOfTheRun)
+{
+    ServeFourFiles();
+    m_server.HoldDownloads();
+    zumo::MessageBoxInterceptor boxes;
+    boxes.Answer(IDOK);
+    Start("9999");
+    CNobrakView* view = View();
+    EXPECT_EQ(view->GetProgress(), 4);
+    // The first download waits at the server: the description is read and the question answered.
+    ASSERT_TRUE(zumo::test::ProcessEventsUntil([&] { return m_server.Requests().size() == 2; }, 10000));
+    zumo::test::ProcessEvents(20);
+    EXPECT_EQ(boxes.Count(), 1);
+    EXPECT_EQ(view->GetSwInfoText(), "Vandora");
+    EXPECT_EQ(view->GetStatusText(), Text(nobrak::kMsgDownloading));
+    EXPECT_EQ(view->GetProgress(), 8);
+    for (int expected : {27, 51, 75}) {
+        m_server.Release(1);
+        ASSERT_TRUE(zumo::test::ProcessEventsUntil([&] { return view->GetProgress() == expected; }, 10000))
+            << expected << ", now " << view->GetProgress();
+        EXPECT_FALSE(Ended());
+        EXPECT_EQ(Read("prog/Velmora.exe"), "old Velmora.exe"); // nothing is installed before the end
+    }
+    m_server.Release(1);
+    ASSERT_TRUE(zumo::test::ProcessEventsUntil([&] { return Ended(); }, 10000));
+    EXPECT_EQ(Read("prog/Velmora.exe"), "new Velmora.exe");
+    EXPECT_TRUE(Heard().ready);
 }
 
 TEST_F(NobrakRun, NoNewerVersionOrNoFileWaitsAtCloseWhichAnnouncesAndEnds)
