@@ -2,26 +2,27 @@
 // result, 32799 has no command and stays disabled), the search text (323), the Search button (322), the
 // case box (327, unticked at start) and the results tree (5).
 //
-// What the frame does with it: Create it as one of its panes (it builds its controls in OnCreate); the
+// What the frame does with it: Create it as one of its panes (it builds its toolbar and controls in
+// OnCreate), then create the results tree (a ZUMO_TreeCtrl, id 5) as a child of GetContentWindow() and
+// hand it over with AttachResultsTree, with the tree as the search sees it (TreeCtrlHelpTree). The
 // Search button sends WM_COMMAND 322 to the main window, whose OnStartSearch (CSearchRun) reads
-// GetSearchText and IsCaseSensitive and fills GetResults(). Selecting a result, and command 32803
-// with a result selected, send 326 to the main window, whose view shows it. SetResultsTitle keeps the
-// title and makes the header the only item of the tree; AddResult adds a hit below it.
+// GetSearchText and IsCaseSensitive. Selecting a result (the pane makes 326 the tree's selection
+// command), and command 32803 with a result selected, send 326 to the main window, whose view shows
+// it. SetResultsTitle keeps the title and makes the header the only item of the tree; AddResult adds a
+// hit below it.
 // Layout (LayoutSearchPane): below the toolbar of height T the edit, button and box at fixed places,
 // the tree filling the rest; the pane is painted RGB(240, 240, 240) with a 1-pixel frame around the
 // tree, and the focus it gets goes to the tree.
 #pragma once
 
 #include "CFileViewToolBar.h"
-#include "TopicTreeAccess.h"
-#include "ZUMO_TreeCtrl.h"
+#include "HelpTree.h"
 
 #include "platform/core/CRect.h"
 #include "platform/core/CString.h"
 #include "platform/ui/CButton.h"
 #include "platform/ui/CDockablePane.h"
 #include "platform/ui/CEdit.h"
-#include "platform/ui/CImageList.h"
 
 #include <memory>
 
@@ -53,8 +54,8 @@ public:
     CSearchView();
     ~CSearchView() override;
 
-    ZUMO_TreeCtrl& GetTree() { return m_tree; }
-    HelpTree& GetResults() { return m_results; }
+    CWnd* GetContentWindow() const;
+    void AttachResultsTree(CWnd* treeWindow, HelpTree* tree);
 
     CString GetSearchText() const;
     bool IsCaseSensitive() const;
@@ -67,9 +68,6 @@ public:
     void OnShowSelected();
     void AdjustLayout();
     int GetToolBarHeight() const;
-
-    // Whether the tree images are the high-colour ones (the help viewer always uses them).
-    bool m_highColourImages = true;
 
 protected:
     int OnCreate(LPCREATESTRUCT cs) override;
@@ -87,9 +85,8 @@ private:
     CEdit m_searchText;
     CButton m_search;
     CButton m_caseSensitive;
-    ZUMO_TreeCtrl m_tree;
-    TopicTreeAccess m_results{m_tree};
-    CImageList m_images;
+    CWnd* m_resultsWindow = nullptr;
+    HelpTree* m_results = nullptr;
     CString m_resultsTitle;
 };
 
