@@ -117,10 +117,10 @@ void CWebConverter::WriteBitmapButton(CUIButton* button, CString& page)
     const CString rules =
         CString::Formatted(".butbmp%d {width:%dpx;height:%dpx;background-image:URL(\"%s\");color:#%s;%s}\n", n, t.w,
                            t.h, address, t.textColor, t.font);
-    const CString fragment = CString::Formatted("<div class=\"mobj\" style=\"top:%dpx;left:%dpx;\">\n"
-                                                "<a _HREF_ class=\"but3sframe buttext butbmp%d\">%s</a>\n</div>\n",
-                                                t.top, t.left, n, button->m_strText);
-    InsertButton(*this, button, page, rules, fragment);
+    InsertButton(*this, button, page, rules,
+                 FragmentStart(t) +
+                     CString::Formatted("<a _HREF_ class=\"but3sframe buttext butbmp%d\">%s</a>\n</div>\n", n,
+                                        button->m_strText));
 }
 
 void CWebConverter::WriteImageButton(CUIButton* button, CString& page)
