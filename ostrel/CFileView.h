@@ -37,6 +37,8 @@ public:
 
     void SetToolBarIds(UINT toolBarResourceId, UINT highColourBitmapId);
     UINT GetToolBarResourceId() const { return m_toolBarResourceId; }
+    // The toolbar's pictures are those of its description, the same in both colour depths.
+    UINT GetHighColourBitmapId() const { return m_highColourBitmapId; }
     ZUMO_TreeCtrl& GetTree() { return m_tree; }
     CFileViewToolBar& GetToolBar() { return m_toolBar; }
 

@@ -8,6 +8,7 @@
 #include "foundation/FileHelpers.h"
 #include "foundation/PathHelpers.h"
 #include "foundation/TextFiles.h"
+#include "platform/core/CFile.h"
 #include "platform/core/MessageBox.h"
 #include "platform/core/ShellExecute.h"
 #include "platform/ui/CFileDialog.h"
@@ -19,6 +20,13 @@ namespace {
 const char16_t* const kFavouritesExtension = u".qbvv";
 const char16_t* const kContentsListExtension = u".qbvc";
 const char16_t* const kTextFilter = u"Text Dateien (*.txt)|*.txt||";
+
+// A list file that exists and is small enough to read whole.
+bool IsListFile(const CString& path)
+{
+    CFileStatus status;
+    return FileExists(path) && CFile::GetStatus(path, status) && status.m_size <= kMaxListFileBytes;
+}
 
 bool BuildFavouritesPath(const CString& containerPath, const CString& workingFolder, CString& path)
 {
@@ -83,7 +91,7 @@ void LoadFavourites(const CString& containerPath, const CString& workingFolder, 
     favourites.AddLine(FavouritesOwnEntry(settings, uiLanguage));
     CString path;
     CTextList stored;
-    if (GetFavouritesPath(containerPath, workingFolder, path) && stored.LoadFromFile(path))
+    if (GetFavouritesPath(containerPath, workingFolder, path) && IsListFile(path) && stored.LoadFromFile(path))
         favourites.AddMissing(stored);
 }
 
@@ -119,7 +127,7 @@ void BookmarkSelectedPage(const ZUMO_TreeCtrl& contentsTree, CFileView& favourit
 bool LoadContentsListFile(const CString& folder, const CString& helpName, CTextList& contents)
 {
     const CString path = BuildPath(folder, helpName + kContentsListExtension);
-    if (folder.IsEmpty() || !FileExists(path))
+    if (folder.IsEmpty() || !IsListFile(path))
         return false;
     CTextList lines;
     if (!lines.LoadFromFile(path))

@@ -15,6 +15,10 @@
 class CFileView;
 class ZUMO_TreeCtrl;
 
+// A favourites or contents list file larger than this is not read (as if it were missing): the lists
+// hold at most a few thousand short lines.
+constexpr unsigned long long kMaxListFileBytes = 16ull * 1024 * 1024;
+
 // The texts of the favourites file's four header lines.
 void FavouritesHeader(const CString& versionText, CTextList& header);
 // When the container path and the working folder are both set: the favourites file's path, and true
@@ -23,7 +27,8 @@ bool GetFavouritesPath(const CString& containerPath, const CString& workingFolde
 // The favourites list's first line: the title option, " - Favoriten" when the UI language text begins
 // with "GERMAN" (else " - Favorites"), "\*?" and the default topic.
 CString FavouritesOwnEntry(const HelpSettings& settings, const CString& uiLanguage);
-// The favourites list: the own entry, then every line of the favourites file it does not hold yet.
+// The favourites list: the own entry, then every line of the favourites file it does not hold yet
+// (none from a file above kMaxListFileBytes).
 void LoadFavourites(const CString& containerPath, const CString& workingFolder, const HelpSettings& settings,
                     const CString& uiLanguage, CTextList& favourites);
 // Only when the pane is changed: asks IDS_SAVE_FAVORITES (Yes, No); on Yes writes the header and the
@@ -34,7 +39,8 @@ bool SaveFavourites(CFileView& favouritesPane, const CString& containerPath, con
 // The item selected in the contents tree becomes a bookmark of the favourites pane when it has a page.
 void BookmarkSelectedPage(const ZUMO_TreeCtrl& contentsTree, CFileView& favouritesPane);
 
-// When the folder holds helpName + ".qbvc", the contents list becomes its lines; true then.
+// When the folder holds helpName + ".qbvc" (of at most kMaxListFileBytes), the contents list becomes
+// its lines; true then.
 bool LoadContentsListFile(const CString& folder, const CString& helpName, CTextList& contents);
 
 // The file list of a non-empty contents list: the text after the first "?" of every line holding one,

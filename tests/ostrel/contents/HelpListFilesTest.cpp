@@ -10,6 +10,8 @@
 
 #include "support/TempFolderFixture.h"
 
+#include <QFile>
+
 namespace {
 
 using namespace contentstest;
@@ -81,6 +83,9 @@ TEST_F(FavouritesTest, FavouritesBelongToTheContainersFileName)
     ShowFavourites(u"/media/cd/Help.qbvf");
     EXPECT_EQ(Favourites().GetCount(), 2u);
     ShowFavourites(u"/media/cd/Hilfe.qbvf"); // another name starts with none
+    EXPECT_EQ(Favourites().GetCount(), 1u);
+    ASSERT_TRUE(QFile::resize(m_folder + "/Help.qbvv", static_cast<qint64>(kMaxListFileBytes) + 1));
+    ShowFavourites(u"/media/cd/Help.qbvf"); // an outsized file is not read
     EXPECT_EQ(Favourites().GetCount(), 1u);
     EXPECT_EQ(Favourites().GetItemText(Favourites().GetRootItem()), u"Handbuch - Favorites");
 }
@@ -173,6 +178,12 @@ TEST_F(ListFileTest, AContentsListFileStandsInOnlyWhereItExists)
     Write("MyHelp.qbvc", "Help\\*?start.htm\r\nPage?page.htm\r\n");
     EXPECT_TRUE(LoadContentsListFile(P(""), u"MyHelp", contents));
     EXPECT_EQ(Lines(contents), (std::vector<CString>{u"Help\\*?start.htm", u"Page?page.htm"}));
+
+    // An outsized file is not read.
+    Write("Big.qbvc", "Big\\*?big.htm\r\n");
+    ASSERT_TRUE(QFile::resize(Q("Big.qbvc"), static_cast<qint64>(kMaxListFileBytes) + 1));
+    EXPECT_FALSE(LoadContentsListFile(P(""), u"Big", contents));
+    EXPECT_EQ(contents.GetCount(), 2);
 }
 
 TEST_F(ListFileTest, TheFileListNamesThePagesThenRepeatsTheContents)
