@@ -4,6 +4,7 @@
 #include "platform/ui/Printing.h"
 #include "platform/ui/CRichEditCtrl.h"
 #include "platform/ui/CommonDialogInterceptor.h"
+#include "platform/ui/PrintBackend.h"
 
 #include "platform/core/FaultInjector.h"
 
@@ -11,6 +12,7 @@
 #include "support/ScopedEnv.h"
 #include "support/TempFolderFixture.h"
 
+#include <QDialog>
 
 #include <gtest/gtest.h>
 
@@ -142,6 +144,19 @@ TEST(PrintDialogAnswers, OkEndsOnlyThePrintDialogsAndAPathAlsoThePrintDialog)
     }
     EXPECT_EQ(zumo::FormatCommonDialogAnswer(CommonDialogAnswer::Ok()), "OK");
     EXPECT_EQ(zumo::CommonDialogKindName(CommonDialogKind::PageSetup), "PAGESETUP");
+}
+
+// The module lies beside the test programs as beside the programs; its dialogs work on its printer.
+TEST(PrintModule, LoadsAndMakesThePrintAndPageSetupDialogs)
+{
+    zumo::PrintBackend* backend = zumo::LoadPrintBackend();
+    ASSERT_NE(backend, nullptr);
+    EXPECT_EQ(zumo::LoadPrintBackend(), backend);
+    const std::unique_ptr<QDialog> print(backend->MakeDialog(false, nullptr));
+    const std::unique_ptr<QDialog> setup(backend->MakeDialog(true, nullptr));
+    ASSERT_TRUE(print && setup);
+    EXPECT_STREQ(print->metaObject()->className(), "QPrintDialog");
+    EXPECT_STREQ(setup->metaObject()->className(), "QPageSetupDialog");
 }
 
 } // namespace

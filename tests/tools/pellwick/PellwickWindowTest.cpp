@@ -7,6 +7,7 @@
 #include "tools/pellwick/CPellwickView.h"
 #include "tools/pellwick/PellwickTexts.h"
 
+#include "companions/shared/CAboutDlg.h"
 #include "platform/core/LaunchRecorder.h"
 #include "platform/ui/CFrameWnd.h"
 #include "platform/ui/StringTable.h"
@@ -142,6 +143,9 @@ TEST_P(PellwickWindow, AMissingManagerIsNamedAndCloseEndsAndTheFormFits)
     for (const std::string& problem : zumo::test::GeometryProblems(*view))
         ADD_FAILURE() << GetParam().name << ": " << problem;
     zumo::test::DialogScreenshot(*view, QStringLiteral("pellwick-%1").arg(GetParam().name));
+    const zumo::test::DialogShot about{"pellwick-about", CAboutDlg::IDD, [] { return std::make_unique<CAboutDlg>(); },
+                                       "About Pellwick", "Über Pellwick"};
+    zumo::test::ExpectShot(about, GetParam().id, GetParam().name);
 
     zumo::test::ProcessEvents(100);
     EXPECT_FALSE(Ended());

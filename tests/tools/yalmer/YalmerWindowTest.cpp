@@ -5,13 +5,17 @@
 
 #include "tools/yalmer/CYalmerApp.h"
 #include "tools/yalmer/CYalmerView.h"
+#include "tools/yalmer/YalmerTexts.h"
 
+#include "companions/shared/CAboutDlg.h"
 #include "foundation/TextFiles.h"
 #include "platform/core/LaunchRecorder.h"
 #include "platform/ui/CFrameWnd.h"
 #include "platform/ui/ProcessBus.h"
+#include "platform/ui/StringTable.h"
 
 #include "support/BusRecorder.h"
+#include "support/DialogGeometry.h"
 #include "support/ScopedEnv.h"
 #include "support/TempFolderFixture.h"
 #include "support/TestSupport.h"
@@ -152,6 +156,19 @@ TEST_F(YalmerApp, AClickOpensOnlyWebAddressesAndAPictureThatDoesNotDecodeShowsTh
         EXPECT_TRUE(launches.Records().empty());
         m_app.reset();
     }
+}
+
+// Yalmer's texts are the same in every interface language.
+TEST_F(YalmerApp, TheAboutBoxFitsInBothLanguages)
+{
+    yalmer::RegisterYalmerResources();
+    const zumo::test::DialogShot about{"yalmer-about", CAboutDlg::IDD, [] { return std::make_unique<CAboutDlg>(); },
+                                       "About Yalmer", "About Yalmer"};
+    for (const WORD language : {LANG_ENGLISH, LANG_GERMAN}) {
+        zumo::SetResourceLanguage(language);
+        zumo::test::ExpectShot(about, language, language == LANG_GERMAN ? "german" : "english");
+    }
+    zumo::SetResourceLanguage(LANG_NEUTRAL);
 }
 
 } // namespace
