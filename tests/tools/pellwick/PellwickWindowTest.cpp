@@ -10,6 +10,7 @@
 #include "companions/shared/CAboutDlg.h"
 #include "platform/core/LaunchRecorder.h"
 #include "platform/ui/CFrameWnd.h"
+#include "platform/ui/Screen.h"
 #include "platform/ui/StringTable.h"
 
 #include "support/DialogGeometry.h"
@@ -84,6 +85,12 @@ TEST_F(PellwickApp, TheManagerStartsWithTheWholeLineAndTheAnswerRestartsTheProgr
     CString caption;
     m_app->m_pMainWnd->GetWindowText(caption);
     EXPECT_EQ(caption, "Nobrak - Pellwick");
+    // Shown in the middle of the work area.
+    CRect window;
+    m_app->m_pMainWnd->GetWindowRect(&window);
+    const CRect workArea = zumo::ScreenWorkArea();
+    EXPECT_EQ(window.left, (workArea.Width() - window.Width()) / 2);
+    EXPECT_EQ(window.top, (workArea.Height() - window.Height()) / 2);
 
     m_app->m_pMainWnd->PostMessage(UpdateReadyMessage(), 10203, 3);
     m_app->m_pMainWnd->PostMessage(NobrakCloseMessage(), 0, 0);
