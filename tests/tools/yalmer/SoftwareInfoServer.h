@@ -2,7 +2,7 @@
 // under the folder "vandora-Menu-Maker", the picture of two of them, and a page that is not there.
 #pragma once
 
-#include "../shared/LocalHttpServer.h"
+#include "support/LocalHttpServer.h"
 
 #include "support/TestSupport.h"
 
