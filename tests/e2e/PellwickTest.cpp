@@ -46,20 +46,25 @@ protected:
         m_bus.reset();
         TempFolderFixture::TearDown();
     }
-    QString Line(const QString& trace) const
+    QString Line(const QString& trace, const QString& nobrak = QString()) const
     {
-        return "/NOBRAK=\"" + Q("tmp/Nobrak.exe") + "\" /TRACE=" + trace +
-               " /WEBURL=https://w.example /DOWNLOADURL=https://u.example/nobrak/vdr_v1 /APP=Vandora /PROGFOLDER=\"" +
+        return "/NOBRAK=\"" + (nobrak.isEmpty() ? Q("tmp/Nobrak.exe") : nobrak) + "\" /TRACE=" + trace +
+               " /WEBURL=https://127.0.0.1:9 /DOWNLOADURL=https://127.0.0.1:9/nobrak/vdr_v1 /APP=Vandora "
+               "/PROGFOLDER=\"" +
                Q("prog") + "\" /LAUNCH=\"Velmora.exe\" /SWVERSION=010000 /LANG=ENU";
     }
-    // Starts Pellwick as the shell would, with the raw line, and waits until it opened the manager.
-    bool Start(const QString& line)
+    // Starts Pellwick as the shell would, with the raw line, and waits until it opened the manager;
+    // the starts are only recorded unless they are to be carried out.
+    bool Start(const QString& line, bool carryOut = false)
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("QT_QPA_PLATFORM", "offscreen");
         env.insert("ZUMO_LANGUAGE", "ENGLISH");
         env.insert("ZUMO_LAUNCH_LOG", Q("launches.log"));
-        env.insert("ZUMO_LAUNCH_DRY", "1");
+        if (carryOut)
+            env.insert("ZUMO_XDG_OPEN", "/bin/true");
+        else
+            env.insert("ZUMO_LAUNCH_DRY", "1");
         env.insert("ZUMO_MESSAGEBOX_LOG", Q("boxes.log"));
         env.insert("ZUMO_MESSAGEBOX_ANSWERS", "IDOK");
         env.insert(zumo::cmdline::kRawParametersVariable, line);
@@ -112,6 +117,21 @@ TEST_F(PellwickProcess, WithTraceItShowsTheLineAndTheManagersCloseEndsItWithoutA
     zumo::test::RunBusTool({"send", "NOBRAK_CLOSE", "0", "0"});
     ASSERT_TRUE(EndedByItself());
     EXPECT_EQ(Launches().size(), 1u);
+}
+
+// The whole chain with the update manager itself: it finds no server, says so, announces version 0
+// with no files and closes; Pellwick restarts the program with that result.
+TEST_F(PellwickProcess, WithTheRealManagerAFailedFetchRestartsTheProgramWithZeros)
+{
+    const QString nobrak = QFileInfo(PellwickProgram()).path() + "/Nobrak.exe";
+    ASSERT_TRUE(QFileInfo(nobrak).isFile());
+    ASSERT_TRUE(Start(Line("0", nobrak), true));
+    ASSERT_TRUE(EndedByItself());
+    const std::vector<LaunchRecord> launches = Launches();
+    ASSERT_EQ(launches.size(), 2u);
+    EXPECT_EQ(launches[1].file, P("prog") + "\\Velmora.exe");
+    EXPECT_EQ(launches[1].parameters, "/UPDATEREADY=000000|0|");
+    EXPECT_TRUE(Read("boxes.log").startsWith("Nobrak-V3\tERROR")) << Read("boxes.log").toStdString();
 }
 
 } // namespace
