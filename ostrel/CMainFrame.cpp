@@ -1,6 +1,8 @@
 #include "CMainFrame.h"
 
+#include "HelpListFiles.h"
 #include "OstrelResources.h"
+#include "PaneResources.h"
 
 #include "foundation/Record.h"
 #include "platform/core/AnsiCodePage.h"
@@ -85,14 +87,23 @@ const CMainFrame::Options& CMainFrame::GetOptions()
     return StoredOptions();
 }
 
-CMainFrame::CMainFrame()
+CMainFrame::CMainFrame() : m_options(GetOptions())
 {
     ostrel::RegisterOstrelResources();
     OstrelMessage();
-    m_nHelpId = GetOptions().helpId;
-    m_nPaneWidth = GetOptions().paneWidth;
+    m_nHelpId = m_options.helpId;
+    m_nPaneWidth = m_options.paneWidth;
+    if (m_options.settings)
+        m_settings = m_options.settings;
     AddCommandHandler(ostrel::ID_VIEW_CUSTOMIZE, [this] { OnViewCustomize(); });
+    AddCommandHandler(ostrel::ID_ADD_BOOKMARK,
+                      [this] { BookmarkSelectedPage(m_wndFileView.GetTree(), m_wndFavoritesView); });
+    AddCommandHandler(ostrel::ID_START_SEARCH, [this] { OnStartSearch(); });
+    AddCommandHandler(ostrel::ID_SEARCH_HIT, [this] { m_search.OnSearchHit(m_resultsTree); });
+    AddCommandHandler(ostrel::ID_SEARCH_FINISHED, [this] { m_search.OnSearchFinished(); });
 }
+
+CMainFrame::~CMainFrame() = default;
 
 bool CMainFrame::Announce()
 {
@@ -104,7 +115,7 @@ int CMainFrame::OnCreate(LPCREATESTRUCT cs)
 {
     if (CFrameWnd::OnCreate(cs) == -1)
         return -1;
-    const UINT toolBar = GetOptions().highColourToolBar ? ostrel::IDR_MAINFRAME_256 : ostrel::IDR_MAINFRAME;
+    const UINT toolBar = m_options.highColourToolBar ? ostrel::IDR_MAINFRAME_256 : ostrel::IDR_MAINFRAME;
     if (!m_wndToolBar.CreateEx(this, TBSTYLE_FLAT,
                                WS_CHILD | WS_VISIBLE | CBRS_TOP | CBRS_GRIPPER | CBRS_TOOLTIPS | CBRS_FLYBY |
                                    CBRS_SIZE_DYNAMIC) ||
@@ -130,6 +141,10 @@ int CMainFrame::OnCreate(LPCREATESTRUCT cs)
 
     m_bAnnouncement = false;
     m_wndFileView.ShowPane(TRUE, FALSE, TRUE);
+
+    m_search.Attach(
+        m_settings, [this](UINT command) { PostMessage(WM_COMMAND, command); },
+        [this](const CString& text) { m_wndStatusBar.SetPaneText(0, text); });
     return 0;
 }
 
@@ -137,12 +152,67 @@ bool CMainFrame::CreateDockingWindows()
 {
     const CRect rect(0, 0, m_nPaneWidth, ostrel::kPaneHeight);
     const DWORD style = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | CBRS_LEFT;
-    return m_wndFileView.Create(LoadString(ostrel::IDS_CONTENTS_PANE), this, rect, TRUE, ostrel::ID_CONTENTS_PANE,
-                                style) &&
-           m_wndSearchView.Create(LoadString(ostrel::IDS_SEARCH_PANE), this, rect, TRUE, ostrel::ID_SEARCH_PANE,
-                                  style) &&
-           m_wndFavoritesView.Create(LoadString(ostrel::IDS_FAVOURITES_PANE), this, rect, TRUE,
-                                     ostrel::ID_FAVOURITES_PANE, style);
+    m_wndFileView.SetToolBarIds(IDR_PANE_CONTENTS, IDB_PANE_CONTENTS_24);
+    m_wndFileView.GetTree().SetSelectionCommand(ostrel::ID_SHOW_CONTENTS_ENTRY);
+    m_wndFavoritesView.SetToolBarIds(IDR_PANE_FAVORITES, IDB_PANE_FAVORITES_24);
+    m_wndFavoritesView.GetTree().SetSelectionCommand(ostrel::ID_SHOW_FAVOURITE);
+    if (!m_wndFileView.Create(LoadString(ostrel::IDS_CONTENTS_PANE), this, rect, TRUE, ostrel::ID_CONTENTS_PANE,
+                              style) ||
+        !m_wndSearchView.Create(LoadString(ostrel::IDS_SEARCH_PANE), this, rect, TRUE, ostrel::ID_SEARCH_PANE, style) ||
+        !m_wndFavoritesView.Create(LoadString(ostrel::IDS_FAVOURITES_PANE), this, rect, TRUE,
+                                   ostrel::ID_FAVOURITES_PANE, style))
+        return false;
+    if (!m_wndResults.Create(WS_CHILD | WS_VISIBLE | TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT, CRect(0, 0, 0, 0),
+                             m_wndSearchView.GetContentWindow(), CSearchView::IDC_RESULTS))
+        return false;
+    m_wndSearchView.AttachResultsTree(&m_wndResults, &m_resultsTree);
+    return true;
+}
+
+void CMainFrame::OnStartSearch()
+{
+    m_search.OnStartSearch(m_wndSearchView.GetSearchText(), m_wndSearchView.IsCaseSensitive(), m_contentsTree,
+                           m_resultsTree, m_wndSearchView.GetResultsTitle());
+}
+
+void CMainFrame::SetResultsTitle(const CString& title)
+{
+    m_wndSearchView.SetResultsTitle(title, m_settings->IsGermanUi());
+}
+
+void CMainFrame::LoadFavourites(CTextList& list)
+{
+    ::LoadFavourites(m_settings->containerPath, m_settings->workingFolder, *m_settings, m_settings->uiLanguageText,
+                     list);
+}
+
+void CMainFrame::ExportFileList()
+{
+    ::ExportFileList(m_settings->contentsList);
+}
+
+void CMainFrame::SaveConfigurationDump()
+{
+    ConfigurationDumpSource source;
+    source.versionText = m_options.versionText;
+    source.containerPath = m_settings->containerPath;
+    source.helpTitle = m_settings->helpTitle;
+    source.configurationText = m_options.configurationText;
+    source.contents = &m_settings->contentsList;
+    source.readable = m_options.readableDump;
+    ::SaveConfigurationDump(source);
+}
+
+void CMainFrame::OnClose()
+{
+    SaveFavourites(m_wndFavoritesView, m_settings->containerPath, m_settings->workingFolder, m_options.versionText);
+    CFrameWnd::OnClose();
+}
+
+void CMainFrame::OnDestroy()
+{
+    m_search.Stop();
+    CFrameWnd::OnDestroy();
 }
 
 void CMainFrame::OnViewCustomize()
@@ -235,9 +305,7 @@ void CMainFrame::ShowPage(const CString& page)
     PostMessage(WM_COMMAND, ostrel::ID_SHOW_REQUESTED_PAGE);
 }
 
-bool CMainFrame::FindTopicPage(int, CString& page)
+bool CMainFrame::FindTopicPage(int number, CString& page)
 {
-    // The contents tree's records answer this once the contents pane holds its tree.
-    page.Empty();
-    return false;
+    return m_wndFileView.GetTree().GetRecords().GetPageByNumber(number, page);
 }

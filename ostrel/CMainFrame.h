@@ -16,8 +16,14 @@
 // is no help-ID test and no answer beyond the frame's default result.
 #pragma once
 
+#include "CFileView.h"
+#include "CSearchRun.h"
+#include "CSearchView.h"
+#include "HelpViewPanes.h"
+#include "TreeCtrlHelpTree.h"
+#include "ZUMO_TreeCtrl.h"
+
 #include "platform/core/CString.h"
-#include "platform/ui/CDockablePane.h"
 #include "platform/ui/CFrameWnd.h"
 #include "platform/ui/CMFCStatusBar.h"
 #include "platform/ui/CMFCToolBar.h"
@@ -49,7 +55,10 @@ bool IsAddressedTo(LPARAM address, int helpId);
 
 } // namespace ostrel
 
-class CMainFrame : public CFrameWnd {
+// The frame is the help view's HelpViewPanes: it hands the view the run's settings, the trees of its
+// panes and their operations. It owns the full-text search (commands 322, 324, 325), takes the
+// bookmark command (32800) and, when the main window closes, offers to save changed favourites.
+class CMainFrame : public CFrameWnd, public HelpViewPanes {
     DECLARE_DYNCREATE(CMainFrame)
 public:
     // What the start-up gives the frame before the document template makes it.
@@ -57,11 +66,17 @@ public:
         int helpId = -1;
         int paneWidth = 215;
         bool highColourToolBar = true;
+        // The run's settings; the frame keeps settings of its own when none are given.
+        HelpSettings* settings = nullptr;
+        CString versionText;
+        CString configurationText;
+        bool readableDump = false;
     };
     static void SetOptions(const Options& options);
     static const Options& GetOptions();
 
     CMainFrame();
+    ~CMainFrame() override;
 
     // The start announcement: sets the announcement flag and broadcasts "Ostrel" with command 14
     // and the help ID. False when the bus cannot be used.
@@ -70,26 +85,41 @@ public:
     void SetAnnouncementFlag(bool set) { m_bAnnouncement = set; }
     int GetHelpId() const { return m_nHelpId; }
 
-    // The page (relative to the working folder) that the view's command 312 shows next.
-    const CString& GetRequestedPage() const { return m_strRequestedPage; }
-
     LRESULT OnViewerMessage(WPARAM wParam, LPARAM lParam);
     LRESULT OnCopyDataCommand(HWND sender, const COPYDATASTRUCT* data);
 
     CMFCToolBar& GetToolBar() { return m_wndToolBar; }
     CMFCStatusBar& GetStatusBar() { return m_wndStatusBar; }
-    CDockablePane& GetContentsPane() { return m_wndFileView; }
-    CDockablePane& GetSearchPane() { return m_wndSearchView; }
-    CDockablePane& GetFavouritesPane() { return m_wndFavoritesView; }
+    CFileView& GetContentsPane() { return m_wndFileView; }
+    CSearchView& GetSearchPane() { return m_wndSearchView; }
+    CFileView& GetFavouritesPane() { return m_wndFavoritesView; }
+    CSearchRun& GetSearchRun() { return m_search; }
+
+    // HelpViewPanes.
+    HelpSettings& GetHelpSettings() override { return *m_settings; }
+    HelpTree* GetContentsTree() override { return &m_contentsTree; }
+    HelpTree* GetFavouritesTree() override { return &m_favouritesTree; }
+    HelpTree* GetResultsTree() override { return &m_resultsTree; }
+    void SelectNextPage() override { m_wndFileView.SelectNextPage(); }
+    void SelectPreviousPage() override { m_wndFileView.SelectPreviousPage(); }
+    void SetResultsTitle(const CString& title) override;
+    void LoadFavourites(CTextList& list) override;
+    // The page (relative to the working folder) that the view's command 312 shows next.
+    CString GetRequestedPage() override { return m_strRequestedPage; }
+    void ExportFileList() override;
+    void SaveConfigurationDump() override;
 
 protected:
     int OnCreate(LPCREATESTRUCT cs) override;
+    void OnClose() override;
+    void OnDestroy() override;
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     // The page of the contents' n-th page item (counting from 1); false when there is none.
     virtual bool FindTopicPage(int number, CString& page);
 
 private:
     bool CreateDockingWindows();
+    void OnStartSearch();
     // Brings the window to the front and shows the page of the topic; false when it has none.
     bool ShowTopic(int number);
     void ShowPage(const CString& page);
@@ -99,9 +129,18 @@ private:
     bool m_bAnnouncement = false;
     int m_nHelpId = -1;
     int m_nPaneWidth = 215;
+    Options m_options;
+    HelpSettings m_ownSettings;
+    HelpSettings* m_settings = &m_ownSettings;
     CMFCToolBar m_wndToolBar;
     CMFCStatusBar m_wndStatusBar;
-    CDockablePane m_wndFileView;
-    CDockablePane m_wndSearchView;
-    CDockablePane m_wndFavoritesView;
+    CFileView m_wndFileView;
+    CSearchView m_wndSearchView;
+    CFileView m_wndFavoritesView;
+    ZUMO_TreeCtrl m_wndResults;
+    TreeCtrlHelpTree m_contentsTree{m_wndFileView.GetTree()};
+    TreeCtrlHelpTree m_favouritesTree{m_wndFavoritesView.GetTree()};
+    TreeCtrlHelpTree m_resultsTree{m_wndResults};
+    // Last: it stops a running search before the panes go.
+    CSearchRun m_search;
 };

@@ -1,19 +1,17 @@
 #include "COstrelApp.h"
 
 #include "CAboutDlg.h"
-#include "CFileManager.h"
 #include "CMainFrame.h"
 #include "COstrelDoc.h"
-#include "CStartPageView.h"
+#include "COstrelView.h"
 #include "CZUMO_Resource.h"
 #include "HelpArgument.h"
+#include "OpenHelpContainer.h"
 #include "OstrelFileHelpers.h"
 #include "OstrelResources.h"
 #include "StoredMessage.h"
 #include "WindowFit.h"
 
-#include "foundation/FileHelpers.h"
-#include "foundation/PathHelpers.h"
 #include "foundation/StringHelpers.h"
 #include "platform/core/FixedPlaces.h"
 #include "platform/ui/CSingleDocTemplate.h"
@@ -40,45 +38,6 @@ CString SnapshotPath()
     return path;
 }
 
-// Extracts the container beside itself and takes its start page: the default topic (else
-// "index.htm"), else its first content entry; the contents list from entry 3.
-bool OpenHelpContainer(HelpStartup& help, const CString& containerPath, CString& startPage)
-{
-    help.acceptedPassword.Empty();
-    help.passwordAccepted = false;
-    if (help.settings.isProtected)
-        return false;
-    const CString wanted = help.settings.defaultTopic.IsEmpty() ? CString("index.htm") : help.settings.defaultTopic;
-    CString folder;
-    GetFolderPart(containerPath, folder);
-    if (folder.IsEmpty() || folder == containerPath || !FileExists(folder))
-        return false;
-    CFileManager manager;
-    CString errorText;
-    if (!manager.ExtractAll(containerPath, folder, errorText))
-        return false;
-    help.containerPath = containerPath;
-    bool found = false;
-    if (const CString page = BuildPath(folder, wanted); FileExists(page)) {
-        startPage = page;
-        found = true;
-    } else {
-        CString first;
-        manager.GetDirectory().GetEntryName(4, first);
-        if (!first.IsEmpty() && FileExists(BuildPath(folder, first))) {
-            startPage = BuildPath(folder, first);
-            found = true;
-        }
-    }
-    if (found)
-        help.workingFolder = folder;
-    CString contents;
-    help.contentsList.RemoveAll();
-    if (manager.ReadTextListText(containerPath, contents, errorText))
-        help.contentsList.Split(contents, "\n");
-    return found;
-}
-
 } // namespace
 
 COstrelApp::COstrelApp(std::optional<std::vector<CString>> arguments)
@@ -96,30 +55,31 @@ BOOL COstrelApp::InitInstance()
     LoadStdProfileSettings(4);
     ostrel::RegisterOstrelResources();
 
-    m_strUiLanguage = LoadString(ostrel::IDS_UI_LANGUAGE);
+    m_help.settings.uiLanguageText = LoadString(ostrel::IDS_UI_LANGUAGE);
     ReadProgramVersion();
     DeleteRegistryTree(HKEY_CURRENT_USER, "Software\\ZU-MO\\Ostrel\\Workspace");
     AddDocTemplate(new CSingleDocTemplate(ostrel::IDR_MAINFRAME, RUNTIME_CLASS(COstrelDoc), RUNTIME_CLASS(CMainFrame),
-                                          RUNTIME_CLASS(CStartPageView)));
+                                          RUNTIME_CLASS(COstrelView)));
 
     TakeCommandLine();
     const CZUMO_Resource resources;
     const bool found = ChooseHelpSource(m_help, resources, OpenHelpContainer);
 
     const HelpSettings& settings = m_help.settings;
-    if (settings.isProtected && !m_help.passwordAccepted) {
+    if (settings.isProtected && !settings.passwordAccepted) {
         std::this_thread::sleep_for(std::chrono::milliseconds(kNoticePauseMs));
         ShowStoredMessage(kPasswordNotice);
         std::this_thread::sleep_for(std::chrono::milliseconds(kNoticePauseMs));
         return FALSE;
     }
     if (!found) {
-        m_help.startPage.Empty();
-        m_help.contentsList.RemoveAll();
+        m_help.settings.startPage.Empty();
+        m_help.settings.contentsList.RemoveAll();
     }
     FitWindowToWorkArea(m_help.settings, zumo::ScreenWorkArea().Size());
 
-    CMainFrame::SetOptions({m_nHelpId, settings.paneWidth, m_bHighColour});
+    CMainFrame::SetOptions({m_nHelpId, settings.paneWidth, m_bHighColour, &m_help.settings, m_strVersion,
+                            m_help.configurationText, m_bReadableDump});
     CCommandLineInfo newDocument;
     newDocument.m_nShellCommand = CCommandLineInfo::FileNew;
     if (!ProcessShellCommand(newDocument))
@@ -147,16 +107,16 @@ void COstrelApp::ResetHelpSettings()
 {
     HelpSettings& settings = m_help.settings;
     settings.helpName = HelpSettings::DEFAULT_HELP_NAME;
-    m_help.workingFolder.Empty();
+    settings.workingFolder.Empty();
     m_help.helpArgument.Empty();
-    m_help.containerPath.Empty();
+    settings.containerPath.Empty();
     m_help.topic.Empty();
-    m_help.fragment.Empty();
+    settings.fragment.Empty();
     settings.titleOption.Empty();
     settings.pwValue.Empty();
-    m_help.contentsList.RemoveAll();
+    settings.contentsList.RemoveAll();
     settings.isProtected = false;
-    m_help.passwordAccepted = false;
+    settings.passwordAccepted = false;
     settings.windowY = 0;
     settings.windowX = -1;
     settings.windowWidth = 80;
@@ -173,11 +133,11 @@ void COstrelApp::TakeCommandLine()
     ResetHelpSettings();
     SetHelpTitle(m_cmdInfo.m_strTitle);
     m_nHelpId = m_cmdInfo.m_nHelpId;
-    m_bGetFiles = m_cmdInfo.m_bGetFiles;
-    m_bGetConfiguration = m_cmdInfo.m_bGetConfiguration;
+    m_help.settings.fileListRequest = m_cmdInfo.m_bGetFiles;
+    m_help.settings.configurationRequest = m_cmdInfo.m_bGetConfiguration;
     m_bReadableDump = m_cmdInfo.m_bReadableDump;
     m_help.helpArgument = m_cmdInfo.m_strPlainArgument;
-    SplitHelpArgument(m_help.helpArgument, m_help.containerPath, m_help.topic, m_help.fragment);
+    SplitHelpArgument(m_help.helpArgument, m_help.settings.containerPath, m_help.topic, m_help.settings.fragment);
 }
 
 void COstrelApp::ReadProgramVersion()

@@ -15,7 +15,6 @@
 #pragma once
 
 #include "CMyCommandLineInfo.h"
-#include "CTextList.h"
 #include "HelpSource.h"
 
 #include "foundation/CProgVersion.h"
@@ -45,16 +44,13 @@ public:
 
     CMyCommandLineInfo m_cmdInfo;
     int m_nHelpId = CMyCommandLineInfo::kNoHelpId;
-    bool m_bGetFiles = false;
-    bool m_bGetConfiguration = false;
+    // The switch "ZUMO-USER"; the two requests of the view are in the settings.
     bool m_bReadableDump = false;
-    // Everything about the help shown: settings, argument parts, start page, working folder, lists.
+    // Everything about the help shown: the run's settings (start page, working folder, lists, the
+    // UI language text of string 126) and the argument parts.
     HelpStartup m_help;
     CString m_strVersion;
     CProgVersion m_version{CString("040704b0")};
-    // String 126: "GERMAN" or "ENGLISH".
-    CString m_strUiLanguage;
-    CTextList m_favouritesList;
     bool m_bHighColour = true;
 
 private:

@@ -22,11 +22,11 @@ void TakeConfiguration(HelpStartup& help, const CString& text)
 void TakeStartPage(HelpStartup& help, const CString& openedStartPage, bool applyTopic)
 {
     if (FileExists(openedStartPage))
-        help.startPage = openedStartPage;
+        help.settings.startPage = openedStartPage;
     if (applyTopic && !help.topic.IsEmpty()) {
-        const CString topicPage = BuildPath(help.workingFolder, help.topic);
+        const CString topicPage = BuildPath(help.settings.workingFolder, help.topic);
         if (FileExists(topicPage))
-            help.startPage = topicPage;
+            help.settings.startPage = topicPage;
     }
 }
 
@@ -42,7 +42,7 @@ bool TryEmbeddedProject(HelpStartup& help, const CZUMO_Resource& resources, cons
         WriteEmbeddedContainer(resources, help.settings.helpName, path) == 0)
         return false;
     CString startPage;
-    if (FileExists(path) && open(help, path, startPage) && FileExists(startPage))
+    if (FileExists(path) && open(help.settings, path, startPage) && FileExists(startPage))
         TakeStartPage(help, startPage, true);
     return true;
 }
@@ -52,20 +52,21 @@ bool TryEmbeddedProject(HelpStartup& help, const CZUMO_Resource& resources, cons
 bool OpenNamedContainer(HelpStartup& help, const HelpContainerOpener& open, bool applyTopic, bool& startPageTaken)
 {
     startPageTaken = false;
-    if (!FileExists(help.containerPath))
+    const CString containerPath = help.settings.containerPath;
+    if (!FileExists(containerPath))
         return false;
     CFileManager manager;
     CString text;
     CString errorText;
-    if (!manager.ReadConfigurationText(help.containerPath, text, errorText))
+    if (!manager.ReadConfigurationText(containerPath, text, errorText))
         return false;
     TakeConfiguration(help, text);
     CString copyPath;
     // A failed copy must not open what an earlier run left in the working folder.
-    if (!CopyContainerToWorkingFolder(help.settings.helpName, help.containerPath, copyPath))
+    if (!CopyContainerToWorkingFolder(help.settings.helpName, containerPath, copyPath))
         return false;
     CString startPage;
-    if (!open(help, copyPath, startPage))
+    if (!open(help.settings, copyPath, startPage))
         return false;
     startPageTaken = FileExists(startPage);
     TakeStartPage(help, startPage, applyTopic);
@@ -80,9 +81,10 @@ bool ChooseHelpSource(HelpStartup& help, const CZUMO_Resource& resources, const 
         return true;
 
     bool startPageTaken = false;
-    if (!help.containerPath.IsEmpty()) {
-        if (!IsFullPath(help.containerPath))
-            help.containerPath = BuildPath(help.programFolder, help.containerPath);
+    CString& containerPath = help.settings.containerPath;
+    if (!containerPath.IsEmpty()) {
+        if (!IsFullPath(containerPath))
+            containerPath = BuildPath(help.programFolder, containerPath);
         if (OpenNamedContainer(help, open, true, startPageTaken))
             return true;
     }
@@ -90,6 +92,6 @@ bool ChooseHelpSource(HelpStartup& help, const CZUMO_Resource& resources, const 
     const CString besideProgram = help.programFolder + "\\help.qbvf";
     if (!FileExists(besideProgram) || !HasFileExtension(besideProgram, "qbvf"))
         return false;
-    help.containerPath = besideProgram;
+    containerPath = besideProgram;
     return OpenNamedContainer(help, open, false, startPageTaken) && startPageTaken;
 }

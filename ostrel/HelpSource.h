@@ -11,7 +11,6 @@
 // in steps 1 and 2 only. Every configuration read replaces the settings of the one before.
 #pragma once
 
-#include "CTextList.h"
 #include "HelpSettings.h"
 
 #include "platform/core/CString.h"
@@ -20,26 +19,21 @@
 
 class CZUMO_Resource;
 
+// The start-up's view of the help: the run's settings (which the opening and the view share) and
+// what only the start-up needs.
 struct HelpStartup {
     HelpSettings settings;
     CString programFolder;
     CString helpArgument;
-    CString containerPath;
+    // A page named on the command line, relative to the working folder ("\" between its parts).
     CString topic;
-    CString fragment; // with its "#"
     CString configurationText;
-    CString startPage; // a full path (or web address); empty when nothing is shown
-    // Set when a container was opened: the folder its entries were extracted into.
-    CString workingFolder;
-    CString acceptedPassword;
-    bool passwordAccepted = false;
-    CTextList contentsList;
 };
 
-// Opens the container (the copy in the working folder): asks for its password when it is protected,
-// extracts it, sets the working folder and the contents list, and gives the full path of an
-// existing start page. False when any of that fails.
-using HelpContainerOpener = std::function<bool(HelpStartup& help, const CString& containerPath, CString& startPage)>;
+// Opens the container (the copy in the working folder): OpenHelpContainer.h.
+using HelpContainerOpener =
+    std::function<bool(HelpSettings& settings, const CString& containerPath, CString& startPage)>;
 
-// Runs the choice above on the help's argument parts (already split); true when a help was found.
+// Runs the choice above on the settings' container path and the topic (the help argument already
+// split); true when a help was found.
 bool ChooseHelpSource(HelpStartup& help, const CZUMO_Resource& resources, const HelpContainerOpener& open);

@@ -8,10 +8,15 @@
 // nothing from the net: pictures and style sheets come only from local files. An http:, https:, ftp: or mailto: address
 // goes to the desktop's browser (ShellExecuteW "open") and the view shows a page that links it. A clicked link takes
 // the same way. A file that does not exist leaves the view as it was. The view copies the selected text on
-// ID_EDIT_COPY.
+// ID_EDIT_COPY. "about:blank" shows an empty page; a local file followed by "#anchor" (when the whole
+// text names no file) shows the file scrolled to the anchor. After every page it shows, Navigate2 calls
+// OnDocumentComplete with the location (GetLocationURL). GoBack and GoForward walk the pages shown, as
+// a browser's history does: a new page drops the pages ahead.
 #pragma once
 
 #include "CView.h"
+
+#include <vector>
 
 class CHtmlView : public CView {
     DECLARE_DYNAMIC(CHtmlView)
@@ -28,12 +33,30 @@ public:
     // The text of the page shown, as a reader sees it.
     CString GetPageText() const;
 
+    // FALSE when there is no page behind (ahead).
+    BOOL GoBack();
+    BOOL GoForward();
+
+    // Selects the next occurrence of the text after the selection (before it, backwards), going round
+    // the page once; FALSE when the page does not hold it.
+    BOOL FindText(const CString& text, BOOL matchCase, BOOL forward);
+    CString GetSelectedText() const;
+    // The find dialog for the page (HtmlFindDialog.h), modal.
+    void OnFindOnPage();
+
 protected:
+    virtual void OnDocumentComplete(const CString& url);
+
     QWidget* CreateWidget(QWidget* parent) override;
     void OnDraw(CDC* dc) override;
     // The browser paints the page itself.
     void OnPaint() override;
 
 private:
+    // Shows the page; false when it names no file that can be read.
+    bool Show(const CString& url);
+
     CString m_location;
+    std::vector<CString> m_history;
+    int m_historyIndex = -1;
 };

@@ -1,7 +1,7 @@
 // Ostrel run as a process with the argument the authoring program gives it: a help container, "?"
 // and a page. It shows that page from its working folder, and a later instance for the same help ID
 // ends the earlier one.
-#include "../ostrel/container/ContainerWriter.h"
+#include "support/HelpContainerWriter.h"
 
 #include "support/TempFolderFixture.h"
 #include "support/TestSupport.h"
@@ -32,7 +32,8 @@ protected:
     {
         TempFolderFixture::SetUp();
         zumo::test::ContainerWriter writer;
-        writer.SetFixed(1, "config.ini", "[APP]\nNAME=Manual\n[OPTIONS]\ntitle=The Manual\n[WINDOW]\nwidth=500\nheight=400\n");
+        writer.SetFixed(1, "config.ini",
+                        "[APP]\nNAME=Manual\n[OPTIONS]\ntitle=The Manual\n[WINDOW]\nwidth=500\nheight=400\n");
         writer.Add("index.htm", "<html><body bgcolor=\"#FFFFFF\"><p>Start</p></body></html>");
         writer.Add("Public\\page.htm",
                    "<html><head><title>Page</title></head><body bgcolor=\"#1E64B4\"><p>Archive</p></body></html>");

@@ -32,6 +32,7 @@ using namespace ostrel;
 class RecordingFrame : public CMainFrame {
 public:
     std::vector<UINT> commands;
+    bool realContents = false;
     int Count(UINT id) const { return static_cast<int>(std::count(commands.begin(), commands.end(), id)); }
 
 protected:
@@ -46,6 +47,8 @@ protected:
     }
     bool FindTopicPage(int number, CString& page) override
     {
+        if (realContents)
+            return CMainFrame::FindTopicPage(number, page);
         if (number < 1 || number > 2)
             return false;
         page = number == 1 ? CString("index.htm") : CString("Public\\second.htm");
@@ -64,7 +67,10 @@ protected:
     }
     RecordingFrame* Make(int helpId)
     {
-        CMainFrame::SetOptions({helpId, 230, true});
+        CMainFrame::Options options;
+        options.helpId = helpId;
+        options.paneWidth = 230;
+        CMainFrame::SetOptions(options);
         auto* frame = new RecordingFrame;
         EXPECT_TRUE(frame->LoadFrame(IDR_MAINFRAME));
         frames.push_back(frame);
@@ -76,6 +82,20 @@ protected:
 WPARAM Command(UINT command, UINT topic = 0)
 {
     return command | (topic << 4);
+}
+
+COPYDATASTRUCT Block(UINT command, int length, bool utf16, const QByteArray& bytes)
+{
+    COPYDATASTRUCT data;
+    data.dwData = command | (static_cast<UINT>(length) << 4) | (utf16 ? 0x2000u : 0u);
+    data.cbData = static_cast<DWORD>(bytes.size());
+    data.lpData = bytes.constData();
+    return data;
+}
+
+QByteArray Utf16Bytes(const QString& text)
+{
+    return QByteArray(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
 }
 
 TEST_F(MainFrame, DocksThePanesAsTabsInOrderWithBarsInTheUserLanguage)
@@ -168,6 +188,28 @@ TEST_F(MainFrame, ShowTopicGoesToTheAddressedInstanceAndItsPage)
     EXPECT_EQ(frame->Count(ID_APP_EXIT), 0);
 }
 
+TEST_F(MainFrame, TopicNumbersCountThePagesOfTheContentsTree)
+{
+    RecordingFrame* frame = Make(8);
+    frame->realContents = true;
+    CTextList contents;
+    for (const char* line : {"Help\\*?index.htm", "// a comment", "Chapter\\*?", "Chapter\\Intro?intro.htm",
+                             "Chapter\\Second?Public\\second.htm"})
+        contents.AddLine(line);
+    frame->GetContentsPane().GetTree().LoadFromList(contents);
+
+    frame->SendMessage(OstrelMessage(), 33, 8); // topic 2: the root's page counts first, the folder not
+    ASSERT_TRUE(zumo::test::ProcessEventsUntil([&] { return frame->Count(ID_SHOW_REQUESTED_PAGE) == 1; }));
+    EXPECT_EQ(frame->GetRequestedPage(), CString("intro.htm"));
+    const QByteArray three("3", 2);
+    COPYDATASTRUCT topic = Block(kCopyShowTopic, 1, false, three);
+    frame->SendMessage(WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&topic));
+    EXPECT_EQ(frame->GetRequestedPage(), CString("Public\\second.htm"));
+    frame->SendMessage(OstrelMessage(), Command(kShowTopic, 4), 8);
+    zumo::test::ProcessEvents(20);
+    EXPECT_EQ(frame->Count(ID_SHOW_REQUESTED_PAGE), 2);
+}
+
 // Two instances in one program, as two programs would be on the bus: the newer one's announcement
 // ends the older one for the same help ID; its own copy and other help IDs end nobody.
 TEST_F(MainFrame, ANewerInstanceForTheSameHelpIdEndsTheOlderOne)
@@ -199,20 +241,6 @@ TEST_F(MainFrame, AnAnnouncementForHelpId65535LeavesTheInstanceForZero)
     zumo::test::ProcessEvents(20);
     EXPECT_EQ(zero->Count(ID_APP_EXIT), 0);
     EXPECT_FALSE(last->GetAnnouncementFlag());
-}
-
-COPYDATASTRUCT Block(UINT command, int length, bool utf16, const QByteArray& bytes)
-{
-    COPYDATASTRUCT data;
-    data.dwData = command | (static_cast<UINT>(length) << 4) | (utf16 ? 0x2000u : 0u);
-    data.cbData = static_cast<DWORD>(bytes.size());
-    data.lpData = bytes.constData();
-    return data;
-}
-
-QByteArray Utf16Bytes(const QString& text)
-{
-    return QByteArray(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
 }
 
 TEST(CopyDataText, ReadsNoMoreThanTheBlockAndTheLimitsAllow)

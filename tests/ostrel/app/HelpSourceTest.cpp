@@ -1,6 +1,6 @@
 // The choice of the help shown: the container named on the command line (copied into its working
 // folder), else the one beside the program; the command line's topic, and the working folder.
-#include "../container/ContainerWriter.h"
+#include "support/HelpContainerWriter.h"
 
 #include "ostrel/CZUMO_Resource.h"
 #include "ostrel/HelpArgument.h"
@@ -59,15 +59,16 @@ protected:
     bool Choose(const CString& argument)
     {
         help.helpArgument = argument;
-        SplitHelpArgument(argument, help.containerPath, help.topic, help.fragment);
-        return ChooseHelpSource(help, CZUMO_Resource(), [this](HelpStartup& h, const CString& path, CString& start) {
-            opened.push_back(Slashed(path));
-            CString folder;
-            GetFolderPart(path, folder);
-            h.workingFolder = folder;
-            start = folder + "\\index.htm";
-            return openSucceeds;
-        });
+        SplitHelpArgument(argument, help.settings.containerPath, help.topic, help.settings.fragment);
+        return ChooseHelpSource(help, CZUMO_Resource(),
+                                [this](HelpSettings& settings, const CString& path, CString& start) {
+                                    opened.push_back(Slashed(path));
+                                    CString folder;
+                                    GetFolderPart(path, folder);
+                                    settings.workingFolder = folder;
+                                    start = folder + "\\index.htm";
+                                    return openSucceeds;
+                                });
     }
 
     HelpStartup help;
@@ -88,8 +89,8 @@ TEST_F(HelpSource, ShowsTheNamedContainerFromItsCopyWithTheTopicOfTheCommandLine
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_EQ(opened[0], WorkingFolder("Guide") + "/Guide.qbvf"); // the copy, never the original
     EXPECT_TRUE(QFileInfo(WorkingFolder("Guide") + "/Guide.qbvf").isFile());
-    EXPECT_EQ(Slashed(help.startPage), WorkingFolder("Guide") + "/Public/guide-archive.htm");
-    EXPECT_EQ(help.fragment, CString("#top"));
+    EXPECT_EQ(Slashed(help.settings.startPage), WorkingFolder("Guide") + "/Public/guide-archive.htm");
+    EXPECT_EQ(help.settings.fragment, CString("#top"));
     EXPECT_EQ(help.settings.titleOption, CString("The Guide"));
     EXPECT_EQ(help.settings.helpTitle, CString("The Guide"));
 }
@@ -100,8 +101,8 @@ TEST_F(HelpSource, AMissingTopicLeavesTheStartPageAndARelativeContainerIsTakenFr
     Touch("appdata/ZU-MO/Ostrel/Manual/index.htm");
 
     ASSERT_TRUE(Choose("Help.qbvf?Public/missing.htm"));
-    EXPECT_EQ(Slashed(help.containerPath), Q("program/Help.qbvf"));
-    EXPECT_EQ(Slashed(help.startPage), WorkingFolder("Manual") + "/index.htm");
+    EXPECT_EQ(Slashed(help.settings.containerPath), Q("program/Help.qbvf"));
+    EXPECT_EQ(Slashed(help.settings.startPage), WorkingFolder("Manual") + "/index.htm");
 }
 
 TEST_F(HelpSource, APageAloneUsesTheContainerBesideTheProgramWithoutThePage)
@@ -112,8 +113,8 @@ TEST_F(HelpSource, APageAloneUsesTheContainerBesideTheProgramWithoutThePage)
 
     ASSERT_TRUE(Choose("Public\\archive.htm"));
     EXPECT_EQ(help.topic, CString("Public\\archive.htm"));
-    EXPECT_EQ(Slashed(help.containerPath), Q("program/help.qbvf"));
-    EXPECT_EQ(Slashed(help.startPage), WorkingFolder("TMP-APP") + "/index.htm");
+    EXPECT_EQ(Slashed(help.settings.containerPath), Q("program/help.qbvf"));
+    EXPECT_EQ(Slashed(help.settings.startPage), WorkingFolder("TMP-APP") + "/index.htm");
 }
 
 TEST_F(HelpSource, BesideTheProgramAHelpCountsOnlyWithAnExistingStartPage)
@@ -121,7 +122,7 @@ TEST_F(HelpSource, BesideTheProgramAHelpCountsOnlyWithAnExistingStartPage)
     Write("program/help.qbvf", Container("[APP]\nNAME=Empty\n"));
     EXPECT_FALSE(Choose(CString())); // opened, but its start page does not exist
     EXPECT_EQ(opened.size(), 1u);
-    EXPECT_TRUE(help.startPage.IsEmpty());
+    EXPECT_TRUE(help.settings.startPage.IsEmpty());
 }
 
 TEST_F(HelpSource, ANamedContainerThatFailsToOpenFallsBackToTheOneBesideTheProgram)
