@@ -127,6 +127,12 @@ void RegisterMenu()
                                      Item(ID_FILE_PRINT_SETUP, "Drucker&einrichtung...", "P&rint Setup...")}),
          MenuItemDescription::Popup("&Hilfe", "&Help",
                                     {Item(ID_APP_ABOUT, "&Info über Ostrel...", "&About Ostrel...")})});
+    // The page's context menu, named by string 306.
+    zumo::MenuResource::Register(IDR_EDIT_CONTEXT_MENU,
+                                 {MenuItemDescription::Popup("Bearbeiten", "Edit",
+                                                             {Item(ID_EDIT_CUT, "&Ausschneiden", "Cu&t"),
+                                                              Item(ID_EDIT_COPY, "&Kopieren", "&Copy"),
+                                                              Item(ID_EDIT_PASTE, "&Einfügen", "&Paste")})});
 }
 
 // One picture per button: a house, a page with an arrow to the right and to the left, the arrows

@@ -9,8 +9,9 @@
 namespace ostrel {
 
 // Resources.
-constexpr UINT IDR_MAINFRAME = 128;     // menu, document string and the plain toolbar
-constexpr UINT IDR_MAINFRAME_256 = 129; // the high-colour toolbar
+constexpr UINT IDR_MAINFRAME = 128;         // menu, document string and the plain toolbar
+constexpr UINT IDR_MAINFRAME_256 = 129;     // the high-colour toolbar
+constexpr UINT IDR_EDIT_CONTEXT_MENU = 119; // Cut, Copy, Paste: the help view's context menu
 constexpr UINT IDD_ABOUTBOX = 100;
 constexpr int IDC_ABOUT_VERSION = 1000;
 constexpr int IDC_ABOUT_LINK = 1001;
