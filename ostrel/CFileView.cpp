@@ -1,5 +1,7 @@
 #include "CFileView.h"
 
+#include "PaneHelpers.h"
+
 #include "platform/ui/CBitmap.h"
 #include "platform/ui/CBrush.h"
 #include "platform/ui/CFrameWnd.h"
@@ -65,15 +67,7 @@ void CFileView::OnChangeVisualStyle()
 {
     if (m_toolBar.GetSafeHwnd())
         m_toolBar.LoadToolBar(m_toolBarResourceId, 0, 0, TRUE);
-    // 16-pixel images cut from the tree's strip, magenta transparent.
-    const QImage strip = OstrelPicture(m_highColourImages ? IDB_PANE_TREE_24 : IDB_PANE_TREE);
-    m_images.DeleteImageList();
-    m_images.Create(16, strip.height(), ILC_MASK | ILC_COLOR24, 0, 0);
-    for (int x = 0; x + 16 <= strip.width(); x += 16) {
-        CBitmap picture;
-        picture.CreateFromImage(strip.copy(x, 0, 16, strip.height()));
-        m_images.Add(&picture, kPictureMask);
-    }
+    MakePaneTreeImages(m_images, m_highColourImages);
     m_tree.SetImageList(&m_images);
 }
 
@@ -97,18 +91,7 @@ void CFileView::AdjustLayout()
 
 void CFileView::PaintFrame(CWnd& window)
 {
-    CPaintDC dc(&window);
-    CRect client;
-    window.GetClientRect(&client);
-    dc.FillSolidRect(&client, RGB(240, 240, 240));
-    if (!m_tree.GetSafeHwnd())
-        return;
-    CRect tree;
-    m_tree.GetWindowRect(&tree);
-    window.ScreenToClient(&tree);
-    tree.InflateRect(1, 1);
-    CBrush shadow(kFrameColour);
-    dc.FrameRect(&tree, &shadow);
+    PaintPaneWindow(window, m_tree);
 }
 
 void CFileView::OnSetFocus(CWnd* oldWnd)
@@ -133,12 +116,7 @@ BOOL CFileView::OnCommand(WPARAM wParam, LPARAM lParam)
 
 CWnd* CFileView::MainWindow()
 {
-    if (CWnd* main = AfxGetMainWnd())
-        return main;
-    for (CWnd* wnd = GetParent(); wnd; wnd = wnd->GetParent())
-        if (dynamic_cast<CFrameWnd*>(wnd))
-            return wnd;
-    return nullptr;
+    return PaneMainWindow(this);
 }
 
 void CFileView::OnShowSelected()

@@ -15,6 +15,7 @@
 #pragma once
 
 #include "CFileViewToolBar.h"
+#include "PaneHelpers.h"
 #include "PaneResources.h"
 #include "ZUMO_TreeCtrl.h"
 
@@ -29,7 +30,7 @@ class CFileView : public CDockablePane {
 public:
     static constexpr UINT kTreeId = 4;
     // The colour of the frame around the tree (the system's button shadow).
-    static constexpr COLORREF kFrameColour = RGB(160, 160, 160);
+    static constexpr COLORREF kFrameColour = kPaneFrameColour;
 
     CFileView();
     ~CFileView() override;

@@ -99,7 +99,7 @@ CMainFrame::CMainFrame() : m_options(GetOptions())
     AddCommandHandler(ostrel::ID_ADD_BOOKMARK,
                       [this] { BookmarkSelectedPage(m_wndFileView.GetTree(), m_wndFavoritesView); });
     AddCommandHandler(ostrel::ID_START_SEARCH, [this] { OnStartSearch(); });
-    AddCommandHandler(ostrel::ID_SEARCH_HIT, [this] { m_search.OnSearchHit(m_resultsTree); });
+    AddCommandHandler(ostrel::ID_SEARCH_HIT, [this] { m_search.OnSearchHit(m_wndSearchView.GetResults()); });
     AddCommandHandler(ostrel::ID_SEARCH_FINISHED, [this] { m_search.OnSearchFinished(); });
 }
 
@@ -162,17 +162,13 @@ bool CMainFrame::CreateDockingWindows()
         !m_wndFavoritesView.Create(LoadString(ostrel::IDS_FAVOURITES_PANE), this, rect, TRUE,
                                    ostrel::ID_FAVOURITES_PANE, style))
         return false;
-    if (!m_wndResults.Create(WS_CHILD | WS_VISIBLE | TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT, CRect(0, 0, 0, 0),
-                             m_wndSearchView.GetContentWindow(), CSearchView::IDC_RESULTS))
-        return false;
-    m_wndSearchView.AttachResultsTree(&m_wndResults, &m_resultsTree);
     return true;
 }
 
 void CMainFrame::OnStartSearch()
 {
     m_search.OnStartSearch(m_wndSearchView.GetSearchText(), m_wndSearchView.IsCaseSensitive(), m_contentsTree,
-                           m_resultsTree, m_wndSearchView.GetResultsTitle());
+                           m_wndSearchView.GetResults(), m_wndSearchView.GetResultsTitle());
 }
 
 void CMainFrame::SetResultsTitle(const CString& title)

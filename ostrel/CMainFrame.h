@@ -20,7 +20,7 @@
 #include "CSearchRun.h"
 #include "CSearchView.h"
 #include "HelpViewPanes.h"
-#include "TreeCtrlHelpTree.h"
+#include "TopicTreeAccess.h"
 #include "ZUMO_TreeCtrl.h"
 
 #include "platform/core/CString.h"
@@ -99,7 +99,7 @@ public:
     HelpSettings& GetHelpSettings() override { return *m_settings; }
     HelpTree* GetContentsTree() override { return &m_contentsTree; }
     HelpTree* GetFavouritesTree() override { return &m_favouritesTree; }
-    HelpTree* GetResultsTree() override { return &m_resultsTree; }
+    HelpTree* GetResultsTree() override { return &m_wndSearchView.GetResults(); }
     void SelectNextPage() override { m_wndFileView.SelectNextPage(); }
     void SelectPreviousPage() override { m_wndFileView.SelectPreviousPage(); }
     void SetResultsTitle(const CString& title) override;
@@ -137,10 +137,8 @@ private:
     CFileView m_wndFileView;
     CSearchView m_wndSearchView;
     CFileView m_wndFavoritesView;
-    ZUMO_TreeCtrl m_wndResults;
-    TreeCtrlHelpTree m_contentsTree{m_wndFileView.GetTree()};
-    TreeCtrlHelpTree m_favouritesTree{m_wndFavoritesView.GetTree()};
-    TreeCtrlHelpTree m_resultsTree{m_wndResults};
+    TopicTreeAccess m_contentsTree{m_wndFileView.GetTree()};
+    TopicTreeAccess m_favouritesTree{m_wndFavoritesView.GetTree()};
     // Last: it stops a running search before the panes go.
     CSearchRun m_search;
 };

@@ -134,10 +134,13 @@ void COstrelView::OnDocumentComplete(const CString& url)
         if (!IsWebPage(page) && !folder.IsEmpty())
             MakeRelativePath(page, folder);
         if (HelpTree* contents = panes->GetContentsTree()) {
+            // A page shown at an anchor is the page: when no item names it with its "#" part, the one
+            // without it is selected.
+            const int hash = page.Find(u'#');
             if (contents->GetNavigationFlag())
                 contents->SetNavigationFlag(false);
-            else
-                contents->SelectItemByPage(page);
+            else if (!contents->SelectItemByPage(page) && hash > 0)
+                contents->SelectItemByPage(page.Left(hash));
         }
     }
     CHtmlView::OnDocumentComplete(url);

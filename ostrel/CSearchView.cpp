@@ -1,17 +1,17 @@
 #include "CSearchView.h"
 
+#include "PaneHelpers.h"
+#include "PaneResources.h"
 #include "SearchResults.h"
 
-#include "platform/ui/CBrush.h"
-#include "platform/ui/CPaintDC.h"
-#include "platform/ui/CWinApp.h"
 #include "platform/ui/StringTable.h"
+#include "platform/ui/ToolBarResource.h"
 
-// The pane's client area: it holds the controls, paints the background and passes the Search
-// button's command to the main window.
-class CSearchView::Content : public CWnd {
+// The window that fills the pane below its caption: it holds the controls, hands their commands to the
+// pane and paints the pane.
+class CSearchViewWindow : public CWnd {
 public:
-    explicit Content(CSearchView& pane) : m_pane(pane) {}
+    explicit CSearchViewWindow(CSearchView& pane) : m_pane(pane) {}
 
 protected:
     void OnSize(UINT type, int cx, int cy) override
@@ -19,22 +19,8 @@ protected:
         CWnd::OnSize(type, cx, cy);
         m_pane.AdjustLayout();
     }
-    void OnPaint() override { m_pane.PaintContent(this); }
-    void OnSetFocus(CWnd* oldWnd) override
-    {
-        CWnd::OnSetFocus(oldWnd);
-        if (m_pane.m_resultsWindow)
-            m_pane.m_resultsWindow->SetFocus();
-    }
-    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override
-    {
-        if (LOWORD(wParam) == IDC_SEARCH && HIWORD(wParam) == BN_CLICKED) {
-            if (CWnd* main = AfxGetMainWnd())
-                main->SendMessage(WM_COMMAND, IDC_SEARCH, 0);
-            return TRUE;
-        }
-        return CWnd::OnCommand(wParam, lParam);
-    }
+    void OnPaint() override { m_pane.PaintPane(*this); }
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override { return m_pane.OnCommand(wParam, lParam); }
 
 private:
     CSearchView& m_pane;
@@ -52,13 +38,23 @@ SearchPaneLayout LayoutSearchPane(int clientWidth, int clientHeight, int toolbar
     return layout;
 }
 
-void RegisterSearchViewTexts()
+void RegisterSearchViewResources()
 {
     static const bool registered = [] {
-        zumo::StringTable::Add(
-            LANG_ENGLISH, {{CSearchView::IDS_SEARCH, "Search"}, {CSearchView::IDS_CASE_SENSITIVE, "Case-Sensitive"}});
+        RegisterPaneResources();
+        // The pictures of the contents pane's toolbar: "display selected page", then the empty button.
+        zumo::ToolBarResource bar;
+        bar.id = CSearchView::IDR_SEARCH_TOOLBAR;
+        bar.buttonSize = CSize(16, 16);
+        bar.commands = {CSearchView::ID_SHOW_SELECTED, ID_PANE_NO_COMMAND};
+        bar.pictures = OstrelPicture(IDR_PANE_CONTENTS);
+        zumo::ToolBarResource::Register(bar);
+        zumo::StringTable::Add(LANG_ENGLISH, {{CSearchView::IDS_SEARCH, "Search"},
+                                              {CSearchView::IDS_CASE_SENSITIVE, "Case-Sensitive"},
+                                              {CSearchView::ID_SHOW_SELECTED, "display selected page\ndisplay"}});
         zumo::StringTable::Add(LANG_GERMAN, {{CSearchView::IDS_SEARCH, "Suchen"},
-                                             {CSearchView::IDS_CASE_SENSITIVE, "Groß-/Kleinschreibung beachten"}});
+                                             {CSearchView::IDS_CASE_SENSITIVE, "Groß-/Kleinschreibung beachten"},
+                                             {CSearchView::ID_SHOW_SELECTED, "selektierte Seite anzeigen\nanzeigen"}});
         return true;
     }();
     (void)registered;
@@ -66,43 +62,40 @@ void RegisterSearchViewTexts()
 
 CSearchView::CSearchView()
 {
-    RegisterSearchViewTexts();
+    RegisterSearchViewResources();
+    m_tree.Reset();
+    m_tree.SetSelectionCommand(ID_SHOW_RESULT);
     AddCommandHandler(ID_SHOW_SELECTED, [this] { OnShowSelected(); });
 }
 
 CSearchView::~CSearchView() = default;
 
-BOOL CSearchView::Create(const CString& caption, CWnd* parent, const RECT& rect, BOOL hasGripper, UINT id, DWORD style)
+int CSearchView::OnCreate(LPCREATESTRUCT cs)
 {
-    if (!CDockablePane::Create(caption, parent, rect, hasGripper, id, style))
-        return FALSE;
-    m_content = std::make_unique<Content>(*this);
+    if (CDockablePane::OnCreate(cs) == -1)
+        return -1;
+    m_window = std::make_unique<CSearchViewWindow>(*this);
     const CRect none(0, 0, 0, 0);
-    if (!m_content->Create(CString(), CString(), WS_CHILD | WS_VISIBLE, none, this, 0))
-        return FALSE;
-    SetContent(m_content.get());
-    if (!m_searchText.Create(WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_BORDER | ES_AUTOHSCROLL, none, m_content.get(),
+    if (!m_window->Create(CString(), CString(), WS_CHILD | WS_VISIBLE, none, this, 0))
+        return -1;
+    SetContent(m_window.get());
+    if (!m_toolBar.CreateInPane(m_window.get(), this, IDR_SEARCH_TOOLBAR))
+        return -1;
+    if (!m_searchText.Create(WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_BORDER | ES_AUTOHSCROLL, none, m_window.get(),
                              IDC_SEARCH_TEXT) ||
         !m_search.Create(LoadString(IDS_SEARCH), WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, none,
-                         m_content.get(), IDC_SEARCH) ||
+                         m_window.get(), IDC_SEARCH) ||
         !m_caseSensitive.Create(LoadString(IDS_CASE_SENSITIVE), WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_AUTOCHECKBOX,
-                                none, m_content.get(), IDC_CASE_SENSITIVE))
-        return FALSE;
+                                none, m_window.get(), IDC_CASE_SENSITIVE))
+        return -1;
     m_caseSensitive.SetCheck(BST_UNCHECKED);
+    const DWORD treeStyle = WS_CHILD | WS_VISIBLE | TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT | TVS_SHOWSELALWAYS;
+    if (!m_tree.Create(treeStyle, none, m_window.get(), IDC_RESULTS))
+        return -1;
+    MakePaneTreeImages(m_images, m_highColourImages);
+    m_tree.SetImageList(&m_images);
     AdjustLayout();
-    return TRUE;
-}
-
-CWnd* CSearchView::GetContentWindow() const
-{
-    return m_content.get();
-}
-
-void CSearchView::AttachResultsTree(CWnd* treeWindow, HelpTree* tree)
-{
-    m_resultsWindow = treeWindow;
-    m_results = tree;
-    AdjustLayout();
+    return 0;
 }
 
 CString CSearchView::GetSearchText() const
@@ -121,51 +114,77 @@ bool CSearchView::IsCaseSensitive() const
 void CSearchView::SetResultsTitle(const CString& title, bool german)
 {
     m_resultsTitle = title;
-    if (m_results)
-        ::SetResultsTitle(*m_results, title, german);
+    ::SetResultsTitle(m_results, title, german);
 }
 
 void CSearchView::AddResult(const CString& line)
 {
-    if (m_results)
-        ::AddResult(*m_results, line);
+    ::AddResult(m_results, line);
 }
 
 void CSearchView::OnShowSelected()
 {
-    if (!m_results || m_results->GetSelectedItemPage().IsEmpty())
+    if (!m_tree.GetSelectedItem())
         return;
-    if (CWnd* main = AfxGetMainWnd())
+    if (CWnd* main = MainWindow())
         main->SendMessage(WM_COMMAND, ID_SHOW_RESULT, 0);
+}
+
+int CSearchView::GetToolBarHeight() const
+{
+    return m_toolBar.GetSafeHwnd() ? m_toolBar.CalcFixedLayout(FALSE, TRUE).cy : 0;
+}
+
+void CSearchView::OnSize(UINT type, int cx, int cy)
+{
+    CDockablePane::OnSize(type, cx, cy);
+    AdjustLayout();
 }
 
 void CSearchView::AdjustLayout()
 {
-    if (!m_content || !m_content->GetSafeHwnd())
+    if (!m_window || !m_window->GetSafeHwnd() || !m_tree.GetSafeHwnd())
         return;
     CRect client;
-    m_content->GetClientRect(&client);
+    m_window->GetClientRect(&client);
     const SearchPaneLayout layout = LayoutSearchPane(client.Width(), client.Height(), GetToolBarHeight());
-    if (m_searchText.GetSafeHwnd())
-        m_searchText.MoveWindow(&layout.edit);
-    if (m_search.GetSafeHwnd())
-        m_search.MoveWindow(&layout.button);
-    if (m_caseSensitive.GetSafeHwnd())
-        m_caseSensitive.MoveWindow(&layout.check);
-    if (m_resultsWindow && m_resultsWindow->GetSafeHwnd())
-        m_resultsWindow->MoveWindow(&layout.tree);
+    m_toolBar.MoveWindow(&layout.toolbar);
+    m_searchText.MoveWindow(&layout.edit);
+    m_search.MoveWindow(&layout.button);
+    m_caseSensitive.MoveWindow(&layout.check);
+    m_tree.MoveWindow(&layout.tree);
 }
 
-void CSearchView::PaintContent(CWnd* content)
+void CSearchView::PaintPane(CWnd& window)
 {
-    CPaintDC dc(content);
-    CRect client;
-    content->GetClientRect(&client);
-    dc.FillSolidRect(&client, kBackground);
-    if (m_resultsWindow && m_resultsWindow->GetSafeHwnd()) {
-        CRect tree = LayoutSearchPane(client.Width(), client.Height(), GetToolBarHeight()).tree;
-        tree.InflateRect(1, 1);
-        CBrush shadow(kTreeFrame);
-        dc.FrameRect(&tree, &shadow);
+    PaintPaneWindow(window, m_tree);
+}
+
+void CSearchView::OnSetFocus(CWnd* oldWnd)
+{
+    CDockablePane::OnSetFocus(oldWnd);
+    if (m_tree.GetSafeHwnd())
+        m_tree.SetFocus();
+}
+
+BOOL CSearchView::OnCommand(WPARAM wParam, LPARAM lParam)
+{
+    const UINT id = LOWORD(wParam);
+    if (id == ID_SHOW_SELECTED)
+        return OnCmdMsg(id, CN_COMMAND, nullptr, nullptr);
+    // The Search button and the results tree's selection command go on to the main window.
+    if (id == IDC_SEARCH || id == ID_SHOW_RESULT) {
+        if (id == IDC_SEARCH && HIWORD(wParam) != BN_CLICKED)
+            return TRUE;
+        if (CWnd* main = MainWindow(); main && main != this) {
+            main->SendMessage(WM_COMMAND, id, 0);
+            return TRUE;
+        }
     }
+    return CDockablePane::OnCommand(wParam, lParam);
+}
+
+CWnd* CSearchView::MainWindow()
+{
+    return PaneMainWindow(this);
 }

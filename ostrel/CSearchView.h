@@ -1,23 +1,27 @@
-// CSearchView: the search pane of the help viewer: the search text (323), the Search button (322), the
-// case box (327, unticked at start) and the results tree (5) below them.
+// CSearchView: the search pane of the help viewer: a toolbar (resource 182: 32803 shows the selected
+// result, 32799 has no command and stays disabled), the search text (323), the Search button (322), the
+// case box (327, unticked at start) and the results tree (5).
 //
-// What the frame does with it: Create it as one of its panes, then create the results tree (a
-// ZUMO_TreeCtrl, id 5) as a child of GetContentWindow() and hand it over with AttachResultsTree. The
+// What the frame does with it: Create it as one of its panes (it builds its controls in OnCreate); the
 // Search button sends WM_COMMAND 322 to the main window, whose OnStartSearch (CSearchRun) reads
-// GetSearchText and IsCaseSensitive; command 32803 sends 326 to the main window when a result is
-// selected. The pane keeps the results title (SetResultsTitle) and adds the hits (AddResult).
-// Layout (LayoutSearchPane): below the pane's toolbar of height T the edit, button and box at fixed
-// places, the tree filling the rest; the pane is painted RGB(240, 240, 240) with a 1-pixel frame
-// around the tree, and the focus it gets goes to the tree.
+// GetSearchText and IsCaseSensitive and fills GetResults(). Selecting a result, and command 32803
+// with a result selected, send 326 to the main window, whose view shows it. SetResultsTitle keeps the
+// title and makes the header the only item of the tree; AddResult adds a hit below it.
+// Layout (LayoutSearchPane): below the toolbar of height T the edit, button and box at fixed places,
+// the tree filling the rest; the pane is painted RGB(240, 240, 240) with a 1-pixel frame around the
+// tree, and the focus it gets goes to the tree.
 #pragma once
 
-#include "HelpTree.h"
+#include "CFileViewToolBar.h"
+#include "TopicTreeAccess.h"
+#include "ZUMO_TreeCtrl.h"
 
 #include "platform/core/CRect.h"
 #include "platform/core/CString.h"
 #include "platform/ui/CButton.h"
 #include "platform/ui/CDockablePane.h"
 #include "platform/ui/CEdit.h"
+#include "platform/ui/CImageList.h"
 
 #include <memory>
 
@@ -32,8 +36,11 @@ struct SearchPaneLayout {
 // The places of the pane's parts in a client area of the size, below a toolbar of the height.
 SearchPaneLayout LayoutSearchPane(int clientWidth, int clientHeight, int toolbarHeight);
 
+class CSearchViewWindow;
+
 class CSearchView : public CDockablePane {
 public:
+    static constexpr UINT IDR_SEARCH_TOOLBAR = 182;
     static constexpr UINT IDC_SEARCH = 322;
     static constexpr UINT IDC_SEARCH_TEXT = 323;
     static constexpr UINT IDC_CASE_SENSITIVE = 327;
@@ -42,21 +49,16 @@ public:
     static constexpr UINT ID_SHOW_RESULT = 326;
     static constexpr UINT IDS_SEARCH = 307;
     static constexpr UINT IDS_CASE_SENSITIVE = 308;
-    static constexpr COLORREF kBackground = RGB(240, 240, 240);
-    static constexpr COLORREF kTreeFrame = RGB(160, 160, 160); // the button-shadow colour
 
     CSearchView();
     ~CSearchView() override;
 
-    using CDockablePane::Create;
-    BOOL Create(const CString& caption, CWnd* parent, const RECT& rect, BOOL hasGripper, UINT id, DWORD style) override;
-    CWnd* GetContentWindow() const;
-    void AttachResultsTree(CWnd* treeWindow, HelpTree* tree);
+    ZUMO_TreeCtrl& GetTree() { return m_tree; }
+    HelpTree& GetResults() { return m_results; }
 
     CString GetSearchText() const;
     bool IsCaseSensitive() const;
 
-    // Keeps the title and makes the header the only item of the results tree.
     void SetResultsTitle(const CString& title, bool german);
     const CString& GetResultsTitle() const { return m_resultsTitle; }
     void AddResult(const CString& line);
@@ -64,22 +66,33 @@ public:
     // Command 32803.
     void OnShowSelected();
     void AdjustLayout();
-    // The height of the pane's toolbar (0 while the pane has none).
-    int GetToolBarHeight() const { return 0; }
+    int GetToolBarHeight() const;
+
+    // Whether the tree images are the high-colour ones (the help viewer always uses them).
+    bool m_highColourImages = true;
+
+protected:
+    int OnCreate(LPCREATESTRUCT cs) override;
+    void OnSize(UINT type, int cx, int cy) override;
+    void OnSetFocus(CWnd* oldWnd) override;
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
 
 private:
-    class Content;
-    friend class Content;
-    void PaintContent(CWnd* content);
+    friend class CSearchViewWindow;
+    void PaintPane(CWnd& window);
+    CWnd* MainWindow();
 
-    std::unique_ptr<Content> m_content;
+    std::unique_ptr<CSearchViewWindow> m_window;
+    CFileViewToolBar m_toolBar;
     CEdit m_searchText;
     CButton m_search;
     CButton m_caseSensitive;
-    CWnd* m_resultsWindow = nullptr;
-    HelpTree* m_results = nullptr;
+    ZUMO_TreeCtrl m_tree;
+    TopicTreeAccess m_results{m_tree};
+    CImageList m_images;
     CString m_resultsTitle;
 };
 
-// Registers the pane's texts (strings 307 and 308) in both languages (idempotent).
-void RegisterSearchViewTexts();
+// Registers the pane's toolbar and its texts (strings 307, 308 and the tip of 32803) in both
+// languages (idempotent).
+void RegisterSearchViewResources();

@@ -3,6 +3,7 @@
 #include "CFileManager.h"
 #include "CFileScrambler.h"
 #include "CPWDlg.h"
+#include "HelpListFiles.h"
 #include "OstrelFileHelpers.h"
 
 #include "foundation/FileHelpers.h"
@@ -45,14 +46,6 @@ bool ExistingPage(const CString& folder, const CString& page, CString& path)
     return true;
 }
 
-// The contents list file of the help project in the folder.
-void LoadContentsListFile(HelpSettings& settings, const CString& folder)
-{
-    const CString path = BuildPath(folder, settings.helpName + ".qbvc");
-    if (zumo::fs::IsFile(path))
-        settings.contentsList.LoadFromFile(path);
-}
-
 } // namespace
 
 bool OpenHelpContainer(HelpSettings& settings, const CString& containerPath, CString& startPage)
@@ -88,7 +81,7 @@ bool OpenHelpContainer(HelpSettings& settings, const CString& containerPath, CSt
             contentsText = contentsText.Mid(1);
         settings.contentsList.Split(contentsText, "\n");
     } else {
-        LoadContentsListFile(settings, folder);
+        LoadContentsListFile(folder, settings.helpName, settings.contentsList);
     }
     return found;
 }

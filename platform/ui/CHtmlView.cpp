@@ -112,6 +112,9 @@ QString AddressPage(const QString& address)
         .arg(escaped);
 }
 
+// The view's own message that delivers a queued OnDocumentComplete.
+constexpr UINT kDocumentCompleteMessage = WM_USER + 0x7E0;
+
 } // namespace
 
 CHtmlView::CHtmlView()
@@ -149,34 +152,55 @@ void CHtmlView::OnPaint()
 
 void CHtmlView::Navigate2(const CString& url)
 {
-    if (!Show(url))
+    if (!Show(url, true))
         return;
-    m_history.resize(static_cast<std::size_t>(m_historyIndex + 1));
-    m_history.push_back(url);
-    m_historyIndex = static_cast<int>(m_history.size()) - 1;
-    OnDocumentComplete(m_location);
+    // Showing the current page again is a reload, not a new step of the history.
+    if (m_historyIndex < 0 || m_history[static_cast<std::size_t>(m_historyIndex)] != url) {
+        m_history.resize(static_cast<std::size_t>(m_historyIndex + 1));
+        m_history.push_back(url);
+        m_historyIndex = static_cast<int>(m_history.size()) - 1;
+    }
+    QueueDocumentComplete();
 }
 
 BOOL CHtmlView::GoBack()
 {
-    if (m_historyIndex <= 0 || !Show(m_history[static_cast<std::size_t>(m_historyIndex - 1)]))
+    if (m_historyIndex <= 0 || !Show(m_history[static_cast<std::size_t>(m_historyIndex - 1)], false))
         return FALSE;
     --m_historyIndex;
-    OnDocumentComplete(m_location);
+    QueueDocumentComplete();
     return TRUE;
 }
 
 BOOL CHtmlView::GoForward()
 {
     if (m_historyIndex + 1 >= static_cast<int>(m_history.size()) ||
-        !Show(m_history[static_cast<std::size_t>(m_historyIndex + 1)]))
+        !Show(m_history[static_cast<std::size_t>(m_historyIndex + 1)], false))
         return FALSE;
     ++m_historyIndex;
-    OnDocumentComplete(m_location);
+    QueueDocumentComplete();
     return TRUE;
 }
 
 void CHtmlView::OnDocumentComplete(const CString&) {}
+
+void CHtmlView::QueueDocumentComplete()
+{
+    m_completed.push_back(m_location);
+    PostMessage(kDocumentCompleteMessage, 0, 0);
+}
+
+LRESULT CHtmlView::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message != kDocumentCompleteMessage)
+        return CView::WindowProc(message, wParam, lParam);
+    if (!m_completed.empty()) {
+        const CString url = m_completed.front();
+        m_completed.erase(m_completed.begin());
+        OnDocumentComplete(url);
+    }
+    return 0;
+}
 
 BOOL CHtmlView::FindText(const CString& text, BOOL matchCase, BOOL forward)
 {
@@ -213,14 +237,15 @@ void CHtmlView::OnFindOnPage()
     dialog.DoModal();
 }
 
-bool CHtmlView::Show(const CString& url)
+bool CHtmlView::Show(const CString& url, bool handOnAddress)
 {
     LocalTextBrowser* browser = BrowserOf(this);
     if (!browser)
         return false;
     const QString text = url.toQString();
     if (IsWebAddress(text)) {
-        ShellExecuteW(GetSafeHwnd(), u"open", url, CString(), CString(), SW_SHOWNORMAL);
+        if (handOnAddress)
+            ShellExecuteW(GetSafeHwnd(), u"open", url, CString(), CString(), SW_SHOWNORMAL);
         browser->document()->setBaseUrl(QUrl());
         browser->setHtml(AddressPage(text));
         m_location = url;

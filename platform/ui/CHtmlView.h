@@ -9,9 +9,12 @@
 // goes to the desktop's browser (ShellExecuteW "open") and the view shows a page that links it. A clicked link takes
 // the same way. A file that does not exist leaves the view as it was. The view copies the selected text on
 // ID_EDIT_COPY. "about:blank" shows an empty page; a local file followed by "#anchor" (when the whole
-// text names no file) shows the file scrolled to the anchor. After every page it shows, Navigate2 calls
-// OnDocumentComplete with the location (GetLocationURL). GoBack and GoForward walk the pages shown, as
-// a browser's history does: a new page drops the pages ahead.
+// text names no file) shows the file scrolled to the anchor. After every page it shows (Navigate2,
+// GoBack, GoForward, a clicked link), OnDocumentComplete follows with the location (GetLocationURL)
+// from the event loop, as a browser's event follows the loading: the call that navigated has returned
+// by then. GoBack and GoForward walk the pages shown, as
+// a browser's history does: a new page drops the pages ahead (the page shown again is a reload); returning to a web
+// address shows its link page without handing it to the desktop again.
 #pragma once
 
 #include "CView.h"
@@ -46,6 +49,7 @@ public:
 
 protected:
     virtual void OnDocumentComplete(const CString& url);
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
     QWidget* CreateWidget(QWidget* parent) override;
     void OnDraw(CDC* dc) override;
@@ -53,10 +57,15 @@ protected:
     void OnPaint() override;
 
 private:
-    // Shows the page; false when it names no file that can be read.
-    bool Show(const CString& url);
+    // Shows the page; false when it names no file that can be read. A web address goes to the
+    // desktop's browser only when handOnAddress (not again when the history returns to it).
+    bool Show(const CString& url, bool handOnAddress);
+
+    // The locations whose OnDocumentComplete is still to come, in order.
+    void QueueDocumentComplete();
 
     CString m_location;
+    std::vector<CString> m_completed;
     std::vector<CString> m_history;
     int m_historyIndex = -1;
 };

@@ -4,6 +4,7 @@
 
 #include "ostrel/COstrelView.h"
 
+#include "platform/core/LaunchRecorder.h"
 #include "platform/core/MessageBox.h"
 #include "platform/ui/CDocTemplate.h"
 #include "platform/ui/CDocument.h"
@@ -99,7 +100,12 @@ protected:
         frame->InitialUpdateFrame(document, TRUE);
         return dynamic_cast<COstrelView*>(frame->GetActiveView());
     }
-    void Command(UINT id) { frame->SendMessage(WM_COMMAND, id, 0); }
+    // The command, then the page's document-complete event that follows it.
+    void Command(UINT id)
+    {
+        frame->SendMessage(WM_COMMAND, id, 0);
+        ProcessEvents(5);
+    }
     CString Shown() const
     {
         return frame->GetActiveView() ? dynamic_cast<COstrelView*>(frame->GetActiveView())->GetLocationURL()
@@ -110,6 +116,8 @@ protected:
     HelpSettings settings;
     CDocument* document = nullptr;
     ViewFrame* frame = nullptr;
+    // Web addresses go to the desktop: recorded, never started.
+    launch::ScopedLaunchRecorder launches;
 };
 
 TEST_F(COstrelViewTest, InitialUpdateFillsThePanesShowsTheStartPageAndSelectsItsContentsItem)
@@ -117,7 +125,10 @@ TEST_F(COstrelViewTest, InitialUpdateFillsThePanesShowsTheStartPageAndSelectsIts
     settings.fragment = "#s2";
     COstrelView* view = Open();
     ASSERT_NE(view, nullptr);
+    ProcessEvents(5);
     EXPECT_FALSE(view->IsInitialising());
+    // The page without the fragment selects its contents item.
+    EXPECT_EQ(frame->contents.selected, 0);
     EXPECT_EQ(frame->contents.items.size(), 4u);
     EXPECT_EQ(frame->favourites.items.size(), 2u);
     EXPECT_EQ(frame->resultsTitle, CString("My Help"));
@@ -185,6 +196,7 @@ TEST_F(COstrelViewTest, HistoryHomeAndTheRequestedPage)
     EXPECT_EQ(Shown(), Work("Public/guide.htm"));
     Command(COstrelView::ID_BACK);
     EXPECT_EQ(Shown(), Work("index.htm"));
+    // The page without the fragment selects its contents item.
     EXPECT_EQ(frame->contents.selected, 0);
     Command(COstrelView::ID_FORWARD);
     EXPECT_EQ(Shown(), Work("Public/guide.htm"));
@@ -193,16 +205,31 @@ TEST_F(COstrelViewTest, HistoryHomeAndTheRequestedPage)
 
     Command(COstrelView::ID_HOME);
     EXPECT_EQ(Shown(), Work("index.htm"));
+
+    // A web address in the history is handed to the desktop once, when it is first shown.
+    frame->favourites.items = {{"Web", "http://help.example/news.htm"}};
+    frame->favourites.selected = 0;
+    Command(COstrelView::ID_SHOW_FAVOURITE);
+    EXPECT_EQ(Shown(), CString("http://help.example/news.htm"));
+    Command(COstrelView::ID_HOME);
+    Command(COstrelView::ID_BACK);
+    EXPECT_EQ(Shown(), CString("http://help.example/news.htm"));
+    ASSERT_EQ(launches.Records().size(), 1u);
+    EXPECT_EQ(launches.Records()[0].file, CString("http://help.example/news.htm"));
+    Command(COstrelView::ID_FORWARD);
+    EXPECT_EQ(Shown(), Work("index.htm"));
+
     // Without a default topic the home command does nothing.
     settings.defaultTopic.Empty();
     Command(COstrelView::ID_BACK);
     Command(COstrelView::ID_HOME);
-    EXPECT_EQ(Shown(), Work("Public/guide.htm"));
+    EXPECT_EQ(Shown(), CString("http://help.example/news.htm"));
 }
 
 TEST_F(COstrelViewTest, AfterTheNextPageCommandTheSelectionStaysOnTheItemItSelected)
 {
     ASSERT_NE(Open(), nullptr);
+    ProcessEvents(5); // the start page's document-complete event
     frame->contents.selected = 2;
     Command(COstrelView::ID_NEXT_PAGE);
     // "Second again" has the page of "Second", which comes first; the selection stays where the

@@ -1,6 +1,5 @@
-// The search pane: its layout, its controls and the commands it sends to the main window.
-#include "FakeHelpTree.h"
-
+// The search pane: its layout, its controls, its results tree and the commands it sends to the main
+// window.
 #include "ostrel/CSearchView.h"
 
 #include "platform/ui/CFrameWnd.h"
@@ -45,36 +44,47 @@ protected:
         ASSERT_TRUE(frame->LoadFrame(0));
         app.m_pMainWnd = frame;
         ASSERT_TRUE(pane.Create("Search", frame, CRect(0, 0, 215, 200), TRUE, 317, WS_CHILD | WS_VISIBLE | CBRS_LEFT));
-        ASSERT_TRUE(treeWindow.Create(CString(), CString(), WS_CHILD | WS_VISIBLE, CRect(0, 0, 0, 0),
-                                      pane.GetContentWindow(), CSearchView::IDC_RESULTS));
-        pane.AttachResultsTree(&treeWindow, &tree);
+        frame->MoveWindow(0, 0, 700, 500);
+        frame->ShowWindow(SW_SHOW);
     }
     void TearDown() override
     {
         frame->DestroyWindow();
         app.m_pMainWnd = nullptr;
     }
+    CWnd* Control(UINT id) { return pane.GetTree().GetParent()->GetDlgItem(static_cast<int>(id)); }
+    std::vector<CString> Items()
+    {
+        std::vector<CString> texts;
+        ZUMO_TreeCtrl& tree = pane.GetTree();
+        for (HTREEITEM root = tree.GetRootItem(); root; root = nullptr) {
+            texts.push_back(tree.GetItemText(root));
+            for (HTREEITEM child = tree.GetChildItem(root); child; child = tree.GetNextSiblingItem(child))
+                texts.push_back(tree.GetItemText(child));
+        }
+        return texts;
+    }
 
     CWinApp app{u"OstrelSearchPaneTest"};
     CommandFrame* frame = nullptr;
     CSearchView pane;
-    CWnd treeWindow;
-    FakeHelpTree tree;
 };
 
 TEST_F(CSearchViewTest, TheSearchButtonAsksTheMainWindowAndTheFieldsGiveTextAndCase)
 {
     EXPECT_FALSE(pane.IsCaseSensitive());
-    pane.GetContentWindow()->GetDlgItem(CSearchView::IDC_SEARCH_TEXT)->SetWindowText("archive");
+    Control(CSearchView::IDC_SEARCH_TEXT)->SetWindowText("archive");
     EXPECT_EQ(pane.GetSearchText(), CString("archive"));
-    dynamic_cast<CButton*>(pane.GetContentWindow()->GetDlgItem(CSearchView::IDC_CASE_SENSITIVE))->SetCheck(BST_CHECKED);
+    dynamic_cast<CButton*>(Control(CSearchView::IDC_CASE_SENSITIVE))->SetCheck(BST_CHECKED);
     EXPECT_TRUE(pane.IsCaseSensitive());
 
-    pane.GetContentWindow()->SendMessage(WM_COMMAND, MAKEWPARAM(CSearchView::IDC_SEARCH, BN_CLICKED), 0);
+    Control(CSearchView::IDC_SEARCH)
+        ->GetParent()
+        ->SendMessage(WM_COMMAND, MAKEWPARAM(CSearchView::IDC_SEARCH, BN_CLICKED), 0);
     EXPECT_EQ(frame->commands, (std::vector<UINT>{CSearchView::IDC_SEARCH}));
 }
 
-TEST_F(CSearchViewTest, ResultsSitBelowTheHeaderAndTheShowButtonNeedsASelection)
+TEST_F(CSearchViewTest, ResultsSitBelowTheHeaderAndShowingOneNeedsASelection)
 {
     pane.SetResultsTitle("Hilfe", true);
     EXPECT_EQ(pane.GetResultsTitle(), CString("Hilfe"));
@@ -82,39 +92,42 @@ TEST_F(CSearchViewTest, ResultsSitBelowTheHeaderAndTheShowButtonNeedsASelection)
     pane.AddResult("Guide again?Public\\guide.htm"); // the tree holds the page already
     pane.AddResult("?first.htm");                    // "?" at the start: no item
     pane.AddResult("no mark");
-    ASSERT_EQ(tree.items.size(), 2u);
-    EXPECT_EQ(tree.items[0].text, CString("Hilfe - Suchergebnisse\\*"));
-    EXPECT_EQ(tree.items[1].text, CString("Guide"));
+    pane.AddResult("What? Index?index.htm"); // split at the last "?"
+    EXPECT_EQ(Items(), (std::vector<CString>{"Hilfe - Suchergebnisse", "Guide", "What? Index"}));
 
-    pane.OnShowSelected();
-    EXPECT_TRUE(frame->commands.empty());
-    tree.selected = 1;
+    frame->commands.clear();
     pane.SendMessage(WM_COMMAND, CSearchView::ID_SHOW_SELECTED, 0);
-    EXPECT_EQ(frame->commands, (std::vector<UINT>{CSearchView::ID_SHOW_RESULT}));
+    EXPECT_TRUE(frame->commands.empty());
+    // Selecting a result sends the show command; so does the toolbar button while it stays selected.
+    ZUMO_TreeCtrl& tree = pane.GetTree();
+    tree.SelectItem(tree.GetChildItem(tree.GetRootItem()));
+    EXPECT_EQ(pane.GetResults().GetSelectedItemPage(), CString("Public\\guide.htm"));
+    pane.SendMessage(WM_COMMAND, CSearchView::ID_SHOW_SELECTED, 0);
+    EXPECT_EQ(frame->commands, (std::vector<UINT>{CSearchView::ID_SHOW_RESULT, CSearchView::ID_SHOW_RESULT}));
 
     // A new title clears the hits.
     pane.SetResultsTitle("Help", false);
-    ASSERT_EQ(tree.items.size(), 1u);
-    EXPECT_EQ(tree.items[0].text, CString("Help - Search results\\*"));
+    EXPECT_EQ(Items(), (std::vector<CString>{"Help - Search results"}));
 }
 
-TEST_F(CSearchViewTest, TheTreeFillsThePaneBelowTheControls)
+TEST_F(CSearchViewTest, TheToolbarTopsThePaneAndTheTreeFillsTheRest)
 {
-    frame->MoveWindow(0, 0, 700, 500);
-    frame->ShowWindow(SW_SHOW);
-    ProcessEventsUntil([&] {
-        CRect area;
-        pane.GetContentWindow()->GetClientRect(&area);
-        return area.Height() > 84;
-    });
+    ProcessEventsUntil([&] { return pane.GetToolBarHeight() > 0; });
+    const int t = pane.GetToolBarHeight();
+    ASSERT_GT(t, 0);
+    CWnd* window = pane.GetTree().GetParent();
     CRect client;
-    pane.GetContentWindow()->GetClientRect(&client);
-    ASSERT_GT(client.Height(), 84);
-    CRect placed;
-    treeWindow.GetClientRect(&placed);
-    const SearchPaneLayout layout = LayoutSearchPane(client.Width(), client.Height(), 0);
-    EXPECT_EQ(placed.Width(), layout.tree.Width());
-    EXPECT_EQ(placed.Height(), layout.tree.Height());
+    window->GetClientRect(&client);
+    ASSERT_GT(client.Height(), t + 84);
+    const SearchPaneLayout layout = LayoutSearchPane(client.Width(), client.Height(), t);
+    for (const auto& [id, expected] :
+         {std::pair{CSearchView::IDC_RESULTS, layout.tree}, std::pair{CSearchView::IDC_SEARCH_TEXT, layout.edit},
+          std::pair{CSearchView::IDC_CASE_SENSITIVE, layout.check}}) {
+        CRect placed;
+        Control(id)->GetWindowRect(&placed);
+        window->ScreenToClient(&placed);
+        EXPECT_EQ(placed, expected) << id;
+    }
 }
 
 } // namespace
