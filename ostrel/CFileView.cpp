@@ -91,7 +91,7 @@ void CFileView::AdjustLayout()
 
 void CFileView::PaintFrame(CWnd& window)
 {
-    PaintPaneWindow(window, &m_tree);
+    PaintPaneWindow(window, m_tree);
 }
 
 void CFileView::OnSetFocus(CWnd* oldWnd)

@@ -3,7 +3,6 @@
 #include "PaneHelpers.h"
 #include "PaneResources.h"
 #include "SearchResults.h"
-#include "ZUMO_TreeCtrl.h"
 
 #include "platform/ui/StringTable.h"
 #include "platform/ui/ToolBarResource.h"
@@ -64,6 +63,8 @@ void RegisterSearchViewResources()
 CSearchView::CSearchView()
 {
     RegisterSearchViewResources();
+    m_tree.Reset();
+    m_tree.SetSelectionCommand(ID_SHOW_RESULT);
     AddCommandHandler(ID_SHOW_SELECTED, [this] { OnShowSelected(); });
 }
 
@@ -88,22 +89,13 @@ int CSearchView::OnCreate(LPCREATESTRUCT cs)
                                 none, m_window.get(), IDC_CASE_SENSITIVE))
         return -1;
     m_caseSensitive.SetCheck(BST_UNCHECKED);
+    const DWORD treeStyle = WS_CHILD | WS_VISIBLE | TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT | TVS_SHOWSELALWAYS;
+    if (!m_tree.Create(treeStyle, none, m_window.get(), IDC_RESULTS))
+        return -1;
+    MakePaneTreeImages(m_images, m_highColourImages);
+    m_tree.SetImageList(&m_images);
     AdjustLayout();
     return 0;
-}
-
-CWnd* CSearchView::GetContentWindow() const
-{
-    return m_window.get();
-}
-
-void CSearchView::AttachResultsTree(CWnd* treeWindow, HelpTree* tree)
-{
-    m_resultsWindow = treeWindow;
-    m_results = tree;
-    if (auto* topics = dynamic_cast<ZUMO_TreeCtrl*>(treeWindow))
-        topics->SetSelectionCommand(ID_SHOW_RESULT);
-    AdjustLayout();
 }
 
 CString CSearchView::GetSearchText() const
@@ -122,19 +114,17 @@ bool CSearchView::IsCaseSensitive() const
 void CSearchView::SetResultsTitle(const CString& title, bool german)
 {
     m_resultsTitle = title;
-    if (m_results)
-        ::SetResultsTitle(*m_results, title, german);
+    ::SetResultsTitle(m_results, title, german);
 }
 
 void CSearchView::AddResult(const CString& line)
 {
-    if (m_results)
-        ::AddResult(*m_results, line);
+    ::AddResult(m_results, line);
 }
 
 void CSearchView::OnShowSelected()
 {
-    if (!m_results || m_results->GetSelectedItemPage().IsEmpty())
+    if (!m_tree.GetSelectedItem())
         return;
     if (CWnd* main = MainWindow())
         main->SendMessage(WM_COMMAND, ID_SHOW_RESULT, 0);
@@ -153,7 +143,7 @@ void CSearchView::OnSize(UINT type, int cx, int cy)
 
 void CSearchView::AdjustLayout()
 {
-    if (!m_window || !m_window->GetSafeHwnd())
+    if (!m_window || !m_window->GetSafeHwnd() || !m_tree.GetSafeHwnd())
         return;
     CRect client;
     m_window->GetClientRect(&client);
@@ -162,20 +152,19 @@ void CSearchView::AdjustLayout()
     m_searchText.MoveWindow(&layout.edit);
     m_search.MoveWindow(&layout.button);
     m_caseSensitive.MoveWindow(&layout.check);
-    if (m_resultsWindow && m_resultsWindow->GetSafeHwnd())
-        m_resultsWindow->MoveWindow(&layout.tree);
+    m_tree.MoveWindow(&layout.tree);
 }
 
 void CSearchView::PaintPane(CWnd& window)
 {
-    PaintPaneWindow(window, m_resultsWindow);
+    PaintPaneWindow(window, m_tree);
 }
 
 void CSearchView::OnSetFocus(CWnd* oldWnd)
 {
     CDockablePane::OnSetFocus(oldWnd);
-    if (m_resultsWindow && m_resultsWindow->GetSafeHwnd())
-        m_resultsWindow->SetFocus();
+    if (m_tree.GetSafeHwnd())
+        m_tree.SetFocus();
 }
 
 BOOL CSearchView::OnCommand(WPARAM wParam, LPARAM lParam)

@@ -2,27 +2,26 @@
 // result, 32799 has no command and stays disabled), the search text (323), the Search button (322), the
 // case box (327, unticked at start) and the results tree (5).
 //
-// What the frame does with it: Create it as one of its panes (it builds its toolbar and controls in
-// OnCreate), then create the results tree (a ZUMO_TreeCtrl, id 5) as a child of GetContentWindow() and
-// hand it over with AttachResultsTree, with the tree as the search sees it (TreeCtrlHelpTree). The
+// What the frame does with it: Create it as one of its panes (it builds its controls in OnCreate); the
 // Search button sends WM_COMMAND 322 to the main window, whose OnStartSearch (CSearchRun) reads
-// GetSearchText and IsCaseSensitive. Selecting a result (the pane makes 326 the tree's selection
-// command), and command 32803 with a result selected, send 326 to the main window, whose view shows
-// it. SetResultsTitle keeps the title and makes the header the only item of the tree; AddResult adds a
-// hit below it.
+// GetSearchText and IsCaseSensitive and fills GetResults(). Selecting a result, and command 32803
+// with a result selected, send 326 to the main window, whose view shows it. SetResultsTitle keeps the
+// title and makes the header the only item of the tree; AddResult adds a hit below it.
 // Layout (LayoutSearchPane): below the toolbar of height T the edit, button and box at fixed places,
 // the tree filling the rest; the pane is painted RGB(240, 240, 240) with a 1-pixel frame around the
 // tree, and the focus it gets goes to the tree.
 #pragma once
 
 #include "CFileViewToolBar.h"
-#include "HelpTree.h"
+#include "TopicTreeAccess.h"
+#include "ZUMO_TreeCtrl.h"
 
 #include "platform/core/CRect.h"
 #include "platform/core/CString.h"
 #include "platform/ui/CButton.h"
 #include "platform/ui/CDockablePane.h"
 #include "platform/ui/CEdit.h"
+#include "platform/ui/CImageList.h"
 
 #include <memory>
 
@@ -54,8 +53,8 @@ public:
     CSearchView();
     ~CSearchView() override;
 
-    CWnd* GetContentWindow() const;
-    void AttachResultsTree(CWnd* treeWindow, HelpTree* tree);
+    ZUMO_TreeCtrl& GetTree() { return m_tree; }
+    HelpTree& GetResults() { return m_results; }
 
     CString GetSearchText() const;
     bool IsCaseSensitive() const;
@@ -68,6 +67,9 @@ public:
     void OnShowSelected();
     void AdjustLayout();
     int GetToolBarHeight() const;
+
+    // Whether the tree images are the high-colour ones (the help viewer always uses them).
+    bool m_highColourImages = true;
 
 protected:
     int OnCreate(LPCREATESTRUCT cs) override;
@@ -85,8 +87,9 @@ private:
     CEdit m_searchText;
     CButton m_search;
     CButton m_caseSensitive;
-    CWnd* m_resultsWindow = nullptr;
-    HelpTree* m_results = nullptr;
+    ZUMO_TreeCtrl m_tree;
+    TopicTreeAccess m_results{m_tree};
+    CImageList m_images;
     CString m_resultsTitle;
 };
 

@@ -31,16 +31,16 @@ void MakePaneTreeImages(CImageList& images, bool highColour)
     }
 }
 
-void PaintPaneWindow(CWnd& window, CWnd* tree)
+void PaintPaneWindow(CWnd& window, CWnd& tree)
 {
     CPaintDC dc(&window);
     CRect client;
     window.GetClientRect(&client);
     dc.FillSolidRect(&client, kPaneBackground);
-    if (!tree || !tree->GetSafeHwnd())
+    if (!tree.GetSafeHwnd())
         return;
     CRect place;
-    tree->GetWindowRect(&place);
+    tree.GetWindowRect(&place);
     window.ScreenToClient(&place);
     place.InflateRect(1, 1);
     CBrush shadow(kPaneFrameColour);

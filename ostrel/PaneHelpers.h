@@ -17,6 +17,5 @@ CWnd* PaneMainWindow(CWnd* pane);
 // The tree images: 16-pixel images cut from the tree strip (24-bit or 4-bit colour), magenta
 // transparent; the list is made again.
 void MakePaneTreeImages(CImageList& images, bool highColour);
-// Fills the window with the background and draws a 1-pixel frame just outside the tree's window
-// (none without a tree).
-void PaintPaneWindow(CWnd& window, CWnd* tree);
+// Fills the window with the background and draws a 1-pixel frame just outside the tree's window.
+void PaintPaneWindow(CWnd& window, CWnd& tree);

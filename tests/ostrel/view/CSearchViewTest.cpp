@@ -1,8 +1,6 @@
 // The search pane: its layout, its controls, its results tree and the commands it sends to the main
 // window.
 #include "ostrel/CSearchView.h"
-#include "ostrel/TreeCtrlHelpTree.h"
-#include "ostrel/ZUMO_TreeCtrl.h"
 
 #include "platform/ui/CFrameWnd.h"
 #include "platform/ui/CWinApp.h"
@@ -46,10 +44,6 @@ protected:
         ASSERT_TRUE(frame->LoadFrame(0));
         app.m_pMainWnd = frame;
         ASSERT_TRUE(pane.Create("Search", frame, CRect(0, 0, 215, 200), TRUE, 317, WS_CHILD | WS_VISIBLE | CBRS_LEFT));
-        // As the main frame does: the results tree in the pane's window, handed over.
-        ASSERT_TRUE(tree.Create(WS_CHILD | WS_VISIBLE | TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT,
-                                CRect(0, 0, 0, 0), pane.GetContentWindow(), CSearchView::IDC_RESULTS));
-        pane.AttachResultsTree(&tree, &results);
         frame->MoveWindow(0, 0, 700, 500);
         frame->ShowWindow(SW_SHOW);
     }
@@ -58,10 +52,11 @@ protected:
         frame->DestroyWindow();
         app.m_pMainWnd = nullptr;
     }
-    CWnd* Control(UINT id) { return pane.GetContentWindow()->GetDlgItem(static_cast<int>(id)); }
+    CWnd* Control(UINT id) { return pane.GetTree().GetParent()->GetDlgItem(static_cast<int>(id)); }
     std::vector<CString> Items()
     {
         std::vector<CString> texts;
+        ZUMO_TreeCtrl& tree = pane.GetTree();
         for (HTREEITEM root = tree.GetRootItem(); root; root = nullptr) {
             texts.push_back(tree.GetItemText(root));
             for (HTREEITEM child = tree.GetChildItem(root); child; child = tree.GetNextSiblingItem(child))
@@ -73,8 +68,6 @@ protected:
     CWinApp app{u"OstrelSearchPaneTest"};
     CommandFrame* frame = nullptr;
     CSearchView pane;
-    ZUMO_TreeCtrl tree;
-    TreeCtrlHelpTree results{tree};
 };
 
 TEST_F(CSearchViewTest, TheSearchButtonAsksTheMainWindowAndTheFieldsGiveTextAndCase)
@@ -106,8 +99,9 @@ TEST_F(CSearchViewTest, ResultsSitBelowTheHeaderAndShowingOneNeedsASelection)
     pane.SendMessage(WM_COMMAND, CSearchView::ID_SHOW_SELECTED, 0);
     EXPECT_TRUE(frame->commands.empty());
     // Selecting a result sends the show command; so does the toolbar button while it stays selected.
+    ZUMO_TreeCtrl& tree = pane.GetTree();
     tree.SelectItem(tree.GetChildItem(tree.GetRootItem()));
-    EXPECT_EQ(results.GetSelectedItemPage(), CString("Public\\guide.htm"));
+    EXPECT_EQ(pane.GetResults().GetSelectedItemPage(), CString("Public\\guide.htm"));
     pane.SendMessage(WM_COMMAND, CSearchView::ID_SHOW_SELECTED, 0);
     EXPECT_EQ(frame->commands, (std::vector<UINT>{CSearchView::ID_SHOW_RESULT, CSearchView::ID_SHOW_RESULT}));
 
@@ -121,7 +115,7 @@ TEST_F(CSearchViewTest, TheToolbarTopsThePaneAndTheTreeFillsTheRest)
     ProcessEventsUntil([&] { return pane.GetToolBarHeight() > 0; });
     const int t = pane.GetToolBarHeight();
     ASSERT_GT(t, 0);
-    CWnd* window = pane.GetContentWindow();
+    CWnd* window = pane.GetTree().GetParent();
     CRect client;
     window->GetClientRect(&client);
     ASSERT_GT(client.Height(), t + 84);

@@ -4,7 +4,7 @@
 #include "ostrel/CFileView.h"
 #include "ostrel/COstrelView.h"
 #include "ostrel/CSearchView.h"
-#include "ostrel/TreeCtrlHelpTree.h"
+#include "ostrel/TopicTreeAccess.h"
 
 #include "platform/core/LaunchRecorder.h"
 #include "platform/ui/CDocTemplate.h"
@@ -31,20 +31,15 @@ public:
         favourites.SetToolBarIds(IDR_PANE_FAVORITES, IDB_PANE_FAVORITES_24);
         favourites.GetTree().SetSelectionCommand(COstrelView::ID_SHOW_FAVOURITE);
         const DWORD style = WS_CHILD | WS_VISIBLE | CBRS_LEFT;
-        if (!contents.Create("Content", this, CRect(0, 0, 215, 200), TRUE, 133, style) ||
-            !search.Create("Search", this, CRect(0, 0, 215, 200), TRUE, 317, style) ||
-            !favourites.Create("Favorites", this, CRect(0, 0, 215, 200), TRUE, 318, style) ||
-            !results.Create(WS_CHILD | WS_VISIBLE | TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT, CRect(0, 0, 0, 0),
-                            search.GetContentWindow(), CSearchView::IDC_RESULTS))
-            return FALSE;
-        search.AttachResultsTree(&results, &m_results);
-        return TRUE;
+        return contents.Create("Content", this, CRect(0, 0, 215, 200), TRUE, 133, style) &&
+               search.Create("Search", this, CRect(0, 0, 215, 200), TRUE, 317, style) &&
+               favourites.Create("Favorites", this, CRect(0, 0, 215, 200), TRUE, 318, style);
     }
 
     HelpSettings& GetHelpSettings() override { return m_settings; }
     HelpTree* GetContentsTree() override { return &m_contents; }
     HelpTree* GetFavouritesTree() override { return &m_favourites; }
-    HelpTree* GetResultsTree() override { return &m_results; }
+    HelpTree* GetResultsTree() override { return &search.GetResults(); }
     void SelectNextPage() override { contents.SelectNextPage(); }
     void SelectPreviousPage() override { contents.SelectPreviousPage(); }
     void SetResultsTitle(const CString& title) override { search.SetResultsTitle(title, m_settings.IsGermanUi()); }
@@ -56,13 +51,11 @@ public:
     CFileView contents;
     CSearchView search;
     CFileView favourites;
-    ZUMO_TreeCtrl results;
 
 private:
     HelpSettings& m_settings;
-    TreeCtrlHelpTree m_contents{contents.GetTree()};
-    TreeCtrlHelpTree m_favourites{favourites.GetTree()};
-    TreeCtrlHelpTree m_results{results};
+    TopicTreeAccess m_contents{contents.GetTree()};
+    TopicTreeAccess m_favourites{favourites.GetTree()};
 };
 
 class ViewWithPanesTest : public TempFolderFixture {
@@ -121,7 +114,8 @@ TEST_F(ViewWithPanesTest, TheContentsTreeFollowsTheShownPage)
     ASSERT_NE(view, nullptr);
     ProcessEvents(5);
     EXPECT_EQ(SelectedText(), CString("Help"));
-    EXPECT_EQ(frame->results.GetItemText(frame->results.GetRootItem()), CString("Help - Search results"));
+    EXPECT_EQ(frame->search.GetTree().GetItemText(frame->search.GetTree().GetRootItem()),
+              CString("Help - Search results"));
 
     // A page reached another way selects the first contents item with that page.
     view->Navigate2(P("work/a.htm"));
