@@ -391,7 +391,9 @@ bool CMenuPage::Save()
 
     CString checksum;
     QByteArray bytes;
-    if (m_Profile.ReadFileBytes(bytes) && PageBytesChecksum(checksum, bytes))
+    const bool summed = m_Profile.ReadFileBytes(bytes) && PageBytesChecksum(checksum, bytes);
+    bytes.clear(); // the save's own bytes: let go before the next write, which patches them in place
+    if (summed)
         ok = m_Profile.WriteString("MENU", "OPTION1", checksum) && ok;
     return ok && m_Profile.EndSave();
 }
