@@ -75,22 +75,25 @@ Figures Measure(const CString& folder, int entries)
 
     Figures f;
     f.entries = entries;
-    f.save = BestOf(kRuns, [&] {
-        DeleteFileW(path);
-        CProfile profile;
-        profile.SetUnicode(true);
-        profile.SetPathPlaceholder(folder, "%CURRENTDIR%");
-        CProfile::Saving saving(profile);
-        profile.Create(path, "ZUMO-Vandora-V1");
-        profile.SetHeader("020115", "https://www.zu-mo.example", "");
-        profile.WriteHeader();
-        for (int s = 0; s < sections; ++s)
-            profile.WriteSection(CString::Formatted("OBJECT-%05d", s), records[s]);
-        if (!profile.EndSave()) {
-            std::fprintf(stderr, "saving %s failed\n", zumo::fs::OsPath(path).c_str());
-            std::exit(1);
-        }
-    });
+    // Both the save and the reference write a new file: the previous one is deleted untimed.
+    f.save = BestOf(
+        kRuns,
+        [&] {
+            CProfile profile;
+            profile.SetUnicode(true);
+            profile.SetPathPlaceholder(folder, "%CURRENTDIR%");
+            CProfile::Saving saving(profile);
+            profile.Create(path, "ZUMO-Vandora-V1");
+            profile.SetHeader("020115", "https://www.zu-mo.example", "");
+            profile.WriteHeader();
+            for (int s = 0; s < sections; ++s)
+                profile.WriteSection(CString::Formatted("OBJECT-%05d", s), records[s]);
+            if (!profile.EndSave()) {
+                std::fprintf(stderr, "saving %s failed\n", zumo::fs::OsPath(path).c_str());
+                std::exit(1);
+            }
+        },
+        [&] { DeleteFileW(path); });
     f.load = BestOf(kRuns, [&] {
         zumo::profile::ClearCache();
         CProfile profile;

@@ -328,12 +328,11 @@ int CProfile::GetLink(const CString& section, CString& out)
 bool CProfile::AppendWithPlaceholder(QStringView value, QString& out) const
 {
     int length = 0;
-    const CString text(QString::fromRawData(value.data(), value.size())); // read in place
-    const int at = FindFolderInText(text, m_placeholderFolder, &length);
+    const int at = FindFolderInText(value, QStringView(m_placeholderFolder.toQString()), &length);
     if (at < 0)
         return false;
     // The text before, the placeholder, the path's rest with "\" between its parts, the text after.
-    const int end = FindPathEnd(text, at + length);
+    const int end = FindPathEnd(value, at + length);
     out += value.first(at);
     out += m_placeholderText.toQString();
     const qsizetype rest = out.size();
