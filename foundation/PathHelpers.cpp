@@ -3,6 +3,7 @@
 #include "platform/core/PathRules.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -142,11 +143,17 @@ int FindFolderInText(QStringView text, QStringView folder, int* matchLength)
     const char16_t* f = folder.utf16();
     const int textLength = static_cast<int>(text.size());
     for (int at = 0; at + length <= textLength; ++at) {
-        bool same = true;
-        for (int i = 0; i < length && same; ++i) {
-            const WCHAR a = t[at + i];
-            const WCHAR b = f[i];
-            same = a == b || (IsSeparator(a) && IsSeparator(b));
+        if (t[at] != f[0] && !(IsSeparator(t[at]) && IsSeparator(f[0])))
+            continue;
+        // The same code units (most often), or the same with either separator.
+        bool same = std::memcmp(t + at, f, 2 * static_cast<std::size_t>(length)) == 0;
+        if (!same) {
+            same = true;
+            for (int i = 0; i < length && same; ++i) {
+                const WCHAR a = t[at + i];
+                const WCHAR b = f[i];
+                same = a == b || (IsSeparator(a) && IsSeparator(b));
+            }
         }
         if (!same)
             continue;
@@ -172,7 +179,12 @@ int FindPathEnd(QStringView text, int start)
     const int length = static_cast<int>(text.size());
     for (int i = std::max(start, 0); i < length; ++i) {
         const WCHAR ch = t[i];
-        if (ch == u'>' || ch == u'"' || ch == u'<' || ch == u'|' || ch == u';')
+        if (ch > u'>') { // letters and "\\" most often: of these, only "|" ends a path
+            if (ch == u'|')
+                return i;
+            continue;
+        }
+        if (ch == u'>' || ch == u'"' || ch == u'<' || ch == u';')
             return i;
         if (ch == u' ' && i + 1 < length && t[i + 1] == u'/')
             return i;

@@ -828,11 +828,16 @@ bool NeedsReparse(QStringView t)
     // Eight code units at a time.
     const __m128i cr = _mm_set1_epi16(u'\r');
     const __m128i lf = _mm_set1_epi16(u'\n');
-    for (; i + 8 <= n; i += 8) {
-        const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
-        if (_mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi16(units, cr), _mm_cmpeq_epi16(units, lf))))
+    const auto breakIn = [&](qsizetype at) {
+        const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + at));
+        return _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi16(units, cr), _mm_cmpeq_epi16(units, lf))) != 0;
+    };
+    for (; i + 8 <= n; i += 8)
+        if (breakIn(i))
             return true;
-    }
+    // The last units: the eight that end the text, some of them looked at already.
+    if (n >= 8)
+        return i < n && breakIn(n - 8);
 #endif
     for (; i < n; ++i)
         if (p[i] == u'\r' || p[i] == u'\n')
@@ -1395,18 +1400,31 @@ quint32 PlainKeyHash(QStringView key, bool utf16)
 {
     if (key.isEmpty() || key.front() == u'[' || key.front() == u';')
         return 0;
+    // Each ASCII unit as it is hashed (lower case folded to upper), or -1 where it makes the key
+    // not plain.
+    static const auto kHashed = [] {
+        std::array<qint16, 128> table{};
+        for (int c = 0; c < 128; ++c)
+            table[static_cast<std::size_t>(c)] = static_cast<qint16>(c >= 'a' && c <= 'z' ? c - 32 : c);
+        for (const char c : {'=', '\r', '\n'})
+            table[static_cast<std::size_t>(c)] = -1;
+        return table;
+    }();
     quint32 h = kHashStart;
     bool ascii = true;
     for (const QChar unit : key) {
         const char16_t c = unit.unicode();
-        if (c == u'=' || c == u'\r' || c == u'\n')
-            return 0;
-        if (c >= 0x80) {
-            if (!utf16)
+        if (c < 0x80) {
+            const qint16 hashed = kHashed[c];
+            if (hashed < 0)
                 return 0;
-            ascii = false;
+            h = HashStep(h, static_cast<char16_t>(hashed));
+            continue;
         }
-        h = HashStep(h, c >= u'a' && c <= u'z' ? static_cast<char16_t>(c - 32) : c);
+        if (!utf16)
+            return 0;
+        ascii = false;
+        h = HashStep(h, c);
     }
     return ascii ? HashEnd(h) : HashOf(zumo::path::FoldCase(key.toString()));
 }
