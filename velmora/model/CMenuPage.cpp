@@ -19,6 +19,7 @@
 #include <bit>
 #include <memory>
 #include <string_view>
+#include <vector>
 
 #ifdef __SSE2__
 #include <emmintrin.h>
@@ -445,15 +446,18 @@ bool CMenuPage::Load(const CString& path, const CString& projectFolder, CFileArc
     if (m_bSplashEnable && m_strSplashImageFile.IsEmpty())
         m_bSplashEnable = false;
 
+    // Every submenu key, read in one look-up.
+    std::vector<QString> submenuKeys;
+    submenuKeys.reserve(kMaxSubmenus);
+    for (int i = 0; i < kMaxSubmenus; ++i)
+        submenuKeys.push_back(QString::asprintf("SUBMENU-%03d", i));
+    const std::vector<QStringView> keyViews(submenuKeys.begin(), submenuKeys.end());
+    std::vector<CString> names;
+    m_Profile.ReadValues("SUBMENUS", keyViews, names);
     m_strSubmenuList.Empty();
-    for (int i = 0; i < kMaxSubmenus; ++i) {
-        CString key;
-        key.Format("SUBMENU-%03d", i);
-        CString name;
-        m_Profile.GetString("SUBMENUS", key, name, CString());
+    for (const CString& name : names)
         if (!name.IsEmpty())
             m_strSubmenuList += name + "|";
-    }
 
     if (m_bFromArchive) {
         m_bChecksumOk = true;
