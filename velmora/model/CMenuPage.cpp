@@ -114,14 +114,30 @@ InnerKeys FindInnerKeys(QStringView line)
 {
     InnerKeys found;
     for (qsizetype eq = FindUnit(line, u'=', 0); eq >= 0; eq = FindUnit(line, u'=', eq + 1)) {
-        if (found.func < 0 && EndsAt(line, eq, "FUNC"))
-            found.func = eq - 4;
-        if (found.color < 0 && eq + 1 < line.size() && line.at(eq + 1) == u'(' && EndsAt(line, eq, "COLOR"))
-            found.color = eq - 5;
-        if (found.enable < 0 && EndsAt(line, eq, "ENABLE"))
-            found.enable = eq - 6;
-        found.access = found.access || EndsAt(line, eq, "LICENSE_EN") || EndsAt(line, eq, "LICENSEFILE") ||
-                       EndsAt(line, eq, "PASSWORD_EN") || EndsAt(line, eq, "PASSWORD");
+        // Only the keys ending in the letter before the "=" can end there.
+        switch (eq > 0 ? line.at(eq - 1).unicode() : 0) {
+        case u'C':
+            if (found.func < 0 && EndsAt(line, eq, "FUNC"))
+                found.func = eq - 4;
+            break;
+        case u'R':
+            if (found.color < 0 && eq + 1 < line.size() && line.at(eq + 1) == u'(' && EndsAt(line, eq, "COLOR"))
+                found.color = eq - 5;
+            break;
+        case u'E':
+            if (found.enable < 0 && EndsAt(line, eq, "ENABLE"))
+                found.enable = eq - 6;
+            found.access = found.access || EndsAt(line, eq, "LICENSEFILE");
+            break;
+        case u'N':
+            found.access = found.access || EndsAt(line, eq, "LICENSE_EN") || EndsAt(line, eq, "PASSWORD_EN");
+            break;
+        case u'D':
+            found.access = found.access || EndsAt(line, eq, "PASSWORD");
+            break;
+        default:
+            break;
+        }
     }
     return found;
 }

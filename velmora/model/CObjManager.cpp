@@ -20,7 +20,9 @@
 #include "platform/ui/WinMessages.h"
 
 #include <algorithm>
+#include <cstring>
 #include <iterator>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -56,10 +58,12 @@ CString SectionName(const char* prefix, int number)
 {
     if (number < 0 || number > 999)
         return CString::Formatted("%s%03d", prefix, number);
-    CString name(prefix);
-    name += static_cast<WCHAR>(u'0' + number / 100);
-    name += static_cast<WCHAR>(u'0' + number / 10 % 10);
-    name += static_cast<WCHAR>(u'0' + number % 10);
+    const char digits[] = {static_cast<char>('0' + number / 100), static_cast<char>('0' + number / 10 % 10),
+                           static_cast<char>('0' + number % 10)};
+    CString name;
+    name.Preallocate(static_cast<int>(std::strlen(prefix)) + 3);
+    name.AppendLatin1(prefix);
+    name.AppendLatin1(std::string_view(digits, 3));
     return name;
 }
 
