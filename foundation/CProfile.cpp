@@ -10,6 +10,7 @@
 #include "platform/core/PathRules.h"
 #include "platform/core/PrivateProfile.h"
 
+#include <cstring>
 #include <mutex>
 #include <utility>
 #include <vector>
@@ -336,17 +337,22 @@ bool CProfile::AppendWithPlaceholder(QStringView value, QString& out) const
     const int at = FindFolderInText(value, QStringView(m_placeholderFolder.toQString()), &length);
     if (at < 0)
         return false;
-    // The text before, the placeholder, the path's rest with "\" between its parts, the text after.
+    // The text before, the placeholder, the path's rest with "\" between its parts, the text after,
+    // copied into room made once.
     const int end = FindPathEnd(value, at + length);
-    out += value.first(at);
-    out += m_placeholderText.toQString();
-    const qsizetype rest = out.size();
-    out += value.sliced(at + length, end - at - length);
-    QChar* const changed = out.data();
-    for (qsizetype i = rest; i < out.size(); ++i)
-        if (zumo::path::IsSeparator(changed[i].unicode()))
-            changed[i] = QChar(u'\\');
-    out += value.sliced(end);
+    const QStringView placeholder = m_placeholderText.toQString();
+    const qsizetype start = out.size();
+    out.resize(start + value.size() - length + placeholder.size());
+    char16_t* p = reinterpret_cast<char16_t*>(out.data()) + start;
+    const auto copy = [&p](QStringView text) {
+        std::memcpy(p, text.utf16(), static_cast<std::size_t>(text.size()) * sizeof(char16_t));
+        p += text.size();
+    };
+    copy(value.first(at));
+    copy(placeholder);
+    for (const QChar unit : value.sliced(at + length, end - at - length))
+        *p++ = zumo::path::IsSeparator(unit.unicode()) ? u'\\' : unit.unicode();
+    copy(value.sliced(end));
     return true;
 }
 

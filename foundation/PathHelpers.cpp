@@ -3,6 +3,7 @@
 #include "platform/core/PathRules.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 
 namespace {
@@ -175,18 +176,21 @@ int FindPathEnd(const CString& text, int start)
 
 int FindPathEnd(QStringView text, int start)
 {
+    // The units that may end a path: 1 ends it, 2 (a blank) ends it before a "/".
+    static const auto kEnds = [] {
+        std::array<unsigned char, 128> ends{};
+        for (const char c : {'>', '"', '<', '|', ';'})
+            ends[static_cast<std::size_t>(c)] = 1;
+        ends[' '] = 2;
+        return ends;
+    }();
     const char16_t* t = text.utf16();
     const int length = static_cast<int>(text.size());
     for (int i = std::max(start, 0); i < length; ++i) {
         const WCHAR ch = t[i];
-        if (ch > u'>') { // letters and "\\" most often: of these, only "|" ends a path
-            if (ch == u'|')
-                return i;
+        if (ch >= 128 || kEnds[ch] == 0)
             continue;
-        }
-        if (ch == u'>' || ch == u'"' || ch == u'<' || ch == u';')
-            return i;
-        if (ch == u' ' && i + 1 < length && t[i + 1] == u'/')
+        if (kEnds[ch] == 1 || (i + 1 < length && t[i + 1] == u'/'))
             return i;
     }
     return length;
