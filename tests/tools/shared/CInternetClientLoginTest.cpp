@@ -138,6 +138,36 @@ TEST_F(CInternetClientLoginTest, AServerThatOffersNoBasicLoginGetsNoDialog)
     EXPECT_EQ(digest.Requests().size(), 1u);
 }
 
+TEST_F(CInternetClientLoginTest, TheDialogNamesTheRealmOfTheBasicChallenge)
+{
+    struct Case {
+        QByteArray headers;
+        const char* realm; // null: no dialog
+    };
+    const std::vector<Case> cases = {
+        {"WWW-Authenticate: basic realm=Downloads\r\n", "Downloads"},
+        {"WWW-Authenticate: Basic realm=\"say \\\"hi\\\", then go\"\r\n", "say \"hi\", then go"},
+        {"WWW-Authenticate: Digest realm=\"digest\", nonce=\"1\", Basic realm=\"plain\"\r\n", "plain"},
+        {"WWW-Authenticate: Bearer\r\nWWW-Authenticate: Basic charset=\"UTF-8\", realm=\"zweite\"\r\n", "zweite"},
+        {"WWW-Authenticate: Basicish realm=\"no\"\r\n", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.headers.constData());
+        RequestServer server([&](const QByteArray&) { return LocalHttpServer::Answer(401, "", c.headers); });
+        zumo::DialogInterceptor dialogs;
+        dialogs.Script(IDD_INTERNET_CREDENTIALS).Press(IDCANCEL);
+        CMySession session;
+        BYTE* block = nullptr;
+        DWORD length = 0, read = 0;
+        EXPECT_EQ(HttpGet(&session, CString(server.Url("/")), &block, &length, &read), 1);
+        ASSERT_EQ(dialogs.Count(), c.realm ? 1 : 0);
+        if (c.realm) {
+            const QString text = dialogs.Last().values.at(IDC_INTERNET_CREDENTIALS_TEXT).toQString();
+            EXPECT_TRUE(text.contains(QString("\"%1\"").arg(QString::fromUtf8(c.realm)))) << text.toStdString();
+        }
+    }
+}
+
 TEST_F(CInternetClientLoginTest, TheLoginNeverFollowsARedirect)
 {
     RequestServer other([](const QByteArray&) { return LocalHttpServer::Answer(200, "anderswo"); });
