@@ -6,7 +6,8 @@
 
 class CHttpConnection {
 public:
-    CHttpConnection(const CString& agent, const CString& server, INTERNET_PORT port, bool secure);
+    CHttpConnection(std::shared_ptr<zumo::net::InternetSessionState> session, const CString& server, INTERNET_PORT port,
+                    bool secure);
 
     // Only "GET" is offered. `flags` as in InternetFlags.h; INTERNET_FLAG_SECURE here or on the
     // connection makes the request TLS.
@@ -14,7 +15,7 @@ public:
     void Close() {}
 
 private:
-    CString m_agent;
+    std::shared_ptr<zumo::net::InternetSessionState> m_session;
     CString m_server;
     INTERNET_PORT m_port;
     bool m_secure;

@@ -1,12 +1,18 @@
 #include "CHttpFile.h"
 
+#include "InternetProxy.h"
+#include "InternetSessionState.h"
+
 #include <QByteArray>
 #include <QList>
+#include <QNetworkProxy>
+#include <QRegularExpression>
 #include <QSslSocket>
 #include <QTcpSocket>
 
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 
 namespace {
 
@@ -31,8 +37,13 @@ DWORD ErrorOf(const QAbstractSocket& socket)
     case QAbstractSocket::HostNotFoundError:
         return ERROR_INTERNET_NAME_NOT_RESOLVED;
     case QAbstractSocket::ConnectionRefusedError:
+    case QAbstractSocket::SocketAccessError: // also a proxy that refuses the tunnel
+    case QAbstractSocket::ProxyConnectionRefusedError:
+    case QAbstractSocket::ProxyNotFoundError:
+    case QAbstractSocket::ProxyAuthenticationRequiredError:
         return ERROR_INTERNET_CANNOT_CONNECT;
     case QAbstractSocket::SocketTimeoutError:
+    case QAbstractSocket::ProxyConnectionTimeoutError:
         return ERROR_INTERNET_TIMEOUT;
     case QAbstractSocket::RemoteHostClosedError:
         return ERROR_INTERNET_CONNECTION_ABORTED;
@@ -61,15 +72,29 @@ QByteArray HeaderName(const QByteArray& line)
     return line.left(line.indexOf(':')).trimmed().toLower();
 }
 
+QByteArray BasicLogin(const QString& user, const QString& password)
+{
+    return "Basic " + (user + ":" + password).toUtf8().toBase64();
+}
+
+QNetworkProxy SocketProxy(const zumo::net::ProxyChoice& proxy)
+{
+    const auto type =
+        proxy.kind == zumo::net::ProxyChoice::Kind::Socks5 ? QNetworkProxy::Socks5Proxy : QNetworkProxy::HttpProxy;
+    return QNetworkProxy(type, proxy.host, proxy.port, proxy.user, proxy.password);
+}
+
 } // namespace
 
 struct CHttpFile::Private {
-    QByteArray agent;
+    std::shared_ptr<zumo::net::InternetSessionState> session;
     QString server;
     INTERNET_PORT port = 0;
     bool secure = false;
     QByteArray object;
     QList<QByteArray> headers;
+    std::optional<zumo::net::InternetCredentials> login; // given for this request
+    zumo::net::ProxyChoice proxy;
 
     std::unique_ptr<QTcpSocket> socket;
     bool answered = false;
@@ -77,16 +102,31 @@ struct CHttpFile::Private {
     QByteArray rawHeaders;
     QByteArray pending;
 
+    zumo::net::InternetOrigin Origin() const;
+    // The login this request sends: its own, else over TLS the one its session holds for the server.
+    const zumo::net::InternetCredentials* Login() const;
     void Connect();
     void ReadHeaders();
     // Waits for more bytes; false once the server has closed the connection.
     bool WaitForBytes();
 };
 
+zumo::net::InternetOrigin CHttpFile::Private::Origin() const
+{
+    return {secure, server.toLower(), port};
+}
+
 void CHttpFile::Private::Connect()
 {
+    using Kind = zumo::net::ProxyChoice::Kind;
+    proxy = session->accessType == INTERNET_OPEN_TYPE_PRECONFIG ? zumo::net::PreconfiguredProxy(server, port, secure)
+                                                                : zumo::net::ProxyChoice();
+    if (proxy.kind == Kind::Unsupported)
+        throw CInternetException(ERROR_INTERNET_INVALID_PROXY_REQUEST);
     if (secure) {
         auto tls = std::make_unique<QSslSocket>();
+        // Through an HTTP proxy the socket asks for a CONNECT tunnel.
+        tls->setProxy(proxy.kind == Kind::Direct ? QNetworkProxy(QNetworkProxy::NoProxy) : SocketProxy(proxy));
         tls->connectToHostEncrypted(server, port);
         if (!tls->waitForEncrypted(TimeoutMs(kConnectTimeoutMs))) {
             const DWORD error = ErrorOf(*tls);
@@ -98,7 +138,15 @@ void CHttpFile::Private::Connect()
         return;
     }
     socket = std::make_unique<QTcpSocket>();
-    socket->connectToHost(server, port);
+    if (proxy.kind == Kind::Socks5) {
+        socket->setProxy(SocketProxy(proxy));
+    } else {
+        socket->setProxy(QNetworkProxy::NoProxy);
+    }
+    if (proxy.kind == Kind::Http)
+        socket->connectToHost(proxy.host, proxy.port);
+    else
+        socket->connectToHost(server, port);
     if (!socket->waitForConnected(TimeoutMs(kConnectTimeoutMs)))
         throw CInternetException(ErrorOf(*socket));
 }
@@ -138,11 +186,21 @@ void CHttpFile::Private::ReadHeaders()
     answered = true;
 }
 
-CHttpFile::CHttpFile(const CString& agent, const CString& server, INTERNET_PORT port, bool secure,
-                     const CString& object)
+const zumo::net::InternetCredentials* CHttpFile::Private::Login() const
+{
+    if (login)
+        return &*login;
+    if (!secure)
+        return nullptr;
+    const auto known = session->logins.find(Origin());
+    return known == session->logins.end() ? nullptr : &known->second;
+}
+
+CHttpFile::CHttpFile(std::shared_ptr<zumo::net::InternetSessionState> session, const CString& server,
+                     INTERNET_PORT port, bool secure, const CString& object)
     : d(std::make_unique<Private>())
 {
-    d->agent = agent.toQString().toLatin1();
+    d->session = std::move(session);
     d->server = server.toQString();
     d->port = port;
     d->secure = secure;
@@ -159,7 +217,8 @@ BOOL CHttpFile::AddRequestHeaders(const CString& headers, DWORD)
         if (!IsHeaderLine(line))
             continue;
         const QByteArray name = HeaderName(line);
-        bool known = name == "host" || name == "connection" || name == "user-agent";
+        bool known = name == "host" || name == "connection" || name == "user-agent" || name == "authorization" ||
+                     name == "proxy-authorization";
         for (const QByteArray& existing : d->headers)
             known = known || HeaderName(existing) == name;
         if (!known) {
@@ -182,10 +241,16 @@ BOOL CHttpFile::SendRequest()
         host = "[" + host + "]";
     if (d->port != (d->secure ? 443 : 80))
         host += ":" + QByteArray::number(d->port);
-    QByteArray request = "GET " + d->object + " HTTP/1.1\r\nHost: " + host + "\r\n";
-    if (!d->agent.isEmpty())
-        request += "User-Agent: " + d->agent + "\r\n";
+    const bool viaHttpProxy = !d->secure && d->proxy.kind == zumo::net::ProxyChoice::Kind::Http;
+    const QByteArray target = viaHttpProxy ? "http://" + host + d->object : d->object;
+    QByteArray request = "GET " + target + " HTTP/1.1\r\nHost: " + host + "\r\n";
+    if (!d->session->agent.isEmpty())
+        request += "User-Agent: " + d->session->agent + "\r\n";
     request += "Connection: close\r\n";
+    if (viaHttpProxy && !d->proxy.user.isEmpty())
+        request += "Proxy-Authorization: " + BasicLogin(d->proxy.user, d->proxy.password) + "\r\n";
+    if (const zumo::net::InternetCredentials* login = d->Login())
+        request += "Authorization: " + BasicLogin(login->user, login->password) + "\r\n";
     for (const QByteArray& line : d->headers)
         request += line + "\r\n";
     request += "\r\n";
@@ -249,6 +314,47 @@ UINT CHttpFile::Read(void* buffer, UINT count)
     if (n < 0)
         throw CInternetException(ERROR_INTERNET_CONNECTION_RESET);
     return static_cast<UINT>(n);
+}
+
+HttpAuthChallenge CHttpFile::QueryAuthChallenge() const
+{
+    HttpAuthChallenge challenge;
+    challenge.secure = d->secure;
+    challenge.server =
+        CString(d->port == (d->secure ? 443 : 80) ? d->server : d->server + ":" + QString::number(d->port));
+    if (!d->answered || d->status != HTTP_STATUS_DENIED)
+        return challenge;
+    // A challenge starts with its scheme, at the start of the value or after a comma; its realm is
+    // the first realm parameter after it.
+    static const QRegularExpression basic(R"re((?:^|,)\s*Basic(?:\s+|,|$)(.*))re",
+                                          QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression realm(R"re(\brealm\s*=\s*(?:"((?:[^"\\]|\\.)*)"|([^\s,]*)))re",
+                                          QRegularExpression::CaseInsensitiveOption);
+    for (const QByteArray& raw : d->rawHeaders.split('\n')) {
+        const QByteArray line = raw.trimmed();
+        if (!IsHeaderLine(line) || HeaderName(line) != "www-authenticate")
+            continue;
+        const QString value = QString::fromLatin1(line.mid(line.indexOf(':') + 1).trimmed());
+        const QRegularExpressionMatch found = basic.match(value);
+        if (!found.hasMatch())
+            continue;
+        challenge.basic = true;
+        const QRegularExpressionMatch name = realm.match(found.captured(1));
+        if (name.hasMatch()) {
+            QString text = name.captured(1).isNull() ? name.captured(2) : name.captured(1);
+            static const QRegularExpression escaped(R"(\\(.))");
+            text.replace(escaped, "\\1");
+            challenge.realm = CString(text);
+        }
+        break;
+    }
+    return challenge;
+}
+
+void CHttpFile::SetCredentials(const CString& user, const CString& password)
+{
+    d->login = zumo::net::InternetCredentials{user.toQString(), password.toQString()};
+    d->session->logins[d->Origin()] = *d->login;
 }
 
 void CHttpFile::Close()

@@ -1,8 +1,15 @@
 // CInternetSession: the agent text of a series of transfers and the connections made with it.
-// Proxy settings are not used: the preconfigured access of this platform is a direct connection.
+//
+// Access: INTERNET_OPEN_TYPE_PRECONFIG goes through the proxy the system names for each address
+// (InternetProxy.h: the proxy variables of the environment, else the desktop's settings); any other
+// access type connects directly. The proxy name and bypass list of the call are not used.
+// Credentials given for a server (CHttpFile::SetCredentials) stay in memory with the session and its
+// requests; they are never written or logged (InternetSessionState.h).
 #pragma once
 
 #include "CHttpConnection.h"
+
+#include <memory>
 
 class CInternetSession {
 public:
@@ -21,5 +28,5 @@ public:
     virtual void Close() {}
 
 private:
-    CString m_agent;
+    std::shared_ptr<zumo::net::InternetSessionState> m_state;
 };

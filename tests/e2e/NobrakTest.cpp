@@ -18,6 +18,7 @@
 
 #include <cstdlib>
 #include <map>
+#include <vector>
 
 namespace {
 
@@ -42,7 +43,7 @@ protected:
         Touch("prog/Ostrel.exe", "old Ostrel");
     }
     // Nobrak started with the authoring program's update command line for the server; its exit code.
-    int Run(const QString& server)
+    int Run(const QString& server, const std::vector<std::pair<QString, QString>>& more = {})
     {
         CAppState state;
         state.SetUiLanguage("ENGLISH");
@@ -54,13 +55,11 @@ protected:
         QStringList arguments;
         for (const CString& argument : zumo::cmdline::SplitCommandLine(line))
             arguments << argument.toQString();
-        const zumo::test::ChildRun run = zumo::test::RunProgram(NobrakProgram(), arguments,
-                                                                {{"ZUMO_LANGUAGE", "ENGLISH"},
-                                                                 {"ZUMO_OVERRIDE_DIR", Q("override")},
-                                                                 {"ZUMO_TEMP_DIR", Q("temp")},
-                                                                 {"ZUMO_BUS_DIR", Q("bus")},
-                                                                 {"ZUMO_MESSAGEBOX_LOG", Q("boxes.log")},
-                                                                 {"ZUMO_MESSAGEBOX_ANSWERS", "IDOK"}});
+        std::vector<std::pair<QString, QString>> variables = {
+            {"ZUMO_LANGUAGE", "ENGLISH"}, {"ZUMO_OVERRIDE_DIR", Q("override")},    {"ZUMO_TEMP_DIR", Q("temp")},
+            {"ZUMO_BUS_DIR", Q("bus")},   {"ZUMO_MESSAGEBOX_LOG", Q("boxes.log")}, {"ZUMO_MESSAGEBOX_ANSWERS", "IDOK"}};
+        variables.insert(variables.end(), more.begin(), more.end());
+        const zumo::test::ChildRun run = zumo::test::RunProgram(NobrakProgram(), arguments, variables);
         EXPECT_TRUE(run.finished) << run.errors.toStdString();
         return run.exitCode;
     }
@@ -121,6 +120,42 @@ TEST_F(NobrakProcess, AServerWithoutADescriptionIsReportedAndAnnouncedWithZeros)
     const auto heard = Heard(bus);
     EXPECT_EQ(heard.at("ZUMO_UPDATE_READY"), std::make_pair(WPARAM(0), LPARAM(0)));
     EXPECT_EQ(heard.count("NOBRAK_CLOSE"), 1u);
+}
+
+// The description and every file come from an area that asks for a login: each transfer shows the
+// credentials dialog (from the description worker and the download worker alike) and retries with it.
+TEST_F(NobrakProcess, AnAreaBehindALoginIsFetchedWithTheCredentialsTyped)
+{
+    ASSERT_TRUE(QFileInfo(NobrakProgram()).isFile());
+    zumo::test::LocalHttpServer* self = nullptr;
+    zumo::test::LocalHttpServer server([&](const QByteArray& line) {
+        // "updater" with the password "s3cret"
+        if (!self->Requests().back().contains("\r\nAuthorization: Basic dXBkYXRlcjpzM2NyZXQ=\r\n"))
+            return zumo::test::LocalHttpServer::Answer(401, "", "WWW-Authenticate: Basic realm=\"Updates\"\r\n");
+        const QByteArray path = line.split(' ').value(1);
+        if (path == "/nobrak/vdr_v1/en/updateinfo.htm")
+            return zumo::test::LocalHttpServer::Answer(200, kDescription);
+        if (path.startsWith("/nobrak/vdr_v1/en/download/"))
+            return zumo::test::LocalHttpServer::Answer(200, "new " + path.mid(path.lastIndexOf('/') + 1));
+        return zumo::test::LocalHttpServer::Answer(404, "missing");
+    });
+    self = &server;
+    QByteArray script;
+    for (int transfer = 0; transfer < 3; ++transfer)
+        script += "dialog 32260\nset 1002 updater\nset 1003 s3cret\npress 1\n";
+    Write("login.script", script);
+    QDir().mkpath(Q("bus"));
+    QFile::setPermissions(Q("bus"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    zumo::test::BusRecorder bus(P("bus"));
+
+    EXPECT_EQ(Run(server.Url(""), {{"ZUMO_DIALOG_SCRIPT", Q("login.script")}, {"ZUMO_DIALOG_LOG", Q("dialogs.log")}}),
+              0);
+    EXPECT_EQ(Read("prog/Velmora.exe"), "new Velmora.exe");
+    EXPECT_EQ(Read("prog/Ostrel.exe"), "new Ostrel.exe");
+    const QByteArray log = Read("dialogs.log");
+    EXPECT_EQ(log.count("32260\t1\t"), 3) << log.toStdString();
+    EXPECT_FALSE(log.contains("s3cret"));
+    EXPECT_EQ(server.Requests().size(), 6u);
 }
 
 } // namespace

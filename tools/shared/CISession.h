@@ -1,4 +1,5 @@
-// CISession: the internet session each transfer opens with the suite's agent text.
+// CISession: the internet session each transfer opens with the suite's agent text, through the
+// system's preconfigured access (its proxy settings, CInternetSession.h).
 #pragma once
 
 #include "platform/net/CInternetSession.h"

@@ -6,6 +6,7 @@
 #include "foundation/FileHelpers.h"
 #include "platform/core/AnsiCodePage.h"
 #include "platform/net/CHttpConnection.h"
+#include "platform/net/dialogs/InternetErrorDlg.h"
 #include "platform/ui/ProcessBus.h"
 
 #include <QByteArray>
@@ -93,9 +94,14 @@ int HttpGet(CMySession* session, const CString& url, BYTE** buffer, DWORD* conte
         request.file->SendRequest();
         DWORD status = 0;
         request.file->QueryInfoStatusCode(status);
-        if (status == HTTP_STATUS_DENIED)
-            // No credentials dialog on this platform: the demand ends as a dismissed dialog would.
-            throw CSessionException(1);
+        if (status == HTTP_STATUS_DENIED) {
+            if (InternetErrorDlg(nullptr, request.file.get(), ERROR_INTERNET_INCORRECT_PASSWORD,
+                                 FLAGS_ERROR_UI_FLAGS_GENERATE_DATA | FLAGS_ERROR_UI_FLAGS_CHANGE_OPTIONS,
+                                 nullptr) != ERROR_INTERNET_FORCE_RETRY)
+                throw CSessionException(1);
+            request.file->SendRequest();
+            request.file->QueryInfoStatusCode(status);
+        }
         CString headers;
         request.file->QueryInfo(HTTP_QUERY_RAW_HEADERS_CRLF, headers);
         if (status == HTTP_STATUS_MOVED || status == HTTP_STATUS_REDIRECT || status == HTTP_STATUS_REDIRECT_METHOD) {

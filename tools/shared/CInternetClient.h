@@ -1,11 +1,12 @@
 // CInternetClient: the HTTP client of the tool programs. Every operation makes one GET with the agent
-// text "ZUMO Nobrak", follows at most one redirect (301, 302, 303, by its "Location: " header) and
-// reads the body whose Content-Length the server announced. A fetch succeeds only when the final
-// status is 200, the length is above 0 and every announced byte arrived.
+// text "ZUMO Nobrak", answers a 401 with the credentials dialog (InternetErrorDlg: OK sends the request
+// once more with the login, whatever that answer is), follows at most one redirect (301, 302, 303, by
+// its "Location: " header) and reads the body whose Content-Length the server announced. A fetch succeeds only when the
+// final status is 200, the length is above 0 and every announced byte arrived.
 //
 // Result codes of a transfer (HttpGet, CThreadParameter::m_nResult): 0 without error (whatever the
 // status); the internet error number of a failed step (CInternetException.h); 1 when the server
-// demands credentials (401) and none are given. A block handed out holds content length + 1 bytes,
+// demands credentials (401) and the user gives none. A block handed out holds content length + 1 bytes,
 // the last one zero; the receiver frees it with delete[].
 #pragma once
 
