@@ -40,6 +40,8 @@ protected:
     }
     // A path below the project's web server folder.
     QString W(const QString& relative) const { return Q("projects/Demo/WEB/WEBSERVER/" + relative); }
+    // A path of the program's with "/" between its parts.
+    static QString Slashed(const CString& path) { return QString(path.toQString()).replace('\\', '/'); }
     // A path below the project's root folder.
     QString R(const QString& relative) const { return Q("projects/Demo/ROOT/" + relative); }
 
