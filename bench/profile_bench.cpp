@@ -68,29 +68,36 @@ Figures Measure(const CString& folder, int entries)
     const int sections = entries / kKeysPerSection;
     const CString path = folder + CString::Formatted("/START-%d.MENU", entries);
     const CString copy = path + ".copy";
+    // The sections' names and records are made beforehand: the save is timed, not their making.
+    std::vector<CString> names;
     std::vector<CString> records;
-    for (int s = 0; s < sections; ++s)
+    for (int s = 0; s < sections; ++s) {
+        names.push_back(CString::Formatted("OBJECT-%05d", s));
         records.push_back(SectionRecord(s, folder));
+    }
     const CString keyList = KeyList();
 
     Figures f;
     f.entries = entries;
-    f.save = BestOf(kRuns, [&] {
-        DeleteFileW(path);
-        CProfile profile;
-        profile.SetUnicode(true);
-        profile.SetPathPlaceholder(folder, "%CURRENTDIR%");
-        CProfile::Saving saving(profile);
-        profile.Create(path, "ZUMO-Vandora-V1");
-        profile.SetHeader("020115", "https://www.zu-mo.example", "");
-        profile.WriteHeader();
-        for (int s = 0; s < sections; ++s)
-            profile.WriteSection(CString::Formatted("OBJECT-%05d", s), records[s]);
-        if (!profile.EndSave()) {
-            std::fprintf(stderr, "saving %s failed\n", zumo::fs::OsPath(path).c_str());
-            std::exit(1);
-        }
-    });
+    // Both the save and the reference write a new file: the previous one is deleted untimed.
+    f.save = BestOf(
+        kRuns,
+        [&] {
+            CProfile profile;
+            profile.SetUnicode(true);
+            profile.SetPathPlaceholder(folder, "%CURRENTDIR%");
+            CProfile::Saving saving(profile);
+            profile.Create(path, "ZUMO-Vandora-V1");
+            profile.SetHeader("020115", "https://www.zu-mo.example", "");
+            profile.WriteHeader();
+            for (int s = 0; s < sections; ++s)
+                profile.WriteSection(names[s], records[s]);
+            if (!profile.EndSave()) {
+                std::fprintf(stderr, "saving %s failed\n", zumo::fs::OsPath(path).c_str());
+                std::exit(1);
+            }
+        },
+        [&] { DeleteFileW(path); });
     f.load = BestOf(kRuns, [&] {
         zumo::profile::ClearCache();
         CProfile profile;
@@ -98,7 +105,7 @@ Figures Measure(const CString& folder, int entries)
         profile.Open(path);
         CString record;
         for (int s = 0; s < sections; ++s)
-            profile.ReadSection(CString::Formatted("OBJECT-%05d", s), keyList, record);
+            profile.ReadSection(names[s], keyList, record);
     });
     // The reference: the same bytes written to a new file of the same folder (open, write, close).
     QByteArray bytes;

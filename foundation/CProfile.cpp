@@ -10,6 +10,7 @@
 #include "platform/core/PathRules.h"
 #include "platform/core/PrivateProfile.h"
 
+#include <cstring>
 #include <mutex>
 #include <utility>
 #include <vector>
@@ -313,36 +314,45 @@ void CProfile::FinishRead(QStringView key, CString& value, const CString& defaul
 int CProfile::GetLink(const CString& section, CString& out)
 {
     GetString(section, "LINK", out, CString());
+    CutLinkComment(out);
+    return out.GetLength();
+}
+
+void CProfile::CutLinkComment(CString& link)
+{
     // A comment starts the value or follows white space; "/*" inside a word is part of the link.
-    for (int at = out.Find(CString("/*")); at >= 0; at = out.Find(CString("/*"), at + 1)) {
-        const WCHAR before = at > 0 ? out.GetAt(at - 1) : WCHAR(' ');
+    for (int at = link.Find(CString("/*")); at >= 0; at = link.Find(CString("/*"), at + 1)) {
+        const WCHAR before = at > 0 ? link.GetAt(at - 1) : WCHAR(' ');
         if (before == ' ' || before == '\t') {
-            out = out.Left(at);
+            link = link.Left(at);
             break;
         }
     }
-    out.TrimRight();
-    return out.GetLength();
+    link.TrimRight();
 }
 
 bool CProfile::AppendWithPlaceholder(QStringView value, QString& out) const
 {
     int length = 0;
-    const CString text(QString::fromRawData(value.data(), value.size())); // read in place
-    const int at = FindFolderInText(text, m_placeholderFolder, &length);
+    const int at = FindFolderInText(value, QStringView(m_placeholderFolder.toQString()), &length);
     if (at < 0)
         return false;
-    // The text before, the placeholder, the path's rest with "\" between its parts, the text after.
-    const int end = FindPathEnd(text, at + length);
-    out += value.first(at);
-    out += m_placeholderText.toQString();
-    const qsizetype rest = out.size();
-    out += value.sliced(at + length, end - at - length);
-    QChar* const changed = out.data();
-    for (qsizetype i = rest; i < out.size(); ++i)
-        if (zumo::path::IsSeparator(changed[i].unicode()))
-            changed[i] = QChar(u'\\');
-    out += value.sliced(end);
+    // The text before, the placeholder, the path's rest with "\" between its parts, the text after,
+    // copied into room made once.
+    const int end = FindPathEnd(value, at + length);
+    const QStringView placeholder = m_placeholderText.toQString();
+    const qsizetype start = out.size();
+    out.resize(start + value.size() - length + placeholder.size());
+    char16_t* p = reinterpret_cast<char16_t*>(out.data()) + start;
+    const auto copy = [&p](QStringView text) {
+        std::memcpy(p, text.utf16(), static_cast<std::size_t>(text.size()) * sizeof(char16_t));
+        p += text.size();
+    };
+    copy(value.first(at));
+    copy(placeholder);
+    for (const QChar unit : value.sliced(at + length, end - at - length))
+        *p++ = zumo::path::IsSeparator(unit.unicode()) ? u'\\' : unit.unicode();
+    copy(value.sliced(end));
     return true;
 }
 
@@ -432,10 +442,8 @@ bool CProfile::WriteSection(const CString& section, const CString& record)
     return storable;
 }
 
-void CProfile::ReadSection(const CString& section, const CString& keyList, CString& record)
+void CProfile::AppendKeysOf(const CString& keyList, std::vector<QStringView>& keys)
 {
-    record.Empty();
-    std::vector<QStringView> keys;
     const QStringView list = keyList.toQString();
     int position = 0;
     for (;;) {
@@ -445,23 +453,34 @@ void CProfile::ReadSection(const CString& section, const CString& keyList, CStri
         keys.push_back(list.mid(position, end - position));
         position = end + 1;
     }
-    CString value;
+}
+
+void CProfile::ReadValues(const CString& section, const std::vector<QStringView>& keys, std::vector<CString>& values)
+{
+    values.resize(keys.size());
     if (IsMemoryMode() || m_path.IsEmpty()) {
-        for (const QStringView key : keys) {
-            const CString name(key.toString());
-            GetString(section, name, value, CString());
-            AddRecordString(record, name, value);
-        }
+        for (std::size_t i = 0; i < keys.size(); ++i)
+            GetString(section, CString(keys[i].toString()), values[i], CString());
         return;
     }
     // One look-up of the file for all keys; each value then as GetString gives it.
-    std::vector<QString> values;
-    zumo::profile::GetValues(section, keys, values, m_path);
+    std::vector<QString> found;
+    zumo::profile::GetValues(section, keys, found, m_path);
     for (std::size_t i = 0; i < keys.size(); ++i) {
-        value = CString(std::move(values[i]));
-        FinishRead(keys[i], value, CString());
-        AddRecordString(record, CString(keys[i].toString()), value);
+        values[i] = CString(std::move(found[i]));
+        FinishRead(keys[i], values[i], CString());
     }
+}
+
+void CProfile::ReadSection(const CString& section, const CString& keyList, CString& record)
+{
+    record.Empty();
+    std::vector<QStringView> keys;
+    AppendKeysOf(keyList, keys);
+    std::vector<CString> values;
+    ReadValues(section, keys, values);
+    for (std::size_t i = 0; i < keys.size(); ++i)
+        AddRecordString(record, CString(keys[i].toString()), values[i]);
 }
 
 void CProfile::SetPathPlaceholder(const CString& folder, const CString& placeholder)

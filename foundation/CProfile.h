@@ -69,6 +69,8 @@ public:
     int GetString(const CString& section, const CString& key, CString& out, const CString& defaultValue);
     // The LINK value without everything from the first "/*" on and without trailing white space.
     int GetLink(const CString& section, CString& out);
+    // A LINK value as GetLink gives it: its comment and trailing white space cut off.
+    static void CutLinkComment(CString& link);
     bool WriteString(const CString& section, const CString& key, const CString& value);
     // PW = "1" or "0", written without scrambling.
     bool WritePwFlag(const CString& section, bool flag);
@@ -77,6 +79,12 @@ public:
     bool WriteSection(const CString& section, const CString& record);
     // A record of the keys named in a key list, each with its value (empty when missing).
     void ReadSection(const CString& section, const CString& keyList, CString& record);
+    // The values of keys of a section, read in one look-up of the file: `values[i]` is the value of
+    // `keys[i]` as GetString gives it (empty when missing). The keys are only read during the call.
+    void ReadValues(const CString& section, const std::vector<QStringView>& keys, std::vector<CString>& values);
+    // Appends the keys of a key list (each followed by the record separator) to `keys`, as views
+    // into the list.
+    static void AppendKeysOf(const CString& keyList, std::vector<QStringView>& keys);
     // File-name values (keys holding "FILE" after their first character) store the folder as the
     // placeholder.
     void SetPathPlaceholder(const CString& folder, const CString& placeholder);

@@ -3,6 +3,8 @@
 #include "Record.h"
 
 #include <algorithm>
+#include <charconv>
+#include <string_view>
 
 namespace {
 
@@ -40,15 +42,21 @@ void CZUMO_LogFont::WriteRecord(CString& record) const
     // "FONT=(face,height,width,...)": the face name, then each number as "%d" writes it.
     record.AppendLatin1("FONT=(");
     record += GetFaceName();
+    // The numbers, ")" and the separator are Latin-1: appended in one step (an int takes at most 11
+    // characters).
+    static_assert(RECORD_SEPARATOR == u'\u00B6', "the separator is a Latin-1 character");
+    char tail[13 * 12 + 2];
+    char* p = tail;
     for (const int number :
          {int(m_lf.lfHeight), int(m_lf.lfWidth), int(m_lf.lfEscapement), int(m_lf.lfOrientation), int(m_lf.lfWeight),
           int(m_lf.lfItalic), int(m_lf.lfUnderline), int(m_lf.lfStrikeOut), int(m_lf.lfCharSet),
           int(m_lf.lfOutPrecision), int(m_lf.lfClipPrecision), int(m_lf.lfQuality), int(m_lf.lfPitchAndFamily)}) {
-        record += u',';
-        AppendDecimal(record, number);
+        *p++ = ',';
+        p = std::to_chars(p, tail + sizeof tail, number).ptr;
     }
-    record += u')';
-    record += RECORD_SEPARATOR;
+    *p++ = ')';
+    *p++ = '\xB6';
+    record.AppendLatin1(std::string_view(tail, static_cast<std::size_t>(p - tail)));
 }
 
 void CZUMO_LogFont::ReadRecord(const CString& record)

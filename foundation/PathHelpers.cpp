@@ -3,6 +3,8 @@
 #include "platform/core/PathRules.h"
 
 #include <algorithm>
+#include <array>
+#include <cstring>
 
 namespace {
 
@@ -23,9 +25,9 @@ bool BelongsToPathPart(WCHAR ch)
            IsSeparator(ch) || ch == u'.' || ch == u'_' || ch == u'-' || ch == u'~' || ch == u':' || ch == u'%';
 }
 
-bool EndsAtPathBoundary(const CString& text, int end)
+bool EndsAtPathBoundary(QStringView text, int end)
 {
-    return end >= text.GetLength() || IsSeparator(text[end]) || FindPathEnd(text, end) == end;
+    return end >= text.size() || IsSeparator(text[end].unicode()) || FindPathEnd(text, end) == end;
 }
 
 } // namespace
@@ -127,24 +129,36 @@ void MakeValidFileName(CString& text)
 
 int FindFolderInText(const CString& text, const CString& folder, int* matchLength)
 {
-    int length = folder.GetLength();
-    while (length > 1 && IsSeparator(folder[length - 1]))
+    return FindFolderInText(QStringView(text.toQString()), QStringView(folder.toQString()), matchLength);
+}
+
+int FindFolderInText(QStringView text, QStringView folder, int* matchLength)
+{
+    int length = static_cast<int>(folder.size());
+    while (length > 1 && IsSeparator(folder[length - 1].unicode()))
         --length;
     if (length == 0)
         return -1;
-    const bool folderEndsWithSeparator = IsSeparator(folder[length - 1]);
-    const char16_t* t = text.GetString();
-    const char16_t* f = folder.GetString();
-    for (int at = 0; at + length <= text.GetLength(); ++at) {
-        bool same = true;
-        for (int i = 0; i < length && same; ++i) {
-            const WCHAR a = t[at + i];
-            const WCHAR b = f[i];
-            same = a == b || (IsSeparator(a) && IsSeparator(b));
+    const bool folderEndsWithSeparator = IsSeparator(folder[length - 1].unicode());
+    const char16_t* t = text.utf16();
+    const char16_t* f = folder.utf16();
+    const int textLength = static_cast<int>(text.size());
+    for (int at = 0; at + length <= textLength; ++at) {
+        if (t[at] != f[0] && !(IsSeparator(t[at]) && IsSeparator(f[0])))
+            continue;
+        // The same code units (most often), or the same with either separator.
+        bool same = std::memcmp(t + at, f, 2 * static_cast<std::size_t>(length)) == 0;
+        if (!same) {
+            same = true;
+            for (int i = 0; i < length && same; ++i) {
+                const WCHAR a = t[at + i];
+                const WCHAR b = f[i];
+                same = a == b || (IsSeparator(a) && IsSeparator(b));
+            }
         }
         if (!same)
             continue;
-        if (at > 0 && BelongsToPathPart(text[at - 1]))
+        if (at > 0 && BelongsToPathPart(t[at - 1]))
             continue;
         if (!folderEndsWithSeparator && !EndsAtPathBoundary(text, at + length))
             continue;
@@ -157,13 +171,26 @@ int FindFolderInText(const CString& text, const CString& folder, int* matchLengt
 
 int FindPathEnd(const CString& text, int start)
 {
-    const char16_t* t = text.GetString();
-    const int length = text.GetLength();
+    return FindPathEnd(QStringView(text.toQString()), start);
+}
+
+int FindPathEnd(QStringView text, int start)
+{
+    // The units that may end a path: 1 ends it, 2 (a blank) ends it before a "/".
+    static const auto kEnds = [] {
+        std::array<unsigned char, 128> ends{};
+        for (const char c : {'>', '"', '<', '|', ';'})
+            ends[static_cast<std::size_t>(c)] = 1;
+        ends[' '] = 2;
+        return ends;
+    }();
+    const char16_t* t = text.utf16();
+    const int length = static_cast<int>(text.size());
     for (int i = std::max(start, 0); i < length; ++i) {
         const WCHAR ch = t[i];
-        if (ch == u'>' || ch == u'"' || ch == u'<' || ch == u'|' || ch == u';')
-            return i;
-        if (ch == u' ' && i + 1 < length && t[i + 1] == u'/')
+        if (ch >= 128 || kEnds[ch] == 0)
+            continue;
+        if (kEnds[ch] == 1 || (i + 1 < length && t[i + 1] == u'/'))
             return i;
     }
     return length;

@@ -4,6 +4,8 @@
 
 #include "platform/core/CString.h"
 
+#include <QStringView>
+
 // path = folder + "\" + name; the "\" is always inserted.
 void BuildPath(const CString& folder, const CString& name, CString& path);
 // A drive path ("C:\"), a leading separator ("/home", "\\server").
@@ -38,6 +40,9 @@ void MakeValidFileName(CString& text);
 // belong to the path before it, and ending at a separator, at the end of a path or of the text.
 // *matchLength gets the length of the folder text found; -1 when there is none.
 int FindFolderInText(const CString& text, const CString& folder, int* matchLength = nullptr);
+// The same over texts that are only read during the call (borrowed ones are never copied).
+int FindFolderInText(QStringView text, QStringView folder, int* matchLength = nullptr);
 // The index where a path that starts at `start` in a text ends: at ">", "\"", "<", "|", ";", the end
 // of the text, or a blank followed by "/" (a switch).
 int FindPathEnd(const CString& text, int start);
+int FindPathEnd(QStringView text, int start);

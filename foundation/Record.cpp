@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <charconv>
 #include <climits>
+#include <cstring>
 #include <initializer_list>
 #include <string_view>
 
@@ -50,69 +51,109 @@ void AppendDecimal(CString& text, int value)
 
 namespace {
 
-// Appends "(a,b,...)" of decimal numbers.
-void AppendNumberList(CString& text, std::initializer_list<int> numbers)
-{
-    text += u'(';
-    bool first = true;
-    for (const int number : numbers) {
-        if (!first)
-            text += u',';
-        first = false;
-        AppendDecimal(text, number);
+// An entry's tail after its key, "=" included: Latin-1 text built on the stack and appended in one
+// step (numbers and the separator are Latin-1; an int takes at most 11 characters).
+class Tail {
+public:
+    Tail() { Add('='); }
+    void Add(char c) { m_text[m_size++] = c; }
+    void AddDecimal(int value)
+    {
+        m_size = static_cast<std::size_t>(std::to_chars(m_text + m_size, m_text + sizeof m_text, value).ptr - m_text);
     }
-    text += u')';
-}
+    // "(a,b,...)" of decimal numbers (at most four).
+    void AddNumberList(std::initializer_list<int> numbers)
+    {
+        Add('(');
+        bool first = true;
+        for (const int number : numbers) {
+            if (!first)
+                Add(',');
+            first = false;
+            AddDecimal(number);
+        }
+        Add(')');
+    }
+    void AddSeparator()
+    {
+        static_assert(RECORD_SEPARATOR == u'\u00B6', "the separator is a Latin-1 character");
+        Add('\xB6');
+    }
+    std::string_view Text() const { return std::string_view(m_text, m_size); }
+    // Without the "=" it starts with.
+    std::string_view Value() const { return Text().substr(1); }
+
+private:
+    char m_text[64];
+    std::size_t m_size = 0;
+};
 
 void AppendRect(CString& text, const RECT& rect)
 {
-    AppendNumberList(text, {rect.left, rect.top, rect.right, rect.bottom});
+    Tail tail;
+    tail.AddNumberList({rect.left, rect.top, rect.right, rect.bottom});
+    text.AppendLatin1(tail.Value());
 }
 
 void AppendColor(CString& text, COLORREF color)
 {
-    AppendNumberList(text, {int(GetRValue(color)), int(GetGValue(color)), int(GetBValue(color))});
+    Tail tail;
+    tail.AddNumberList({int(GetRValue(color)), int(GetGValue(color)), int(GetBValue(color))});
+    text.AppendLatin1(tail.Value());
 }
 
-// "KEY=": the start of every entry.
-void AppendKey(CString& record, const CString& key)
+// "KEY" and the tail: the start of every entry.
+void AppendKey(CString& record, const CString& key, const Tail& tail)
 {
     record += key;
-    record += u'=';
+    record.AppendLatin1(tail.Text());
 }
 
-void AppendKey(CString& record, const char* key)
+void AppendKey(CString& record, const char* key, const Tail& tail)
 {
-    record.AppendLatin1(key);
-    record += u'=';
+    // Short literal keys and the tail in one step.
+    char text[128];
+    const std::size_t length = std::strlen(key);
+    const std::string_view rest = tail.Text();
+    if (length + rest.size() > sizeof text) {
+        record.AppendLatin1(key);
+        record.AppendLatin1(rest);
+        return;
+    }
+    std::memcpy(text, key, length);
+    std::memcpy(text + length, rest.data(), rest.size());
+    record.AppendLatin1(std::string_view(text, length + rest.size()));
 }
 
 template <class Key> void AddString(CString& record, const Key& key, const CString& value)
 {
-    AppendKey(record, key);
+    AppendKey(record, key, Tail());
     record += value;
     record += RECORD_SEPARATOR;
 }
 
 template <class Key> void AddInt(CString& record, const Key& key, int value)
 {
-    AppendKey(record, key);
-    AppendDecimal(record, value);
-    record += RECORD_SEPARATOR;
+    Tail tail;
+    tail.AddDecimal(value);
+    tail.AddSeparator();
+    AppendKey(record, key, tail);
 }
 
 template <class Key> void AddRect(CString& record, const Key& key, const RECT& rect)
 {
-    AppendKey(record, key);
-    AppendRect(record, rect);
-    record += RECORD_SEPARATOR;
+    Tail tail;
+    tail.AddNumberList({rect.left, rect.top, rect.right, rect.bottom});
+    tail.AddSeparator();
+    AppendKey(record, key, tail);
 }
 
 template <class Key> void AddColor(CString& record, const Key& key, COLORREF color)
 {
-    AppendKey(record, key);
-    AppendColor(record, color);
-    record += RECORD_SEPARATOR;
+    Tail tail;
+    tail.AddNumberList({int(GetRValue(color)), int(GetGValue(color)), int(GetBValue(color))});
+    tail.AddSeparator();
+    AppendKey(record, key, tail);
 }
 
 } // namespace

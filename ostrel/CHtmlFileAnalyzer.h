@@ -25,12 +25,17 @@ public:
     // in order; an unclosed "<" and all that follows it form the last piece.
     static void SplitTags(const CString& text, CTextList& list);
     // The number of text pieces of the body (trimmed, not empty) that contain the search text: a
-    // piece counts once however often it holds the text.
+    // piece counts once however often it holds the text. A piece is compared as a reader sees it,
+    // its character references decoded (DecodeHtmlEntities), so "&amp;" matches "&", never "amp".
     int CountMatches(const CString& searchText, bool ignoreCase) const;
 
     const CString& GetPageText() const { return m_pageText; }
     const CString& GetPagePath() const { return m_pagePath; }
     const CString& GetPageFolder() const { return m_pageFolder; }
+
+    // Replaces the numeric references ("&#228;", "&#xE4;") and the common named ones ("&amp;",
+    // "&nbsp;", "&auml;", ...) by their characters; an unknown or unterminated one stays as it is.
+    static void DecodeHtmlEntities(CString& text);
 
 private:
     int m_loaded = 0;

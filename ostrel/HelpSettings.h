@@ -2,6 +2,7 @@
 #pragma once
 
 #include "CMemProfile.h"
+#include "CTextList.h"
 
 #include "platform/core/CString.h"
 
@@ -25,6 +26,28 @@ struct HelpSettings {
     int paneWidth = 215;
 
     void SetHelpTitle(const CString& title) { helpTitle = title; }
+
+    // The state of the run that opening the container and the view share.
+    // The container copy that was opened; its folder, into which its entries were extracted, is
+    // the working folder, to which every page name of the viewer is relative.
+    CString containerPath;
+    CString workingFolder;
+    // Full path (or web address) of the page shown first, and the "#" part of the command line's
+    // topic ("#" included).
+    CString startPage;
+    CString fragment;
+    // The transformed documentation password that unlocked the container.
+    CString acceptedPassword;
+    bool passwordAccepted = false;
+    // The lines that fill the contents tree.
+    CTextList contentsList;
+    // "GERMAN" or "ENGLISH"; a text that begins with "GERMAN" selects the German wording.
+    CString uiLanguageText;
+    // The switches "GETFILES" and "GETCONFIGURATION".
+    bool fileListRequest = false;
+    bool configurationRequest = false;
+
+    bool IsGermanUi() const { return uiLanguageText.Left(6) == "GERMAN"; }
 };
 
 // Parses the configuration text into the settings' profile and replaces every setting it names,

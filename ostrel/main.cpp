@@ -1,6 +1,9 @@
-#include "platform/ui/AppHost.h"
+#include "ostrel/COstrelApp.h"
+
+// The program's application object.
+static COstrelApp theApp;
 
 int main(int argc, char** argv)
 {
-    return zumo::RunPlaceholderProgram(argc, argv);
+    return AfxWinMain(argc, argv);
 }

@@ -11,6 +11,7 @@
 #include "platform/core/FixedPlaces.h"
 #include "platform/ui/CSingleDocTemplate.h"
 #include "platform/ui/CommandIds.h"
+#include "platform/ui/Printing.h"
 
 #include <ctime>
 
@@ -20,6 +21,7 @@ CCobrinApp::CCobrinApp(std::optional<std::vector<CString>> arguments)
     viewer::RegisterViewerMessages(viewer::ViewerKind::Cobrin);
     AddCommandHandler(ID_FILE_NEW, [this] { OnFileNew(); });
     AddCommandHandler(ID_FILE_OPEN, [this] { OnFileOpen(); });
+    AddCommandHandler(ID_FILE_PRINT_SETUP, [this] { zumo::PrintSetup(m_pMainWnd); });
     AddCommandHandler(ID_APP_ABOUT, [] {
         CAboutDlg about;
         about.DoModal();
@@ -111,8 +113,17 @@ void CCobrinApp::TakeCommandLine()
 
 BOOL CCobrinApp::OpenShownDocument()
 {
-    // Printing is not offered: a print request ("/p") shows the document.
-    return OpenDocumentFile(m_strDocumentPath, FALSE) != nullptr;
+    if (OpenDocumentFile(m_strDocumentPath, FALSE) == nullptr)
+        return FALSE;
+    // A print request ("/p") prints the page once: a document given as a full path after start-up,
+    // a name relative to the program folder at once.
+    if (m_cmdInfo.m_nShellCommand == CCommandLineInfo::FilePrint && m_pMainWnd) {
+        if (IsFullPath(m_cmdInfo.m_strDocumentPath))
+            m_pMainWnd->PostMessage(WM_COMMAND, cobrin::ID_FILE_PRINT, 0);
+        else
+            m_pMainWnd->SendMessage(WM_COMMAND, cobrin::ID_FILE_PRINT, 0);
+    }
+    return TRUE;
 }
 
 int CCobrinApp::ExitInstance()

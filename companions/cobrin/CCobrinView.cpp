@@ -1,6 +1,7 @@
 #include "companions/cobrin/CCobrinView.h"
 
 #include "companions/cobrin/CCobrinApp.h"
+#include "companions/cobrin/CobrinResources.h"
 
 #include "foundation/FileHelpers.h"
 #include "platform/core/FileSystem.h"
@@ -8,6 +9,7 @@
 #include "platform/ui/CFrameWnd.h"
 #include "platform/ui/CWaitCursor.h"
 #include "platform/ui/DropFiles.h"
+#include "platform/ui/Printing.h"
 #include "platform/ui/WindowSnapshot.h"
 
 IMPLEMENT_DYNCREATE(CCobrinView, CHtmlView)
@@ -26,6 +28,11 @@ CCobrinView::CCobrinView()
         if (GetEnvironmentVariableW(CString("ZUMO_COBRIN_SNAPSHOT"), snapshot) > 0 && !snapshot.IsEmpty())
             if (CFrameWnd* frame = GetParentFrame())
                 zumo::SaveWindowSnapshot(*frame, snapshot);
+    });
+    AddCommandHandler(cobrin::ID_FILE_PRINT, [this] {
+        zumo::PrintJob job;
+        job.title = GetLocationName();
+        zumo::PrintTextWindow(*this, job, true);
     });
 }
 

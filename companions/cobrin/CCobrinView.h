@@ -1,6 +1,7 @@
 // CCobrinView: Cobrin's view, an HTML view (platform/ui/CHtmlView.h). At its first update it sizes the
 // window's client area to CLIENT= when asked, then shows the document's file, else the web address,
 // else the about page. A dropped file that exists is shown without changing the document or the title.
+// Print (57607) prints the page shown after the print dialog (platform/ui/Printing.h).
 #pragma once
 
 #include "platform/ui/CHtmlView.h"

@@ -91,8 +91,8 @@ void CDorrikApp::OnAppAbout()
 
 void CDorrikApp::OnHelp()
 {
-    ShellExecuteW(nullptr, CString("open"), m_strProgFolder + "\\Ostrel.exe", CString("Public\\archive.htm"), CString(),
-                  SW_SHOWNORMAL);
+    ShellExecuteW(nullptr, CString("open"), m_strProgFolder + "\\Ostrel.exe", CString("Help.qbvf?Public/archive.htm"),
+                  CString(), SW_SHOWNORMAL);
 }
 
 CDorrikApp* GetDorrikApp()

@@ -4,8 +4,9 @@
 // Rules callers rely on:
 // - A plain argument names an archive to open; without one the tool starts with an empty document.
 //   An archive that cannot be opened at all ends the program, as the framework does.
-// - Help starts "Ostrel.exe" from the program folder with "Public\archive.htm", whether or not an
-//   archive is open; a failed start is not reported.
+// - Help starts "Ostrel.exe" from the program folder with "Help.qbvf?Public/archive.htm" (the help
+//   container beside the program, then its page), whether or not an archive is open; a failed start
+//   is not reported.
 // - Profile values live under the registry key "ZU-MO", with a recent-file list of 4 entries.
 //
 // Test seams of the running program, read once the main window is shown: ZUMO_DORRIK_COMMANDS

@@ -10,6 +10,7 @@
 #include "platform/core/FileSystem.h"
 #include "platform/ui/CSingleDocTemplate.h"
 #include "platform/ui/CommandIds.h"
+#include "platform/ui/Printing.h"
 #include "platform/ui/StringTable.h"
 #include "platform/ui/WindowSnapshot.h"
 
@@ -19,6 +20,7 @@ CGaskelApp::CGaskelApp() : CWinApp(u"Gaskel")
     AddCommandHandler(ID_FILE_NEW, [this] { OnFileNew(); });
     AddCommandHandler(ID_FILE_OPEN, [this] { OnFileOpen(); });
     AddCommandHandler(ID_APP_ABOUT, [this] { OnAppAbout(); });
+    AddCommandHandler(ID_FILE_PRINT_SETUP, [this] { zumo::PrintSetup(m_pMainWnd); });
     AddCommandHandler(gaskel::ID_OPEN_DROPPED_FILE, [this] { OnOpenDroppedFile(); });
     AddCommandHandler(ID_WRITE_SNAPSHOT, [this] { WriteSnapshot(); });
 }
@@ -85,9 +87,14 @@ BOOL CGaskelApp::OpenStartDocument()
         CCommandLineInfo empty;
         return ProcessShellCommand(empty);
     }
-    // Printing is not available here: a document given with /p is shown instead.
-    if (m_cmdInfo.m_nShellCommand == CCommandLineInfo::FilePrint && !m_cmdInfo.m_strFileName.IsEmpty())
-        m_cmdInfo.m_nShellCommand = CCommandLineInfo::FileOpen;
+    if (m_cmdInfo.m_nShellCommand == CCommandLineInfo::FilePrint && !m_cmdInfo.m_strFileName.IsEmpty()) {
+        // The framework's print path: the document opens without showing the window, prints at once
+        // and the program ends.
+        if (!DocTemplates().empty() && DocTemplates().front()->OpenDocumentFile(m_cmdInfo.m_strFileName, FALSE) &&
+            m_pMainWnd)
+            m_pMainWnd->SendMessage(WM_COMMAND, gaskel::ID_FILE_PRINT_DIRECT, 0);
+        return FALSE;
+    }
     return ProcessShellCommand(m_cmdInfo);
 }
 

@@ -4,7 +4,8 @@
 // Start-up: the command line gives the title, menu bar, window, icon and close-all values; the window
 // rectangle is computed on the screen less 29 pixels. A document path holding ".cdma?" after its
 // first character (a link into an archive) opens no file: an empty document shows the about text.
-// Otherwise the framework opens (or, with /p, prints) the document; when that fails the program ends.
+// Otherwise the framework opens the document; when that fails the program ends. With /p the document
+// is printed directly (Print Direct), without showing the window, and the program ends.
 // With CLOSEALL=1 the viewer broadcasts "GASKEL_CLOSE" once its window is shown, so that earlier
 // instances end. The window title is the TITLE= value, else the document's file name.
 // Seam of the end-to-end tests: with ZUMO_GASKEL_SNAPSHOT naming a PNG file, the window as first

@@ -8,6 +8,7 @@
 #include "platform/ui/CWaitCursor.h"
 #include "platform/ui/CommandIds.h"
 #include "platform/ui/DropFiles.h"
+#include "platform/ui/Printing.h"
 
 #include <algorithm>
 #include <array>
@@ -42,6 +43,18 @@ CGaskelView::CGaskelView() : m_edit(std::make_unique<CGaskelEditCtrl>(*this))
 {
     AddCommandHandler(ID_EDIT_COPY, [this] { m_edit->Copy(); });
     AddCommandHandler(gaskel::ID_EDIT_SELECT_ALL, [this] { m_edit->SelectAll(); });
+    AddCommandHandler(gaskel::ID_FILE_PRINT, [this] { zumo::PrintTextWindow(*m_edit, PrintJob(), true); });
+    AddCommandHandler(gaskel::ID_FILE_PRINT_DIRECT, [this] { zumo::PrintTextWindow(*m_edit, PrintJob(), false); });
+    AddCommandHandler(gaskel::ID_FILE_PRINT_PREVIEW, [this] { zumo::PreviewTextWindow(*m_edit, PrintJob()); });
+}
+
+zumo::PrintJob CGaskelView::PrintJob() const
+{
+    zumo::PrintJob job;
+    if (const CDocument* doc = m_pDocument)
+        job.title = doc->GetTitle();
+    job.margins = CRect(kPrintMargin, kPrintMargin, kPrintMargin, kPrintMargin);
+    return job;
 }
 
 CGaskelView::~CGaskelView() = default;

@@ -11,6 +11,8 @@
 //   the test after it runs from a posted message.
 // - The right button opens the context menu (Select All, Copy, Print, Exit) 3 pixels right of and
 //   below the mouse, in the language of the application's language text.
+// - Print (57607) asks the print dialog first, Print Direct (57608) prints at once, Print Preview
+//   (57609) shows the pages (platform/ui/Printing.h); the pages have margins of 720 twips.
 // - Dropped files: the first one (when its name has at most 260 characters) becomes the application's pending file and
 // command 310 is posted
 //   to the main window; the others are ignored.
@@ -20,6 +22,7 @@
 
 #include "platform/core/CString.h"
 #include "platform/ui/CView.h"
+#include "platform/ui/Printing.h"
 
 #include <memory>
 
@@ -30,6 +33,8 @@ class CGaskelView : public CView {
 public:
     // Posted to the control: the selection test once the mouse's own handling has run.
     static constexpr UINT kCheckSelection = WM_USER + 310;
+    // The print margins on all four sides, in twips.
+    static constexpr int kPrintMargin = 720;
 
     CGaskelView();
     ~CGaskelView() override;
@@ -44,6 +49,8 @@ public:
     // The context menu for a right click at the point (client coordinates of the control).
     void ShowContextMenu(CPoint point);
     void DropFiles(HDROP drop);
+    // The document's title and the view's print margins.
+    zumo::PrintJob PrintJob() const;
 
 protected:
     void OnDraw(CDC* dc) override;

@@ -17,6 +17,7 @@
 #include <list>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <sys/stat.h>
 #include <vector>
 
@@ -472,6 +473,27 @@ void IndexPut(Doc& d, int number)
     ++d.indexed;
 }
 
+// Whether an indexed section has the name of section `number`; names are folded only where the
+// hashes agree.
+bool NameIndexed(const Doc& d, int number)
+{
+    const Section& wanted = d.sections[static_cast<std::size_t>(number)];
+    const std::size_t mask = d.index.size() - 1;
+    std::optional<QString> folded;
+    for (std::size_t i = wanted.header.hash & mask;; i = (i + 1) & mask) {
+        const quint32 slot = d.index[i];
+        if (slot == 0)
+            return false;
+        const Section& s = d.sections[slot - 1];
+        if (s.header.hash != wanted.header.hash)
+            continue;
+        if (!folded)
+            folded = FoldedNameOf(d, wanted);
+        if (FoldedNameOf(d, s) == *folded)
+            return true;
+    }
+}
+
 void RebuildIndex(Doc& d, std::size_t atLeast = 0)
 {
     std::size_t size = 16;
@@ -480,11 +502,9 @@ void RebuildIndex(Doc& d, std::size_t atLeast = 0)
     d.index.assign(size, 0);
     d.indexed = 0;
     d.lastFound = -1;
-    for (int i = 1; i < static_cast<int>(d.sections.size()); ++i) {
-        const Section& s = d.sections[static_cast<std::size_t>(i)];
-        if (FindSectionNumber(d, FoldedNameOf(d, s), s.header.hash) < 0)
+    for (int i = 1; i < static_cast<int>(d.sections.size()); ++i)
+        if (!NameIndexed(d, i))
             IndexPut(d, i);
-    }
 }
 
 // Indexes the document's last section (`folded`: its name folded), unless an earlier one has its
@@ -701,7 +721,7 @@ int EncodeInPieces(const Doc& d, const std::function<int(const char*, std::size_
     }
     // UTF-16: every line's text and end copied straight into the buffer.
     constexpr std::size_t kPiece = 65536;
-    const auto buffer = std::make_unique<char[]>(kPiece);
+    const auto buffer = std::make_unique_for_overwrite<char[]>(kPiece);
     char* const start = buffer.get();
     char* p = start;
     const auto flush = [&] {
@@ -725,9 +745,9 @@ int EncodeInPieces(const Doc& d, const std::function<int(const char*, std::size_
             std::memcpy(p, BytesOf(d, l), l.len);
             p += l.len;
         }
-        const int end = 2 * TermUnits(static_cast<Term>(l.term));
-        std::memcpy(p, kEnds[le ? 1 : 0][l.term], static_cast<std::size_t>(end));
-        p += end;
+        // Four bytes are always copied (the room was checked above); only the line end's count.
+        std::memcpy(p, kEnds[le ? 1 : 0][l.term], 4);
+        p += 2 * TermUnits(static_cast<Term>(l.term));
         return 0;
     };
     for (const Section& s : d.sections) {
@@ -808,11 +828,16 @@ bool NeedsReparse(QStringView t)
     // Eight code units at a time.
     const __m128i cr = _mm_set1_epi16(u'\r');
     const __m128i lf = _mm_set1_epi16(u'\n');
-    for (; i + 8 <= n; i += 8) {
-        const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
-        if (_mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi16(units, cr), _mm_cmpeq_epi16(units, lf))))
+    const auto breakIn = [&](qsizetype at) {
+        const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + at));
+        return _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi16(units, cr), _mm_cmpeq_epi16(units, lf))) != 0;
+    };
+    for (; i + 8 <= n; i += 8)
+        if (breakIn(i))
             return true;
-    }
+    // The last units: the eight that end the text, some of them looked at already.
+    if (n >= 8)
+        return i < n && breakIn(n - 8);
 #endif
     for (; i < n; ++i)
         if (p[i] == u'\r' || p[i] == u'\n')
@@ -839,6 +864,10 @@ struct zumo::profile::SaveScopeState {
     bool dirty = false;     // something was written
     bool published = false; // the new file replaced the old one
     zumo::os::Path temp;    // the new file beside the old one, once prepared
+    // The bytes Bytes() encoded, while they are those of `doc`: a write that changes one line
+    // patches them, any other write drops them. Prepare writes them as they are.
+    QByteArray kept;
+    bool keptValid = false;
 };
 
 namespace {
@@ -970,17 +999,20 @@ bool EnsureLoaded(ScopeState& s)
     return !s.failed;
 }
 
-// Writes the whole file beside the old one, under a temporary name; false (nothing left behind)
-// when that fails.
-bool WriteBesideChecked(const CString& given, const std::string& path, const Doc& d, os::Path& temp)
+// Writes the whole file beside the old one, under a temporary name: `encoded` when given (the
+// document's bytes, encoded already), else the document encoded piece by piece; false (nothing
+// left behind) when that fails.
+bool WriteBesideChecked(const CString& given, const std::string& path, const Doc& d, os::Path& temp,
+                        const QByteArray* encoded = nullptr)
 {
     std::uint64_t written = 0;
     const auto content = [&](os::File& file) {
-        return EncodeInPieces(d, [&](const char* bytes, std::size_t n) {
+        const auto put = [&](const char* bytes, std::size_t n) {
             const int err = file.WriteAt(bytes, n, written);
             written += n;
             return err;
-        });
+        };
+        return encoded ? put(encoded->constData(), static_cast<std::size_t>(encoded->size())) : EncodeInPieces(d, put);
     };
     if (const int err = WriteBeside(OsPath(given, path), content, temp)) {
         SetLastError(ErrnoToWindowsError(err));
@@ -1079,8 +1111,36 @@ Doc* ForWriting(const CString& fileName, std::string& path, bool createMissing, 
     return &Keep(path, NewDoc());
 }
 
+// A write that changed one line: the line at `line` (its section's number and its place there) took
+// the place of `removed` bytes of the file (0: it was inserted).
+struct LineChange {
+    int s = 0;
+    int l = 0;
+    qint64 removed = 0;
+};
+
+// Brings a scope's kept bytes up to the document after a write: patched for a change of one line,
+// else dropped.
+void FollowKept(ScopeState& scope, const Doc& d, const LineChange* change)
+{
+    if (!scope.keptValid)
+        return;
+    if (!change) {
+        scope.kept.clear();
+        scope.keptValid = false;
+        return;
+    }
+    Pos at;
+    at.s = change->s;
+    at.l = change->l;
+    QByteArray line;
+    AppendLine(d, d.sections[static_cast<std::size_t>(change->s)].lines[static_cast<std::size_t>(change->l)], false,
+               line);
+    scope.kept.replace(OffsetOf(d, at, 0), change->removed, line);
+}
+
 bool Finish(const CString& fileName, const std::string& path, Doc& d, const Pos& pos, qint64 oldTotal, bool reparse,
-            ScopeState* scope)
+            ScopeState* scope, const LineChange* change = nullptr)
 {
     MaybeCompact(d);
     // An 8-bit file that lost all its lines is empty, and an empty file reads as a new one.
@@ -1089,6 +1149,7 @@ bool Finish(const CString& fileName, const std::string& path, Doc& d, const Pos&
         // Nothing reaches the disk before the scope commits; text that reads back differently is
         // read back at once, as the file will hold it.
         scope->dirty = true;
+        FollowKept(*scope, d, reparse ? nullptr : change);
         if (reparse) {
             RecomputeTotal(d);
             d = Parse(EncodeAll(d));
@@ -1280,6 +1341,7 @@ bool WriteValue(const CString& section, const CString& key, const CString& value
     const quint32 newHash = reparse ? 0u : NewKeyHash(*d, k, foldedKey);
     const int si = FindSection(*d, section);
     Pos pos;
+    std::optional<LineChange> change;
     if (si < 0) {
         std::vector<Line> lines;
         lines.push_back(MakeEntryLine(*d, k, v, newHash));
@@ -1294,6 +1356,7 @@ bool WriteValue(const CString& section, const CString& key, const CString& value
             AppendText(d->enc, QLatin1Char('=') + v, bytes);
             if (bytes.size() == line.len && std::memcmp(bytes.constData(), BytesOf(*d, line), line.len) == 0)
                 return TRUE; // the file already holds these bytes
+            change = LineChange{si, li, LineBytes(*d, line)};
             Drop(*d, line);
             line = MakeLine(*d, bytes, line.hash, static_cast<Term>(line.term));
             pos.s = si;
@@ -1323,9 +1386,11 @@ bool WriteValue(const CString& section, const CString& key, const CString& value
             const Line line = MakeEntryLine(*d, k, v, newHash);
             s.lines.insert(s.lines.begin() + at, line);
             ComputeSectionBytes(*d, s);
+            if (!pos.termOnly)
+                change = LineChange{si, at, 0};
         }
     }
-    return Finish(fileName, path, *d, pos, oldTotal, reparse, scope);
+    return Finish(fileName, path, *d, pos, oldTotal, reparse, scope, change ? &*change : nullptr);
 }
 
 // The hash of a trimmed key as FoldName folds it, without a copy for an ASCII key (folded to upper
@@ -1335,18 +1400,31 @@ quint32 PlainKeyHash(QStringView key, bool utf16)
 {
     if (key.isEmpty() || key.front() == u'[' || key.front() == u';')
         return 0;
+    // Each ASCII unit as it is hashed (lower case folded to upper), or -1 where it makes the key
+    // not plain.
+    static const auto kHashed = [] {
+        std::array<qint16, 128> table{};
+        for (int c = 0; c < 128; ++c)
+            table[static_cast<std::size_t>(c)] = static_cast<qint16>(c >= 'a' && c <= 'z' ? c - 32 : c);
+        for (const char c : {'=', '\r', '\n'})
+            table[static_cast<std::size_t>(c)] = -1;
+        return table;
+    }();
     quint32 h = kHashStart;
     bool ascii = true;
     for (const QChar unit : key) {
         const char16_t c = unit.unicode();
-        if (c == u'=' || c == u'\r' || c == u'\n')
-            return 0;
-        if (c >= 0x80) {
-            if (!utf16)
+        if (c < 0x80) {
+            const qint16 hashed = kHashed[c];
+            if (hashed < 0)
                 return 0;
-            ascii = false;
+            h = HashStep(h, static_cast<char16_t>(hashed));
+            continue;
         }
-        h = HashStep(h, c >= u'a' && c <= u'z' ? static_cast<char16_t>(c - 32) : c);
+        if (!utf16)
+            return 0;
+        ascii = false;
+        h = HashStep(h, c);
     }
     return ascii ? HashEnd(h) : HashOf(zumo::path::FoldCase(key.toString()));
 }
@@ -1708,6 +1786,8 @@ void SaveScope::Replace(const QByteArray& bytes)
         m_state->doc = Parse(bytes);
         m_state->loaded = true;
         m_state->dirty = true;
+        m_state->kept.clear();
+        m_state->keptValid = false;
     }
 }
 
@@ -1716,8 +1796,12 @@ bool SaveScope::Bytes(QByteArray& bytes) const
     std::lock_guard<std::mutex> lock(g_mutex);
     if (m_state->published || !EnsureLoaded(*m_state))
         return false;
-    RecomputeTotal(m_state->doc);
-    bytes = EncodeAll(m_state->doc);
+    if (!m_state->keptValid) {
+        RecomputeTotal(m_state->doc);
+        m_state->kept = EncodeAll(m_state->doc);
+        m_state->keptValid = true;
+    }
+    bytes = m_state->kept;
     return true;
 }
 
@@ -1732,7 +1816,11 @@ bool SaveScope::Prepare()
     // Writing starts: later writes to the file go to it directly again.
     g_scopes.remove(m_state);
     RecomputeTotal(s.doc);
-    if (!WriteBesideChecked(s.given, s.path, s.doc, s.temp)) {
+    const bool kept = s.keptValid && s.kept.size() == s.doc.total;
+    const bool written = WriteBesideChecked(s.given, s.path, s.doc, s.temp, kept ? &s.kept : nullptr);
+    s.kept.clear();
+    s.keptValid = false;
+    if (!written) {
         s.failed = true;
         return false;
     }

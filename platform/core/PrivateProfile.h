@@ -159,7 +159,9 @@ public:
 
     // The content starts anew as though the file held these bytes (the old file is not read).
     void Replace(const QByteArray& bytes);
-    // The bytes Commit will write; false when the old file cannot be read.
+    // The bytes Commit will write; false when the old file cannot be read. The scope keeps them: a
+    // later write that changes one line patches them (in place once the caller let go of its copy)
+    // and Commit writes them without encoding the file again; any other write drops them.
     bool Bytes(QByteArray& bytes) const;
     // Writes the new file beside the old one; true without writing when nothing was written.
     bool Prepare();

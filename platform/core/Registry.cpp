@@ -309,6 +309,58 @@ LSTATUS RegDeleteValueW(HKEY key, const CString& valueName)
     return WritePrivateProfileStringW(section, ValueKey(valueName), nullptr, file) ? ERROR_SUCCESS : kAccessDenied;
 }
 
+namespace {
+
+// The names one level below the section, each once, in the order of the file.
+QStringList SubKeyNames(const CString& section, const CString& file)
+{
+    CStringArray sections;
+    GetPrivateProfileSectionNamesW(sections, file);
+    const QString prefix = section.IsEmpty() ? QString() : section.toQString() + QLatin1Char('\\');
+    QStringList names;
+    for (int i = 0; i < sections.GetSize(); ++i) {
+        const QString name = sections[i].toQString();
+        if (name.size() <= prefix.size() || !name.startsWith(prefix, Qt::CaseInsensitive))
+            continue;
+        const QString child = name.mid(prefix.size()).section(QLatin1Char('\\'), 0, 0);
+        if (!child.isEmpty() && !names.contains(child, Qt::CaseInsensitive))
+            names.append(child);
+    }
+    return names;
+}
+
+} // namespace
+
+LSTATUS RegDeleteKeyW(HKEY root, const CString& subKey)
+{
+    if (!root)
+        return kInvalidHandle;
+    HKEY base = IsPredefined(root) ? root : root->root;
+    const CString full = FullKey(root, subKey);
+    if (full.IsEmpty())
+        return kAccessDenied;
+    CString section;
+    const CString file = zumo::registry::StoreFileForKey(base, full, section);
+    if (!SubKeyNames(section, file).isEmpty())
+        return kAccessDenied;
+    if (!zumo::profile::HasSection(section, file))
+        return kNotFound;
+    return WritePrivateProfileStringW(section, nullptr, nullptr, file) ? ERROR_SUCCESS : kAccessDenied;
+}
+
+LSTATUS RegEnumKeyExW(HKEY key, DWORD index, CString& name)
+{
+    name.Empty();
+    CString file, section;
+    if (!Locate(key, file, section))
+        return kInvalidHandle;
+    const QStringList names = SubKeyNames(section, file);
+    if (index >= static_cast<DWORD>(names.size()))
+        return static_cast<LSTATUS>(ERROR_NO_MORE_ITEMS);
+    name = CString(names[static_cast<qsizetype>(index)]);
+    return ERROR_SUCCESS;
+}
+
 LSTATUS RegCloseKey(HKEY key)
 {
     if (!key)

@@ -17,7 +17,9 @@
 //   them (a null entry deletes the section, a null value the entry); TheAppProfile() is the one a
 //   later CWinApp forwards to; the free functions of the same names use it.
 // - The Win32 registry subset: RegOpenKeyExW, RegCreateKeyExW, RegQueryValueExW (text and DWORD),
-//   RegSetValueExW (text and DWORD), RegDeleteValueW, RegCloseKey.
+//   RegSetValueExW (text and DWORD), RegDeleteValueW, RegCloseKey, RegDeleteKeyW, RegEnumKeyExW.
+//   A sub-key of a key is a section whose name continues the key's section with "\" (letter case
+//   ignored); a key that holds only sub-keys is listed by its parent all the same.
 #pragma once
 
 #include "CString.h"
@@ -100,3 +102,9 @@ LSTATUS RegSetValueExW(HKEY key, const CString& valueName, const CString& data);
 LSTATUS RegSetValueExW(HKEY key, const CString& valueName, DWORD data);
 LSTATUS RegDeleteValueW(HKEY key, const CString& valueName);
 LSTATUS RegCloseKey(HKEY key);
+// Deletes a key that has no sub-keys (ERROR_ACCESS_DENIED when it has some, ERROR_FILE_NOT_FOUND
+// when it holds nothing).
+LSTATUS RegDeleteKeyW(HKEY root, const CString& subKey);
+// The name of the key's sub-key number `index` (one level below it, in the store's order);
+// ERROR_NO_MORE_ITEMS past the last.
+LSTATUS RegEnumKeyExW(HKEY key, DWORD index, CString& name);

@@ -51,6 +51,27 @@ void CDockablePane::SetContent(CWnd* content)
         dock->setWidget(content->GetWidget());
 }
 
+BOOL CDockablePane::AttachToTabWnd(CDockablePane* target)
+{
+    auto* dock = qobject_cast<QDockWidget*>(GetWidget());
+    auto* targetDock = target ? qobject_cast<QDockWidget*>(target->GetWidget()) : nullptr;
+    auto* window = dock ? qobject_cast<QMainWindow*>(dock->parentWidget()) : nullptr;
+    if (!targetDock || !window || targetDock->parentWidget() != window || targetDock == dock)
+        return FALSE;
+    window->tabifyDockWidget(targetDock, dock);
+    return TRUE;
+}
+
+void CDockablePane::ShowPane(BOOL show, BOOL, BOOL activate)
+{
+    auto* dock = qobject_cast<QDockWidget*>(GetWidget());
+    if (!dock)
+        return;
+    dock->setVisible(show != FALSE);
+    if (show && activate)
+        dock->raise();
+}
+
 CString CDockablePane::GetPaneName() const
 {
     CString name;

@@ -17,6 +17,11 @@ public:
     void EnableDocking(DWORD alignment) { m_docking = alignment; }
     void SetPaneStyle(DWORD style) { m_paneStyle = style; }
     DWORD GetPaneStyle() const { return m_paneStyle; }
+    // Docks the pane as a tab beside the target pane (in the target's place); the tabs keep the order
+    // in which panes were attached. False when either pane is not docked in the same frame.
+    BOOL AttachToTabWnd(CDockablePane* target);
+    // Shows or hides the pane; an activated pane becomes the shown tab of its group.
+    void ShowPane(BOOL show, BOOL delay, BOOL activate);
     // The pane's name (its caption, by default).
     virtual CString GetPaneName() const;
 

@@ -310,7 +310,8 @@ void CFrameWnd::UpdateMenuActions(QMenu* menu)
         if (action->icon().isNull())
             action->setIcon(ToolBarPicture(id));
         CCmdUI ui(id);
-        ui.DoUpdate(this, m_bAutoMenuEnable);
+        CWnd* owner = zumo::OwnerOfCommandAction(action);
+        ui.DoUpdate(owner ? static_cast<CCmdTarget*>(owner) : this, m_bAutoMenuEnable);
         zumo::ApplyCommandUI(action, ui);
     }
 }
@@ -343,7 +344,8 @@ void CFrameWnd::UpdateCommandUIs()
         if (inMenu)
             continue; // done above with its menu
         CCmdUI ui(id);
-        ui.DoUpdate(this, m_bAutoMenuEnable);
+        CWnd* owner = zumo::OwnerOfCommandAction(action);
+        ui.DoUpdate(owner ? static_cast<CCmdTarget*>(owner) : this, m_bAutoMenuEnable);
         zumo::ApplyCommandUI(action, ui);
     }
 }

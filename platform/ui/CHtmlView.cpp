@@ -1,6 +1,7 @@
 #include "CHtmlView.h"
 
 #include "CommandIds.h"
+#include "HtmlFindDialog.h"
 
 #include "platform/core/AnsiCodePage.h"
 #include "platform/core/FileSystem.h"
@@ -10,6 +11,8 @@
 #include <QFileInfo>
 #include <QStringConverter>
 #include <QTextBrowser>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QUrl>
 
 IMPLEMENT_DYNAMIC(CHtmlView, CView)
@@ -109,6 +112,9 @@ QString AddressPage(const QString& address)
         .arg(escaped);
 }
 
+// The view's own message that delivers a queued OnDocumentComplete.
+constexpr UINT kDocumentCompleteMessage = WM_USER + 0x7E0;
+
 } // namespace
 
 CHtmlView::CHtmlView()
@@ -146,24 +152,127 @@ void CHtmlView::OnPaint()
 
 void CHtmlView::Navigate2(const CString& url)
 {
+    if (!Show(url, true))
+        return;
+    // Showing the current page again is a reload, not a new step of the history.
+    if (m_historyIndex < 0 || m_history[static_cast<std::size_t>(m_historyIndex)] != url) {
+        m_history.resize(static_cast<std::size_t>(m_historyIndex + 1));
+        m_history.push_back(url);
+        m_historyIndex = static_cast<int>(m_history.size()) - 1;
+    }
+    QueueDocumentComplete();
+}
+
+BOOL CHtmlView::GoBack()
+{
+    if (m_historyIndex <= 0 || !Show(m_history[static_cast<std::size_t>(m_historyIndex - 1)], false))
+        return FALSE;
+    --m_historyIndex;
+    QueueDocumentComplete();
+    return TRUE;
+}
+
+BOOL CHtmlView::GoForward()
+{
+    if (m_historyIndex + 1 >= static_cast<int>(m_history.size()) ||
+        !Show(m_history[static_cast<std::size_t>(m_historyIndex + 1)], false))
+        return FALSE;
+    ++m_historyIndex;
+    QueueDocumentComplete();
+    return TRUE;
+}
+
+void CHtmlView::OnDocumentComplete(const CString&) {}
+
+void CHtmlView::QueueDocumentComplete()
+{
+    m_completed.push_back(m_location);
+    PostMessage(kDocumentCompleteMessage, 0, 0);
+}
+
+LRESULT CHtmlView::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message != kDocumentCompleteMessage)
+        return CView::WindowProc(message, wParam, lParam);
+    if (!m_completed.empty()) {
+        const CString url = m_completed.front();
+        m_completed.erase(m_completed.begin());
+        OnDocumentComplete(url);
+    }
+    return 0;
+}
+
+BOOL CHtmlView::FindText(const CString& text, BOOL matchCase, BOOL forward)
+{
+    LocalTextBrowser* browser = BrowserOf(this);
+    if (!browser || text.IsEmpty())
+        return FALSE;
+    QTextDocument::FindFlags flags;
+    if (matchCase)
+        flags |= QTextDocument::FindCaseSensitively;
+    if (!forward)
+        flags |= QTextDocument::FindBackward;
+    if (browser->find(text.toQString(), flags))
+        return TRUE;
+    // Round the page once: from the start (the end, backwards).
+    const QTextCursor kept = browser->textCursor();
+    QTextCursor cursor(browser->document());
+    cursor.movePosition(forward ? QTextCursor::Start : QTextCursor::End);
+    browser->setTextCursor(cursor);
+    if (browser->find(text.toQString(), flags))
+        return TRUE;
+    browser->setTextCursor(kept);
+    return FALSE;
+}
+
+CString CHtmlView::GetSelectedText() const
+{
+    const LocalTextBrowser* browser = BrowserOf(this);
+    return browser ? CString(browser->textCursor().selectedText()) : CString();
+}
+
+void CHtmlView::OnFindOnPage()
+{
+    zumo::HtmlFindDialog dialog(this);
+    dialog.DoModal();
+}
+
+bool CHtmlView::Show(const CString& url, bool handOnAddress)
+{
     LocalTextBrowser* browser = BrowserOf(this);
     if (!browser)
-        return;
+        return false;
     const QString text = url.toQString();
     if (IsWebAddress(text)) {
-        ShellExecuteW(GetSafeHwnd(), u"open", url, CString(), CString(), SW_SHOWNORMAL);
+        if (handOnAddress)
+            ShellExecuteW(GetSafeHwnd(), u"open", url, CString(), CString(), SW_SHOWNORMAL);
         browser->document()->setBaseUrl(QUrl());
         browser->setHtml(AddressPage(text));
         m_location = url;
-        return;
+        return true;
+    }
+    if (text.compare(QLatin1String("about:blank"), Qt::CaseInsensitive) == 0) {
+        browser->document()->setBaseUrl(QUrl());
+        browser->setHtml(QString());
+        m_location = url;
+        return true;
     }
     const QUrl given(text);
-    const CString path = given.isLocalFile() ? CString(given.toLocalFile()) : url;
+    CString path = given.isLocalFile() ? CString(given.toLocalFile()) : url;
+    QString anchor;
+    if (given.isLocalFile() && given.hasFragment())
+        anchor = given.fragment();
     bool exists = false;
-    const std::string osPath = zumo::path::ResolveOsPath(path, &exists);
+    std::string osPath = zumo::path::ResolveOsPath(path, &exists);
+    const int hash = text.lastIndexOf(u'#');
+    if ((!exists || !zumo::fs::IsFile(path)) && !given.isLocalFile() && hash > 0) {
+        path = CString(text.left(hash));
+        anchor = text.mid(hash + 1);
+        osPath = zumo::path::ResolveOsPath(path, &exists);
+    }
     QByteArray bytes;
     if (!exists || !zumo::fs::IsFile(path) || !zumo::fs::ReadFileBytes(path, bytes))
-        return;
+        return false;
     const QUrl file = QUrl::fromLocalFile(QString::fromStdString(osPath));
     browser->document()->setBaseUrl(file);
     if (HasSuffix(file.path(), {"gif", "jpg", "jpeg", "png", "bmp", "ico"}))
@@ -173,6 +282,11 @@ void CHtmlView::Navigate2(const CString& url)
     else
         browser->setHtml(TextPage(DecodeText(bytes)));
     m_location = CString(QString::fromStdString(osPath));
+    if (!anchor.isEmpty()) {
+        browser->scrollToAnchor(anchor);
+        m_location += CString(QStringLiteral("#") + anchor);
+    }
+    return true;
 }
 
 CString CHtmlView::GetLocationURL() const

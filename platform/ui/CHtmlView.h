@@ -8,10 +8,18 @@
 // nothing from the net: pictures and style sheets come only from local files. An http:, https:, ftp: or mailto: address
 // goes to the desktop's browser (ShellExecuteW "open") and the view shows a page that links it. A clicked link takes
 // the same way. A file that does not exist leaves the view as it was. The view copies the selected text on
-// ID_EDIT_COPY.
+// ID_EDIT_COPY. "about:blank" shows an empty page; a local file followed by "#anchor" (when the whole
+// text names no file) shows the file scrolled to the anchor. After every page it shows (Navigate2,
+// GoBack, GoForward, a clicked link), OnDocumentComplete follows with the location (GetLocationURL)
+// from the event loop, as a browser's event follows the loading: the call that navigated has returned
+// by then. GoBack and GoForward walk the pages shown, as a browser's history does: a new page drops
+// the pages ahead (the page shown again is a reload); returning to a web address shows its link page
+// without handing it to the desktop again.
 #pragma once
 
 #include "CView.h"
+
+#include <vector>
 
 class CHtmlView : public CView {
     DECLARE_DYNAMIC(CHtmlView)
@@ -28,12 +36,37 @@ public:
     // The text of the page shown, as a reader sees it.
     CString GetPageText() const;
 
+    // FALSE when there is no page behind (ahead).
+    BOOL GoBack();
+    BOOL GoForward();
+
+    // Selects the next occurrence of the text after the selection (before it, backwards), going round
+    // the page once; FALSE when the page does not hold it.
+    BOOL FindText(const CString& text, BOOL matchCase, BOOL forward);
+    CString GetSelectedText() const;
+    // The find dialog for the page (HtmlFindDialog.h), modal.
+    void OnFindOnPage();
+
 protected:
+    virtual void OnDocumentComplete(const CString& url);
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+
     QWidget* CreateWidget(QWidget* parent) override;
     void OnDraw(CDC* dc) override;
     // The browser paints the page itself.
     void OnPaint() override;
 
 private:
+    // Shows the page; false when it names no file that can be read. A web address goes to the
+    // desktop's browser only when handOnAddress (not again when the history returns to it).
+    bool Show(const CString& url, bool handOnAddress);
+
+    // Posts the OnDocumentComplete of the location shown.
+    void QueueDocumentComplete();
+
     CString m_location;
+    // The locations whose OnDocumentComplete is still to come, in order.
+    std::vector<CString> m_completed;
+    std::vector<CString> m_history;
+    int m_historyIndex = -1;
 };

@@ -4,6 +4,7 @@
 #include "CMenu.h"
 #include "CWinApp.h"
 #include "FrameActions.h"
+#include "StringTable.h"
 #include "ToolBarResource.h"
 
 #include <QAction>
@@ -44,8 +45,15 @@ QToolBar* CMFCToolBar::ToolBarWidget() const
 BOOL CMFCToolBar::CreateEx(CWnd* parent, DWORD, DWORD style, CRect, UINT id)
 {
     auto* frame = dynamic_cast<CFrameWnd*>(parent);
-    if (!frame || !frame->MainWindow())
-        return FALSE;
+    if (!frame || !frame->MainWindow()) {
+        // A toolbar inside another window, which places it.
+        if (!parent ||
+            !CWnd::Create(CString(), CString(), (style | WS_CHILD) & ~0xF000u, CRect(0, 0, 0, 0), parent, id))
+            return FALSE;
+        ToolBarWidget()->setMovable(false);
+        ToolBarWidget()->setIconSize(QSize(16, 16));
+        return TRUE;
+    }
     if (!CWnd::Create(CString(), CString(), (style | WS_CHILD) & ~0xF000u, CRect(0, 0, 0, 0), parent, id))
         return FALSE;
     Qt::ToolBarArea area = Qt::TopToolBarArea;
@@ -175,6 +183,27 @@ BOOL CMFCToolBar::SaveState()
     return app->WriteProfileString(kSection, StateEntry(m_resourceId), CString(parts.join(',')));
 }
 
+void CMFCToolBar::SetOwner(CWnd* owner)
+{
+    m_owner = owner;
+    Rebuild();
+}
+
+void CMFCToolBar::SetRouteCommandsViaFrame(BOOL viaFrame)
+{
+    m_viaFrame = viaFrame != FALSE;
+    Rebuild();
+}
+
+CSize CMFCToolBar::CalcFixedLayout(BOOL, BOOL) const
+{
+    const QToolBar* bar = ToolBarWidget();
+    if (!bar)
+        return CSize(0, 0);
+    const QSize hint = bar->sizeHint();
+    return CSize(hint.width(), hint.height());
+}
+
 void CMFCToolBar::Rebuild()
 {
     QToolBar* bar = ToolBarWidget();
@@ -185,6 +214,7 @@ void CMFCToolBar::Rebuild()
     CFrameWnd* frame = nullptr;
     for (CWnd* wnd = GetParent(); wnd && !frame; wnd = wnd->GetParent())
         frame = dynamic_cast<CFrameWnd*>(wnd);
+    CWnd* target = !m_viaFrame && m_owner ? m_owner : frame;
     for (UINT id : m_buttons) {
         if (id == 0) {
             bar->addSeparator();
@@ -214,16 +244,20 @@ void CMFCToolBar::Rebuild()
         CString tip;
         if (frame && frame->GetMenu())
             frame->GetMenu()->GetMenuString(id, tip, MF_BYCOMMAND);
+        if (tip.IsEmpty() && LoadString(id, tip) && tip.Find(u'\n') >= 0)
+            tip = tip.Mid(tip.Find(u'\n') + 1);
         action->setText(QString(tip.toQString()).remove('&'));
+        if (target != frame)
+            zumo::SetCommandOwner(action, target);
         bar->addAction(action);
-        if (frame)
-            zumo::ConnectCommandAction(action, frame);
+        if (target)
+            zumo::ConnectCommandAction(action, target);
     }
     if (m_customizeCommand) {
         bar->addSeparator();
         QAction* action = zumo::MakeCommandAction(bar, static_cast<UINT>(m_customizeCommand), m_customizeText);
         bar->addAction(action);
-        if (frame)
-            zumo::ConnectCommandAction(action, frame);
+        if (target)
+            zumo::ConnectCommandAction(action, target);
     }
 }

@@ -6,6 +6,12 @@
 // the toolbar keeps them in the application profile (section "Toolbars", entry "Buttons-<resource id>",
 // the ids separated by commas, 0 for a gap) and LoadToolBar brings them back; ids the description does
 // not hold are dropped. RestoreOriginalState returns to the description's buttons.
+//
+// A toolbar made in a window that is not a frame (a pane) is a plain child of that window, laid out by
+// it; its buttons send their commands to the nearest frame above it, or to its owner when routing via
+// the frame is off; the frame's update handlers then ask the owner (CFrameWnd::UpdateCommandUIs), so a
+// button whose command the owner does not handle is shown disabled. A button's tip is the text of its
+// menu item, else the part after "\n" of the string with the command's id (StringTable.h).
 #pragma once
 
 #include "CWnd.h"
@@ -48,6 +54,12 @@ public:
     void RestoreOriginalState();
     BOOL SaveState();
 
+    // Where the commands go when not via the frame; null: the frame.
+    void SetOwner(CWnd* owner);
+    void SetRouteCommandsViaFrame(BOOL viaFrame);
+    // The size the toolbar asks for (its buttons in one row).
+    CSize CalcFixedLayout(BOOL stretch, BOOL horizontal) const;
+
     QToolBar* ToolBarWidget() const;
 
 protected:
@@ -64,5 +76,7 @@ private:
     int m_customizeCommand = 0;
     CString m_customizeText;
     bool m_user = false;
+    CWnd* m_owner = nullptr;
+    bool m_viaFrame = true;
     std::vector<UINT> m_menuCommands; // what a user toolbar offers
 };

@@ -1,9 +1,17 @@
 #include "CTreeCtrl.h"
 
+#include "CImageList.h"
+
 #include <QHeaderView>
+#include <QIcon>
+#include <QPixmap>
 #include <QTreeWidget>
 
 namespace {
+
+constexpr int kImageRole = Qt::UserRole + 1;
+constexpr int kSelectedImageRole = Qt::UserRole + 2;
+constexpr int kExpandedOnceRole = Qt::UserRole + 3;
 
 QTreeWidget* TreeOf(const CWnd* wnd)
 {
@@ -33,7 +41,53 @@ TVITEM ItemInfo(QTreeWidgetItem* item)
     return info;
 }
 
+UINT StateOf(const QTreeWidgetItem* item)
+{
+    UINT state = 0;
+    if (item->isSelected())
+        state |= TVIS_SELECTED;
+    if (item->childCount() > 0) {
+        if (item->isExpanded())
+            state |= TVIS_EXPANDED;
+        if (item->data(0, kExpandedOnceRole).toBool())
+            state |= TVIS_EXPANDEDONCE;
+    }
+    if (item->font(0).bold())
+        state |= TVIS_BOLD;
+    return state;
+}
+
+QIcon IconOf(const CImageList* images, int image, int selectedImage)
+{
+    if (!images)
+        return QIcon();
+    QIcon icon;
+    const QImage normal = images->GetImage(image);
+    if (!normal.isNull())
+        icon.addPixmap(QPixmap::fromImage(normal), QIcon::Normal);
+    const QImage selected = images->GetImage(selectedImage);
+    if (!selected.isNull())
+        icon.addPixmap(QPixmap::fromImage(selected), QIcon::Selected);
+    return icon;
+}
+
 } // namespace
+
+void CTreeCtrl::Notify(NMHDR* header, UINT code)
+{
+    header->hwndFrom = GetSafeHwnd();
+    header->idFrom = static_cast<UINT_PTR>(GetDlgCtrlID());
+    header->code = code;
+    LRESULT result = 0;
+    if (ReflectNotify(header, &result))
+        return;
+    zumo::detail::NotifyParent(this, header, code);
+}
+
+BOOL CTreeCtrl::ReflectNotify(NMHDR*, LRESULT*)
+{
+    return FALSE;
+}
 
 BOOL CTreeCtrl::Create(DWORD style, const RECT& rect, CWnd* parent, UINT id)
 {
@@ -53,14 +107,38 @@ QWidget* CTreeCtrl::CreateWidget(QWidget* parent)
     tree->setHeaderHidden(true);
     tree->setRootIsDecorated((m_createStyle & TVS_LINESATROOT) != 0);
     tree->setSelectionMode(QAbstractItemView::SingleSelection);
+    const auto stateChanged = [this](QTreeWidgetItem* item, UINT oldState) {
+        NMTVITEMCHANGE change;
+        change.hItem = HandleOf(item);
+        change.uStateNew = StateOf(item);
+        change.uStateOld = oldState;
+        change.lParam = static_cast<LPARAM>(item->data(0, Qt::UserRole).toLongLong());
+        if (change.uStateNew != change.uStateOld)
+            Notify(&change.hdr, TVN_ITEMCHANGED);
+    };
     QObject::connect(tree, &QTreeWidget::currentItemChanged, m_signals.get(),
-                     [this](QTreeWidgetItem* current, QTreeWidgetItem* previous) {
+                     [this, stateChanged](QTreeWidgetItem* current, QTreeWidgetItem* previous) {
+                         if (previous)
+                             stateChanged(previous, StateOf(previous) | TVIS_SELECTED);
+                         if (current)
+                             stateChanged(current, StateOf(current) & ~TVIS_SELECTED);
                          NMTREEVIEW info;
                          info.action = TVC_UNKNOWN;
                          info.itemOld = ItemInfo(previous);
                          info.itemNew = ItemInfo(current);
-                         zumo::detail::NotifyParent(this, &info.hdr, TVN_SELCHANGED);
+                         Notify(&info.hdr, TVN_SELCHANGED);
                      });
+    QObject::connect(tree, &QTreeWidget::itemExpanded, m_signals.get(), [stateChanged](QTreeWidgetItem* item) {
+        if (item->childCount() == 0)
+            return;
+        const UINT before = StateOf(item) & ~(TVIS_EXPANDED | TVIS_EXPANDEDONCE);
+        const UINT once = item->data(0, kExpandedOnceRole).toBool() ? TVIS_EXPANDEDONCE : 0;
+        item->setData(0, kExpandedOnceRole, true);
+        stateChanged(item, before | once);
+    });
+    QObject::connect(tree, &QTreeWidget::itemCollapsed, m_signals.get(), [stateChanged](QTreeWidgetItem* item) {
+        stateChanged(item, StateOf(item) | (item->childCount() > 0 ? TVIS_EXPANDED : 0));
+    });
     QObject::connect(tree, &QTreeWidget::itemClicked, m_signals.get(), [this] {
         NMHDR header;
         zumo::detail::NotifyParent(this, &header, NM_CLICK);
@@ -95,6 +173,59 @@ HTREEITEM CTreeCtrl::InsertItem(const CString& text, HTREEITEM parent, HTREEITEM
     }
     parentItem->insertChild(index, item);
     return HandleOf(item);
+}
+
+HTREEITEM CTreeCtrl::InsertItem(const CString& text, int image, int selectedImage, HTREEITEM parent, HTREEITEM after)
+{
+    HTREEITEM handle = InsertItem(text, parent, after);
+    if (!handle)
+        return nullptr;
+    QTreeWidgetItem* item = ItemOf(handle);
+    item->setData(0, kImageRole, image);
+    item->setData(0, kSelectedImageRole, selectedImage);
+    item->setIcon(0, IconOf(m_images, image, selectedImage));
+    return handle;
+}
+
+CImageList* CTreeCtrl::SetImageList(CImageList* imageList, int kind)
+{
+    if (kind != TVSIL_NORMAL)
+        return nullptr;
+    CImageList* previous = m_images;
+    m_images = imageList;
+    ShowImages();
+    return previous;
+}
+
+void CTreeCtrl::ShowImages()
+{
+    QTreeWidget* tree = TreeOf(this);
+    if (!tree)
+        return;
+    if (m_images && m_images->IsCreated())
+        tree->setIconSize(QSize(m_images->GetImageWidth(), m_images->GetImageHeight()));
+    for (QTreeWidgetItemIterator it(tree); *it; ++it) {
+        const QVariant image = (*it)->data(0, kImageRole);
+        if (image.isValid())
+            (*it)->setIcon(0, IconOf(m_images, image.toInt(), (*it)->data(0, kSelectedImageRole).toInt()));
+    }
+}
+
+BOOL CTreeCtrl::GetItemImage(HTREEITEM handle, int& image, int& selectedImage) const
+{
+    if (!TreeOf(this) || !handle || IsPlace(handle))
+        return FALSE;
+    const QTreeWidgetItem* item = ItemOf(handle);
+    image = item->data(0, kImageRole).toInt();
+    selectedImage = item->data(0, kSelectedImageRole).toInt();
+    return TRUE;
+}
+
+UINT CTreeCtrl::GetItemState(HTREEITEM handle, UINT mask) const
+{
+    if (!TreeOf(this) || !handle || IsPlace(handle))
+        return 0;
+    return StateOf(ItemOf(handle)) & mask;
 }
 
 BOOL CTreeCtrl::DeleteItem(HTREEITEM handle)
@@ -203,6 +334,8 @@ BOOL CTreeCtrl::Expand(HTREEITEM handle, UINT code)
     if (!TreeOf(this) || !handle || IsPlace(handle))
         return FALSE;
     QTreeWidgetItem* item = ItemOf(handle);
+    if (item->childCount() == 0)
+        return FALSE;
     switch (code & 3) {
     case TVE_COLLAPSE:
         item->setExpanded(false);

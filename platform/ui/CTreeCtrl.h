@@ -1,10 +1,17 @@
 // CTreeCtrl: the tree view: items with texts and data under a root, expanded and collapsed by the user
 // or the program. HTREEITEM names an item until it is deleted.
 // Notifications (WM_NOTIFY): TVN_SELCHANGED after the selection changed, by the user or the program
-// (NMTREEVIEW: old and new item with their data, the action TVC_UNKNOWN); NM_CLICK and NM_DBLCLK.
+// (NMTREEVIEW: old and new item with their data, the action TVC_UNKNOWN); TVN_ITEMCHANGED after an
+// item's state changed (NMTVITEMCHANGE: its old and new TVIS_ state; selection and expansion, sent for
+// the item that loses the selection before the one that gains it); NM_CLICK and NM_DBLCLK.
+// A derived control sees each notification first (ReflectNotify) and may keep it from the parent.
+// Item state: TVIS_EXPANDED and TVIS_EXPANDEDONCE only while the item has children: expanding an item
+// without children fails and changes nothing.
 #pragma once
 
 #include "CommonControls.h"
+
+class CImageList;
 
 struct TreeItemHandle;
 using HTREEITEM = TreeItemHandle*;
@@ -21,6 +28,15 @@ constexpr DWORD TVS_HASLINES = 0x0002;
 constexpr DWORD TVS_LINESATROOT = 0x0004;
 constexpr DWORD TVS_SHOWSELALWAYS = 0x0020;
 
+// Item states.
+constexpr UINT TVIS_SELECTED = 0x0002;
+constexpr UINT TVIS_BOLD = 0x0010;
+constexpr UINT TVIS_EXPANDED = 0x0020;
+constexpr UINT TVIS_EXPANDEDONCE = 0x0040;
+
+// Image list kinds of SetImageList.
+constexpr int TVSIL_NORMAL = 0;
+
 // Expand actions.
 constexpr UINT TVE_COLLAPSE = 0x0001;
 constexpr UINT TVE_EXPAND = 0x0002;
@@ -33,6 +49,7 @@ constexpr UINT TVC_BYKEYBOARD = 0x0002;
 
 // Notification codes.
 constexpr UINT TVN_SELCHANGED = static_cast<UINT>(-451);
+constexpr UINT TVN_ITEMCHANGED = static_cast<UINT>(-419);
 
 struct TVITEM {
     UINT mask = 0;
@@ -51,6 +68,17 @@ struct NMTREEVIEW {
 };
 using LPNMTREEVIEW = NMTREEVIEW*;
 
+constexpr UINT TVIF_STATE = 0x0008;
+
+struct NMTVITEMCHANGE {
+    NMHDR hdr;
+    UINT uChanged = TVIF_STATE;
+    HTREEITEM hItem = nullptr;
+    UINT uStateNew = 0;
+    UINT uStateOld = 0;
+    LPARAM lParam = 0;
+};
+
 class CTreeCtrl : public CWnd {
 public:
     CTreeCtrl() = default;
@@ -61,6 +89,15 @@ public:
     // After `after` among the parent's children (TVI_FIRST, TVI_LAST, TVI_SORT: at the place of the text
     // without regard to case); null on failure.
     HTREEITEM InsertItem(const CString& text, HTREEITEM parent = TVI_ROOT, HTREEITEM after = TVI_LAST);
+    // The same, the item showing the image list's picture `image` (`selectedImage` while selected).
+    HTREEITEM InsertItem(const CString& text, int image, int selectedImage, HTREEITEM parent = TVI_ROOT,
+                         HTREEITEM after = TVI_LAST);
+    // The list whose pictures the items show (TVSIL_NORMAL); the caller keeps it. Gives the previous one.
+    CImageList* SetImageList(CImageList* imageList, int kind);
+    CImageList* GetImageList(int kind) const { return kind == TVSIL_NORMAL ? m_images : nullptr; }
+    BOOL GetItemImage(HTREEITEM item, int& image, int& selectedImage) const;
+    // The item's TVIS_ state bits within the mask.
+    UINT GetItemState(HTREEITEM item, UINT mask) const;
     BOOL DeleteItem(HTREEITEM item);
     BOOL DeleteAllItems();
     UINT GetCount() const;
@@ -85,8 +122,15 @@ public:
 protected:
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
     QWidget* CreateWidget(QWidget* parent) override;
+    // A notification of this control before its parent gets it (hwndFrom and idFrom filled in): true
+    // when the control handled it, which keeps it from the parent, with the answer in *result.
+    virtual BOOL ReflectNotify(NMHDR* header, LRESULT* result);
 
 private:
+    void Notify(NMHDR* header, UINT code);
+    void ShowImages();
+
     DWORD m_createStyle = 0;
+    CImageList* m_images = nullptr;
     zumo::detail::SignalContext m_signals;
 };

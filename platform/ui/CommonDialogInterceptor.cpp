@@ -98,6 +98,14 @@ CommonDialogAnswer CommonDialogAnswer::Font(const LOGFONTW& font, COLORREF colou
     return answer;
 }
 
+CommonDialogAnswer CommonDialogAnswer::Ok()
+{
+    CommonDialogAnswer answer;
+    answer.ok = true;
+    answer.confirmed = true;
+    return answer;
+}
+
 CString CommonDialogKindName(CommonDialogKind kind)
 {
     switch (kind) {
@@ -111,6 +119,10 @@ CString CommonDialogKindName(CommonDialogKind kind)
         return "COLOUR";
     case CommonDialogKind::Font:
         return "FONT";
+    case CommonDialogKind::Print:
+        return "PRINT";
+    case CommonDialogKind::PageSetup:
+        return "PAGESETUP";
     }
     return CString();
 }
@@ -119,6 +131,8 @@ CString FormatCommonDialogAnswer(const CommonDialogAnswer& answer)
 {
     if (!answer.ok)
         return "CANCEL";
+    if (answer.confirmed)
+        return "OK";
     if (!answer.paths.empty()) {
         QStringList paths;
         for (const CString& path : answer.paths)
@@ -144,6 +158,8 @@ CommonDialogAnswer ParseCommonDialogAnswer(const CString& text)
     const QString answer = text.toQString().trimmed();
     if (answer.isEmpty() || answer.compare(QLatin1String("CANCEL"), Qt::CaseInsensitive) == 0)
         return CommonDialogAnswer::Cancel();
+    if (answer.compare(QLatin1String("OK"), Qt::CaseInsensitive) == 0)
+        return CommonDialogAnswer::Ok();
     if (answer.startsWith(QLatin1String("FONT:"), Qt::CaseInsensitive))
         return ParseFont(answer.mid(5));
     COLORREF colour = 0;
@@ -159,6 +175,8 @@ bool AnswerFitsRequest(const CommonDialogAnswer& answer, const CommonDialogReque
 {
     if (!answer.ok)
         return true;
+    if (answer.confirmed)
+        return request.kind == CommonDialogKind::Print || request.kind == CommonDialogKind::PageSetup;
     switch (request.kind) {
     case CommonDialogKind::FileOpen:
         return answer.paths.size() == 1 || (answer.paths.size() > 1 && request.multipleFiles);
@@ -169,6 +187,10 @@ bool AnswerFitsRequest(const CommonDialogAnswer& answer, const CommonDialogReque
         return answer.paths.empty() && GetFaceName(answer.font).IsEmpty();
     case CommonDialogKind::Font:
         return answer.paths.empty() && !GetFaceName(answer.font).IsEmpty();
+    case CommonDialogKind::Print:
+        return answer.paths.size() == 1;
+    case CommonDialogKind::PageSetup:
+        return false;
     }
     return false;
 }

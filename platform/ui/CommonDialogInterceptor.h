@@ -1,4 +1,5 @@
-// The seam of the common dialogs (file open and save, folder browser, colour, font).
+// The seam of the common dialogs (file open and save, folder browser, colour, font, print and page
+// setup).
 //
 // Every common dialog goes through RunCommonDialog, which asks, in this order:
 // - the innermost live CommonDialogInterceptor: it records the request and answers from its script,
@@ -11,6 +12,8 @@
 //     #RRGGBB                     a colour (colour dialog)
 //     FONT:face,height[,weight][,italic][,underline][,strikeout][,#RRGGBB]
 //                                 a font with lfHeight and lfWeight, effects and text colour
+//     OK                          print or page setup dialog: OK as it stands
+//     /home/u/out.pdf             print dialog: print into that PDF file
 //   An answer that does not fit the dialog is a Cancel. ZUMO_COMMONDIALOG_LOG names a file that
 //   receives one UTF-8 line per dialog: kind, caption, filter, initial folder, initial file, flags in
 //   hex and the answer (CANCEL or as above), separated by tabs;
@@ -32,7 +35,7 @@ class CWnd;
 
 namespace zumo {
 
-enum class CommonDialogKind { FileOpen, FileSave, Folder, Colour, Font };
+enum class CommonDialogKind { FileOpen, FileSave, Folder, Colour, Font, Print, PageSetup };
 
 struct CommonDialogRequest {
     CommonDialogKind kind = CommonDialogKind::FileOpen;
@@ -53,22 +56,26 @@ struct CommonDialogAnswer {
     std::vector<CString> paths; // file dialogs: the chosen files; folder browser: the folder
     COLORREF colour = 0;        // colour dialog; font dialog: the text colour
     LOGFONTW font{};            // font dialog
+    bool confirmed = false;     // print and page setup dialogs: OK without a value
 
     static CommonDialogAnswer Cancel() { return {}; }
+    static CommonDialogAnswer Ok();
     static CommonDialogAnswer Path(const CString& path) { return Paths({path}); }
     static CommonDialogAnswer Paths(std::vector<CString> paths);
     static CommonDialogAnswer Colour(COLORREF colour);
     static CommonDialogAnswer Font(const LOGFONTW& font, COLORREF colour);
 };
 
-// The kind's name in the log ("FILEOPEN", "FILESAVE", "FOLDER", "COLOUR", "FONT").
+// The kind's name in the log ("FILEOPEN", "FILESAVE", "FOLDER", "COLOUR", "FONT", "PRINT",
+// "PAGESETUP").
 CString CommonDialogKindName(CommonDialogKind kind);
 // An answer in the environment's text form, and back (an unreadable text is a Cancel). A path
 // answer is turned into the program's form: "\" becomes "/".
 CString FormatCommonDialogAnswer(const CommonDialogAnswer& answer);
 CommonDialogAnswer ParseCommonDialogAnswer(const CString& text);
 // True when the answer can end a dialog of that kind (Cancel fits every kind; one path a file or
-// folder dialog; several paths only a multiple-selection file dialog).
+// folder dialog or a print dialog; several paths only a multiple-selection file dialog; OK a print
+// or page setup dialog).
 bool AnswerFitsRequest(const CommonDialogAnswer& answer, const CommonDialogRequest& request);
 
 CommonDialogAnswer RunCommonDialog(const CommonDialogRequest& request);
@@ -91,6 +98,7 @@ public:
     void AnswerColour(COLORREF colour) { Answer(CommonDialogAnswer::Colour(colour)); }
     void AnswerFont(const LOGFONTW& font, COLORREF colour) { Answer(CommonDialogAnswer::Font(font, colour)); }
     void AnswerCancel() { Answer(CommonDialogAnswer::Cancel()); }
+    void AnswerOk() { Answer(CommonDialogAnswer::Ok()); }
 
 private:
     friend CommonDialogAnswer RunCommonDialog(const CommonDialogRequest& request);

@@ -6,6 +6,7 @@
 #include "CFontDialog.h"
 #include "CWnd.h"
 #include "FileFilter.h"
+#include "PrintBackend.h"
 
 #include "platform/core/PathRules.h"
 #include "platform/core/SystemLanguage.h"
@@ -295,6 +296,12 @@ CommonDialogWindow::CommonDialogWindow(const CommonDialogRequest& request) : m_r
         m_dialog.reset(MakeFontDialog(request, german));
         m_shownFont = m_dialog->findChild<QFontDialog*>(QStringLiteral("fontChooser"))->currentFont();
         break;
+    case CommonDialogKind::Print:
+    case CommonDialogKind::PageSetup:
+        // The toolkit's own dialogs on the program's printer; none without the print module.
+        if (PrintBackend* backend = LoadPrintBackend())
+            m_dialog.reset(backend->MakeDialog(request.kind == CommonDialogKind::PageSetup, nullptr));
+        break;
     }
 }
 
@@ -307,7 +314,7 @@ CommonDialogWindow::~CommonDialogWindow()
 
 CommonDialogAnswer CommonDialogWindow::Exec()
 {
-    if (m_dialog->exec() != QDialog::Accepted)
+    if (!m_dialog || m_dialog->exec() != QDialog::Accepted)
         return CommonDialogAnswer::Cancel();
     return Result();
 }
@@ -346,6 +353,9 @@ CommonDialogAnswer CommonDialogWindow::Result() const
             colour = colours->currentData().value<COLORREF>();
         return CommonDialogAnswer::Font(font, colour);
     }
+    case CommonDialogKind::Print:
+    case CommonDialogKind::PageSetup:
+        return CommonDialogAnswer::Ok();
     }
     return CommonDialogAnswer::Cancel();
 }

@@ -11,6 +11,7 @@ namespace {
 
 const char* const kCommandProperty = "zumoCommand";
 const char* const kConnectedProperty = "zumoCommandConnected";
+const char* const kOwnerProperty = "zumoCommandOwner";
 
 } // namespace
 
@@ -38,6 +39,18 @@ void ConnectCommandAction(QAction* action, CWnd* frame)
         if (CWnd* target = CWnd::FromHandle(hwnd))
             target->SendMessage(WM_COMMAND, id, 0);
     });
+}
+
+void SetCommandOwner(QAction* action, CWnd* owner)
+{
+    action->setProperty(kOwnerProperty,
+                        QVariant::fromValue(reinterpret_cast<quintptr>(owner ? owner->m_hWnd : nullptr)));
+}
+
+CWnd* OwnerOfCommandAction(const QAction* action)
+{
+    const QVariant v = action ? action->property(kOwnerProperty) : QVariant();
+    return v.isValid() ? CWnd::FromHandle(reinterpret_cast<HWND>(v.value<quintptr>())) : nullptr;
 }
 
 void ApplyCommandUI(QAction* action, const CCmdUI& ui)

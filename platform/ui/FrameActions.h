@@ -19,5 +19,9 @@ UINT CommandOfAction(const QAction* action);
 // Once per action: triggering it sends WM_COMMAND (id, code 0) to the frame.
 void ConnectCommandAction(QAction* action, CWnd* frame);
 void ApplyCommandUI(QAction* action, const CCmdUI& ui);
+// The window whose update handlers decide the action's state in place of the frame's (a pane's own
+// toolbar); OwnerOfCommandAction gives it, null when none is set or it is gone.
+void SetCommandOwner(QAction* action, CWnd* owner);
+CWnd* OwnerOfCommandAction(const QAction* action);
 
 } // namespace zumo

@@ -18,6 +18,7 @@ constexpr UINT WM_PAINT = 0x000F;
 constexpr UINT WM_CLOSE = 0x0010;
 constexpr UINT WM_ERASEBKGND = 0x0014;
 constexpr UINT WM_SHOWWINDOW = 0x0018;
+constexpr UINT WM_COPYDATA = 0x004A; // wParam: the sender's window, lParam: a const COPYDATASTRUCT*
 constexpr UINT WM_NOTIFY = 0x004E;
 constexpr UINT WM_KEYDOWN = 0x0100;
 constexpr UINT WM_KEYUP = 0x0101;
@@ -100,6 +101,14 @@ struct NMHDR {
     UINT code = 0;
 };
 using LPNMHDR = NMHDR*;
+
+// The data block of WM_COPYDATA: a number and cbData bytes, valid only while the message is handled.
+struct COPYDATASTRUCT {
+    UINT_PTR dwData = 0;
+    DWORD cbData = 0;
+    const void* lpData = nullptr;
+};
+using PCOPYDATASTRUCT = COPYDATASTRUCT*;
 
 // A message as PreTranslateMessage sees it.
 struct MSG {

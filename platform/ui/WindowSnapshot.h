@@ -9,7 +9,8 @@ class CWnd;
 namespace zumo {
 
 // Writes the window's client area as shown into a PNG file whose text "Title" holds the window's
-// title. False when the window has no widget or the file cannot be written.
+// title, complete when it appears under its name. False when the window has no widget or the file
+// cannot be written.
 bool SaveWindowSnapshot(const CWnd& wnd, const CString& path);
 
 } // namespace zumo

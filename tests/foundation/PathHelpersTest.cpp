@@ -130,8 +130,19 @@ TEST(PathHelpers, FindFolderInTextOnlyAtWholePathParts)
         {"c:\\p\\a", "C:\\P", -1}, // case-sensitive
         {"\"C:\\P\";x", "C:\\P", 1},
     };
-    for (const Case& c : cases)
+    for (const Case& c : cases) {
         EXPECT_EQ(FindFolderInText(c.text, c.folder), c.at) << c.text << " / " << c.folder;
+        // A borrowed text ends where its view ends, whatever follows it in memory.
+        const QString text = QString::fromLatin1(c.text);
+        const QString longer = text + QStringLiteral("x/y;z");
+        EXPECT_EQ(FindFolderInText(QStringView(longer).first(text.size()), QString::fromLatin1(c.folder)), c.at)
+            << c.text << " / " << c.folder;
+    }
+    const QString command = QStringLiteral("C:\\P\\run.exe /q|more");
+    EXPECT_EQ(FindPathEnd(QStringView(command), 0), 12); // a blank before a switch
+    EXPECT_EQ(FindPathEnd(QStringView(command).first(13), 0), 13);
+    EXPECT_EQ(FindPathEnd(QStringView(command), 13), 15);
+    EXPECT_EQ(FindPathEnd(QStringView(command).first(14), 13), 14);
 }
 
 TEST(PathHelpers, MakeValidFileNameReplacesReservedCharacters)

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace {
 
 // ¶ is the record separator, ¦ the separator of a nested record.
@@ -44,6 +46,11 @@ TEST(Record, KeysGivenAsTextWriteTheSameEntriesAsLiteralKeys)
     EXPECT_EQ(fromLiterals, CString("A=1¶TEXT=ä=x¶TEXT=-2147483648¶TEXT=1¶TEXT=(-2147483648,0,2147483647,-5)¶"
                                     "TEXT=(0,7,255)¶TEXT¶"));
     EXPECT_EQ(fromTexts, fromLiterals);
+    // A literal key longer than the room kept for short ones writes the same entry.
+    const std::string longKey(200, 'K');
+    CString longFromLiteral;
+    AddRecordRect(longFromLiteral, longKey.c_str(), rect);
+    EXPECT_EQ(longFromLiteral, CString(longKey.c_str()) + "=(-2147483648,0,2147483647,-5)¶");
 
     for (const int value : {0, 9, -1, 10, 2147483647, -2147483647 - 1}) {
         CString appended("x");

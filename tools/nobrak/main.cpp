@@ -1,6 +1,9 @@
-#include "platform/ui/AppHost.h"
+#include "tools/nobrak/CNobrakApp.h"
+
+// The program's application object.
+static CNobrakApp theApp;
 
 int main(int argc, char** argv)
 {
-    return zumo::RunPlaceholderProgram(argc, argv);
+    return AfxWinMain(argc, argv);
 }

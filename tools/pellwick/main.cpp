@@ -1,6 +1,9 @@
-#include "platform/ui/AppHost.h"
+#include "tools/pellwick/CPellwickApp.h"
+
+// The program's application object.
+static CPellwickApp theApp;
 
 int main(int argc, char** argv)
 {
-    return zumo::RunPlaceholderProgram(argc, argv);
+    return AfxWinMain(argc, argv);
 }

@@ -1,6 +1,9 @@
-#include "platform/ui/AppHost.h"
+#include "tools/yalmer/CYalmerApp.h"
+
+// The program's application object.
+static CYalmerApp theApp;
 
 int main(int argc, char** argv)
 {
-    return zumo::RunPlaceholderProgram(argc, argv);
+    return AfxWinMain(argc, argv);
 }

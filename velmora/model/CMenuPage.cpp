@@ -19,6 +19,7 @@
 #include <bit>
 #include <memory>
 #include <string_view>
+#include <vector>
 
 #ifdef __SSE2__
 #include <emmintrin.h>
@@ -113,14 +114,30 @@ InnerKeys FindInnerKeys(QStringView line)
 {
     InnerKeys found;
     for (qsizetype eq = FindUnit(line, u'=', 0); eq >= 0; eq = FindUnit(line, u'=', eq + 1)) {
-        if (found.func < 0 && EndsAt(line, eq, "FUNC"))
-            found.func = eq - 4;
-        if (found.color < 0 && eq + 1 < line.size() && line.at(eq + 1) == u'(' && EndsAt(line, eq, "COLOR"))
-            found.color = eq - 5;
-        if (found.enable < 0 && EndsAt(line, eq, "ENABLE"))
-            found.enable = eq - 6;
-        found.access = found.access || EndsAt(line, eq, "LICENSE_EN") || EndsAt(line, eq, "LICENSEFILE") ||
-                       EndsAt(line, eq, "PASSWORD_EN") || EndsAt(line, eq, "PASSWORD");
+        // Only the keys ending in the letter before the "=" can end there.
+        switch (eq > 0 ? line.at(eq - 1).unicode() : 0) {
+        case u'C':
+            if (found.func < 0 && EndsAt(line, eq, "FUNC"))
+                found.func = eq - 4;
+            break;
+        case u'R':
+            if (found.color < 0 && eq + 1 < line.size() && line.at(eq + 1) == u'(' && EndsAt(line, eq, "COLOR"))
+                found.color = eq - 5;
+            break;
+        case u'E':
+            if (found.enable < 0 && EndsAt(line, eq, "ENABLE"))
+                found.enable = eq - 6;
+            found.access = found.access || EndsAt(line, eq, "LICENSEFILE");
+            break;
+        case u'N':
+            found.access = found.access || EndsAt(line, eq, "LICENSE_EN") || EndsAt(line, eq, "PASSWORD_EN");
+            break;
+        case u'D':
+            found.access = found.access || EndsAt(line, eq, "PASSWORD");
+            break;
+        default:
+            break;
+        }
     }
     return found;
 }
@@ -391,7 +408,9 @@ bool CMenuPage::Save()
 
     CString checksum;
     QByteArray bytes;
-    if (m_Profile.ReadFileBytes(bytes) && PageBytesChecksum(checksum, bytes))
+    const bool summed = m_Profile.ReadFileBytes(bytes) && PageBytesChecksum(checksum, bytes);
+    bytes.clear(); // the save's own bytes: let go before the next write, which patches them in place
+    if (summed)
         ok = m_Profile.WriteString("MENU", "OPTION1", checksum) && ok;
     return ok && m_Profile.EndSave();
 }
@@ -443,15 +462,18 @@ bool CMenuPage::Load(const CString& path, const CString& projectFolder, CFileArc
     if (m_bSplashEnable && m_strSplashImageFile.IsEmpty())
         m_bSplashEnable = false;
 
+    // Every submenu key, read in one look-up.
+    std::vector<QString> submenuKeys;
+    submenuKeys.reserve(kMaxSubmenus);
+    for (int i = 0; i < kMaxSubmenus; ++i)
+        submenuKeys.push_back(QString::asprintf("SUBMENU-%03d", i));
+    const std::vector<QStringView> keyViews(submenuKeys.begin(), submenuKeys.end());
+    std::vector<CString> names;
+    m_Profile.ReadValues("SUBMENUS", keyViews, names);
     m_strSubmenuList.Empty();
-    for (int i = 0; i < kMaxSubmenus; ++i) {
-        CString key;
-        key.Format("SUBMENU-%03d", i);
-        CString name;
-        m_Profile.GetString("SUBMENUS", key, name, CString());
+    for (const CString& name : names)
         if (!name.IsEmpty())
             m_strSubmenuList += name + "|";
-    }
 
     if (m_bFromArchive) {
         m_bChecksumOk = true;

@@ -20,7 +20,9 @@
 #include "platform/ui/WinMessages.h"
 
 #include <algorithm>
+#include <cstring>
 #include <iterator>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -56,10 +58,12 @@ CString SectionName(const char* prefix, int number)
 {
     if (number < 0 || number > 999)
         return CString::Formatted("%s%03d", prefix, number);
-    CString name(prefix);
-    name += static_cast<WCHAR>(u'0' + number / 100);
-    name += static_cast<WCHAR>(u'0' + number / 10 % 10);
-    name += static_cast<WCHAR>(u'0' + number % 10);
+    const char digits[] = {static_cast<char>('0' + number / 100), static_cast<char>('0' + number / 10 % 10),
+                           static_cast<char>('0' + number % 10)};
+    CString name;
+    name.Preallocate(static_cast<int>(std::strlen(prefix)) + 3);
+    name.AppendLatin1(prefix);
+    name.AppendLatin1(std::string_view(digits, 3));
     return name;
 }
 
@@ -760,21 +764,25 @@ template <class Create>
 void CObjManager::LoadNumbered(CProfile& profile, const char* prefix, const CString& keyList, const char* presenceKey,
                                bool objectMarksPresence, Create create)
 {
-    const CString presence(presenceKey);
-    const CString objectKey("OBJECT");
-    const CString none;
+    // The key that marks a saved object, OBJECT, then the record's keys: from a file in one look-up;
+    // in memory, where every section number is asked, the record only for a saved object.
+    const QString presence = QString::fromLatin1(presenceKey);
+    std::vector<QStringView> keys{presence, u"OBJECT"};
+    const bool oneLookUp = !profile.IsMemoryMode();
+    if (oneLookUp)
+        CProfile::AppendKeysOf(keyList, keys);
+    std::vector<CString> values;
     for (int number : NumberedSections(profile, prefix)) {
         const CString section = SectionName(prefix, number);
-        CString value;
-        profile.GetString(section, presence, value, none);
+        profile.ReadValues(section, keys, values);
         // An image without a picture and a text area without a text are still saved objects.
-        if (value.IsEmpty() && objectMarksPresence)
-            profile.GetString(section, objectKey, value, none);
-        if (value.IsEmpty())
+        if (values[0].IsEmpty() && !(objectMarksPresence && !values[1].IsEmpty()))
             continue;
         CString record;
-        if (!keyList.IsEmpty())
+        if (!oneLookUp)
             profile.ReadSection(section, keyList, record);
+        for (std::size_t i = 2; i < keys.size(); ++i)
+            AddRecordString(record, CString(keys[i].toString()), values[i]);
         create(section, record);
     }
 }
@@ -840,12 +848,21 @@ void CObjManager::LoadTooltip(CProfile& profile)
 
 void CObjManager::ReadButtonSection(CProfile& profile, const CString& section)
 {
-    CString keys;
-    CUIButton::GetKeyList(keys);
+    // The button's keys, its LINK and its LISTBOX, read in one look-up.
+    CString keyList;
+    CUIButton::GetKeyList(keyList);
+    std::vector<QStringView> keys;
+    CProfile::AppendKeysOf(keyList, keys);
+    const std::size_t linkAt = keys.size();
+    keys.push_back(u"LINK");
+    keys.push_back(u"LISTBOX");
+    std::vector<CString> values;
+    profile.ReadValues(section, keys, values);
     CString record;
-    profile.ReadSection(section, keys, record);
-    CString link;
-    profile.GetLink(section, link);
+    for (std::size_t i = 0; i < linkAt; ++i)
+        AddRecordString(record, CString(keys[i].toString()), values[i]);
+    CString link = values[linkAt];
+    CProfile::CutLinkComment(link);
     ReplaceChar(link, NESTED_RECORD_SEPARATOR, RECORD_SEPARATOR);
     record += link;
     CUIButton* button = CreateButton(record);
@@ -860,11 +877,8 @@ void CObjManager::ReadButtonSection(CProfile& profile, const CString& section)
         }
     }
     if (button->HasListbox()) {
-        if (CUIListbox* listbox = NewListbox()) {
-            CString listRecord;
-            profile.GetString(section, "LISTBOX", listRecord, CString());
-            AttachListbox(button, listbox, FromPlaceholderPath(listRecord));
-        }
+        if (CUIListbox* listbox = NewListbox())
+            AttachListbox(button, listbox, FromPlaceholderPath(values[linkAt + 1]));
     }
 }
 

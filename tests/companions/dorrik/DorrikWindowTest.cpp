@@ -368,7 +368,7 @@ TEST_F(DorrikWindow, WithoutArchiveTheFileManagerIsRefusedButHelpAndCapacityWork
     ASSERT_EQ(launches.Records().size(), 1u);
     EXPECT_EQ(launches.Records()[0].verb, CString("open"));
     EXPECT_TRUE(launches.Records()[0].file.toQString().endsWith("Ostrel.exe"));
-    EXPECT_EQ(launches.Records()[0].parameters, CString("Public\\archive.htm"));
+    EXPECT_EQ(launches.Records()[0].parameters, CString("Help.qbvf?Public/archive.htm"));
 
     m_dialogs.Script(IDD_CAPACITY).Press(IDCANCEL);
     Command(ID_CAPACITY);

@@ -11,9 +11,12 @@
 #include "platform/ui/CFrameWnd.h"
 #include "platform/ui/CSingleDocTemplate.h"
 #include "platform/ui/CommandIds.h"
+#include "platform/ui/CommonDialogInterceptor.h"
 #include "platform/ui/DropFiles.h"
 #include "platform/ui/PopupMenuInterceptor.h"
+#include "platform/ui/Printing.h"
 
+#include "support/ScopedEnv.h"
 #include "support/TempFolderFixture.h"
 #include "support/TestSupport.h"
 
@@ -220,6 +223,33 @@ TEST_F(GaskelViewer, DroppingThreeFilesOpensOnlyTheFirst)
     drop = zumo::detail::MakeFileDrop({longName}, POINT{1, 1});
     View()->SendMessage(WM_DROPFILES, reinterpret_cast<WPARAM>(drop), 0);
     EXPECT_TRUE(theApp.PendingPath().IsEmpty());
+}
+
+// Print, Print Direct and Print Preview write the shown document's pages (here through the PDF seam);
+// Print asks the print dialog first, Print Setup the page setup dialog.
+TEST_F(GaskelViewer, ThePrintCommandsPrintTheShownDocument)
+{
+    Write("Manual.rtf", "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 Hello printed world\\par}");
+    ASSERT_NE(Open("Manual.rtf"), nullptr);
+    {
+        zumo::test::ScopedEnv printTo(zumo::kPrintToVariable, Q("out.pdf"));
+        for (UINT command : {gaskel::ID_FILE_PRINT, gaskel::ID_FILE_PRINT_DIRECT, gaskel::ID_FILE_PRINT_PREVIEW}) {
+            SCOPED_TRACE(command);
+            QFile::remove(Q("out.pdf"));
+            theApp.m_pMainWnd->SendMessage(WM_COMMAND, command, 0);
+            EXPECT_TRUE(Read("out.pdf").startsWith("%PDF-"));
+        }
+    }
+    zumo::CommonDialogInterceptor dialogs;
+    dialogs.AnswerPath(P("chosen.pdf"));
+    theApp.m_pMainWnd->SendMessage(WM_COMMAND, gaskel::ID_FILE_PRINT, 0);
+    dialogs.AnswerOk();
+    theApp.m_pMainWnd->SendMessage(WM_COMMAND, ID_FILE_PRINT_SETUP, 0);
+    ASSERT_EQ(dialogs.Count(), 2);
+    EXPECT_EQ(dialogs.Calls()[0].request.kind, zumo::CommonDialogKind::Print);
+    EXPECT_EQ(dialogs.Calls()[0].request.caption, "Manual.rtf");
+    EXPECT_EQ(dialogs.Calls()[1].request.kind, zumo::CommonDialogKind::PageSetup);
+    EXPECT_TRUE(Read("chosen.pdf").startsWith("%PDF-"));
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "ContainerWriter.h"
+#include "support/HelpContainerWriter.h"
 
 #include "ostrel/CFileManager.h"
 

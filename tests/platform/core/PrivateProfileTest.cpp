@@ -406,6 +406,57 @@ TEST_F(PrivateProfileTest, SaveScopeWritesTheWholeFileOnceAtCommit)
     EXPECT_EQ(test::ReadAll(Q("scoped.ini")), Utf16File(u"ENCODING=UNICODE\r\n[C]\r\nz=3\r\n"));
 }
 
+// A save that reads its own bytes and writes on keeps them in step: what it reads next and what it
+// commits are the bytes of the same save made without reading, whatever the writes change.
+TEST_F(PrivateProfileTest, BytesReadDuringASaveFollowItsLaterWrites)
+{
+    const std::vector<std::pair<const char*, std::function<void(const CString&)>>> writes = {
+        {"a value replaced in the middle", [](const CString& f) { WritePrivateProfileStringW("A", "x", "longer", f); }},
+        {"a key added to a section in the middle",
+         [](const CString& f) { WritePrivateProfileStringW("a", "new", "1", f); }},
+        {"a key added to the last section", [](const CString& f) { WritePrivateProfileStringW("B", "k", "2", f); }},
+        {"a new section", [](const CString& f) { WritePrivateProfileStringW("C", "k", "3", f); }},
+        {"a key deleted", [](const CString& f) { WritePrivateProfileStringW("A", "y", nullptr, f); }},
+        {"a value with a line break", [](const CString& f) { WritePrivateProfileStringW("A", "x", "1\n[Z]", f); }},
+        {"two changes in a row",
+         [](const CString& f) {
+             WritePrivateProfileStringW("A", "x", "", f);
+             WritePrivateProfileStringW("A", "w", u"\u00E9", f);
+         }},
+    };
+    const std::pair<const char*, QByteArray> files[] = {
+        {"UTF-16", Utf16File(u"ENCODING=UNICODE\r\n[A]\r\nx=1\r\ny=2\r\n\r\n[B]\r\nz=3")},
+        {"UTF-8 with a byte that is not UTF-8", QByteArray("\xEF\xBB\xBF[A]\r\nx=caf\xE9\r\ny=2\n[B]\r\nz=3\r\n")},
+        {"ANSI", QByteArray("[A]\rx=1\r\ny=2\r\n[B]\r\nz=3\r\n")},
+    };
+    for (const auto& [fileName, start] : files) {
+        for (const auto& [writeName, write] : writes) {
+            const std::string name = std::string(fileName) + ", " + writeName;
+            for (const char* file : {"read.ini", "once.ini", "twice.ini"})
+                test::WriteAll(Q(file), start);
+            profile::ClearCache();
+            QByteArray bytes;
+            {
+                profile::SaveScope read(P("read.ini")), once(P("once.ini")), twice(P("twice.ini"));
+                ASSERT_TRUE(read.Bytes(bytes)) << name;
+                EXPECT_EQ(bytes, start) << name;
+                bytes.clear();
+                for (const char* file : {"read.ini", "once.ini", "twice.ini"})
+                    write(P(file));
+                ASSERT_TRUE(read.Bytes(bytes)) << name;
+                // Once more: the same bytes again, or a further change.
+                write(P("read.ini"));
+                write(P("twice.ini"));
+                EXPECT_TRUE(read.Commit()) << name;
+                EXPECT_TRUE(once.Commit()) << name;
+                EXPECT_TRUE(twice.Commit()) << name;
+            }
+            EXPECT_EQ(bytes, test::ReadAll(Q("once.ini"))) << name;
+            EXPECT_EQ(test::ReadAll(Q("read.ini")), test::ReadAll(Q("twice.ini"))) << name;
+        }
+    }
+}
+
 // Every file operation of a single write fails in turn: the file stays as it was.
 TEST_F(PrivateProfileTest, AWriteThatFailsLeavesTheFileAsItWas)
 {

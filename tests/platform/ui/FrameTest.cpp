@@ -2,9 +2,12 @@
 
 #include "platform/core/MessageBox.h"
 #include "platform/core/Registry.h"
+#include "platform/ui/CDockablePane.h"
 #include "platform/ui/CMenu.h"
 #include "platform/ui/DialogScript.h"
 #include "platform/ui/PopupMenuInterceptor.h"
+#include "platform/ui/StringTable.h"
+#include "platform/ui/ToolBarResource.h"
 #include "platform/ui/VirtualKeys.h"
 #include "platform/ui/WindowsManagerDialog.h"
 
@@ -594,3 +597,59 @@ TEST(CWinAppTest, ProfileValuesGoToTheRegistryStoreOfTheApplication)
     EXPECT_EQ(app.GetProfileInt(u"Settings", u"Missing", 7), 7u);
     EXPECT_TRUE(zumo::registry::TheAppProfile().GetFilePath().toQString().endsWith("ProfileTestApp.ini"));
 }
+
+namespace {
+
+constexpr UINT kPaneToolBar = 7310;
+constexpr UINT kPaneCommand = 40031;
+
+class CommandPane : public CDockablePane {
+public:
+    CommandPane()
+    {
+        AddCommandHandler(kPaneCommand, [this] { ++m_commands; });
+    }
+    int m_commands = 0;
+};
+
+TEST_F(FrameTest, AToolbarInsideAPaneSendsItsCommandsToItsOwnerWhoseHandlersEnableThem)
+{
+    zumo::ToolBarResource description;
+    description.id = kPaneToolBar;
+    description.buttonSize = CSize(16, 16);
+    description.commands = {kPaneCommand, kUnhandledCommand};
+    description.pictures = QImage(32, 16, QImage::Format_ARGB32);
+    description.pictures.fill(Qt::green);
+    zumo::ToolBarResource::Register(description);
+    for (WORD language : {LANG_GERMAN, LANG_ENGLISH})
+        zumo::StringTable::Add(language, kPaneCommand, u"Show the page\nShow");
+
+    CommandPane pane;
+    ASSERT_TRUE(pane.Create(u"Pane", m_frame, CRect(0, 0, 200, 200), TRUE, 7311, WS_CHILD | WS_VISIBLE | CBRS_LEFT));
+    CWnd inside;
+    ASSERT_TRUE(inside.Create(CString(), CString(), WS_CHILD | WS_VISIBLE, CRect(0, 0, 200, 200), &pane, 1));
+    pane.SetContent(&inside);
+    CMFCToolBar bar;
+    ASSERT_TRUE(bar.CreateEx(&inside, 0, WS_CHILD | WS_VISIBLE, CRect(1, 1, 1, 1), kPaneToolBar));
+    ASSERT_TRUE(bar.LoadToolBar(kPaneToolBar));
+    bar.SetOwner(&pane);
+    bar.SetRouteCommandsViaFrame(FALSE);
+    EXPECT_EQ(bar.ToolBarWidget()->parentWidget(), inside.GetWidget()); // not one of the frame's bars
+    EXPECT_GT(bar.CalcFixedLayout(FALSE, TRUE).cy, 0);
+
+    m_frame->UpdateCommandUIs();
+    QAction* handled = FindCommand(bar.ToolBarWidget()->actions(), kPaneCommand);
+    QAction* unhandled = FindCommand(bar.ToolBarWidget()->actions(), kUnhandledCommand);
+    ASSERT_TRUE(handled && unhandled);
+    EXPECT_TRUE(handled->isEnabled());
+    EXPECT_FALSE(unhandled->isEnabled());
+    EXPECT_EQ(handled->text(), QStringLiteral("Show"));
+
+    g_log.clear();
+    handled->trigger();
+    EXPECT_EQ(pane.m_commands, 1);
+    EXPECT_TRUE(g_log.empty()); // nothing reached the frame's route
+    pane.DestroyWindow();
+}
+
+} // namespace

@@ -1,0 +1,3 @@
+#include "tools/pellwick/CPellwickDoc.h"
+
+IMPLEMENT_DYNCREATE(CPellwickDoc, CDocument)
