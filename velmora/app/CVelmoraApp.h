@@ -113,6 +113,8 @@ public:
     // Deployment commands (DeployCommands.cpp).
     void OnCompileProjectCommand();
     void OnLoadExample();
+    // The notice, then the web export of the open project when it ends with OK.
+    void OnCreateWebMenu();
 
     // The page file new submenu pages are copied from; empty without a template.
     CString m_strSubmenuTemplatePath;

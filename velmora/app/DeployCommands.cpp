@@ -8,6 +8,7 @@
 
 #include "velmora/deploy/CDorrikInfoDlg.h"
 #include "velmora/deploy/CResCompiler_ReadyDlg.h"
+#include "velmora/deploy/CWebConverter.h"
 #include "velmora/deploy/CompileProjectCommand.h"
 #include "velmora/deploy/CopyJobs.h"
 #include "velmora/deploy/ResourceCompile.h"
@@ -15,6 +16,7 @@
 #include "velmora/dialogs/CExampleDlg.h"
 #include "velmora/dialogs/CProjectNewDlg.h"
 #include "velmora/dialogs/CUsbCopyDialogs.h"
+#include "velmora/dialogs/CWebProjectMsg1_Dlg.h"
 
 #include <memory>
 
@@ -45,10 +47,20 @@ void CVelmoraApp::AddDeployCommands()
     });
     AddCommandHandler(ID_PROJECT_EXAMPLE, [this] { OnLoadExample(); });
     AddCommandHandler(ID_PROJECT_COMPILE, [this] { OnCompileProjectCommand(); });
+    AddCommandHandler(ID_PROJECT_WEB_MENU, [this] { OnCreateWebMenu(); });
     AddCommandHandler(ID_ADDON_ARCHIVE_TOOL, [this] {
         CDorrikInfoDlg dialog(m_pMainWnd);
         dialog.DoModal();
     });
+}
+
+void CVelmoraApp::OnCreateWebMenu()
+{
+    // One converter per command, made before the notice and gone when the command ends.
+    const auto converter = std::make_unique<CWebConverter>();
+    CWebProjectMsg1_Dlg notice(m_pMainWnd);
+    if (notice.DoModal() == IDOK)
+        converter->ConvertToWeb(&m_state.m_project);
 }
 
 void CVelmoraApp::OnCompileProjectCommand()

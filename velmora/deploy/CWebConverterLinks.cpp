@@ -30,10 +30,11 @@ CString AddressFileName(const CString& address)
     return name;
 }
 
-CString TitleOf(const CString& fileName)
+CString TitleOf(const CString& path)
 {
-    const int dot = fileName.ReverseFind('.');
-    return dot < 0 ? fileName : fileName.Left(dot);
+    CString title;
+    GetFileTitlePart(path, title);
+    return title;
 }
 
 CString TargetAttributes(const CString& href, const CString& target)
@@ -59,9 +60,7 @@ void CWebConverter::BuildHref(CUIButton* button, CString& fragment)
         if (lower == "start.menu") {
             pageFile = "index.htm";
         } else {
-            CString name;
-            GetFileNamePart(lower, name);
-            pageFile = TitleOf(name) + ".htm";
+            pageFile = TitleOf(lower) + ".htm";
         }
         attributes = TargetAttributes(HtmlAttribute(pageFile), CString("_self"));
         ClassifyLinkedFile(pageFile);

@@ -31,7 +31,7 @@ TEST_F(WebTemplatesTest, MissingTemplatesAreAllRestoredFromTheShippedArchive)
 {
     CWebConverter converter;
     ASSERT_TRUE(converter.EnsureWebTemplates());
-    EXPECT_EQ(QString(converter.m_strTemplateFolder.toQString()).replace('\\', '/'), TemplateFolder());
+    EXPECT_EQ(Slashed(converter.m_strTemplateFolder), TemplateFolder());
     for (const char* name : kAllTemplates)
         EXPECT_TRUE(QFile::exists(TemplatePath(name))) << name;
 

@@ -40,6 +40,20 @@ protected:
     }
     // A path below the project's web server folder.
     QString W(const QString& relative) const { return Q("projects/Demo/WEB/WEBSERVER/" + relative); }
+    // The start page of a new menu document of the project, registered as the application's start page.
+    CMenuPage* MakeStartPage(const char* title)
+    {
+        CMenuDoc& doc = m_state.m_menuDoc;
+        doc.SetProject("ZUMO-Vandora-V1", "021500", "ENGLISH", "RESOURCE");
+        doc.m_pProject = &m_state.m_project;
+        if (!doc.CreateStartPage(m_state.GetRootFolder()))
+            return nullptr;
+        m_state.m_pMainPage = doc.GetMainPage();
+        m_state.m_pMainPage->m_strTitle = title;
+        return m_state.m_pMainPage;
+    }
+    // A path of the program's with "/" between its parts.
+    static QString Slashed(const CString& path) { return QString(path.toQString()).replace('\\', '/'); }
     // A path below the project's root folder.
     QString R(const QString& relative) const { return Q("projects/Demo/ROOT/" + relative); }
 
