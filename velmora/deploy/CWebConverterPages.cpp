@@ -4,6 +4,7 @@
 #include "CWebConverter.h"
 
 #include "PageObjectWalk.h"
+#include "WebText.h"
 
 #include "velmora/shell/CAppState.h"
 #include "velmora/shell/LinkPlaceholders.h"
@@ -115,9 +116,11 @@ void CWebConverter::WriteMenuPage(CMenuPage* page, CObjManager* objects)
     ReplaceFirst(client, CString("_BGIMAGE_"), background);
     InsertStyleRules(text, client);
 
+    // The title is the author's plain text, shown as text as on the side pages.
+    const CString title = HtmlText(m_strMenuTitle);
     ReplaceFirst(text, CString("<!--_TITLEBAR_-->"),
-                 frameless ? CString() : CString::Formatted("<div class=\"titlebar\">\n%s\n</div>\n", m_strMenuTitle));
-    ReplaceFirst(text, CString("_TITLE_"), m_strMenuTitle);
+                 frameless ? CString() : CString::Formatted("<div class=\"titlebar\">\n%s\n</div>\n", title));
+    ReplaceFirst(text, CString("_TITLE_"), title);
 
     WriteImages(objects, text);
     WriteGroupBoxes(objects, text);
@@ -230,7 +233,7 @@ bool CWebConverter::WriteEntryPage(CMenuPage* startPage)
                      CString("<meta http-equiv=\"refresh\" content=\"_TIME_; URL=_INDEX_\">"));
     InsertLanguageLine(text);
     InsertMetaTags(text);
-    ReplaceFirst(text, CString("_TITLE_"), m_strMenuTitle);
+    ReplaceFirst(text, CString("_TITLE_"), HtmlText(m_strMenuTitle));
     const CString splash =
         imageAddress.IsEmpty()
             ? CString("<div style=\"width:400px;height:300px;border:20px solid #ff0000;background-color#f8f8f8;\"><BR>"

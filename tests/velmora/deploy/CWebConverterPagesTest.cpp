@@ -295,6 +295,22 @@ TEST_F(WebPageWriterTest, EntryPageSettingsAndForwarding)
     }
 }
 
+// The menu title is the author's plain text: markup characters in it show as themselves on the menu
+// page and the entry page.
+TEST_F(WebPageWriterTest, MenuTitleIsWrittenAsText)
+{
+    m_converter.m_strMenuTitle = "Tom & Jerry <b>";
+    m_converter.WriteMenuPage(&m_page, &m_objects);
+    const QString menu = Page("web/menu/index.htm");
+    EXPECT_TRUE(menu.contains("<div class=\"titlebar\">\r\nTom &amp; Jerry &lt;b&gt;\r\n</div>")) << menu.toStdString();
+    EXPECT_TRUE(menu.contains("<title>Tom &amp; Jerry &lt;b&gt;</title>"));
+
+    WriteTemplate("splash.htm", SplashTemplate(Settings("FALSE", "")));
+    ASSERT_TRUE(m_converter.WriteEntryPage(&m_page));
+    const QString entry = Page("web/index.htm");
+    EXPECT_TRUE(entry.contains("<title>Tom &amp; Jerry &lt;b&gt;</title>")) << entry.toStdString();
+}
+
 TEST_F(WebPageWriterTest, EntryPagePictureMustBeGifOrJpg)
 {
     WriteTemplate("splash.htm", SplashTemplate(Settings("FALSE", "")));
