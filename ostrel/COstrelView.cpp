@@ -10,6 +10,7 @@
 #include "platform/ui/CMenu.h"
 #include "platform/ui/CWinApp.h"
 #include "platform/ui/CommandIds.h"
+#include "platform/ui/Printing.h"
 #include "platform/ui/StringTable.h"
 
 #include <chrono>
@@ -76,6 +77,15 @@ COstrelView::COstrelView()
             panes->SaveConfigurationDump();
     });
     AddCommandHandler(ID_PASSWORD_FAILED, [this] { OnPasswordFailed(); });
+    AddCommandHandler(ID_FILE_PRINT, [this] { zumo::PrintTextWindow(*this, PrintJobOfPage(), true); });
+    AddCommandHandler(ID_FILE_PRINT_PREVIEW, [this] { zumo::PreviewTextWindow(*this, PrintJobOfPage()); });
+}
+
+zumo::PrintJob COstrelView::PrintJobOfPage() const
+{
+    zumo::PrintJob job;
+    job.title = GetLocationName();
+    return job;
 }
 
 HelpViewPanes* COstrelView::Panes() const
