@@ -3,6 +3,8 @@
 #include "OstrelFileHelpers.h"
 
 #include "foundation/PathHelpers.h"
+#include "foundation/StringHelpers.h"
+#include "platform/core/CFile.h"
 #include "platform/core/FileSystem.h"
 #include "platform/core/MessageBox.h"
 #include "platform/ui/CDocument.h"
@@ -23,6 +25,25 @@ namespace {
 bool IsWebPage(const CString& page)
 {
     return page.Left(7) == "http://" || page.Left(8) == "https://";
+}
+
+// Test seam: with ZUMO_OSTREL_PAGE_LOG naming a file, every shown page is appended to it, one UTF-8
+// line each, so a test sees where messages from other programs took the viewer.
+void LogShownPage(const CString& page)
+{
+    CString log;
+    if (!GetEnvironmentVar(log, "ZUMO_OSTREL_PAGE_LOG") || log.IsEmpty())
+        return;
+    CFile file;
+    if (!file.Open(log, CFile::modeWrite | CFile::modeCreate | CFile::modeNoTruncate))
+        return;
+    const std::string line = page.toStdString() + "\n";
+    try {
+        file.SeekToEnd();
+        file.Write(line.data(), static_cast<UINT>(line.size()));
+    } catch (...) {
+        // A log that cannot be written changes nothing the viewer shows.
+    }
 }
 
 } // namespace
@@ -143,6 +164,7 @@ void COstrelView::OnDocumentComplete(const CString& url)
         const CString& folder = panes->GetHelpSettings().workingFolder;
         if (!IsWebPage(page) && !folder.IsEmpty())
             MakeRelativePath(page, folder);
+        LogShownPage(page);
         if (HelpTree* contents = panes->GetContentsTree()) {
             // A page shown at an anchor is the page: when no item names it with its "#" part, the one
             // without it is selected.
