@@ -184,6 +184,18 @@ struct RequestHeader {
 
 constexpr std::size_t kLongestRequest = sizeof(RequestHeader) + 4 * kLongestName + kLongestSentData;
 
+int MakeSender()
+{
+    const int sender = ::socket(AF_UNIX, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+    if (sender < 0)
+        return -1;
+    timeval timeout{kSendTimeoutSeconds, 0};
+    ::setsockopt(sender, SOL_SOCKET, SO_SNDTIMEO, &timeout, sizeof timeout);
+    return sender;
+}
+
+} // namespace
+
 std::vector<char> EncodeRequest(const BusRequest& request)
 {
     const QString className = request.query.className.toQString().left(kLongestName);
@@ -251,28 +263,16 @@ bool DecodeRequest(const char* bytes, std::size_t size, BusRequest& out)
     return true;
 }
 
-int MakeSender()
-{
-    const int sender = ::socket(AF_UNIX, SOCK_DGRAM | SOCK_CLOEXEC, 0);
-    if (sender < 0)
-        return -1;
-    timeval timeout{kSendTimeoutSeconds, 0};
-    ::setsockopt(sender, SOL_SOCKET, SO_SNDTIMEO, &timeout, sizeof timeout);
-    return sender;
-}
-
-// Sends the request to one member with the far end of a fresh answer channel and waits for the
-// answer; false when none comes within the time.
-bool Ask(const CString& member, const BusRequest& request, std::int64_t& answer, int timeoutMs)
+RequestOutcome SendRequestBytes(const CString& member, const std::vector<char>& bytes, std::int64_t& answer,
+                                int timeoutMs)
 {
     answer = 0;
     sockaddr_un address{};
     if (!MakeAddress(BusPath(member).Os(), address))
-        return false;
+        return RequestOutcome::NoAnswer;
     int channel[2];
     if (::socketpair(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0, channel) != 0)
-        return false;
-    const std::vector<char> bytes = EncodeRequest(request);
+        return RequestOutcome::NoAnswer;
     iovec io{const_cast<char*>(bytes.data()), bytes.size()};
     alignas(cmsghdr) char control[CMSG_SPACE(sizeof(int))] = {};
     msghdr header{};
@@ -296,7 +296,7 @@ bool Ask(const CString& member, const BusRequest& request, std::int64_t& answer,
         ::close(sender);
     }
     ::close(channel[1]); // the member holds the only other end now
-    bool answered = false;
+    RequestOutcome outcome = RequestOutcome::NoAnswer;
     if (sent == static_cast<ssize_t>(bytes.size())) {
         pollfd wait{channel[0], POLLIN, 0};
         int ready;
@@ -304,13 +304,23 @@ bool Ask(const CString& member, const BusRequest& request, std::int64_t& answer,
             ready = ::poll(&wait, 1, timeoutMs);
         } while (ready < 0 && errno == EINTR);
         std::int64_t value = 0;
-        if (ready > 0 && ::recv(channel[0], &value, sizeof value, MSG_DONTWAIT) == static_cast<ssize_t>(sizeof value)) {
+        const ssize_t got = ready > 0 ? ::recv(channel[0], &value, sizeof value, MSG_DONTWAIT) : -1;
+        if (got == static_cast<ssize_t>(sizeof value)) {
             answer = value;
-            answered = true;
+            outcome = RequestOutcome::Answered;
+        } else if (got == 0) {
+            outcome = RequestOutcome::Closed;
         }
     }
     ::close(channel[0]);
-    return answered;
+    return outcome;
+}
+
+namespace {
+
+bool Ask(const CString& member, const BusRequest& request, std::int64_t& answer, int timeoutMs)
+{
+    return SendRequestBytes(member, EncodeRequest(request), answer, timeoutMs) == RequestOutcome::Answered;
 }
 
 // Sends the datagram to every member of the folder; removes the stale ones.
@@ -333,7 +343,6 @@ int SendToMembers(int sender, const os::Path& folder, const std::vector<char>& b
     }
     return reached;
 }
-
 
 CString ChosenFolder(const CString& folder)
 {

@@ -75,6 +75,18 @@ struct BusRequest {
     pid_t senderPid = 0;
 };
 
+// The bytes of a request datagram and back. DecodeRequest takes only bytes whose size is exactly
+// what their header announces, within the limits; false for anything else.
+std::vector<char> EncodeRequest(const BusRequest& request);
+bool DecodeRequest(const char* bytes, std::size_t size, BusRequest& out);
+
+// Sends request bytes to the member socket with the far end of a fresh answer channel and waits up
+// to `timeoutMs`: Answered (with the answer), Closed (the member dropped the request) or NoAnswer
+// (not sent, or nothing in time).
+enum class RequestOutcome { Answered, Closed, NoAnswer };
+RequestOutcome SendRequestBytes(const CString& member, const std::vector<char>& bytes, std::int64_t& answer,
+                                int timeoutMs);
+
 // The answer channel of one request; copies share it. Answer sends the one answer (later calls do
 // nothing); when the last copy goes unanswered, the sender learns that no answer comes.
 class BusReply {

@@ -22,6 +22,7 @@
 //   zumo::bus::kLongestSentData, else nothing is sent), wParam null, and the sender gets its answer.
 //   It waits up to kSentMessageTimeoutMs (the receiver delivers in arrival order with broadcasts, also
 //   after its modal dialogs); no answer in time, or another message, gives 0.
+// Both are called on the user-interface thread.
 #pragma once
 
 #include "WinMessages.h"

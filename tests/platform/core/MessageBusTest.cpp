@@ -11,9 +11,13 @@
 #include <QFile>
 
 #include <cerrno>
+#include <cstring>
 #include <ctime>
 #include <fcntl.h>
+#include <poll.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 #include <vector>
 
@@ -210,6 +214,45 @@ TEST_F(MessageBusTest, RequestsOfAStrangerOrToASilentOrMissingMemberGetNoAnswer)
 
     const zumo::bus::MemberWindow gone{CString(Q("bus/0-0.sock")), 42};
     EXPECT_FALSE(zumo::bus::SendToMemberWindow(gone, 0x004A, 0, 0, 1, "x", 1, answer, 2000));
+}
+
+TEST_F(MessageBusTest, ARequestWhoseSizeDisagreesWithItsHeaderIsDroppedAndItsChannelClosed)
+{
+    BusAnswerer viewer;
+    zumo::bus::BusRequest request;
+    request.kind = zumo::bus::BusRequest::Kind::SendMessage;
+    request.window = 42;
+    request.message = 0x004A;
+    request.query.className = "CMainFrame";
+    request.data = {'a', 'b', 'c'};
+    const std::vector<char> bytes = zumo::bus::EncodeRequest(request);
+    zumo::bus::BusRequest decoded;
+    ASSERT_TRUE(zumo::bus::DecodeRequest(bytes.data(), bytes.size(), decoded));
+    EXPECT_EQ(decoded.data, request.data);
+    EXPECT_EQ(decoded.query.className, CString("CMainFrame"));
+    std::int64_t answer = 0;
+    using zumo::bus::RequestOutcome;
+    ASSERT_EQ(zumo::bus::SendRequestBytes(viewer.Bus().SocketPath(), bytes, answer, 2000), RequestOutcome::Answered);
+    EXPECT_EQ(answer, 3);
+
+    zumo::bus::BusRequest tooLong = request;
+    tooLong.data.assign(zumo::bus::kLongestSentData + 1, 'x');
+    std::vector<char> longer = bytes;
+    longer.push_back('x');
+    const struct {
+        const char* what;
+        std::vector<char> bytes;
+    } malformed[] = {{"one byte short", std::vector<char>(bytes.begin(), bytes.end() - 1)},
+                     {"one byte more", longer},
+                     {"the header cut", std::vector<char>(bytes.begin(), bytes.begin() + 20)},
+                     {"a block over the limit", zumo::bus::EncodeRequest(tooLong)}};
+    for (const auto& m : malformed) {
+        SCOPED_TRACE(m.what);
+        EXPECT_FALSE(zumo::bus::DecodeRequest(m.bytes.data(), m.bytes.size(), decoded));
+        EXPECT_EQ(zumo::bus::SendRequestBytes(viewer.Bus().SocketPath(), m.bytes, answer, 2000),
+                  RequestOutcome::Closed);
+    }
+    EXPECT_EQ(viewer.Requests().size(), 1u); // only the well-formed one reached the handler
 }
 
 } // namespace
