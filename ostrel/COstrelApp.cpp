@@ -16,6 +16,7 @@
 #include "platform/core/FixedPlaces.h"
 #include "platform/ui/CSingleDocTemplate.h"
 #include "platform/ui/CommandIds.h"
+#include "platform/ui/Printing.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/StringTable.h"
 #include "platform/ui/WindowSnapshot.h"
@@ -45,6 +46,7 @@ COstrelApp::COstrelApp(std::optional<std::vector<CString>> arguments)
 {
     OstrelMessage();
     AddCommandHandler(ID_APP_ABOUT, [this] { OnAppAbout(); });
+    AddCommandHandler(ID_FILE_PRINT_SETUP, [this] { zumo::PrintSetup(m_pMainWnd); });
     AddCommandHandler(ID_WRITE_SNAPSHOT, [this] { WriteSnapshot(); });
 }
 

@@ -3,6 +3,8 @@
 #include "OstrelFileHelpers.h"
 
 #include "foundation/PathHelpers.h"
+#include "foundation/StringHelpers.h"
+#include "platform/core/CFile.h"
 #include "platform/core/FileSystem.h"
 #include "platform/core/MessageBox.h"
 #include "platform/ui/CDocument.h"
@@ -10,6 +12,7 @@
 #include "platform/ui/CMenu.h"
 #include "platform/ui/CWinApp.h"
 #include "platform/ui/CommandIds.h"
+#include "platform/ui/Printing.h"
 #include "platform/ui/StringTable.h"
 
 #include <chrono>
@@ -22,6 +25,25 @@ namespace {
 bool IsWebPage(const CString& page)
 {
     return page.Left(7) == "http://" || page.Left(8) == "https://";
+}
+
+// Test seam: with ZUMO_OSTREL_PAGE_LOG naming a file, every shown page is appended to it, one UTF-8
+// line each, so a test sees where messages from other programs took the viewer.
+void LogShownPage(const CString& page)
+{
+    CString log;
+    if (!GetEnvironmentVar(log, "ZUMO_OSTREL_PAGE_LOG") || log.IsEmpty())
+        return;
+    CFile file;
+    if (!file.Open(log, CFile::modeWrite | CFile::modeCreate | CFile::modeNoTruncate))
+        return;
+    const std::string line = page.toStdString() + "\n";
+    try {
+        file.SeekToEnd();
+        file.Write(line.data(), static_cast<UINT>(line.size()));
+    } catch (...) {
+        // A log that cannot be written changes nothing the viewer shows.
+    }
 }
 
 } // namespace
@@ -76,6 +98,15 @@ COstrelView::COstrelView()
             panes->SaveConfigurationDump();
     });
     AddCommandHandler(ID_PASSWORD_FAILED, [this] { OnPasswordFailed(); });
+    AddCommandHandler(ID_FILE_PRINT, [this] { zumo::PrintTextWindow(*this, PrintJobOfPage(), true); });
+    AddCommandHandler(ID_FILE_PRINT_PREVIEW, [this] { zumo::PreviewTextWindow(*this, PrintJobOfPage()); });
+}
+
+zumo::PrintJob COstrelView::PrintJobOfPage() const
+{
+    zumo::PrintJob job;
+    job.title = GetLocationName();
+    return job;
 }
 
 HelpViewPanes* COstrelView::Panes() const
@@ -133,6 +164,7 @@ void COstrelView::OnDocumentComplete(const CString& url)
         const CString& folder = panes->GetHelpSettings().workingFolder;
         if (!IsWebPage(page) && !folder.IsEmpty())
             MakeRelativePath(page, folder);
+        LogShownPage(page);
         if (HelpTree* contents = panes->GetContentsTree()) {
             // A page shown at an anchor is the page: when no item names it with its "#" part, the one
             // without it is selected.

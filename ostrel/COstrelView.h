@@ -6,7 +6,8 @@
 // the title option to the search pane and navigates to the start page; it posts 314 and 316 (file
 // list, configuration dump) when requested, and 328 when the container is protected and its password
 // was not accepted. Command 328 shows string 174 and posts ID_APP_EXIT to the main window. Command
-// 32782 opens the page's find dialog; a right click shows the context menu 119.
+// 32782 opens the page's find dialog; a right click shows the context menu 119. Print (57607) prints
+// the shown page after the print dialog, Print Preview (57609) shows its pages (platform/ui/Printing.h).
 // Page names are web addresses ("http://", "https://", navigated unchanged) or paths relative to the
 // working folder. Show commands do nothing while the initial update runs, without a selected item or
 // without a working folder.
@@ -15,6 +16,7 @@
 #include "HelpViewPanes.h"
 
 #include "platform/ui/CHtmlView.h"
+#include "platform/ui/Printing.h"
 
 class COstrelView : public CHtmlView {
     DECLARE_DYNCREATE(COstrelView)
@@ -34,6 +36,8 @@ public:
     static constexpr UINT ID_FIND_ON_PAGE = 32782;
     static constexpr UINT ID_NEXT_PAGE = 32791;
     static constexpr UINT ID_PREVIOUS_PAGE = 32792;
+    static constexpr UINT ID_FILE_PRINT = 57607;
+    static constexpr UINT ID_FILE_PRINT_PREVIEW = 57609;
     // The context menu of the page (Cut, Copy, Paste): the first popup of menu resource 119.
     static constexpr UINT IDR_EDIT_MENU = 119;
     // String 174, the notice before the program ends after a failed password.
@@ -58,6 +62,8 @@ protected:
 
 private:
     HelpViewPanes* Panes() const;
+    // The shown page's title names the print job.
+    zumo::PrintJob PrintJobOfPage() const;
     // The family of 313, 321 and 326: the target of the tree's selected item.
     void ShowSelected(HelpTree* tree, bool contentsTree);
     // A web address unchanged; otherwise, with a working folder, the page joined to it.

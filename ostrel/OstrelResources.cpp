@@ -112,6 +112,10 @@ MenuItemDescription Item(UINT id, const char* german, const char* english)
 
 void RegisterMenu()
 {
+    std::vector<MenuItemDescription> printItems{Item(ID_FILE_PRINT, "&Drucken...", "&Print...")};
+    if (zumo::ResourceLanguage() == LANG_GERMAN)
+        printItems.push_back(Item(ID_FILE_PRINT_PREVIEW, "Seitena&nsicht", "Print Pre&view"));
+    printItems.push_back(Item(ID_FILE_PRINT_SETUP, "Drucker&einrichtung...", "P&rint Setup..."));
     zumo::MenuResource::Register(
         IDR_MAINFRAME,
         {MenuItemDescription::Popup("&Betrachter", "&Viewer", {Item(ID_APP_EXIT, "&Beenden", "E&xit")}),
@@ -122,9 +126,7 @@ void RegisterMenu()
          MenuItemDescription::Popup("&Bearbeiten", "&Edit",
                                     {Item(ID_EDIT_COPY, "&Kopieren\tStrg+C", "&Copy\tCtrl+C"),
                                      Item(ID_FIND_ON_PAGE, "Auf der Seite &suchen...", "&Find on this Page...")}),
-         MenuItemDescription::Popup("&Drucken", "&Print",
-                                    {Item(ID_FILE_PRINT, "&Drucken...", "&Print..."),
-                                     Item(ID_FILE_PRINT_SETUP, "Drucker&einrichtung...", "P&rint Setup...")}),
+         MenuItemDescription::Popup("&Drucken", "&Print", std::move(printItems)),
          MenuItemDescription::Popup("&Hilfe", "&Help",
                                     {Item(ID_APP_ABOUT, "&Info über Ostrel...", "&About Ostrel...")})});
     // The page's context menu, named by string 306.
@@ -231,11 +233,11 @@ void RegisterOstrelResources()
             AddStrings(*t);
             RegisterAbout(*t);
         }
-        RegisterMenu();
         RegisterToolBars();
         return true;
     }();
     (void)registered;
+    RegisterMenu();
 }
 
 } // namespace ostrel

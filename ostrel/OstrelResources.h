@@ -1,5 +1,7 @@
 // The help viewer's resource ids, string tables, menu, toolbars and dialogs (German and English).
-// RegisterOstrelResources adds them once; every user calls it before the first use.
+// RegisterOstrelResources adds them once; every user calls it before the first use. The main menu is
+// registered again on every call, for the resource language of that moment: only the German menu
+// lists Print Preview.
 #pragma once
 
 #include "platform/core/WinTypes.h"
@@ -56,6 +58,7 @@ constexpr UINT ID_NEXT_PAGE = 32791;
 constexpr UINT ID_PREVIOUS_PAGE = 32792;
 constexpr UINT ID_ADD_BOOKMARK = 32800;
 constexpr UINT ID_FILE_PRINT = 57607;
+constexpr UINT ID_FILE_PRINT_PREVIEW = 57609;
 
 // The buttons of both toolbars, ID_SEPARATOR for a gap.
 const std::vector<UINT>& ToolBarCommands();

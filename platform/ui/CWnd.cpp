@@ -856,16 +856,19 @@ LRESULT CWnd::SendMessage(UINT message, WPARAM wParam, LPARAM lParam)
     return result;
 }
 
-void CWnd::SendToTopLevelWindows(UINT message, WPARAM wParam, LPARAM lParam)
+std::vector<CWnd*> CWnd::GetTopLevelWindows()
 {
     std::vector<CWnd*> windows;
-    {
-        std::lock_guard<std::mutex> lock(g_liveMutex);
-        for (const CWnd* wnd : g_live)
-            if (wnd->m_widget && wnd->m_widget->isWindow())
-                windows.push_back(const_cast<CWnd*>(wnd));
-    }
-    for (CWnd* wnd : windows)
+    std::lock_guard<std::mutex> lock(g_liveMutex);
+    for (const CWnd* wnd : g_live)
+        if (wnd->m_widget && wnd->m_widget->isWindow())
+            windows.push_back(const_cast<CWnd*>(wnd));
+    return windows;
+}
+
+void CWnd::SendToTopLevelWindows(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    for (CWnd* wnd : GetTopLevelWindows())
         if (FromHandle(wnd)) // a handler may have destroyed the others
             wnd->SendMessage(message, wParam, lParam);
 }

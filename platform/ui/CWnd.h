@@ -15,8 +15,8 @@
 // command route (CCmdTarget.h).
 #pragma once
 
-#include "DragDropTypes.h"
 #include "CCmdTarget.h"
+#include "DragDropTypes.h"
 #include "WinMessages.h"
 
 #include "platform/core/CObject.h"
@@ -27,6 +27,7 @@
 
 #include <map>
 #include <memory>
+#include <vector>
 
 class CDC;
 class COleDataObject;
@@ -107,6 +108,8 @@ public:
     BOOL PostMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
     // Sends the message to every top-level window once (the delivery of a broadcast).
     static void SendToTopLevelWindows(UINT message, WPARAM wParam, LPARAM lParam);
+    // The program's live top-level windows, in no particular order.
+    static std::vector<CWnd*> GetTopLevelWindows();
 
     // Dropped files arrive as WM_DROPFILES while accepted (DropFiles.h); WS_EX_ACCEPTFILES at creation
     // accepts them too.
@@ -166,7 +169,6 @@ public:
     BOOL WalkPreTranslateTree(MSG* msg);
 
 protected:
-
     // The background colour that the default erasing fills with (white).
     void SetBackgroundColor(COLORREF color) { m_background = color; }
 

@@ -1,8 +1,9 @@
 // Ostrel run as a process with the argument the authoring program gives it: a help container, "?"
-// and a page. It shows that page from its working folder, and a later instance for the same help ID
-// ends the earlier one.
+// and a page. It shows that page from its working folder, a later instance for the same help ID
+// ends the earlier one, and another program steers it with WM_COPYDATA.
+#include "support/BusTool.h"
 #include "support/HelpContainerWriter.h"
-
+#include "support/ScopedEnv.h"
 #include "support/TempFolderFixture.h"
 #include "support/TestSupport.h"
 
@@ -66,6 +67,7 @@ protected:
         env.insert("ZUMO_MESSAGEBOX_ANSWERS", "IDOK");
         if (!snapshot.isEmpty())
             env.insert("ZUMO_OSTREL_SNAPSHOT", Q(snapshot));
+        env.insert("ZUMO_OSTREL_PAGE_LOG", Q("pages.log"));
         ostrel->setProcessEnvironment(env);
         ostrel->start(OstrelProgram(), arguments);
         if (!ostrel->waitForStarted(10000))
@@ -117,6 +119,38 @@ TEST_F(OstrelProcess, ALaterInstanceForTheSameHelpIdEndsTheEarlierOne)
     EXPECT_TRUE(QFile::exists(Q("later.png")));
     zumo::test::ProcessEvents(300);
     EXPECT_EQ(otherHelp->state(), QProcess::Running);
+}
+
+// The bus tool as the other program: it finds the viewer's main window and sends it a block; the
+// viewer answers at once and shows the page afterwards.
+QByteArray SendCopyData(const QString& dwData, const QString& encoding, const QString& text)
+{
+    QProcess tool;
+    tool.start(zumo::test::BusToolPath(), {"copydata", "CMainFrame", "-", dwData, encoding, text});
+    tool.waitForFinished(15000);
+    return tool.readAllStandardOutput();
+}
+
+TEST_F(OstrelProcess, AnotherProgramShowsAPageAndClosesTheViewerWithCopyData)
+{
+    zumo::test::ScopedEnv bus("ZUMO_BUS_DIR", Q("bus"));
+    QProcess* ostrel = Start({Q("help/Help.qbvf")});
+    ASSERT_NE(ostrel, nullptr);
+    ASSERT_TRUE(zumo::test::ProcessEventsUntil([&] { return Read("pages.log").contains("index.htm"); }, 20000));
+
+    // Command 1, the page as 15 UTF-16 characters (bit 13).
+    const QString page("Public\\page.htm");
+    const QString showPage = QString::number(1 | (page.size() << 4) | 0x2000);
+    EXPECT_EQ(SendCopyData(showPage, "utf16", page), QByteArray("0\n"));
+    ASSERT_TRUE(zumo::test::ProcessEventsUntil([&] { return Read("pages.log").contains("Public\\page.htm"); }, 10000))
+        << Read("pages.log").toStdString();
+
+    // Command 9 ends it, whatever its help ID.
+    EXPECT_EQ(SendCopyData("9", "ansi", ""), QByteArray("0\n"));
+    ASSERT_TRUE(ostrel->waitForFinished(15000));
+    EXPECT_EQ(ostrel->exitCode(), 0);
+    // With no viewer left, nobody answers.
+    EXPECT_EQ(SendCopyData("9", "ansi", ""), QByteArray("none\n"));
 }
 
 } // namespace

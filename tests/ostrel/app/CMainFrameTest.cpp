@@ -123,6 +123,19 @@ TEST_F(MainFrame, DocksThePanesAsTabsInOrderWithBarsInTheUserLanguage)
         const std::vector<UINT> buttons = frame->GetToolBar().GetButtons();
         EXPECT_EQ(buttons, ToolBarCommands());
         EXPECT_FALSE(frame->GetAnnouncementFlag());
+
+        // The Print menu (the fourth): the German one also lists the preview.
+        CMenu* menu = frame->GetMenu();
+        ASSERT_NE(menu, nullptr);
+        CMenu* print = menu->GetSubMenu(3);
+        ASSERT_NE(print, nullptr);
+        std::vector<UINT> printIds;
+        for (int i = 0; i < print->GetMenuItemCount(); ++i)
+            printIds.push_back(print->GetMenuItemID(i));
+        const std::vector<UINT> expected =
+            german ? std::vector<UINT>{ID_FILE_PRINT, ID_FILE_PRINT_PREVIEW, ID_FILE_PRINT_SETUP}
+                   : std::vector<UINT>{ID_FILE_PRINT, ID_FILE_PRINT_SETUP};
+        EXPECT_EQ(printIds, expected);
     }
 }
 

@@ -15,6 +15,8 @@
 #include "platform/ui/MenuResource.h"
 #include "platform/ui/PopupMenuInterceptor.h"
 
+#include "support/PdfPages.h"
+#include "support/ScopedEnv.h"
 #include "support/TempFolderFixture.h"
 #include "support/TestSupport.h"
 
@@ -293,6 +295,27 @@ TEST_F(COstrelViewTest, TheFindCommandSelectsTheTextOnThePageAndGoesRound)
     dialogs.Script(IDD_HTML_FIND).Set(IDC_HTML_FIND_TEXT, "delta").Press(IDC_HTML_FIND_NEXT).Press(IDCANCEL);
     Command(COstrelView::ID_FIND_ON_PAGE);
     EXPECT_EQ(boxes.Count(), 1);
+}
+
+TEST_F(COstrelViewTest, PrintAndPreviewWriteTheShownPage)
+{
+    QByteArray page("<html><head><title>Long</title></head><body>");
+    for (int i = 0; i < 300; ++i)
+        page += "<p>Line " + QByteArray::number(i) + " of the help page</p>";
+    Touch("work/long.htm", page + "</body></html>");
+    settings.startPage = P("work/long.htm");
+    ScopedEnv printTo(kPrintToVariable, Q("pages.pdf"));
+    ASSERT_NE(Open(), nullptr);
+    ProcessEvents(5);
+
+    for (UINT command : {COstrelView::ID_FILE_PRINT, COstrelView::ID_FILE_PRINT_PREVIEW}) {
+        SCOPED_TRACE(command);
+        QFile::remove(Q("pages.pdf"));
+        Command(command);
+        const QByteArray pdf = ReadAll(Q("pages.pdf"));
+        ASSERT_TRUE(pdf.startsWith("%PDF-"));
+        EXPECT_GT(PdfPageCount(pdf), 1);
+    }
 }
 
 TEST_F(COstrelViewTest, TheContextMenuIsTheEditMenu)

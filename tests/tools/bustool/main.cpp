@@ -13,6 +13,11 @@
 //   bustool lock <file>               the same with another file
 //   bustool cmdline <file>            writes its raw command line, its parameter text, its working
 //                                     folder and its arguments into <file>, one per line
+//   bustool copydata <class> <title> <dwData> utf16|ansi <text>
+//                                     finds a window of another member by class and title ("-": any)
+//                                     and sends it WM_COPYDATA with the text as UTF-16LE or as 8-bit
+//                                     text with its NUL; prints the answer, or "none" (exit code 1)
+//                                     when no window is found or no answer comes
 // The bus folder is the layer's (ZUMO_BUS_DIR for tests). Exit code 0 on success, 1 when the bus
 // or the lock cannot be used, 2 for wrong arguments.
 #include "platform/core/CommandLine.h"
@@ -100,6 +105,34 @@ int WriteCommandLine(const char* file)
     return 0;
 }
 
+int CopyData(const char* className, const char* title, unsigned long long dwData, const std::string& encoding,
+             const char* text)
+{
+    auto part = [](const char* value, bool& any, CString& out) {
+        any = std::string(value) == "-";
+        out = any ? CString() : CString::FromUtf8(value);
+    };
+    zumo::bus::WindowQuery query;
+    part(className, query.anyClass, query.className);
+    part(title, query.anyName, query.windowName);
+    QByteArray block;
+    const QString data = QString::fromUtf8(text);
+    if (encoding == "utf16")
+        block = QByteArray(reinterpret_cast<const char*>(data.utf16()), data.size() * 2);
+    else
+        block = data.toLatin1() + '\0';
+    zumo::bus::MemberWindow window;
+    std::int64_t answer = 0;
+    if (!zumo::bus::FindMemberWindow(query, window) ||
+        !zumo::bus::SendToMemberWindow(window, 0x004A, 0, 0, static_cast<UINT_PTR>(dwData), block.constData(),
+                                       static_cast<std::size_t>(block.size()), answer, 5000)) {
+        std::printf("none\n");
+        return 1;
+    }
+    std::printf("%lld\n", static_cast<long long>(answer));
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -124,6 +157,8 @@ int main(int argc, char** argv)
         return Hold(zumo::HoldFileLock(CString::FromUtf8(argv[2])));
     if (command == "cmdline" && argc > 2)
         return WriteCommandLine(argv[2]);
-    std::fprintf(stderr, "usage: bustool listen|send|die|hold|lock|cmdline ...\n");
+    if (command == "copydata" && argc >= 7)
+        return CopyData(argv[2], argv[3], std::strtoull(argv[4], nullptr, 0), argv[5], argv[6]);
+    std::fprintf(stderr, "usage: bustool listen|send|die|hold|lock|cmdline|copydata ...\n");
     return 2;
 }
