@@ -8,25 +8,6 @@
 #include "platform/ui/CPaintDC.h"
 #include "platform/ui/CWinApp.h"
 
-// The window that fills the pane below its caption: it holds the toolbar and the tree, hands their
-// commands to the pane and paints the frame around the tree.
-class CFileViewWindow : public CWnd {
-public:
-    explicit CFileViewWindow(CFileView& pane) : m_pane(pane) {}
-
-protected:
-    void OnSize(UINT type, int cx, int cy) override
-    {
-        CWnd::OnSize(type, cx, cy);
-        m_pane.AdjustLayout();
-    }
-    void OnPaint() override { m_pane.PaintFrame(*this); }
-    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override { return m_pane.OnCommand(wParam, lParam); }
-
-private:
-    CFileView& m_pane;
-};
-
 CFileView::CFileView()
 {
     RegisterPaneResources();
@@ -49,7 +30,7 @@ int CFileView::OnCreate(LPCREATESTRUCT cs)
         return 0;
     if (CDockablePane::OnCreate(cs) == -1)
         return -1;
-    m_window = std::make_unique<CFileViewWindow>(*this);
+    m_window = std::make_unique<PaneClientWindow<CFileView>>(*this);
     if (!m_window->Create(CString(), CString(), WS_CHILD | WS_VISIBLE, CRect(0, 0, 0, 0), this, 0))
         return -1;
     SetContent(m_window.get());
@@ -89,7 +70,7 @@ void CFileView::AdjustLayout()
                       client.Height() - toolBarHeight - 2);
 }
 
-void CFileView::PaintFrame(CWnd& window)
+void CFileView::PaintClient(CWnd& window)
 {
     PaintPaneWindow(window, m_tree);
 }

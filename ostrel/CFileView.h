@@ -24,8 +24,6 @@
 
 #include <memory>
 
-class CFileViewWindow;
-
 class CFileView : public CDockablePane {
 public:
     static constexpr UINT kTreeId = 4;
@@ -69,11 +67,11 @@ protected:
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
 
 private:
-    friend class CFileViewWindow;
+    friend class PaneClientWindow<CFileView>;
     void OnShowSelected();
     void OnBookmark();
     void SelectPage(bool next);
-    void PaintFrame(CWnd& window);
+    void PaintClient(CWnd& window);
     CWnd* MainWindow();
 
     UINT m_toolBarResourceId = 0;
@@ -83,5 +81,5 @@ private:
     CFileViewToolBar m_toolBar;
     int m_changed = 0;
     // The window inside the pane that holds the toolbar and the tree.
-    std::unique_ptr<CFileViewWindow> m_window;
+    std::unique_ptr<PaneClientWindow<CFileView>> m_window;
 };

@@ -7,25 +7,6 @@
 #include "platform/ui/StringTable.h"
 #include "platform/ui/ToolBarResource.h"
 
-// The window that fills the pane below its caption: it holds the controls, hands their commands to the
-// pane and paints the pane.
-class CSearchViewWindow : public CWnd {
-public:
-    explicit CSearchViewWindow(CSearchView& pane) : m_pane(pane) {}
-
-protected:
-    void OnSize(UINT type, int cx, int cy) override
-    {
-        CWnd::OnSize(type, cx, cy);
-        m_pane.AdjustLayout();
-    }
-    void OnPaint() override { m_pane.PaintPane(*this); }
-    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override { return m_pane.OnCommand(wParam, lParam); }
-
-private:
-    CSearchView& m_pane;
-};
-
 SearchPaneLayout LayoutSearchPane(int clientWidth, int clientHeight, int toolbarHeight)
 {
     const int t = toolbarHeight;
@@ -74,7 +55,7 @@ int CSearchView::OnCreate(LPCREATESTRUCT cs)
 {
     if (CDockablePane::OnCreate(cs) == -1)
         return -1;
-    m_window = std::make_unique<CSearchViewWindow>(*this);
+    m_window = std::make_unique<PaneClientWindow<CSearchView>>(*this);
     const CRect none(0, 0, 0, 0);
     if (!m_window->Create(CString(), CString(), WS_CHILD | WS_VISIBLE, none, this, 0))
         return -1;
@@ -155,7 +136,7 @@ void CSearchView::AdjustLayout()
     m_tree.MoveWindow(&layout.tree);
 }
 
-void CSearchView::PaintPane(CWnd& window)
+void CSearchView::PaintClient(CWnd& window)
 {
     PaintPaneWindow(window, m_tree);
 }

@@ -13,6 +13,7 @@
 #pragma once
 
 #include "CFileViewToolBar.h"
+#include "PaneHelpers.h"
 #include "TopicTreeAccess.h"
 #include "ZUMO_TreeCtrl.h"
 
@@ -35,8 +36,6 @@ struct SearchPaneLayout {
 
 // The places of the pane's parts in a client area of the size, below a toolbar of the height.
 SearchPaneLayout LayoutSearchPane(int clientWidth, int clientHeight, int toolbarHeight);
-
-class CSearchViewWindow;
 
 class CSearchView : public CDockablePane {
 public:
@@ -78,11 +77,11 @@ protected:
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
 
 private:
-    friend class CSearchViewWindow;
-    void PaintPane(CWnd& window);
+    friend class PaneClientWindow<CSearchView>;
+    void PaintClient(CWnd& window);
     CWnd* MainWindow();
 
-    std::unique_ptr<CSearchViewWindow> m_window;
+    std::unique_ptr<PaneClientWindow<CSearchView>> m_window;
     CFileViewToolBar m_toolBar;
     CEdit m_searchText;
     CButton m_search;

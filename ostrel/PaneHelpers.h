@@ -3,9 +3,30 @@
 #pragma once
 
 #include "platform/core/WinTypes.h"
+#include "platform/ui/CWnd.h"
 
 class CImageList;
-class CWnd;
+
+// The window that fills a pane below its caption: it holds the pane's controls, hands their commands
+// to the pane, lays them out when it is sized and lets the pane paint it. The pane makes it a friend
+// for PaintClient.
+template <class Pane>
+class PaneClientWindow : public CWnd {
+public:
+    explicit PaneClientWindow(Pane& pane) : m_pane(pane) {}
+
+protected:
+    void OnSize(UINT type, int cx, int cy) override
+    {
+        CWnd::OnSize(type, cx, cy);
+        m_pane.AdjustLayout();
+    }
+    void OnPaint() override { m_pane.PaintClient(*this); }
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override { return m_pane.OnCommand(wParam, lParam); }
+
+private:
+    Pane& m_pane;
+};
 
 // The background of a pane's window and the colour of the frame around its tree (the system's button
 // shadow).
