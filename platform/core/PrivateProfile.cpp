@@ -762,11 +762,11 @@ int EncodeInPieces(const Doc& d, const std::function<int(const char*, std::size_
     return flush();
 }
 
-// The whole file in one buffer.
-QByteArray EncodeAll(const Doc& d)
+// The whole file in one buffer, with room for `room` more bytes.
+QByteArray EncodeAll(const Doc& d, qsizetype room = 0)
 {
     QByteArray out;
-    out.reserve(d.total);
+    out.reserve(d.total + room);
     EncodeInPieces(d, [&](const char* bytes, std::size_t n) {
         out.append(bytes, static_cast<qsizetype>(n));
         return 0;
@@ -1934,7 +1934,10 @@ bool SaveScope::Bytes(QByteArray& bytes) const
         return false;
     if (!m_state->keptValid) {
         RecomputeTotal(m_state->doc);
-        m_state->kept = EncodeAll(m_state->doc);
+        // Room for a few one-line changes (a page's checksum), patched without moving the bytes
+        // to new memory.
+        constexpr qsizetype kPatchRoom = 4096;
+        m_state->kept = EncodeAll(m_state->doc, kPatchRoom);
         m_state->keptValid = true;
     }
     bytes = m_state->kept;
