@@ -110,6 +110,7 @@ bool WriteKeys(const CString& section, const std::vector<std::pair<QStringView, 
 
 // Asked for each entry WriteRecordSection writes: appends the value to write in place of `value`
 // to `stored` and answers true, or answers false (nothing appended) to write `value` as it stands.
+// It runs with the engine's lock held: it must not call the engine.
 using StoredValue = std::function<bool(QStringView key, QStringView value, QString& stored)>;
 
 enum class RecordWrite { Written, Failed, NotPlain };
