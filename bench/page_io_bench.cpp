@@ -1,7 +1,8 @@
 // Saving and loading a menu page with its objects, beside a plain write of the same bytes.
 //
 // A page holds at most 100 buttons and 100 other objects, so the largest page has 200 objects; the figures for 20 and
-// 200 objects show how saving grows with the number of objects (linear: about 10x).
+// 200 objects show how saving grows with the number of objects (linear: about 10x). Object counts given as arguments
+// are measured instead (for a profiler run on one size).
 #include "BenchTiming.h"
 
 #include "velmora/model/CMenuPage.h"
@@ -18,6 +19,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -134,9 +136,14 @@ int main(int argc, char** argv)
         return 1;
 
     std::printf("%8s %10s %12s %12s %14s %12s\n", "objects", "bytes", "save ms", "load ms", "raw write ms", "save/raw");
+    std::vector<int> counts;
+    for (int i = 1; i < argc; ++i)
+        counts.push_back(std::clamp(std::atoi(argv[i]), 2, 200));
+    if (counts.empty())
+        counts = {20, 30, 100, 200};
     Figures small;
     Figures large;
-    for (int count : {20, 30, 100, 200}) {
+    for (int count : counts) {
         const Figures figures = Measure(count, root.path());
         std::printf("%8d %10lld %12.2f %12.2f %14.3f %12.1f\n", figures.objects, static_cast<long long>(figures.bytes),
                     figures.save, figures.load, figures.raw, figures.save / std::max(figures.raw, 0.001));
@@ -145,6 +152,8 @@ int main(int argc, char** argv)
         if (count == 200)
             large = figures;
     }
+    if (small.objects == 0 || large.objects == 0)
+        return 0;
     std::printf("200 vs 20 objects: %.1fx the bytes, save %.1fx, load %.1fx\n",
                 static_cast<double>(large.bytes) / static_cast<double>(small.bytes), large.save / small.save,
                 large.load / small.load);

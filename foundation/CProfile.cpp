@@ -389,14 +389,43 @@ bool CProfile::WritePwFlag(const CString& section, bool flag)
     return ok;
 }
 
+namespace {
+
+// Whether a record starts with an entry: a key, its "=" and a separator after it.
+bool HasFirstEntry(const QString& text)
+{
+    const qsizetype equals = text.indexOf(u'=');
+    return equals > 0 && text.lastIndexOf(QChar(RECORD_SEPARATOR), equals) < 0 &&
+           text.indexOf(QChar(RECORD_SEPARATOR), equals + 1) > 0;
+}
+
+} // namespace
+
 bool CProfile::WriteSection(const CString& section, const CString& record)
 {
     if (m_path.IsEmpty())
         return false;
+    const QString& text = record.toQString();
+    if (!m_pwMode && HasFirstEntry(text)) {
+        // A new section of plain entries goes to the file text as the record holds it, file-name
+        // values with the placeholder put in.
+        SaveScope();
+        const auto stored = [this](QStringView key, QStringView value, QString& out) {
+            return m_placeholder && IsPlaceholderKey(key) && AppendWithPlaceholder(value, out);
+        };
+        switch (zumo::profile::WriteRecordSection(section, text, QChar(RECORD_SEPARATOR), stored, m_path)) {
+        case zumo::profile::RecordWrite::Written:
+            return true;
+        case zumo::profile::RecordWrite::Failed:
+            m_saveFailed = m_saving;
+            return false;
+        case zumo::profile::RecordWrite::NotPlain:
+            break;
+        }
+    }
     // The entries up to the first without a key, or up to the first value that cannot be stored
     // (writing stops there, after the entries before it); read in place, only values that change
     // on storing are copied, one after another into one text.
-    const QString& text = record.toQString();
     m_entries.clear();
     m_changed.clear();
     m_storedText.resize(0); // keeps its capacity

@@ -33,6 +33,18 @@ bool ReplaceLoop(CString& text, const CString& search, const CString& replacemen
 {
     if (search.IsEmpty() || text.IsEmpty())
         return false;
+    if (!noCase) {
+        // The single pass on the text as it is, without copies where nothing is found.
+        const QString& wantedText = search.toQString();
+        if (!text.toQString().contains(wantedText))
+            return false;
+        QString single = text.toQString();
+        single.replace(wantedText, replacement.toQString());
+        if (!single.contains(wantedText)) {
+            text = CString(std::move(single));
+            return true;
+        }
+    }
     const std::u16string source = text.toU16String();
     std::u16string wanted = search.toU16String();
     if (noCase)

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cerrno>
 #include <cstring>
 #include <functional>
@@ -761,11 +762,11 @@ int EncodeInPieces(const Doc& d, const std::function<int(const char*, std::size_
     return flush();
 }
 
-// The whole file in one buffer.
-QByteArray EncodeAll(const Doc& d)
+// The whole file in one buffer, with room for `room` more bytes.
+QByteArray EncodeAll(const Doc& d, qsizetype room = 0)
 {
     QByteArray out;
-    out.reserve(d.total);
+    out.reserve(d.total + room);
     EncodeInPieces(d, [&](const char* bytes, std::size_t n) {
         out.append(bytes, static_cast<qsizetype>(n));
         return 0;
@@ -1516,6 +1517,134 @@ bool AddWholeSection(const CString& section, const std::vector<std::pair<QString
     return true;
 }
 
+// The first of the separator, CR or LF in `text` from `from` on; the text's size when there is none.
+qsizetype FindSeparatorOrBreak(QStringView text, char16_t separator, qsizetype from)
+{
+    const char16_t* const begin = text.utf16();
+    const char16_t* const end = begin + text.size();
+    const char16_t* p = begin + from;
+#if defined(__SSE2__)
+    // Eight code units at a time.
+    const __m128i sep = _mm_set1_epi16(static_cast<short>(separator));
+    const __m128i cr = _mm_set1_epi16(u'\r');
+    const __m128i lf = _mm_set1_epi16(u'\n');
+    for (; end - p >= 8; p += 8) {
+        const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        const __m128i hit = _mm_or_si128(_mm_cmpeq_epi16(units, sep),
+                                         _mm_or_si128(_mm_cmpeq_epi16(units, cr), _mm_cmpeq_epi16(units, lf)));
+        if (const int mask = _mm_movemask_epi8(hit))
+            return (p - begin) + std::countr_zero(static_cast<unsigned>(mask)) / 2;
+    }
+#endif
+    for (; p < end; ++p)
+        if (*p == separator || *p == u'\r' || *p == u'\n')
+            return p - begin;
+    return text.size();
+}
+
+// WriteRecordSection with the engine's lock held.
+zumo::profile::RecordWrite AddRecordSection(const CString& section, QStringView record, char16_t separator,
+                                            const zumo::profile::StoredValue& storedValue, const CString& fileName)
+{
+    using zumo::profile::RecordWrite;
+    const QString& sectionText = section.toQString();
+    if (!IsPlainSectionName(sectionText) || QSysInfo::ByteOrder != QSysInfo::LittleEndian)
+        return RecordWrite::NotPlain;
+    std::string path;
+    ScopeState* scope = nullptr;
+    Doc* d = ForWriting(fileName, path, true, scope);
+    if (!d)
+        return RecordWrite::Failed;
+    if (d->enc != Enc::Utf16LE)
+        return RecordWrite::NotPlain;
+    const QString folded = FoldName(sectionText);
+    if (FindSectionNumber(*d, folded, HashOf(folded)) >= 0)
+        return RecordWrite::NotPlain;
+    // One walk over the entries: each key hashed, each value's end found, a value to write in its
+    // place asked for. An entry whose value stays is copied with the record, the others get lines
+    // of their own. Working space kept between calls (the engine's lock is held).
+    struct Entry {
+        qsizetype start;  // the key, in the record
+        qsizetype equals; // its "="
+        qsizetype end;    // the separator after the value
+        qsizetype stored; // where the value to write starts in `storedText` (-1: the value stays)
+        qsizetype storedLength;
+        quint32 hash;
+    };
+    static std::vector<Entry> entries;
+    static std::vector<quint32> sorted;
+    static QString storedText;
+    entries.clear();
+    storedText.resize(0);
+    const qsizetype n = record.size();
+    for (qsizetype position = 0;;) {
+        // A key ends at its first "=", an entry at the separator after it; an entry without either
+        // ends the record.
+        qsizetype equals = position;
+        while (equals < n && record[equals] != u'=' && record[equals] != separator)
+            ++equals;
+        if (equals == position || equals == n || record[equals] != u'=')
+            break;
+        const qsizetype end = FindSeparatorOrBreak(record, separator, equals + 1);
+        if (end == n)
+            break;
+        if (record[end] != separator)
+            return RecordWrite::NotPlain; // a line break in the value
+        const QStringView key = record.sliced(position, equals - position);
+        const quint32 hash = IsBlank(key.front()) || IsBlank(key.back()) ? 0u : PlainKeyHash(key, true);
+        if (hash == 0)
+            return RecordWrite::NotPlain;
+        Entry entry{position, equals, end, -1, 0, hash};
+        const qsizetype at = storedText.size();
+        if (storedValue && storedValue(key, record.sliced(equals + 1, end - equals - 1), storedText)) {
+            if (NeedsReparse(QStringView(storedText).sliced(at)))
+                return RecordWrite::NotPlain;
+            entry.stored = at;
+            entry.storedLength = storedText.size() - at;
+        }
+        entries.push_back(entry);
+        position = end + 1;
+    }
+    if (entries.empty())
+        return RecordWrite::NotPlain;
+    // A key written twice keeps its first place (equal hashes count as the same key): the key-by-key
+    // path.
+    sorted.clear();
+    for (const Entry& e : entries)
+        sorted.push_back(e.hash);
+    std::sort(sorted.begin(), sorted.end());
+    if (std::adjacent_find(sorted.begin(), sorted.end()) != sorted.end())
+        return RecordWrite::NotPlain;
+
+    const qint64 oldTotal = d->total;
+    // The record's entries as the file's bytes, the same code units, copied in one step; the
+    // separators and the values written otherwise stay in the arena unused.
+    const qsizetype units = entries.back().end + 1;
+    const qsizetype base = d->arena.size();
+    d->arena.resize(base + 2 * units);
+    std::memcpy(d->arena.data() + base, record.utf16(), static_cast<std::size_t>(2 * units));
+    qint64 used = 0;
+    std::vector<Line> lines(entries.size());
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const Entry& e = entries[i];
+        if (e.stored < 0) {
+            Line& l = lines[i];
+            l.off = static_cast<quint64>(base + 2 * e.start);
+            l.len = static_cast<quint32>(2 * (e.end - e.start));
+            l.hash = e.hash;
+            l.term = TermCRLF;
+        } else {
+            lines[i] = MakeEntryLine(*d, record.sliced(e.start, e.equals - e.start),
+                                     QStringView(storedText).sliced(e.stored, e.storedLength), e.hash);
+        }
+        if (e.stored < 0)
+            used += lines[i].len;
+    }
+    d->garbage += 2 * units - used;
+    const Pos pos = AppendSection(*d, sectionText, std::move(lines), &folded);
+    return Finish(fileName, path, *d, pos, oldTotal, false, scope) ? RecordWrite::Written : RecordWrite::Failed;
+}
+
 } // namespace
 
 BOOL WritePrivateProfileStringW(const CString& section, const CString& key, const CString& value,
@@ -1669,6 +1798,13 @@ bool WriteKeys(const CString& section, const std::vector<std::pair<QStringView, 
     return true;
 }
 
+RecordWrite WriteRecordSection(const CString& section, QStringView record, QChar separator,
+                               const StoredValue& storedValue, const CString& fileName)
+{
+    std::lock_guard<std::mutex> lock(g_mutex);
+    return AddRecordSection(section, record, separator.unicode(), storedValue, fileName);
+}
+
 bool GetValue(const CString& section, const CString& key, CString& value, const CString& fileName)
 {
     std::lock_guard<std::mutex> lock(g_mutex);
@@ -1798,7 +1934,10 @@ bool SaveScope::Bytes(QByteArray& bytes) const
         return false;
     if (!m_state->keptValid) {
         RecomputeTotal(m_state->doc);
-        m_state->kept = EncodeAll(m_state->doc);
+        // Room for a few one-line changes (a page's checksum), patched without moving the bytes
+        // to new memory.
+        constexpr qsizetype kPatchRoom = 4096;
+        m_state->kept = EncodeAll(m_state->doc, kPatchRoom);
         m_state->keptValid = true;
     }
     bytes = m_state->kept;

@@ -40,6 +40,7 @@
 #include <QStringView>
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -106,6 +107,23 @@ namespace zumo::profile {
 // when that fails, none of them is written. The texts are only read during the call.
 bool WriteKeys(const CString& section, const std::vector<std::pair<QStringView, QStringView>>& entries,
                const CString& fileName);
+
+// Asked for each entry WriteRecordSection writes: appends the value to write in place of `value`
+// to `stored` and answers true, or answers false (nothing appended) to write `value` as it stands.
+// It runs with the engine's lock held: it must not call the engine.
+using StoredValue = std::function<bool(QStringView key, QStringView value, QString& stored)>;
+
+enum class RecordWrite { Written, Failed, NotPlain };
+
+// Writes the entries of a record ("KEY=value", each ended by `separator`, up to the first entry
+// without a key or "=") as the keys of a section the file does not hold yet, in one step, with the
+// bytes WriteKeys would write for them (a value is written as `storedValue` gives it). NotPlain,
+// with nothing written, when WriteKeys is needed instead: the section exists or its name is not
+// plain, the record has no entry, a key has blanks around it, starts with "[" or ";" or comes
+// twice, a value holds a line break, or the file is not UTF-16LE. The texts are only read during
+// the call.
+RecordWrite WriteRecordSection(const CString& section, QStringView record, QChar separator,
+                               const StoredValue& storedValue, const CString& fileName);
 
 // The value of a key; false (and `value` empty) when the file, section or key is missing.
 bool GetValue(const CString& section, const CString& key, CString& value, const CString& fileName);

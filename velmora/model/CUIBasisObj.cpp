@@ -12,36 +12,42 @@ namespace {
 
 const char* const kTypeList = "STATIC,BUTTON,IMAGE,LISTBOX,GROUPBOX,TEXTVIEWER,TOOLTIP,|STATIC";
 
+// Compared with the type names as they stand, without making a text of them.
+bool IsType(const CString& type, QLatin1StringView name)
+{
+    return type.toQString() == name;
+}
+
 } // namespace
 
 bool IsButtonType(const CString& type)
 {
-    return type == "BUTTON";
+    return IsType(type, QLatin1StringView("BUTTON"));
 }
 
 bool IsStaticType(const CString& type)
 {
-    return type == "STATIC";
+    return IsType(type, QLatin1StringView("STATIC"));
 }
 
 bool IsImageType(const CString& type)
 {
-    return type == "IMAGE";
+    return IsType(type, QLatin1StringView("IMAGE"));
 }
 
 bool IsGroupBoxType(const CString& type)
 {
-    return type == "GROUPBOX";
+    return IsType(type, QLatin1StringView("GROUPBOX"));
 }
 
 bool IsTooltipType(const CString& type)
 {
-    return type == "TOOLTIP";
+    return IsType(type, QLatin1StringView("TOOLTIP"));
 }
 
 bool IsTextViewerType(const CString& type)
 {
-    return type == "TEXTVIEWER";
+    return IsType(type, QLatin1StringView("TEXTVIEWER"));
 }
 
 CUIBasisObj::CUIBasisObj()

@@ -561,6 +561,91 @@ TEST_F(PrivateProfileTest, KeysOfASectionWrittenAtOnceEqualKeyByKey)
     EXPECT_GT(walk.Run(), 0);
 }
 
+TEST_F(PrivateProfileTest, ARecordWrittenAsANewSectionHoldsTheBytesItsKeysOneByOneWouldWrite)
+{
+    // Values of the key "FILE" are written with "@" before them; the others as they stand.
+    const profile::StoredValue stored = [](QStringView key, QStringView value, QString& out) {
+        if (key != u"FILE")
+            return false;
+        out += u'@';
+        out += value;
+        return true;
+    };
+    using Write = profile::RecordWrite;
+    using Entries = std::vector<std::pair<CString, CString>>;
+    const struct {
+        const char* name;
+        QByteArray start;
+        CString section;
+        const char16_t* record; // entries ended by "|"
+        Write result;
+        Entries written; // what the keys one by one write, for a written record
+    } cases[] = {
+        {"a new section",
+         Utf16File(u"[A]\r\nx=1"),
+         "B",
+         u"K=1|L=two|M=|",
+         Write::Written,
+         {{"K", "1"}, {"L", "two"}, {"M", ""}}},
+        {"entries up to the first without a separator", Utf16File(u""), "B", u"K=1|L=2", Write::Written, {{"K", "1"}}},
+        {"a value written otherwise",
+         Utf16File(u"X=1"),
+         "B",
+         u"K=1|FILE=a=b|N=3|",
+         Write::Written,
+         {{"K", "1"}, {"FILE", "@a=b"}, {"N", "3"}}},
+        {"a key that is not ASCII",
+         Utf16File(u""),
+         "B",
+         u"\u00C4=1|K=2|",
+         Write::Written,
+         {{u"\u00C4", "1"}, {"K", "2"}}},
+        {"no entry", Utf16File(u"[A]\r\nx=1"), "B", u"=1|K=2|", Write::NotPlain, {}},
+        {"a section the file holds", Utf16File(u"[B]\r\nx=1"), "b", u"K=1|", Write::NotPlain, {}},
+        {"a key twice", Utf16File(u""), "B", u"K=1|L=2|k=3|", Write::NotPlain, {}},
+        {"blanks around a key", Utf16File(u""), "B", u"K=1| L=2|", Write::NotPlain, {}},
+        {"a key read back as a comment", Utf16File(u""), "B", u"K=1|;L=2|", Write::NotPlain, {}},
+        {"a line break in a value", Utf16File(u""), "B", u"K=0123456789\nL=1|", Write::NotPlain, {}},
+        {"a line break in a value written otherwise", Utf16File(u""), "B", u"FILE=a\rb|", Write::NotPlain, {}},
+        {"a file that is not UTF-16LE", QByteArray("[A]\r\nx=1\r\n"), "B", u"K=1|", Write::NotPlain, {}},
+    };
+    for (const auto& c : cases) {
+        for (const bool scoped : {false, true}) {
+            const CString once = P("once.ini"), oneByOne = P("one-by-one.ini");
+            test::WriteAll(Q("once.ini"), c.start);
+            test::WriteAll(Q("one-by-one.ini"), c.start);
+            profile::ClearCache();
+            std::unique_ptr<profile::SaveScope> scopeOnce;
+            if (scoped) {
+                scopeOnce = std::make_unique<profile::SaveScope>(once);
+            }
+            EXPECT_EQ(profile::WriteRecordSection(c.section, QStringView(c.record), u'|', stored, once), c.result)
+                << c.name;
+            for (const auto& [key, value] : c.written)
+                EXPECT_TRUE(WritePrivateProfileStringW(c.section, key, value, oneByOne)) << c.name;
+            if (scoped) {
+                EXPECT_TRUE(scopeOnce->Commit()) << c.name;
+            }
+            EXPECT_EQ(test::ReadAll(Q("once.ini")), test::ReadAll(Q("one-by-one.ini"))) << c.name << scoped;
+            // The parsed copy reads as the file does.
+            for (const auto& [key, value] : c.written)
+                EXPECT_EQ(Get(c.section, key, once), value) << c.name;
+            profile::ClearCache();
+            for (const auto& [key, value] : c.written)
+                EXPECT_EQ(Get(c.section, key, once), value) << c.name;
+        }
+    }
+
+    // Outside a scope the section reaches the disk in one write: a failed write leaves no key.
+    const CString f = P("w.ini");
+    test::SaveFaultWalk walk;
+    walk.folder = m_root;
+    walk.watched = QStringList{Q("w.ini")};
+    walk.prepare = [&] { test::WriteAll(Q("w.ini"), Utf16File(u"[A]\r\nx=1")); };
+    walk.save = [&] { return profile::WriteRecordSection("B", u"k=1|FILE=2|", u'|', stored, f) == Write::Written; };
+    EXPECT_GT(walk.Run(), 0);
+}
+
 TEST_F(PrivateProfileTest, IntegerValues)
 {
     test::WriteAll(Q("i.ini"), Utf16File(u"[N]\r\na=12\r\nb= -5\r\nc=0x1F\r\nd=7abc\r\ne=abc\r\nf=\r\ng=+3\r\n"));
