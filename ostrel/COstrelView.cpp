@@ -226,6 +226,11 @@ void COstrelView::OnRButtonUp(UINT flags, CPoint point)
     CHtmlView::OnRButtonUp(flags, point);
 }
 
+BOOL COstrelView::OnShowContextMenu(CPoint)
+{
+    return TRUE;
+}
+
 void COstrelView::ShowContextMenu(CPoint point)
 {
     CMenu menu;

@@ -59,6 +59,8 @@ public:
 protected:
     void OnDocumentComplete(const CString& url) override;
     void OnRButtonUp(UINT flags, CPoint point) override;
+    // The browser's own menu is never shown: menu 119 comes with the right button's release.
+    BOOL OnShowContextMenu(CPoint point) override;
 
 private:
     HelpViewPanes* Panes() const;

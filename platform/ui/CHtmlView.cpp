@@ -10,6 +10,7 @@
 
 #include <QFileInfo>
 #include <QStringConverter>
+#include <QMenu>
 #include <QTextBrowser>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -127,11 +128,24 @@ CHtmlView::CHtmlView()
 
 CHtmlView::~CHtmlView() = default;
 
+BOOL CHtmlView::OnShowContextMenu(CPoint)
+{
+    return FALSE;
+}
+
 QWidget* CHtmlView::CreateWidget(QWidget* parent)
 {
     auto* browser = new LocalTextBrowser(parent);
     browser->setOpenLinks(false);
     browser->setFrameShape(QFrame::NoFrame);
+    browser->setContextMenuPolicy(Qt::CustomContextMenu);
+    QObject::connect(browser, &QWidget::customContextMenuRequested, browser, [this, browser](const QPoint& at) {
+        if (OnShowContextMenu(CPoint(at.x(), at.y())))
+            return;
+        QMenu* menu = browser->createStandardContextMenu(at);
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        menu->popup(browser->viewport()->mapToGlobal(at));
+    });
     QObject::connect(browser, &QTextBrowser::anchorClicked, browser, [this, browser](const QUrl& link) {
         if (link.isRelative() && link.path().isEmpty() && link.hasFragment()) {
             browser->scrollToAnchor(link.fragment());

@@ -14,7 +14,8 @@
 // from the event loop, as a browser's event follows the loading: the call that navigated has returned
 // by then. GoBack and GoForward walk the pages shown, as a browser's history does: a new page drops
 // the pages ahead (the page shown again is a reload); returning to a web address shows its link page
-// without handing it to the desktop again.
+// without handing it to the desktop again. The browser's own context menu shows unless the view's
+// OnShowContextMenu takes it.
 #pragma once
 
 #include "CView.h"
@@ -49,6 +50,10 @@ public:
 
 protected:
     virtual void OnDocumentComplete(const CString& url);
+    // The browser asks before it shows its own context menu (Copy, Select All, ...) at the point
+    // (client coordinates): TRUE when the view shows a menu of its own, or none, and the browser's is
+    // not shown. FALSE by default.
+    virtual BOOL OnShowContextMenu(CPoint point);
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
     QWidget* CreateWidget(QWidget* parent) override;

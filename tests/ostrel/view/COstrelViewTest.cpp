@@ -20,6 +20,11 @@
 #include "support/TempFolderFixture.h"
 #include "support/TestSupport.h"
 
+#include <QAbstractScrollArea>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QMenu>
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -335,6 +340,21 @@ TEST_F(COstrelViewTest, TheContextMenuIsTheEditMenu)
     for (const PopupMenuItemRecord& item : menus.Calls()[0].items)
         ids.push_back(item.id);
     EXPECT_EQ(ids, (std::vector<UINT>{ID_EDIT_CUT, ID_EDIT_COPY, ID_EDIT_PASTE}));
+}
+
+// The browser's own context menu (as a press of the right button asks for it on this desktop) is
+// not shown beside the view's menu.
+TEST_F(COstrelViewTest, TheBrowsersOwnContextMenuIsNotShown)
+{
+    COstrelView* view = Open();
+    ASSERT_NE(view, nullptr);
+    auto* area = qobject_cast<QAbstractScrollArea*>(view->GetWidget());
+    ASSERT_NE(area, nullptr);
+    QContextMenuEvent ask(QContextMenuEvent::Mouse, QPoint(5, 5), area->viewport()->mapToGlobal(QPoint(5, 5)));
+    QCoreApplication::sendEvent(area->viewport(), &ask);
+    ProcessEvents(50);
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        EXPECT_FALSE(qobject_cast<QMenu*>(widget) && widget->isVisible()) << "a menu is shown";
 }
 
 } // namespace
