@@ -42,7 +42,7 @@ struct FormatArg {
     FormatArg(float v) : kind(Kind::Floating), d(v) {}
     FormatArg(double v) : kind(Kind::Floating), d(v) {}
     FormatArg(const char* v) : kind(Kind::Text), s(v ? QString::fromUtf8(v) : QString()) {}
-    FormatArg(const char16_t* v) : kind(Kind::Text), s(v ? QString::fromUtf16(v) : QString()) {}
+    FormatArg(const char16_t* v) : kind(Kind::Text), s(v ? QString(reinterpret_cast<const QChar*>(v)) : QString()) {}
     FormatArg(const QString& v) : kind(Kind::Text), s(v) {}
     FormatArg(const CString& v);
     FormatArg(const std::string& v) : kind(Kind::Text), s(QString::fromStdString(v)) {}
@@ -62,13 +62,21 @@ public:
     CString& operator=(const CString&) = default;
     CString& operator=(CString&&) noexcept = default;
 
-    CString(const char16_t* text) : m_text(text ? QString::fromUtf16(text) : QString()) {}
-    CString(const char16_t* text, int length) : m_text(text ? QString::fromUtf16(text, length) : QString()) {}
+    // UTF-16 code units are taken exactly as they stand: a leading U+FEFF or U+FFFE is a character of
+    // the text, not a byte-order mark to drop or act on.
+    CString(const char16_t* text) : m_text(text ? QString(reinterpret_cast<const QChar*>(text)) : QString()) {}
+    CString(const char16_t* text, int length)
+        : m_text(text ? QString(reinterpret_cast<const QChar*>(text), length) : QString())
+    {
+    }
     // 8-bit literals in code are UTF-8.
     CString(const char* text) : m_text(text ? QString::fromUtf8(text) : QString()) {}
     CString(const QString& text) : m_text(text) {}
     CString(QString&& text) noexcept : m_text(std::move(text)) {}
-    CString(std::u16string_view text) : m_text(QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()))) {}
+    CString(std::u16string_view text)
+        : m_text(reinterpret_cast<const QChar*>(text.data()), static_cast<qsizetype>(text.size()))
+    {
+    }
     explicit CString(WCHAR ch, int repeat = 1) : m_text(repeat > 0 ? repeat : 0, QChar(ch)) {}
 
     static CString FromUtf8(std::string_view bytes);

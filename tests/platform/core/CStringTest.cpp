@@ -103,3 +103,24 @@ TEST(CString, Latin1RoundTripIsExact)
 }
 
 } // namespace
+
+// UTF-16 code units become the text exactly: a leading U+FEFF stays, and U+FFFE swaps nothing.
+TEST(CString, Utf16UnitsAreTakenAsTheyStand)
+{
+    const std::u16string cases[] = {
+        {0xFEFF, u'a', u'b'},
+        {0xFFFE, 0x4100, u'b'},
+        {0xFEFF, 0xFEFF, 0xF4FF},
+        {u'x', 0xFEFF},
+    };
+    for (const std::u16string& units : cases) {
+        const CString fromView{std::u16string_view(units)};
+        const CString fromPointer(units.c_str());
+        const CString fromLength(units.data(), static_cast<int>(units.size()));
+        for (const CString* text : {&fromView, &fromPointer, &fromLength}) {
+            ASSERT_EQ(text->GetLength(), static_cast<int>(units.size()));
+            EXPECT_EQ(text->toU16String(), units);
+        }
+        EXPECT_EQ(CString::Formatted("%s", units.c_str()).toU16String(), units);
+    }
+}
