@@ -401,8 +401,17 @@ DWORD GetEnvironmentVariableW(const CString& name, CString& value)
 
 int _waccess(const CString& path, int mode)
 {
+    const bool read = (mode & 4) != 0;
+    const bool write = (mode & 2) != 0;
+    // Whether it exists, for a path that stands as given (it resolves to itself): one call answers
+    // without the name lookup. Read and write checks consult fault rules, so they take one path only.
+    const std::string exact = mode == 0 ? zumo::path::ToOsPath(path) : std::string();
+    if (!exact.empty() && zumo::os::Access(zumo::os::Path::Exact(exact, path), false, false) == 0) {
+        Succeed();
+        return 0;
+    }
     const zumo::os::Path p(path);
-    if (const int err = zumo::os::Access(p, (mode & 4) != 0, (mode & 2) != 0)) {
+    if (const int err = zumo::os::Access(p, read, write)) {
         Fail(err, p);
         return -1;
     }
