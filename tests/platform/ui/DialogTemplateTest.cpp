@@ -45,28 +45,33 @@ DialogTemplate DescribeFailingFirst(WORD language)
     return Counted(kThrowingId, language);
 }
 
+// The registrations last for the whole test program: a repeated run finds them made already.
 TEST(DialogTemplateTest, RegisterOnceRegistersBothLanguagesOnlyOnTheFirstCall)
 {
-    g_described = 0;
+    const bool first = DialogTemplate::Find(kOnceId, LANG_ENGLISH) == nullptr;
+    const int before = g_described;
     DialogTemplate::RegisterOnce(&DescribeOnce);
+    EXPECT_EQ(g_described - before, first ? 2 : 0);
     ASSERT_NE(DialogTemplate::Find(kOnceId, LANG_ENGLISH), nullptr);
     ASSERT_NE(DialogTemplate::Find(kOnceId, LANG_GERMAN), nullptr);
     EXPECT_EQ(DialogTemplate::Find(kOnceId, LANG_ENGLISH)->caption, CString("English"));
     EXPECT_EQ(DialogTemplate::Find(kOnceId, LANG_GERMAN)->caption, CString("Deutsch"));
-    EXPECT_EQ(g_described, 2);
 
     // A later replacement survives the next call.
-    DialogTemplate replaced = *DialogTemplate::Find(kOnceId, LANG_GERMAN);
+    const DialogTemplate original = *DialogTemplate::Find(kOnceId, LANG_GERMAN);
+    DialogTemplate replaced = original;
     replaced.caption = "Ersetzt";
     DialogTemplate::Register(replaced);
     DialogTemplate::RegisterOnce(&DescribeOnce);
-    EXPECT_EQ(g_described, 2);
+    EXPECT_EQ(g_described - before, first ? 2 : 0);
     EXPECT_EQ(DialogTemplate::Find(kOnceId, LANG_GERMAN)->caption, CString("Ersetzt"));
+    DialogTemplate::Register(original);
 }
 
 TEST(DialogTemplateTest, RegisterOnceFromManyThreadsDescribesOnceAndReturnsRegistered)
 {
-    g_described = 0;
+    const bool first = DialogTemplate::Find(kThreadsId, LANG_ENGLISH) == nullptr;
+    const int before = g_described;
     std::atomic<int> missing{0};
     std::vector<std::thread> threads;
     for (int i = 0; i < 8; ++i)
@@ -77,12 +82,14 @@ TEST(DialogTemplateTest, RegisterOnceFromManyThreadsDescribesOnceAndReturnsRegis
         });
     for (std::thread& t : threads)
         t.join();
-    EXPECT_EQ(g_described, 2);
+    EXPECT_EQ(g_described - before, first ? 2 : 0);
     EXPECT_EQ(missing, 0);
 }
 
 TEST(DialogTemplateTest, RegisterOnceTriesAgainAfterADescriptionThrew)
 {
+    if (DialogTemplate::Find(kThrowingId, LANG_ENGLISH))
+        GTEST_SKIP() << "registered by an earlier repeat";
     g_fail = true;
     EXPECT_THROW(DialogTemplate::RegisterOnce(&DescribeFailingFirst), std::runtime_error);
     EXPECT_EQ(DialogTemplate::Find(kThrowingId, LANG_ENGLISH), nullptr);
