@@ -333,6 +333,17 @@ bool CProjWizardPage::ChooseColor(COLORREF& color)
     return true;
 }
 
+void CProjWizardPage::AddColorChoice(int choose, int frame, COLORREF& color, std::unique_ptr<CColorStatic>& preview)
+{
+    MapCommand(choose, BN_CLICKED, [this, &color, &preview] {
+        if (ChooseColor(color) && preview)
+            preview->SetColor(color);
+    });
+    preview = std::make_unique<CColorStatic>();
+    CreateInsideFrame(*preview, GetDlgItem(frame));
+    preview->SetColor(color);
+}
+
 CProjWizardChoicePage::CProjWizardChoicePage(UINT templateId, CProjWizard* sheet,
                                              std::initializer_list<int> dependentIds)
     : CProjWizardPage(templateId, sheet), m_dependentIds(dependentIds)
@@ -397,14 +408,8 @@ CProjWizardBgColor::~CProjWizardBgColor() = default;
 
 BOOL CProjWizardBgColor::OnInitDialog()
 {
-    MapCommand(kChoose, BN_CLICKED, [this] {
-        if (ChooseColor(m_crColor) && m_pPreview)
-            m_pPreview->SetColor(m_crColor);
-    });
     CProjWizardPage::OnInitDialog();
-    m_pPreview = std::make_unique<CColorStatic>();
-    CreateInsideFrame(*m_pPreview, GetDlgItem(kPreview));
-    m_pPreview->SetColor(m_crColor);
+    AddColorChoice(kChoose, kPreview, m_crColor, m_pPreview);
     return TRUE;
 }
 
@@ -569,14 +574,8 @@ CProjWizardDesktop::~CProjWizardDesktop() = default;
 
 BOOL CProjWizardDesktop::OnInitDialog()
 {
-    MapCommand(kChoose, BN_CLICKED, [this] {
-        if (ChooseColor(m_crColor) && m_pPreview)
-            m_pPreview->SetColor(m_crColor);
-    });
     CProjWizardChoicePage::OnInitDialog();
-    m_pPreview = std::make_unique<CColorStatic>();
-    CreateInsideFrame(*m_pPreview, GetDlgItem(kPreview));
-    m_pPreview->SetColor(m_crColor);
+    AddColorChoice(kChoose, kPreview, m_crColor, m_pPreview);
     return TRUE;
 }
 
