@@ -23,13 +23,3 @@ std::vector<DialogItem> BrowseRow(int editId, int width, int browseId, const CSt
     browse.beside = true;
     return {edit, browse};
 }
-
-zumo::DialogTemplate WizardPage(UINT id, WORD language, const CString& caption, std::vector<DialogItem> items)
-{
-    zumo::DialogTemplate d;
-    d.id = id;
-    d.language = language;
-    d.caption = caption;
-    d.items = std::move(items);
-    return d;
-}

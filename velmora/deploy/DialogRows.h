@@ -1,5 +1,4 @@
-// Rows of controls, and the page frame of a wizard, that the dialog descriptions of deploy and dialogs share
-// (platform/ui/DialogTemplate.h).
+// Rows of controls that the dialog descriptions of deploy and dialogs share (platform/ui/DialogTemplate.h).
 #pragma once
 
 #include "platform/ui/CEdit.h"
@@ -14,5 +13,3 @@ std::vector<zumo::DialogItem> OkCancel(WORD language);
 std::vector<zumo::DialogItem> BrowseRow(int editId, int width, int browseId, const CString& browseText,
                                         const CString& label = CString(),
                                         DWORD editStyle = ES_READONLY | ES_AUTOHSCROLL);
-// A wizard page's description: the items under the caption and no buttons, the wizard sheet has them.
-zumo::DialogTemplate WizardPage(UINT id, WORD language, const CString& caption, std::vector<zumo::DialogItem> items);

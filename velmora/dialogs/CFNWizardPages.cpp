@@ -2,9 +2,9 @@
 
 #include "CFNWizard.h"
 #include "CImageViewerDlg.h" // string 1305
+#include "PageDialogItems.h"
 
 #include "velmora/deploy/BrowseForFolder.h"
-#include "velmora/deploy/DialogRows.h"
 #include "velmora/model/RecordText.h"
 
 #include "foundation/FileHelpers.h"
@@ -105,30 +105,30 @@ DialogItem Wide(DialogItem item)
 void RegisterLanguage(WORD language, const Texts& t)
 {
     DialogTemplate::Register(
-        WizardPage(CFNSL_Folder::IDD, language, t.folderCaption,
-                   {MakeDialogItem(ControlKind::Static, IDC_STATIC, t.folderText),
-                    Wide(MakeDialogItem(ControlKind::Edit, IDC_FOLDER_PATH, CString(), ES_READONLY)), [] {
-                        DialogItem browse = MakeDialogItem(ControlKind::PushButton, IDC_FOLDER_BROWSE, "...");
-                        browse.beside = true;
-                        return browse;
-                    }()}));
-    DialogTemplate::Register(WizardPage(CFNSL_EXPLORER::IDD, language, t.explorerCaption,
-                                        {MakeDialogItem(ControlKind::Static, IDC_STATIC, t.explorerText),
-                                         Wide(MakeDialogItem(ControlKind::Static, IDC_SHOW_FOLDER)),
-                                         MakeDialogItem(ControlKind::PushButton, IDC_EXPLORER, t.explorer)}));
+        pagedlg::Describe(CFNSL_Folder::IDD, language, t.folderCaption,
+                          {MakeDialogItem(ControlKind::Static, IDC_STATIC, t.folderText),
+                           Wide(MakeDialogItem(ControlKind::Edit, IDC_FOLDER_PATH, CString(), ES_READONLY)), [] {
+                               DialogItem browse = MakeDialogItem(ControlKind::PushButton, IDC_FOLDER_BROWSE, "...");
+                               browse.beside = true;
+                               return browse;
+                           }()}));
+    DialogTemplate::Register(pagedlg::Describe(CFNSL_EXPLORER::IDD, language, t.explorerCaption,
+                                               {MakeDialogItem(ControlKind::Static, IDC_STATIC, t.explorerText),
+                                                Wide(MakeDialogItem(ControlKind::Static, IDC_SHOW_FOLDER)),
+                                                MakeDialogItem(ControlKind::PushButton, IDC_EXPLORER, t.explorer)}));
     DialogItem text = MakeDialogItem(ControlKind::Edit, IDC_BUTTON_TEXT);
     text.label = t.buttonText;
     text.width = 160;
-    DialogTemplate::Register(WizardPage(CFNSL_Button::IDD, language, t.buttonCaption, {text}));
-    DialogTemplate::Register(WizardPage(CFNSL_TANDREL::IDD, language, t.tandrelCaption,
-                                        {MakeDialogItem(ControlKind::Static, IDC_STATIC, t.tandrelText),
-                                         Wide(MakeDialogItem(ControlKind::Static, IDC_SHOW_FILE)),
-                                         MakeDialogItem(ControlKind::PushButton, IDC_START_EDITOR, t.startEditor), [&] {
-                                             DialogItem show =
-                                                 MakeDialogItem(ControlKind::PushButton, IDC_START_SHOW, t.startShow);
-                                             show.beside = true;
-                                             return show;
-                                         }()}));
+    DialogTemplate::Register(pagedlg::Describe(CFNSL_Button::IDD, language, t.buttonCaption, {text}));
+    DialogTemplate::Register(
+        pagedlg::Describe(CFNSL_TANDREL::IDD, language, t.tandrelCaption,
+                          {MakeDialogItem(ControlKind::Static, IDC_STATIC, t.tandrelText),
+                           Wide(MakeDialogItem(ControlKind::Static, IDC_SHOW_FILE)),
+                           MakeDialogItem(ControlKind::PushButton, IDC_START_EDITOR, t.startEditor), [&] {
+                               DialogItem show = MakeDialogItem(ControlKind::PushButton, IDC_START_SHOW, t.startShow);
+                               show.beside = true;
+                               return show;
+                           }()}));
     zumo::StringTable::Add(language, t.strings);
 }
 

@@ -2,6 +2,7 @@
 
 #include "CLinkWizard.h"
 #include "LinkEditorStrings.h"
+#include "PageDialogItems.h"
 #include "PropertyDialogHelpers.h"
 
 #include "platform/core/MessageBox.h"
@@ -117,16 +118,16 @@ DialogItem ShownField(int id, const char* label)
 
 DialogTemplate DescribeFile(WORD language, const Texts& t)
 {
-    return WizardPage(CLinkWizardFile::IDD, language, t.fileCaption,
-                      {MakeDialogItem(ControlKind::Static, IDC_STATIC, t.fileLabel), PathEdit(CLinkWizardFile::kPath),
-                       Browse(CLinkWizardFile::kBrowse)});
+    return pagedlg::Describe(CLinkWizardFile::IDD, language, t.fileCaption,
+                             {MakeDialogItem(ControlKind::Static, IDC_STATIC, t.fileLabel),
+                              PathEdit(CLinkWizardFile::kPath), Browse(CLinkWizardFile::kBrowse)});
 }
 
 DialogTemplate DescribeExeParam(WORD language, const Texts& t)
 {
-    return WizardPage(CLinkWizardExeParam::IDD, language, t.paramCaption,
-                      {MakeDialogItem(ControlKind::Static, IDC_STATIC, t.paramLabel),
-                       PathEdit(CLinkWizardExeParam::kParameter), Browse(CLinkWizardExeParam::kBrowse)});
+    return pagedlg::Describe(CLinkWizardExeParam::IDD, language, t.paramCaption,
+                             {MakeDialogItem(ControlKind::Static, IDC_STATIC, t.paramLabel),
+                              PathEdit(CLinkWizardExeParam::kParameter), Browse(CLinkWizardExeParam::kBrowse)});
 }
 
 DialogTemplate DescribeViewer(WORD language, const Texts& t)
@@ -138,14 +139,14 @@ DialogTemplate DescribeViewer(WORD language, const Texts& t)
     for (int i = 0; i < 4; ++i)
         viewers.push_back(Radio(CLinkWizardViewer::kViewerIds[i], t.viewers[i], i == 0));
     modes.insert(modes.end(), viewers.begin(), viewers.end());
-    return WizardPage(CLinkWizardViewer::IDD, language, t.viewerCaption, std::move(modes));
+    return pagedlg::Describe(CLinkWizardViewer::IDD, language, t.viewerCaption, std::move(modes));
 }
 
 DialogTemplate DescribeUserViewer(WORD language, const Texts& t)
 {
-    return WizardPage(CLinkWizardUserViewer::IDD, language, t.userCaption,
-                      {MakeDialogItem(ControlKind::Static, IDC_STATIC, t.userLabel),
-                       PathEdit(CLinkWizardUserViewer::kProgram), Browse(CLinkWizardUserViewer::kBrowse)});
+    return pagedlg::Describe(CLinkWizardUserViewer::IDD, language, t.userCaption,
+                             {MakeDialogItem(ControlKind::Static, IDC_STATIC, t.userLabel),
+                              PathEdit(CLinkWizardUserViewer::kProgram), Browse(CLinkWizardUserViewer::kBrowse)});
 }
 
 DialogTemplate DescribeMsg(WORD language, const Texts& t)
@@ -157,12 +158,12 @@ DialogTemplate DescribeMsg(WORD language, const Texts& t)
     items.push_back(Browse(CLinkWizardMsg::kBrowseFile));
     items.push_back(propdlg::Labelled(PathEdit(CLinkWizardMsg::kProgram), t.errorProgram));
     items.push_back(Browse(CLinkWizardMsg::kBrowseProgram));
-    return WizardPage(CLinkWizardMsg::IDD, language, t.msgCaption, std::move(items));
+    return pagedlg::Describe(CLinkWizardMsg::IDD, language, t.msgCaption, std::move(items));
 }
 
 DialogTemplate DescribeFinish(WORD language, const Texts& t)
 {
-    return WizardPage(
+    return pagedlg::Describe(
         CLinkWizardFinish::IDD, language, t.finishCaption,
         {ShownField(CLinkWizardFinish::kFunction, t.function), ShownField(CLinkWizardFinish::kDocument, t.document),
          ShownField(CLinkWizardFinish::kProgram, t.program), ShownField(CLinkWizardFinish::kParameter, t.parameter),

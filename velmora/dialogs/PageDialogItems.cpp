@@ -15,6 +15,13 @@ zumo::DialogTemplate Describe(UINT id, WORD language, const char* caption)
     return d;
 }
 
+zumo::DialogTemplate Describe(UINT id, WORD language, const char* caption, std::vector<zumo::DialogItem> items)
+{
+    zumo::DialogTemplate d = Describe(id, language, caption);
+    d.items = std::move(items);
+    return d;
+}
+
 void ApplyEnabling(CWnd& dialog, const Enabling& enabling)
 {
     for (const auto& [id, enabled] : enabling)
