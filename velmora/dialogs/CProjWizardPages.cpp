@@ -3,6 +3,7 @@
 #include "CImageOpen.h"
 #include "CProjWizard.h"
 #include "CProjectNewDlg.h"
+#include "PageDialogItems.h"
 #include "PageDialogTexts.h"
 #include "PreviewFrame.h"
 #include "ProjectNameCheck.h"
@@ -245,7 +246,7 @@ void ShowString(UINT id)
 
 void ShowNoGraphic()
 {
-    AppState().m_messages.ShowError(CString("GRAFIK"), 3);
+    pagedlg::ShowNoPicture(&AppState().m_messages);
 }
 
 int Clamped(int value, int minimum, int maximum)

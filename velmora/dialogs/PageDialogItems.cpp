@@ -2,6 +2,7 @@
 
 #include "CImageOpen.h"
 
+#include "foundation/CMessageManager.h"
 #include "platform/ui/CWnd.h"
 
 namespace pagedlg {
@@ -46,6 +47,12 @@ bool ChooseImage(CWnd* parent, const CString& path, const CString& kind, CMessag
     choice.width = browser.m_nPictureWidth;
     choice.height = browser.m_nPictureHeight;
     return true;
+}
+
+void ShowNoPicture(CMessageManager* messages)
+{
+    if (messages)
+        messages->ShowError(CString("GRAFIK"), 3);
 }
 
 } // namespace pagedlg

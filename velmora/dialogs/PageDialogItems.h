@@ -1,5 +1,5 @@
 // What the page and editor dialogs share beside the item makers of PropertyDialogHelpers.h: an empty
-// description or a wizard page's, their enabling rules applied to the controls and the picture choice.
+// description or a wizard page's, their enabling rules applied to the controls, the picture choice and its message.
 #pragma once
 
 #include "platform/ui/DialogTemplate.h"
@@ -31,5 +31,7 @@ struct ImageChoice {
 };
 bool ChooseImage(CWnd* parent, const CString& path, const CString& kind, CMessageManager* messages, int minWidth,
                  int maxWidth, int minHeight, int maxHeight, ImageChoice& choice);
+// The message that no picture is chosen (GRAFIK 3), through the message manager when there is one.
+void ShowNoPicture(CMessageManager* messages);
 
 } // namespace pagedlg
