@@ -17,6 +17,8 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -63,7 +65,7 @@ bool StartsWith(QStringView text, std::string_view start)
 bool IsTrimmedWhite(QChar c)
 {
     const char16_t u = c.unicode();
-    return u == u' ' || u == u'\t' || u == u'\r' || u == u'\n' || u == u'\v' || u == u'\f';
+    return u == u' ' || (u >= u'\t' && u <= u'\r'); // tab, LF, VT, FF, CR
 }
 
 QStringView Trimmed(QStringView text)
@@ -75,31 +77,89 @@ QStringView Trimmed(QStringView text)
     return text;
 }
 
-// Whether `word` stands in the line right before position `end`.
-bool EndsAt(QStringView line, qsizetype end, std::string_view word)
+// Whether the text starts with `word` (a literal), compared as a whole.
+template <std::size_t N> bool StartsWithUnits(QStringView text, const char16_t (&word)[N])
 {
-    return WordAt(line, end - static_cast<qsizetype>(word.size()), word);
+    constexpr qsizetype length = N - 1;
+    return text.size() >= length && std::memcmp(text.utf16(), word, length * sizeof(char16_t)) == 0;
 }
 
-// The first place of `unit` in the text from `from` on; -1 when there is none.
-qsizetype FindUnit(QStringView text, char16_t unit, qsizetype from)
+// Whether `word` (a literal) stands in the text right before position `end`.
+template <std::size_t N> bool EndsWithUnitsAt(QStringView text, qsizetype end, const char16_t (&word)[N])
 {
-    const char16_t* begin = text.utf16();
-    const char16_t* end = begin + text.size();
-    const char16_t* p = begin + from;
-#ifdef __SSE2__
-    // Eight units at a time: the checksum walks every line of the page twice.
-    const __m128i wanted = _mm_set1_epi16(static_cast<short>(unit));
-    for (; end - p >= 8; p += 8) {
-        const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-        const int mask = _mm_movemask_epi8(_mm_cmpeq_epi16(units, wanted));
-        if (mask != 0)
-            return (p - begin) + std::countr_zero(static_cast<unsigned>(mask)) / 2;
-    }
-#endif
-    const char16_t* found = std::find(p, end, unit);
-    return found == end ? -1 : found - begin;
+    constexpr qsizetype length = N - 1;
+    return end >= length && std::memcmp(text.utf16() + end - length, word, length * sizeof(char16_t)) == 0;
 }
+
+// Where the lines of a text end ("\n") and where its "=" signs stand, as bit masks of 64 units a
+// word, made in one pass over the text. A mark past the last unit ends every search.
+class LineMarks {
+public:
+    explicit LineMarks(QStringView text)
+        : m_lineEnds(static_cast<std::size_t>(text.size() / 64 + 1)), m_signs(m_lineEnds.size())
+    {
+        const char16_t* units = text.utf16();
+        const qsizetype size = text.size();
+        qsizetype at = 0;
+#ifdef __SSE2__
+        const __m128i lf = _mm_set1_epi16(u'\n');
+        const __m128i sign = _mm_set1_epi16(u'=');
+        for (; size - at >= 64; at += 64) {
+            std::uint64_t ends = 0;
+            std::uint64_t signs = 0;
+            for (int half = 0; half < 64; half += 16) {
+                const __m128i low = _mm_loadu_si128(reinterpret_cast<const __m128i*>(units + at + half));
+                const __m128i high = _mm_loadu_si128(reinterpret_cast<const __m128i*>(units + at + half + 8));
+                const auto mask = [&](__m128i wanted) {
+                    const __m128i both = _mm_packs_epi16(_mm_cmpeq_epi16(low, wanted), _mm_cmpeq_epi16(high, wanted));
+                    return static_cast<std::uint64_t>(static_cast<std::uint16_t>(_mm_movemask_epi8(both))) << half;
+                };
+                ends |= mask(lf);
+                signs |= mask(sign);
+            }
+            m_lineEnds[static_cast<std::size_t>(at / 64)] = ends;
+            m_signs[static_cast<std::size_t>(at / 64)] = signs;
+        }
+#endif
+        for (; at < size; ++at) {
+            if (units[at] == u'\n')
+                Mark(m_lineEnds, at);
+            else if (units[at] == u'=')
+                Mark(m_signs, at);
+        }
+        Mark(m_lineEnds, size);
+        Mark(m_signs, size);
+    }
+
+    // The first line end or "=" at or after `from` (at most the text's size); the text's size
+    // when there is none.
+    qsizetype NextLineEnd(qsizetype from) const
+    {
+        return Next(m_lineEnds, from);
+    }
+    qsizetype NextSign(qsizetype from) const
+    {
+        return Next(m_signs, from);
+    }
+
+private:
+    static void Mark(std::vector<std::uint64_t>& words, qsizetype at)
+    {
+        words[static_cast<std::size_t>(at / 64)] |= std::uint64_t{1} << (at % 64);
+    }
+
+    static qsizetype Next(const std::vector<std::uint64_t>& words, qsizetype from)
+    {
+        std::size_t word = static_cast<std::size_t>(from / 64);
+        std::uint64_t bits = words[word] & (~std::uint64_t{0} << (from % 64));
+        while (bits == 0)
+            bits = words[++word];
+        return static_cast<qsizetype>(word * 64) + std::countr_zero(bits);
+    }
+
+    std::vector<std::uint64_t> m_lineEnds;
+    std::vector<std::uint64_t> m_signs;
+};
 
 // The first places of the inner keys that decide whether a line counts, found in one walk over its
 // "=" signs (every key ends at one, so the first "=" that ends a key is its first occurrence).
@@ -110,30 +170,36 @@ struct InnerKeys {
     bool access = false;   // "LICENSE_EN=", "LICENSEFILE=", "PASSWORD_EN=" or "PASSWORD="
 };
 
-InnerKeys FindInnerKeys(QStringView line)
+// The line starts at `offset` in the text `marks` was made of.
+InnerKeys FindInnerKeys(QStringView line, qsizetype offset, const LineMarks& marks)
 {
     InnerKeys found;
-    for (qsizetype eq = FindUnit(line, u'=', 0); eq >= 0; eq = FindUnit(line, u'=', eq + 1)) {
+    // FUNC= decides the line before any other key: the walk ends at it.
+    for (qsizetype at = marks.NextSign(offset); at - offset < line.size() && found.func < 0;
+         at = marks.NextSign(at + 1)) {
+        const qsizetype eq = at - offset;
         // Only the keys ending in the letter before the "=" can end there.
         switch (eq > 0 ? line.at(eq - 1).unicode() : 0) {
         case u'C':
-            if (found.func < 0 && EndsAt(line, eq, "FUNC"))
+            if (EndsWithUnitsAt(line, eq, u"FUNC"))
                 found.func = eq - 4;
             break;
         case u'R':
-            if (found.color < 0 && eq + 1 < line.size() && line.at(eq + 1) == u'(' && EndsAt(line, eq, "COLOR"))
+            if (found.color < 0 && eq + 1 < line.size() && line.at(eq + 1) == u'(' &&
+                EndsWithUnitsAt(line, eq, u"COLOR"))
                 found.color = eq - 5;
             break;
         case u'E':
-            if (found.enable < 0 && EndsAt(line, eq, "ENABLE"))
+            if (found.enable < 0 && EndsWithUnitsAt(line, eq, u"ENABLE"))
                 found.enable = eq - 6;
-            found.access = found.access || EndsAt(line, eq, "LICENSEFILE");
+            found.access = found.access || EndsWithUnitsAt(line, eq, u"LICENSEFILE");
             break;
         case u'N':
-            found.access = found.access || EndsAt(line, eq, "LICENSE_EN") || EndsAt(line, eq, "PASSWORD_EN");
+            found.access =
+                found.access || EndsWithUnitsAt(line, eq, u"LICENSE_EN") || EndsWithUnitsAt(line, eq, u"PASSWORD_EN");
             break;
         case u'D':
-            found.access = found.access || EndsAt(line, eq, "PASSWORD");
+            found.access = found.access || EndsWithUnitsAt(line, eq, u"PASSWORD");
             break;
         default:
             break;
@@ -142,8 +208,9 @@ InnerKeys FindInnerKeys(QStringView line)
     return found;
 }
 
-// The part of one trimmed line that the checksum takes; false when the line does not count.
-bool ChecksumPart(QStringView line, QStringView& part)
+// The part of one trimmed line that the checksum takes; false when the line does not count. The
+// line starts at `offset` in the text `marks` was made of.
+bool ChecksumPart(QStringView line, qsizetype offset, const LineMarks& marks, QStringView& part)
 {
     part = line;
     // The lines counted by how they start, looked up by their first character.
@@ -151,48 +218,48 @@ bool ChecksumPart(QStringView line, QStringView& part)
     case u'[':
         return true;
     case u'N':
-        if (StartsWith(line, "NAME=") || StartsWith(line, "NO="))
+        if (StartsWithUnits(line, u"NAME=") || StartsWithUnits(line, u"NO="))
             return true;
         break;
     case u'U':
-        if (StartsWith(line, "USER="))
+        if (StartsWithUnits(line, u"USER="))
             return true;
         break;
     case u'D':
-        if (StartsWith(line, "DATE="))
+        if (StartsWithUnits(line, u"DATE="))
             return true;
         break;
     case u'W':
-        if (StartsWith(line, "WIDTH="))
+        if (StartsWithUnits(line, u"WIDTH="))
             return true;
         break;
     case u'H':
-        if (StartsWith(line, "HEIGHT="))
+        if (StartsWithUnits(line, u"HEIGHT="))
             return true;
         break;
     case u'B':
-        if (StartsWith(line, "BGIMAGE=") || StartsWith(line, "BFRAMELESS="))
+        if (StartsWithUnits(line, u"BGIMAGE=") || StartsWithUnits(line, u"BFRAMELESS="))
             return true;
-        if (StartsWith(line, "BGIMAGEFILE=")) {
+        if (StartsWithUnits(line, u"BGIMAGEFILE=")) {
             part = line.left(25);
             return true;
         }
         break;
     case u'P':
-        if (StartsWith(line, "POSITION=("))
+        if (StartsWithUnits(line, u"POSITION=("))
             return true;
         break;
     default:
         break;
     }
-    const InnerKeys keys = FindInnerKeys(line);
+    const InnerKeys keys = FindInnerKeys(line, offset, marks);
     if (keys.func >= 0) {
         part = line.mid(keys.func, 9);
         return true;
     }
     if (keys.color >= 0)
         return keys.color < 7;
-    if (StartsWith(line, "TYPE="))
+    if (StartsWithUnits(line, u"TYPE="))
         return true;
     if (keys.enable >= 0)
         return keys.enable < 7;
@@ -200,29 +267,27 @@ bool ChecksumPart(QStringView line, QStringView& part)
 }
 
 // The checksum over the lines of a text (split at LF, each trimmed); `joinedLength` gets the length
-// of the text with its lines joined by CR LF, as ReadUnicodeTextFile gives it.
+// of the text with its lines joined by CR LF, as ReadUnicodeTextFile gives it. The counted parts
+// go to the CRC as they are found, as if joined.
 CString ChecksumOfLines(QStringView all, qsizetype& joinedLength)
 {
-    QString joined;
-    joined.reserve(all.size() / 2);
+    const CCrc32 crc;
+    DWORD reg = CCrc32::kStart;
     joinedLength = 0;
+    const LineMarks marks(all);
     qsizetype start = 0;
     while (start < all.size()) {
-        qsizetype end = FindUnit(all, u'\n', start);
-        if (end < 0)
-            end = all.size();
+        const qsizetype end = marks.NextLineEnd(start);
         const bool crBeforeLf = end > start && end < all.size() && all.at(end - 1) == u'\r';
         joinedLength += end - start - (crBeforeLf ? 1 : 0) + 2;
-        const QStringView line = Trimmed(all.mid(start, end - start));
+        const QStringView line = Trimmed(all.sliced(start, end - start));
         start = end + 1;
         QStringView part;
-        if (!line.isEmpty() && ChecksumPart(line, part))
-            joined += part;
+        if (!line.isEmpty() && ChecksumPart(line, line.data() - all.data(), marks, part))
+            reg = crc.Update(reg, part.utf16(), static_cast<std::size_t>(part.size()));
     }
-    const CCrc32 crc;
-    const CString counted(std::move(joined));
     CString checksum;
-    checksum.Format("%010u", static_cast<unsigned int>(crc.CalcStringCrc(counted.GetLength(), counted)));
+    checksum.Format("%010u", static_cast<unsigned int>(CCrc32::Finish(reg)));
     return checksum;
 }
 
