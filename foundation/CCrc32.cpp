@@ -7,6 +7,10 @@
 #ifdef __SSE2__
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#define ZUMO_CRC_FOLD 1
+#endif
 
 namespace {
 
@@ -46,6 +50,44 @@ std::uint64_t LowBytes(const char16_t* units)
 #endif
 }
 
+#ifdef ZUMO_CRC_FOLD
+// Carry-less multiplication folds 16 bytes a step (the reflected CRC-32 with its folding constants
+// x^(128+32), x^(128-32) and x^64 mod P, then a Barrett reduction to 32 bits). Takes the register
+// over the first `count / 16 * 16` units (count >= 16) and leaves the rest to the tables.
+__attribute__((target("pclmul,sse4.1"))) DWORD FoldUnits(DWORD reg, const char16_t* units, std::size_t count)
+{
+    const __m128i lowByte = _mm_set1_epi16(0xFF);
+    const auto block = [&](const char16_t* at) {
+        const __m128i first = _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(at)), lowByte);
+        const __m128i second = _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(at + 8)), lowByte);
+        return _mm_packus_epi16(first, second);
+    };
+    const __m128i fold = _mm_set_epi64x(0x00ccaa009e, 0x01751997d0);
+    __m128i x = _mm_xor_si128(block(units), _mm_cvtsi32_si128(static_cast<int>(reg)));
+    for (std::size_t at = 16; count - at >= 16; at += 16) {
+        const __m128i low = _mm_clmulepi64_si128(x, fold, 0x00);
+        const __m128i high = _mm_clmulepi64_si128(x, fold, 0x11);
+        x = _mm_xor_si128(_mm_xor_si128(low, high), block(units + at));
+    }
+    // 128 bits to 64.
+    const __m128i low32 = _mm_setr_epi32(~0, 0, ~0, 0);
+    x = _mm_xor_si128(_mm_srli_si128(x, 8), _mm_clmulepi64_si128(x, fold, 0x10));
+    const __m128i shifted = _mm_srli_si128(x, 4);
+    x = _mm_xor_si128(_mm_clmulepi64_si128(_mm_and_si128(x, low32), _mm_set_epi64x(0, 0x0163cd6124), 0x00), shifted);
+    // Barrett reduction to 32 bits.
+    const __m128i barrett = _mm_set_epi64x(0x01f7011641, 0x01db710641);
+    __m128i t = _mm_and_si128(_mm_clmulepi64_si128(_mm_and_si128(x, low32), barrett, 0x10), low32);
+    t = _mm_clmulepi64_si128(t, barrett, 0x00);
+    return static_cast<DWORD>(_mm_extract_epi32(_mm_xor_si128(x, t), 1));
+}
+
+bool CanFold()
+{
+    static const bool can = __builtin_cpu_supports("pclmul") && __builtin_cpu_supports("sse4.1");
+    return can;
+}
+#endif
+
 } // namespace
 
 void CCrc32::BuildTable()
@@ -62,6 +104,13 @@ DWORD CCrc32::CalcStringCrc(int count, const CString& text) const
 DWORD CCrc32::Update(DWORD reg, const char16_t* units, std::size_t count) const
 {
     const char16_t* const end = units + count;
+#ifdef ZUMO_CRC_FOLD
+    // Below 64 units the tables are as quick.
+    if (count >= 64 && CanFold()) {
+        reg = FoldUnits(reg, units, count);
+        units += count / 16 * 16;
+    }
+#endif
     for (; end - units >= 8; units += 8) {
         const std::uint64_t bytes = LowBytes(units) ^ reg;
         reg = kTables[7][bytes & 0xFF] ^ kTables[6][(bytes >> 8) & 0xFF] ^ kTables[5][(bytes >> 16) & 0xFF] ^

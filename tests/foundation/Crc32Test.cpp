@@ -54,7 +54,8 @@ TEST(CCrc32, PiecesFedOneAfterAnotherGiveTheCrcOfTheWhole)
 {
     const CCrc32 crc;
     QRandomGenerator random(1106);
-    for (int length = 0; length <= 40; ++length) {
+    // Short texts and long ones, which take 16 units a step.
+    for (int length = 0; length <= 200; length += length < 40 ? 1 : 13) {
         CString text;
         QByteArray low;
         for (int i = 0; i < length; ++i) {
