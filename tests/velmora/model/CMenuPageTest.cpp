@@ -432,48 +432,16 @@ bool ReferenceChecksum(CString& checksum, const CString& text)
 // inside it, at varying places, among other text, blanks, separators and units above U+00FF.
 CString RandomPageText(QRandomGenerator& random)
 {
-    static const char16_t* const pieces[] = {u"[",
-                                             u"]",
-                                             u"NAME=",
-                                             u"NO=",
-                                             u"USER=",
-                                             u"DATE=",
-                                             u"WIDTH=",
-                                             u"HEIGHT=",
-                                             u"BGIMAGE=",
-                                             u"BGIMAGEFILE=",
-                                             u"BFRAMELESS=",
-                                             u"POSITION=(",
-                                             u"TYPE=",
-                                             u"FUNC=",
-                                             u"FUNC",
-                                             u"UNC",
-                                             u"COLOR=(",
-                                             u"COLOR=",
-                                             u"TEXTCOLOR=(",
-                                             u"ENABLE=",
-                                             u"LICENSE_EN=",
-                                             u"LICENSEFILE=",
-                                             u"PASSWORD_EN=",
-                                             u"PASSWORD=",
-                                             u"=",
-                                             u"==",
-                                             u"\u00B6",
-                                             u"\u00A6",
-                                             u"LINK=",
-                                             u"OPENDOC",
-                                             u"%CURRENTDIR%\\RESOURCE\\x.png",
-                                             u"(1,2,3)",
-                                             u"a",
-                                             u"XY",
-                                             u"0123456",
-                                             u" ",
-                                             u"\t",
-                                             u"\r",
-                                             u"\v",
-                                             u"\u0141\u20AC",
-                                             u"\u013D=",
-                                             u"\u0100"};
+    static const char16_t* const pieces[] = {// The keys that count at the start of a line.
+                                             u"[", u"]", u"NAME=", u"NO=", u"USER=", u"DATE=", u"WIDTH=", u"HEIGHT=",
+                                             u"BGIMAGE=", u"BGIMAGEFILE=", u"BFRAMELESS=", u"POSITION=(", u"TYPE=",
+                                             // The keys that count inside a line, and near misses.
+                                             u"FUNC=", u"FUNC", u"UNC", u"COLOR=(", u"COLOR=", u"TEXTCOLOR=(",
+                                             u"ENABLE=", u"LICENSE_EN=", u"LICENSEFILE=", u"PASSWORD_EN=", u"PASSWORD=",
+                                             // Other text.
+                                             u"=", u"==", u"\u00B6", u"\u00A6", u"LINK=", u"OPENDOC",
+                                             u"%CURRENTDIR%\\RESOURCE\\x.png", u"(1,2,3)", u"a", u"XY", u"0123456",
+                                             u" ", u"\t", u"\r", u"\v", u"\u0141\u20AC", u"\u013D=", u"\u0100"};
     const int lines = random.bounded(1, 60);
     CString text;
     for (int i = 0; i < lines; ++i) {
