@@ -4,9 +4,6 @@
 #include <array>
 #include <cstdint>
 
-#ifdef __SSE2__
-#include <emmintrin.h>
-#endif
 #if defined(__x86_64__) && defined(__GNUC__)
 #include <immintrin.h>
 #define ZUMO_CRC_FOLD 1
@@ -38,22 +35,16 @@ constexpr Tables kTables = MakeTables();
 // The low bytes of eight code units, the first one lowest.
 std::uint64_t LowBytes(const char16_t* units)
 {
-#ifdef __SSE2__
-    const __m128i loaded = _mm_loadu_si128(reinterpret_cast<const __m128i*>(units));
-    const __m128i low = _mm_and_si128(loaded, _mm_set1_epi16(0xFF));
-    return static_cast<std::uint64_t>(_mm_cvtsi128_si64(_mm_packus_epi16(low, low)));
-#else
     std::uint64_t bytes = 0;
     for (int i = 7; i >= 0; --i)
         bytes = (bytes << 8) | (units[i] & 0xFFu);
     return bytes;
-#endif
 }
 
 #ifdef ZUMO_CRC_FOLD
-// Carry-less multiplication folds 16 bytes a step (the reflected CRC-32 with its folding constants
-// x^(128+32), x^(128-32) and x^64 mod P, then a Barrett reduction to 32 bits). Takes the register
-// over the first `count / 16 * 16` units (count >= 16) and leaves the rest to the tables.
+// Carry-less multiplication folds 16 bytes a step: the constants are x^(128+32), x^(128-32) and
+// x^64 modulo the polynomial, bit-reflected, then a Barrett reduction brings the rest to 32 bits.
+// Takes the register over the first `count / 16 * 16` units (count >= 16); the tables do the rest.
 __attribute__((target("pclmul,sse4.1"))) DWORD FoldUnits(DWORD reg, const char16_t* units, std::size_t count)
 {
     const __m128i lowByte = _mm_set1_epi16(0xFF);
