@@ -3,7 +3,9 @@
 #include "StringHelpers.h"
 
 #include <algorithm>
+#include <array>
 #include <climits>
+#include <cstring>
 #include <initializer_list>
 #include <string_view>
 
@@ -42,48 +44,80 @@ int FindRecordKey(const CString& record, const CString& key)
 
 namespace {
 
+// The numbers 0..999 as "%d" writes them, each padded to four units so that it is copied in one step.
+struct SmallNumber {
+    char16_t units[4];
+    int length;
+};
+
+constexpr std::array<SmallNumber, 1000> kSmallNumbers = [] {
+    std::array<SmallNumber, 1000> numbers{};
+    for (int n = 0; n < 1000; ++n) {
+        SmallNumber& number = numbers[static_cast<std::size_t>(n)];
+        number.length = n < 10 ? 1 : n < 100 ? 2 : 3;
+        for (int at = number.length - 1, rest = n; at >= 0; --at, rest /= 10)
+            number.units[at] = static_cast<char16_t>(u'0' + rest % 10);
+    }
+    return numbers;
+}();
+
+// Writes `value` as "%d" writes it and gives the end; the magnitude is taken unsigned, so INT_MIN
+// has one too. Up to three units behind the end may be overwritten: `out` needs room for 4 more
+// than the number takes.
+char16_t* PutDecimal(char16_t* out, int value)
+{
+    unsigned magnitude = static_cast<unsigned>(value);
+    if (value < 0) {
+        *out++ = u'-';
+        magnitude = 0u - magnitude;
+    }
+    if (magnitude < kSmallNumbers.size()) {
+        const SmallNumber& number = kSmallNumbers[magnitude];
+        std::memcpy(out, number.units, sizeof number.units);
+        return out + number.length;
+    }
+    int digits = 1;
+    for (unsigned rest = magnitude; rest >= 10; rest /= 10)
+        ++digits;
+    char16_t* const end = out + digits;
+    char16_t* digit = end;
+    do {
+        *--digit = static_cast<char16_t>(u'0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude != 0);
+    return end;
+}
+
 // Code units built on the stack and appended in one step: a value, or an entry's tail after its key
-// ("=" included). Numbers take at most 11 units each.
+// ("=" included). Numbers take at most 11 units each; the longest tail, "=(a,b,c,d)" and the
+// separator, takes 51 and leaves the room PutDecimal may overwrite.
 class UnitBuffer {
 public:
-    void Add(char16_t unit) { m_units[m_size++] = unit; }
-    // As "%d" writes it; the magnitude is taken unsigned, so INT_MIN has one too.
-    void AddDecimal(int value)
-    {
-        unsigned magnitude = static_cast<unsigned>(value);
-        if (value < 0) {
-            Add(u'-');
-            magnitude = 0u - magnitude;
-        }
-        char16_t digits[10];
-        int count = 0;
-        do {
-            digits[count++] = static_cast<char16_t>(u'0' + magnitude % 10);
-            magnitude /= 10;
-        } while (magnitude != 0);
-        while (count > 0)
-            Add(digits[--count]);
-    }
+    UnitBuffer() = default;
+    UnitBuffer(const UnitBuffer&) = delete; // m_end points into the buffer itself
+    UnitBuffer& operator=(const UnitBuffer&) = delete;
+    void Add(char16_t unit) { *m_end++ = unit; }
+    void AddDecimal(int value) { m_end = PutDecimal(m_end, value); }
     // "(a,b,...)" of decimal numbers (at most four).
     void AddNumberList(std::initializer_list<int> numbers)
     {
-        Add(u'(');
-        bool first = true;
+        char16_t* out = m_end;
+        char separator = '(';
         for (const int number : numbers) {
-            if (!first)
-                Add(u',');
-            first = false;
-            AddDecimal(number);
+            *out++ = static_cast<char16_t>(separator);
+            separator = ',';
+            out = PutDecimal(out, number);
         }
-        Add(u')');
+        *out++ = u')';
+        m_end = out;
     }
-    int Size() const { return m_size; }
-    char16_t* CopyTo(char16_t* out) const { return std::copy_n(m_units, m_size, out); }
-    void AppendTo(CString& text) const { CopyTo(text.AppendRoom(m_size)); }
+    int Size() const { return static_cast<int>(m_end - m_units); }
+    char16_t* CopyTo(char16_t* out) const { return std::copy_n(m_units, Size(), out); }
+    void AppendTo(CString& text) const { CopyTo(text.AppendRoom(Size())); }
 
 private:
     char16_t m_units[64];
-    int m_size = 0;
+    char16_t* m_end = m_units;
 };
 
 void AppendRect(CString& text, const RECT& rect)
@@ -151,15 +185,14 @@ void AddString(CString& record, const Key& key, const CString& value, WCHAR sepa
 {
     const int keyLength = key.Length();
     const int valueLength = value.GetLength();
-    const bool mapSeparators = nested && valueLength > 0 && value.Find(RECORD_SEPARATOR) >= 0;
     char16_t* out = record.AppendRoom(keyLength + valueLength + 2);
     out = key.CopyTo(out);
     *out++ = u'=';
     // Read after the record grew: a value that is the record itself is read where it now stands.
-    char16_t* const valueStart = out;
-    out = std::copy_n(value.Units(), valueLength, out);
-    if (mapSeparators)
-        std::replace(valueStart, out, RECORD_SEPARATOR, NESTED_RECORD_SEPARATOR);
+    if (nested)
+        out = CString::CopyReplacing(value.Units(), valueLength, out, RECORD_SEPARATOR, NESTED_RECORD_SEPARATOR);
+    else
+        out = std::copy_n(value.Units(), valueLength, out);
     *out = separator;
 }
 

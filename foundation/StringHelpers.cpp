@@ -255,7 +255,8 @@ bool GetEnvironmentVar(CString& value, const CString& name)
 void LineBreaksToBR(CString& text)
 {
     // Every step below changes only "\r" and "\n".
-    if (text.Find(u'\n') < 0 && text.Find(u'\r') < 0)
+    const char16_t* const units = text.Units();
+    if (std::none_of(units, units + text.GetLength(), [](char16_t unit) { return unit == u'\n' || unit == u'\r'; }))
         return;
     text.Trim(CString("\r\n"));
     text.Remove(u'\r');

@@ -90,6 +90,24 @@ char16_t* CString::CopyLatin1(std::string_view text, char16_t* out)
     return out;
 }
 
+char16_t* CString::CopyReplacing(const char16_t* in, int count, char16_t* out, WCHAR from, WCHAR to)
+{
+#if defined(__SSE2__)
+    // Eight units at a time: the units equal to `from` are taken from `to`.
+    const __m128i wanted = _mm_set1_epi16(static_cast<short>(from));
+    const __m128i replacement = _mm_set1_epi16(static_cast<short>(to));
+    for (; count >= 8; count -= 8, in += 8, out += 8) {
+        const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in));
+        const __m128i hit = _mm_cmpeq_epi16(units, wanted);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out),
+                         _mm_or_si128(_mm_andnot_si128(hit, units), _mm_and_si128(hit, replacement)));
+    }
+#endif
+    for (; count > 0; --count, ++in)
+        *out++ = *in == from ? to : *in;
+    return out;
+}
+
 int CString::Insert(int index, const CString& text)
 {
     index = std::clamp(index, 0, GetLength());

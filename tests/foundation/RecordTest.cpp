@@ -52,7 +52,7 @@ TEST(Record, KeysGivenAsTextWriteTheSameEntriesAsLiteralKeys)
     AddRecordRect(longFromLiteral, longKey.c_str(), rect);
     EXPECT_EQ(longFromLiteral, CString(longKey.c_str()) + "=(-2147483648,0,2147483647,-5)¶");
 
-    for (const int value : {0, 9, -1, 10, 2147483647, -2147483647 - 1}) {
+    for (const int value : {0, 9, -1, 10, 99, 100, 255, -999, 1000, 123456789, 2147483647, -2147483647 - 1}) {
         CString appended("x");
         AppendDecimal(appended, value);
         EXPECT_EQ(appended, CString("x") + CString(QString::number(value)));

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -121,6 +122,21 @@ TEST(CString, AppendLatin1WidensEveryByteAndLeavesCopiesAlone)
         EXPECT_EQ(copy, CString(u"\u20AC"));
     }
 
+    // Appends within the room reserved: the zero behind the units moves along, a copy keeps its text.
+    CString roomy("r");
+    roomy.Preallocate(64);
+    for (int i = 0; i < 40; ++i) {
+        const bool shared = i % 2 == 1;
+        const CString before = shared ? roomy : CString();
+        roomy.AppendLatin1("xy");
+        ASSERT_EQ(roomy.GetLength(), 3 + 2 * i);
+        EXPECT_EQ(roomy.GetString()[roomy.GetLength()], u'\0');
+        if (shared) {
+            EXPECT_EQ(before.GetLength(), 1 + 2 * i);
+        }
+    }
+    EXPECT_EQ(roomy, CString("r") + CString(QString("xy").repeated(40)));
+
     CString built("ab");
     char16_t* room = built.AppendRoom(3);
     *room++ = u'\u00B6';
@@ -128,6 +144,24 @@ TEST(CString, AppendLatin1WidensEveryByteAndLeavesCopiesAlone)
     EXPECT_EQ(room - built.Units(), 5);
     EXPECT_EQ(built, CString(u"ab\u00B6cd"));
     EXPECT_EQ(CString::CopyLatin1(std::string_view(), room), room);
+}
+
+// Lengths around the eight-unit steps, the character to swap first, last, everywhere and nowhere.
+TEST(CString, CopyReplacingSwapsOnlyTheGivenUnit)
+{
+    for (int length = 0; length <= 20; ++length) {
+        for (const int every : {1, 3, 7, 100}) {
+            std::u16string in;
+            for (int i = 0; i < length; ++i)
+                in.push_back(i % every == 0 ? u'\u00B6' : static_cast<char16_t>(u'a' + i));
+            std::u16string expected = in;
+            std::replace(expected.begin(), expected.end(), u'\u00B6', u'\u00A6');
+            std::u16string out(static_cast<std::size_t>(length) + 1, u'#');
+            char16_t* end = CString::CopyReplacing(in.data(), length, out.data(), u'\u00B6', u'\u00A6');
+            EXPECT_EQ(end - out.data(), length);
+            EXPECT_EQ(out, expected + u'#') << length << " / " << every;
+        }
+    }
 }
 
 TEST(CString, ReplacingACharacterCountsAndChangesOnlyTheText)
