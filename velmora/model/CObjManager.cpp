@@ -725,8 +725,9 @@ bool CObjManager::SaveTooltip(CProfile& profile) const
 bool CObjManager::WriteButtonSection(CProfile& profile, const CString& section, CUIButton* button,
                                      CString& record) const
 {
+    static const CString placeholder(kPlaceholder); // made once, not for every button
     if (!m_strProjectFolder.IsEmpty())
-        button->m_Link.ReplaceInFiles(m_strProjectFolder, kPlaceholder);
+        button->m_Link.ReplaceInFiles(m_strProjectFolder, placeholder);
     button->WriteButtonKeys(record);
     button->m_Link.WriteNestedRecord(record, "LINK");
     bool ok = profile.WriteSection(section, record);
