@@ -377,6 +377,8 @@ Line MakeEntryLine(Doc& d, QStringView key, QStringView value, quint32 hash, QSt
         d.arena.resize(d.arena.size() + 2 * (key.size() + between.size() + value.size() + after.size()));
         char* p = d.arena.data() + l.off;
         for (const QStringView piece : {key, between, value, after}) {
+            if (piece.isEmpty())
+                continue; // an empty view may have no data, which memcpy must not be given
             std::memcpy(p, piece.utf16(), static_cast<std::size_t>(2 * piece.size()));
             p += 2 * piece.size();
         }
@@ -1505,7 +1507,8 @@ bool AddWholeSection(const CString& section, const std::vector<std::pair<QString
             p += 2 * keys[i].size();
             const char16_t equals = u'=';
             std::memcpy(p, &equals, 2);
-            std::memcpy(p + 2, value.utf16(), static_cast<std::size_t>(2 * value.size()));
+            if (!value.isEmpty()) // an empty view may have no data
+                std::memcpy(p + 2, value.utf16(), static_cast<std::size_t>(2 * value.size()));
             at += l.len;
         }
     } else {
