@@ -10,6 +10,7 @@
 #include "platform/core/PathRules.h"
 #include "platform/core/PrivateProfile.h"
 
+#include <algorithm>
 #include <cstring>
 #include <mutex>
 #include <utility>
@@ -343,8 +344,9 @@ bool CProfile::AppendWithPlaceholder(QStringView value, QString& out) const
     if (at < 0)
         return false;
     // The text before, the placeholder, the path's rest with "\" between its parts, the text after,
-    // copied into room made once.
-    const int end = FindPathEnd(value, at + length);
+    // copied into room made once. Where no "/" follows, the path's end changes nothing.
+    const qsizetype slash = value.indexOf(QChar(u'/'), at + length);
+    const qsizetype end = slash < 0 ? value.size() : FindPathEnd(value, at + length);
     const QStringView placeholder = m_placeholderText.toQString();
     const qsizetype start = out.size();
     out.resize(start + value.size() - length + placeholder.size());
@@ -355,8 +357,10 @@ bool CProfile::AppendWithPlaceholder(QStringView value, QString& out) const
     };
     copy(value.first(at));
     copy(placeholder);
-    for (const QChar unit : value.sliced(at + length, end - at - length))
-        *p++ = zumo::path::IsSeparator(unit.unicode()) ? u'\\' : unit.unicode();
+    char16_t* const rest = p;
+    copy(value.sliced(at + length, end - at - length));
+    if (slash >= 0 && slash < end)
+        std::replace(rest, p, u'/', u'\\');
     copy(value.sliced(end));
     return true;
 }
