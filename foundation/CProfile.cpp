@@ -345,8 +345,9 @@ bool CProfile::AppendWithPlaceholder(QStringView value, QString& out) const
         return false;
     // The text before, the placeholder, the path's rest with "\" between its parts, the text after,
     // copied into room made once. Where no "/" follows, the path's end changes nothing.
-    const qsizetype slash = value.indexOf(QChar(u'/'), at + length);
-    const qsizetype end = slash < 0 ? value.size() : FindPathEnd(value, at + length);
+    const char16_t* const units = value.utf16();
+    const qsizetype slash = std::find(units + at + length, units + value.size(), u'/') - units;
+    const qsizetype end = slash == value.size() ? slash : FindPathEnd(value, at + length);
     const QStringView placeholder = m_placeholderText.toQString();
     const qsizetype start = out.size();
     out.resize(start + value.size() - length + placeholder.size());
@@ -359,7 +360,7 @@ bool CProfile::AppendWithPlaceholder(QStringView value, QString& out) const
     copy(placeholder);
     char16_t* const rest = p;
     copy(value.sliced(at + length, end - at - length));
-    if (slash >= 0 && slash < end)
+    if (slash < end)
         std::replace(rest, p, u'/', u'\\');
     copy(value.sliced(end));
     return true;

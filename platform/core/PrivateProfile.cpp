@@ -775,7 +775,8 @@ template <typename Run> int EachRun(const Doc& d, Run run)
 {
     const char* const arena = d.arena.constData();
     const std::size_t arenaSize = static_cast<std::size_t>(d.arena.size());
-    std::size_t start = 0, end = 0; // the piece not handed over yet: arena[start, end)
+    const TermBytes* const terms = &TermBytesOf(d.enc, TermNone); // the encoding's line ends, by Term
+    std::size_t start = 0, end = 0;                               // the piece not handed over yet: arena[start, end)
     const auto flush = [&] {
         const std::size_t n = end - start;
         start = end;
@@ -788,7 +789,7 @@ template <typename Run> int EachRun(const Doc& d, Run run)
         if (l.off != end)
             start = l.off;
         end = l.off + l.len;
-        const TermBytes& term = TermBytesOf(d.enc, static_cast<Term>(l.term));
+        const TermBytes& term = terms[l.term];
         if (term.size == 0)
             return 0;
         const std::size_t termSize = static_cast<std::size_t>(term.size);
