@@ -1513,57 +1513,54 @@ QStringView TrimmedBlanks(QStringView s)
     return s;
 }
 
-// The hash of a key as FoldName folds it, built unit by unit while the key is walked: ASCII units
-// folded to upper case, so an ASCII key needs no folded copy; a key with other units is hashed from
-// its folded copy at the end. Tells whether the key is plain (IsPlainEntry's rules for keys, blanks
-// around it not allowed).
-class KeyHasher {
-public:
-    // Adds the next unit of the key.
-    void Add(char16_t c)
-    {
-        // Each ASCII unit as it is hashed (lower case folded to upper), or -1 where it makes the
-        // key not plain.
-        static constexpr auto kHashed = [] {
-            std::array<qint16, 128> table{};
-            for (int u = 0; u < 128; ++u)
-                table[static_cast<std::size_t>(u)] = static_cast<qint16>(u >= 'a' && u <= 'z' ? u - 32 : u);
-            for (const char u : {'=', '\r', '\n'})
-                table[static_cast<std::size_t>(u)] = -1;
-            return table;
-        }();
-        if (c >= 0x80) {
-            m_ascii = false;
-            return;
-        }
-        const qint16 hashed = kHashed[c];
-        m_refused |= hashed; // negative from then on
-        m_hash = HashStep(m_hash, static_cast<char16_t>(hashed & 0x7F));
+// The hash of a key as FoldName folds it, ASCII units folded to upper case as they are hashed, so an
+// ASCII key needs no folded copy; 0 when the key is not plain (IsPlainEntry's rules for keys, blanks
+// around it not allowed). `ascii` (optional) tells whether the key is all ASCII.
+quint32 PlainKeyHashOf(QStringView key, bool* ascii = nullptr)
+{
+    // Each ASCII unit as it is hashed (lower case folded to upper), or -1 where it makes the key not
+    // plain.
+    static constexpr auto kHashed = [] {
+        std::array<qint16, 128> table{};
+        for (int u = 0; u < 128; ++u)
+            table[static_cast<std::size_t>(u)] = static_cast<qint16>(u >= 'a' && u <= 'z' ? u - 32 : u);
+        for (const char u : {'=', '\r', '\n'})
+            table[static_cast<std::size_t>(u)] = -1;
+        return table;
+    }();
+    if (ascii)
+        *ascii = true;
+    if (key.isEmpty() || key.front() == u'[' || key.front() == u';' || IsBlank(key.front()) || IsBlank(key.back()))
+        return 0;
+    const char16_t* const p = key.utf16();
+    quint32 h = kHashStart;
+    unsigned units = 0; // every unit, or'ed
+    int refused = 0;    // negative once a unit makes the key not plain
+    for (qsizetype i = 0; i < key.size(); ++i) {
+        const char16_t c = p[i];
+        units |= c;
+        const qint16 hashed = kHashed[c & 0x7F];
+        refused |= hashed;
+        h = HashStep(h, static_cast<char16_t>(hashed & 0x7F));
     }
-    bool Ascii() const { return m_ascii; }
-    // The hash of the key whose units were added; 0 when it is not plain.
-    quint32 Finish(QStringView key) const
-    {
-        if (m_refused < 0 || key.isEmpty() || key.front() == u'[' || key.front() == u';' || IsBlank(key.front()) ||
-            IsBlank(key.back()))
+    if (units < 0x80)
+        return refused < 0 ? 0u : HashEnd(h);
+    // Units beyond ASCII: the rules looked at unit by unit, the hash taken from the folded copy.
+    if (ascii)
+        *ascii = false;
+    for (const QChar c : key)
+        if (c == u'=' || c == u'\r' || c == u'\n')
             return 0;
-        return m_ascii ? HashEnd(m_hash) : HashOf(zumo::path::FoldCase(key.toString()));
-    }
-
-private:
-    quint32 m_hash = kHashStart;
-    bool m_ascii = true;
-    qint16 m_refused = 0;
-};
+    return HashOf(zumo::path::FoldCase(key.toString()));
+}
 
 // The hash of a trimmed key as FoldName folds it, without a copy for an ASCII key; 0 when the key
 // is not plain or, in a file that is not UTF-16, not ASCII (it may read back as another text).
 quint32 PlainKeyHash(QStringView key, bool utf16)
 {
-    KeyHasher hasher;
-    for (const QChar unit : key)
-        hasher.Add(unit.unicode());
-    return !utf16 && !hasher.Ascii() ? 0u : hasher.Finish(key);
+    bool ascii = true;
+    const quint32 hash = PlainKeyHashOf(key, &ascii);
+    return !utf16 && !ascii ? 0u : hash;
 }
 
 // The hash of a section name as FoldName folds it (HashOf(FoldName(name))), without a copy for an
@@ -1661,27 +1658,28 @@ bool AddWholeSection(const CString& section, const std::vector<std::pair<QString
     return true;
 }
 
-// The first of the separator, CR or LF in `text` from `from` on; the text's size when there is none.
-qsizetype FindSeparatorOrBreak(QStringView text, char16_t separator, qsizetype from)
+// The first of the units a, b or c in `text` from `from` on; the text's size when there is none.
+[[gnu::always_inline]] inline qsizetype FindFirstOf(QStringView text, qsizetype from, char16_t a, char16_t b,
+                                                    char16_t c)
 {
     const char16_t* const begin = text.utf16();
     const char16_t* const end = begin + text.size();
     const char16_t* p = begin + from;
 #if defined(__SSE2__)
     // Eight code units at a time.
-    const __m128i sep = _mm_set1_epi16(static_cast<short>(separator));
-    const __m128i cr = _mm_set1_epi16(u'\r');
-    const __m128i lf = _mm_set1_epi16(u'\n');
+    const __m128i va = _mm_set1_epi16(static_cast<short>(a));
+    const __m128i vb = _mm_set1_epi16(static_cast<short>(b));
+    const __m128i vc = _mm_set1_epi16(static_cast<short>(c));
     for (; end - p >= 8; p += 8) {
         const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-        const __m128i hit = _mm_or_si128(_mm_cmpeq_epi16(units, sep),
-                                         _mm_or_si128(_mm_cmpeq_epi16(units, cr), _mm_cmpeq_epi16(units, lf)));
+        const __m128i hit = _mm_or_si128(_mm_cmpeq_epi16(units, va),
+                                         _mm_or_si128(_mm_cmpeq_epi16(units, vb), _mm_cmpeq_epi16(units, vc)));
         if (const int mask = _mm_movemask_epi8(hit))
             return (p - begin) + std::countr_zero(static_cast<unsigned>(mask)) / 2;
     }
 #endif
     for (; p < end; ++p)
-        if (*p == separator || *p == u'\r' || *p == u'\n')
+        if (*p == a || *p == b || *p == c)
             return p - begin;
     return text.size();
 }
@@ -1708,7 +1706,7 @@ zumo::profile::RecordWrite AddRecordSection(const CString& section, QStringView 
         if (FindSectionNumber(*d, folded, nameHash) >= 0)
             return RecordWrite::NotPlain;
     }
-    // One walk over the entries: each key hashed as it is scanned, each value's end found, a value
+    // One walk over the entries: each key's end found and the key hashed, each value's end found, a value
     // to write in its place asked for. Working space kept between calls (the engine's lock is held).
     struct Entry {
         qsizetype start;  // the key, in the record
@@ -1734,23 +1732,16 @@ zumo::profile::RecordWrite AddRecordSection(const CString& section, QStringView 
     for (qsizetype position = 0;;) {
         // A key ends at its first "=", an entry at the separator after it; an entry without either
         // ends the record.
-        KeyHasher hasher;
-        qsizetype equals = position;
-        for (; equals < n; ++equals) {
-            const char16_t c = units[equals];
-            if (c == u'=' || c == separator)
-                break;
-            hasher.Add(c);
-        }
+        const qsizetype equals = FindFirstOf(record, position, u'=', separator, separator);
         if (equals == position || equals == n || units[equals] != u'=')
             break;
-        const qsizetype end = FindSeparatorOrBreak(record, separator, equals + 1);
+        const qsizetype end = FindFirstOf(record, equals + 1, separator, u'\r', u'\n');
         if (end == n)
             break;
         if (units[end] != separator)
             return RecordWrite::NotPlain; // a line break in the value
         const QStringView key = record.sliced(position, equals - position);
-        const quint32 hash = hasher.Finish(key);
+        const quint32 hash = PlainKeyHashOf(key);
         if (hash == 0)
             return RecordWrite::NotPlain;
         const unsigned bit = hash >> 24;
