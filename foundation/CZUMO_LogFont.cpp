@@ -29,21 +29,21 @@ void CZUMO_LogFont::SetFaceName(const CString& face)
         m_lf.lfFaceName[i] = i < length ? face[i] : u'\0';
 }
 
+int CZUMO_LogFont::FaceNameLength() const
+{
+    const WCHAR* const face = m_lf.lfFaceName;
+    return static_cast<int>(std::find(face, face + LF_FACESIZE, u'\0') - face);
+}
+
 CString CZUMO_LogFont::GetFaceName() const
 {
-    int length = 0;
-    while (length < LF_FACESIZE && m_lf.lfFaceName[length] != u'\0')
-        ++length;
-    return CString(m_lf.lfFaceName, length);
+    return CString(m_lf.lfFaceName, FaceNameLength());
 }
 
 void CZUMO_LogFont::WriteRecord(CString& record) const
 {
-    // "FONT=(face,height,width,...)": the face name, then each number as "%d" writes it.
-    record.AppendLatin1("FONT=(");
-    record += GetFaceName();
-    // The numbers, ")" and the separator are Latin-1: appended in one step (an int takes at most 11
-    // characters).
+    // "FONT=(face,height,width,...)": the face name, then each number as "%d" writes it; the numbers,
+    // ")" and the separator are Latin-1 (an int takes at most 11 characters).
     static_assert(RECORD_SEPARATOR == u'\u00B6', "the separator is a Latin-1 character");
     char tail[13 * 12 + 2];
     char* p = tail;
@@ -56,7 +56,14 @@ void CZUMO_LogFont::WriteRecord(CString& record) const
     }
     *p++ = ')';
     *p++ = '\xB6';
-    record.AppendLatin1(std::string_view(tail, static_cast<std::size_t>(p - tail)));
+    const std::string_view head("FONT=(");
+    const std::string_view numbers(tail, static_cast<std::size_t>(p - tail));
+    const int faceLength = FaceNameLength();
+    // The whole entry in one step.
+    char16_t* out = record.AppendRoom(static_cast<int>(head.size() + numbers.size()) + faceLength);
+    out = CString::CopyLatin1(head, out);
+    out = std::copy_n(m_lf.lfFaceName, faceLength, out);
+    CString::CopyLatin1(numbers, out);
 }
 
 void CZUMO_LogFont::ReadRecord(const CString& record)

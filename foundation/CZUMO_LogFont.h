@@ -22,4 +22,8 @@ public:
     void ReadRecord(const CString& record);
 
     LOGFONTW m_lf;
+
+private:
+    // The units of the face name before its first zero (all LF_FACESIZE without one).
+    int FaceNameLength() const;
 };

@@ -3,7 +3,7 @@
 #include "StringHelpers.h"
 
 #include <algorithm>
-#include <charconv>
+#include <array>
 #include <climits>
 #include <cstring>
 #include <initializer_list>
@@ -42,97 +42,161 @@ int FindRecordKey(const CString& record, const CString& key)
     return -1;
 }
 
-void AppendDecimal(CString& text, int value)
-{
-    char digits[16];
-    const auto result = std::to_chars(digits, digits + sizeof digits, value);
-    text.AppendLatin1(std::string_view(digits, static_cast<std::size_t>(result.ptr - digits)));
-}
-
 namespace {
 
-// An entry's tail after its key, "=" included: Latin-1 text built on the stack and appended in one
-// step (numbers and the separator are Latin-1; an int takes at most 11 characters).
-class Tail {
-public:
-    Tail() { Add('='); }
-    void Add(char c) { m_text[m_size++] = c; }
-    void AddDecimal(int value)
-    {
-        m_size = static_cast<std::size_t>(std::to_chars(m_text + m_size, m_text + sizeof m_text, value).ptr - m_text);
+// The numbers 0..999 as "%d" writes them, each padded to four units so that it is copied in one step.
+struct SmallNumber {
+    char16_t units[4];
+    int length;
+};
+
+constexpr std::array<SmallNumber, 1000> kSmallNumbers = [] {
+    std::array<SmallNumber, 1000> numbers{};
+    for (int n = 0; n < 1000; ++n) {
+        SmallNumber& number = numbers[static_cast<std::size_t>(n)];
+        number.length = n < 10 ? 1 : n < 100 ? 2 : 3;
+        for (int at = number.length - 1, rest = n; at >= 0; --at, rest /= 10)
+            number.units[at] = static_cast<char16_t>(u'0' + rest % 10);
     }
+    return numbers;
+}();
+
+// Writes `value` as "%d" writes it and gives the end; the magnitude is taken unsigned, so INT_MIN
+// has one too. Up to three units behind the end may be overwritten: `out` needs room for 4 more
+// than the number takes.
+char16_t* PutDecimal(char16_t* out, int value)
+{
+    unsigned magnitude = static_cast<unsigned>(value);
+    if (value < 0) {
+        *out++ = u'-';
+        magnitude = 0u - magnitude;
+    }
+    if (magnitude < kSmallNumbers.size()) {
+        const SmallNumber& number = kSmallNumbers[magnitude];
+        std::memcpy(out, number.units, sizeof number.units);
+        return out + number.length;
+    }
+    int digits = 1;
+    for (unsigned rest = magnitude; rest >= 10; rest /= 10)
+        ++digits;
+    char16_t* const end = out + digits;
+    char16_t* digit = end;
+    do {
+        *--digit = static_cast<char16_t>(u'0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude != 0);
+    return end;
+}
+
+// Code units built on the stack and appended in one step: a value, or an entry's tail after its key
+// ("=" included). Numbers take at most 11 units each; the longest tail, "=(a,b,c,d)" and the
+// separator, takes 51 and leaves the room PutDecimal may overwrite.
+class UnitBuffer {
+public:
+    UnitBuffer() = default;
+    UnitBuffer(const UnitBuffer&) = delete; // m_end points into the buffer itself
+    UnitBuffer& operator=(const UnitBuffer&) = delete;
+    void Add(char16_t unit) { *m_end++ = unit; }
+    void AddDecimal(int value) { m_end = PutDecimal(m_end, value); }
     // "(a,b,...)" of decimal numbers (at most four).
     void AddNumberList(std::initializer_list<int> numbers)
     {
-        Add('(');
-        bool first = true;
+        char16_t* out = m_end;
+        char separator = '(';
         for (const int number : numbers) {
-            if (!first)
-                Add(',');
-            first = false;
-            AddDecimal(number);
+            *out++ = static_cast<char16_t>(separator);
+            separator = ',';
+            out = PutDecimal(out, number);
         }
-        Add(')');
+        *out++ = u')';
+        m_end = out;
     }
-    void AddSeparator()
-    {
-        static_assert(RECORD_SEPARATOR == u'\u00B6', "the separator is a Latin-1 character");
-        Add('\xB6');
-    }
-    std::string_view Text() const { return std::string_view(m_text, m_size); }
-    // Without the "=" it starts with.
-    std::string_view Value() const { return Text().substr(1); }
+    int Size() const { return static_cast<int>(m_end - m_units); }
+    char16_t* CopyTo(char16_t* out) const { return std::copy_n(m_units, Size(), out); }
+    void AppendTo(CString& text) const { CopyTo(text.AppendRoom(Size())); }
 
 private:
-    char m_text[64];
-    std::size_t m_size = 0;
+    char16_t m_units[64];
+    char16_t* m_end = m_units;
 };
 
 void AppendRect(CString& text, const RECT& rect)
 {
-    Tail tail;
-    tail.AddNumberList({rect.left, rect.top, rect.right, rect.bottom});
-    text.AppendLatin1(tail.Value());
+    UnitBuffer units;
+    units.AddNumberList({rect.left, rect.top, rect.right, rect.bottom});
+    units.AppendTo(text);
 }
 
 void AppendColor(CString& text, COLORREF color)
 {
-    Tail tail;
-    tail.AddNumberList({int(GetRValue(color)), int(GetGValue(color)), int(GetBValue(color))});
-    text.AppendLatin1(tail.Value());
+    UnitBuffer units;
+    units.AddNumberList({int(GetRValue(color)), int(GetGValue(color)), int(GetBValue(color))});
+    units.AppendTo(text);
 }
 
-// "KEY" and the tail: the start of every entry.
-void AppendKey(CString& record, const CString& key, const Tail& tail)
+} // namespace
+
+void AppendDecimal(CString& text, int value)
 {
-    record += key;
-    record.AppendLatin1(tail.Text());
+    UnitBuffer units;
+    units.AddDecimal(value);
+    units.AppendTo(text);
 }
 
-void AppendKey(CString& record, const char* key, const Tail& tail)
-{
-    // Short literal keys and the tail in one step.
-    char text[128];
-    const std::size_t length = std::strlen(key);
-    const std::string_view rest = tail.Text();
-    if (length + rest.size() > sizeof text) {
-        record.AppendLatin1(key);
-        record.AppendLatin1(rest);
-        return;
+namespace {
+
+// An entry's key: an ASCII literal, appended one code unit per byte, or a text. Its length is taken
+// when it is made, before the record grows: a key that is the record itself is copied as it stood.
+class Key {
+public:
+    Key(const char* literal) : m_literal(literal), m_length(static_cast<int>(m_literal.size())) {}
+    Key(const CString& text) : m_text(&text), m_length(text.GetLength()) {}
+    int Length() const { return m_length; }
+    // Writes the key to `out` (in a grown record the units of the key stand where they stood).
+    char16_t* CopyTo(char16_t* out) const
+    {
+        if (!m_text)
+            return CString::CopyLatin1(m_literal, out);
+        return std::copy_n(m_text->Units(), m_length, out);
     }
-    std::memcpy(text, key, length);
-    std::memcpy(text + length, rest.data(), rest.size());
-    record.AppendLatin1(std::string_view(text, length + rest.size()));
-}
 
-template <class Key> void AddString(CString& record, const Key& key, const CString& value)
+private:
+    std::string_view m_literal;
+    const CString* m_text = nullptr;
+    int m_length;
+};
+
+// "KEY" and the tail: the start of every entry, appended in one step.
+void AppendKey(CString& record, const Key& key, const UnitBuffer& tail)
 {
-    AppendKey(record, key, Tail());
-    record += value;
-    record += RECORD_SEPARATOR;
+    tail.CopyTo(key.CopyTo(record.AppendRoom(key.Length() + tail.Size())));
 }
 
-template <class Key> void AddInt(CString& record, const Key& key, int value)
+// "=", the value and the separator: an entry's tail after its key.
+class Tail : public UnitBuffer {
+public:
+    Tail() { Add(u'='); }
+    void AddSeparator() { Add(RECORD_SEPARATOR); }
+};
+
+// "KEY=value" and the separator in one step. With `nested` a RECORD_SEPARATOR inside the value
+// becomes NESTED_RECORD_SEPARATOR.
+void AddString(CString& record, const Key& key, const CString& value, WCHAR separator, bool nested)
+{
+    const int keyLength = key.Length();
+    const int valueLength = value.GetLength();
+    char16_t* out = record.AppendRoom(keyLength + valueLength + 2);
+    out = key.CopyTo(out);
+    *out++ = u'=';
+    // Read after the record grew: a value that is the record itself is read where it now stands.
+    if (nested)
+        out = CString::CopyReplacing(value.Units(), valueLength, out, RECORD_SEPARATOR, NESTED_RECORD_SEPARATOR);
+    else
+        out = std::copy_n(value.Units(), valueLength, out);
+    *out = separator;
+}
+
+void AddInt(CString& record, const Key& key, int value)
 {
     Tail tail;
     tail.AddDecimal(value);
@@ -140,7 +204,7 @@ template <class Key> void AddInt(CString& record, const Key& key, int value)
     AppendKey(record, key, tail);
 }
 
-template <class Key> void AddRect(CString& record, const Key& key, const RECT& rect)
+void AddRect(CString& record, const Key& key, const RECT& rect)
 {
     Tail tail;
     tail.AddNumberList({rect.left, rect.top, rect.right, rect.bottom});
@@ -148,7 +212,7 @@ template <class Key> void AddRect(CString& record, const Key& key, const RECT& r
     AppendKey(record, key, tail);
 }
 
-template <class Key> void AddColor(CString& record, const Key& key, COLORREF color)
+void AddColor(CString& record, const Key& key, COLORREF color)
 {
     Tail tail;
     tail.AddNumberList({int(GetRValue(color)), int(GetGValue(color)), int(GetBValue(color))});
@@ -172,12 +236,17 @@ void AddRecordKey(CString& keyList, const char* key)
 
 void AddRecordString(CString& record, const CString& key, const CString& value)
 {
-    AddString(record, key, value);
+    AddString(record, key, value, RECORD_SEPARATOR, false);
 }
 
 void AddRecordString(CString& record, const char* key, const CString& value)
 {
-    AddString(record, key, value);
+    AddString(record, key, value, RECORD_SEPARATOR, false);
+}
+
+void AddNestedRecordString(CString& record, const char* key, const CString& value)
+{
+    AddString(record, key, value, NESTED_RECORD_SEPARATOR, true);
 }
 
 void AddRecordInt(CString& record, const CString& key, int value)

@@ -26,6 +26,13 @@ void AddRecordBool(CString& record, const char* key, bool value);
 void AddRecordRect(CString& record, const char* key, const RECT& rect);
 void AddRecordColor(CString& record, const char* key, COLORREF color);
 
+// The string writer for a record nested in the value of another record's entry: the entry ends with
+// NESTED_RECORD_SEPARATOR, and a RECORD_SEPARATOR inside the value becomes NESTED_RECORD_SEPARATOR.
+// Entries so written, behind "KEY=" and followed by RECORD_SEPARATOR, give what AddRecordString
+// gives for KEY and the nested record built with AddRecordString and then passed through
+// ReplaceChar(nested, RECORD_SEPARATOR, NESTED_RECORD_SEPARATOR).
+void AddNestedRecordString(CString& record, const char* key, const CString& value);
+
 // The largest coordinate a rectangle read from a record keeps (larger ones are clamped to it, smaller
 // ones to its negative): sums and differences of two coordinates stay in the int range.
 constexpr int kMaxCoordinate = INT_MAX / 2;

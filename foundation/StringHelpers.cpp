@@ -35,12 +35,21 @@ bool ReplaceLoop(CString& text, const CString& search, const CString& replacemen
         return false;
     if (!noCase) {
         // The single pass on the text as it is, without copies where nothing is found.
-        const QString& wantedText = search.toQString();
-        if (!text.toQString().contains(wantedText))
+        const QStringView source(text.toQString());
+        const QStringView wanted(search.toQString());
+        const QStringView inserted(replacement.toQString());
+        qsizetype at = source.indexOf(wanted);
+        if (at < 0)
             return false;
-        QString single = text.toQString();
-        single.replace(wantedText, replacement.toQString());
-        if (!single.contains(wantedText)) {
+        QString single;
+        single.reserve(source.size() + std::max<qsizetype>(0, inserted.size() - wanted.size()));
+        qsizetype from = 0;
+        for (; at >= 0; at = source.indexOf(wanted, from)) {
+            single.append(source.sliced(from, at - from)).append(inserted);
+            from = at + wanted.size();
+        }
+        single.append(source.sliced(from));
+        if (!single.contains(wanted)) {
             text = CString(std::move(single));
             return true;
         }
@@ -245,6 +254,10 @@ bool GetEnvironmentVar(CString& value, const CString& name)
 
 void LineBreaksToBR(CString& text)
 {
+    // Every step below changes only "\r" and "\n".
+    const char16_t* const units = text.Units();
+    if (std::none_of(units, units + text.GetLength(), [](char16_t unit) { return unit == u'\n' || unit == u'\r'; }))
+        return;
     text.Trim(CString("\r\n"));
     text.Remove(u'\r');
     text.Replace(CString("\n"), CString("<BR>"));

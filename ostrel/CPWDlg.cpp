@@ -35,16 +35,15 @@ DialogTemplate PasswordDialog(WORD language, const char* caption, const char* no
 
 void RegisterPasswordDialog()
 {
-    static const bool registered = [] {
-        DialogTemplate::Register(PasswordDialog(
-            LANG_GERMAN, "Ostrel - Passwort",
-            "Die Dokumentation ist passwortgeschützt, bitte geben Sie das Passwort ein.", "Passwort:", "Abbrechen"));
-        DialogTemplate::Register(PasswordDialog(LANG_ENGLISH, "Ostrel - Password",
-                                                "The documentation is password protected, please enter the password.",
-                                                "Password:", "Cancel"));
-        return true;
-    }();
-    (void)registered;
+    DialogTemplate::RegisterOnce([](WORD language) {
+        if (language == LANG_GERMAN)
+            return PasswordDialog(LANG_GERMAN, "Ostrel - Passwort",
+                                  "Die Dokumentation ist passwortgeschützt, bitte geben Sie das Passwort ein.",
+                                  "Passwort:", "Abbrechen");
+        return PasswordDialog(LANG_ENGLISH, "Ostrel - Password",
+                              "The documentation is password protected, please enter the password.",
+                              "Password:", "Cancel");
+    });
 }
 
 CPWDlg::CPWDlg(CWnd* parent) : CDialogEx(IDD, parent)

@@ -68,18 +68,21 @@ DialogTemplate Password(WORD language, const char* caption, const char* label, c
 
 void RegisterAccessDialogs()
 {
-    static const bool registered = [] {
-        DialogTemplate::Register(
-            Document(IDD_PLAYER_LICENCE, LANG_ENGLISH, "Licence agreement", "I accept", "Decline"));
-        DialogTemplate::Register(
-            Document(IDD_PLAYER_LICENCE, LANG_GERMAN, "Lizenzvereinbarung", "Ich stimme zu", "Ablehnen"));
-        DialogTemplate::Register(Document(IDD_PLAYER_NOTE, LANG_ENGLISH, "Please note", "OK", nullptr));
-        DialogTemplate::Register(Document(IDD_PLAYER_NOTE, LANG_GERMAN, "Hinweis", "OK", nullptr));
-        DialogTemplate::Register(Password(LANG_ENGLISH, "Password", "Password:", "Cancel"));
-        DialogTemplate::Register(Password(LANG_GERMAN, "Passwort", "Passwort:", "Abbrechen"));
-        return true;
-    }();
-    (void)registered;
+    DialogTemplate::RegisterOnce([](WORD language) {
+        if (language == LANG_GERMAN)
+            return Document(IDD_PLAYER_LICENCE, LANG_GERMAN, "Lizenzvereinbarung", "Ich stimme zu", "Ablehnen");
+        return Document(IDD_PLAYER_LICENCE, LANG_ENGLISH, "Licence agreement", "I accept", "Decline");
+    });
+    DialogTemplate::RegisterOnce([](WORD language) {
+        if (language == LANG_GERMAN)
+            return Document(IDD_PLAYER_NOTE, LANG_GERMAN, "Hinweis", "OK", nullptr);
+        return Document(IDD_PLAYER_NOTE, LANG_ENGLISH, "Please note", "OK", nullptr);
+    });
+    DialogTemplate::RegisterOnce([](WORD language) {
+        if (language == LANG_GERMAN)
+            return Password(LANG_GERMAN, "Passwort", "Passwort:", "Abbrechen");
+        return Password(LANG_ENGLISH, "Password", "Password:", "Cancel");
+    });
 }
 
 CDocumentDlg::CDocumentDlg(bool licence, const CString& path)

@@ -2,9 +2,14 @@
 
 #include <QByteArray>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <ostream>
 
 namespace {
@@ -58,6 +63,49 @@ void CString::SetAt(int index, WCHAR ch)
 {
     if (index >= 0 && index < GetLength())
         m_text[index] = QChar(ch);
+}
+
+char16_t* CString::CopyLatin1(std::string_view text, char16_t* out)
+{
+    const char* in = text.data();
+    std::size_t left = text.size();
+#if defined(__SSE2__)
+    // Eight bytes at a time, each widened by a zero high byte.
+    const __m128i zero = _mm_setzero_si128();
+    for (; left >= 8; left -= 8, in += 8, out += 8) {
+        const __m128i bytes = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(in));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm_unpacklo_epi8(bytes, zero));
+    }
+    if (left >= 4) {
+        int word;
+        std::memcpy(&word, in, 4);
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(out), _mm_unpacklo_epi8(_mm_cvtsi32_si128(word), zero));
+        left -= 4;
+        in += 4;
+        out += 4;
+    }
+#endif
+    for (; left > 0; --left)
+        *out++ = static_cast<unsigned char>(*in++);
+    return out;
+}
+
+char16_t* CString::CopyReplacing(const char16_t* in, int count, char16_t* out, WCHAR from, WCHAR to)
+{
+#if defined(__SSE2__)
+    // Eight units at a time: the units equal to `from` are taken from `to`.
+    const __m128i wanted = _mm_set1_epi16(static_cast<short>(from));
+    const __m128i replacement = _mm_set1_epi16(static_cast<short>(to));
+    for (; count >= 8; count -= 8, in += 8, out += 8) {
+        const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in));
+        const __m128i hit = _mm_cmpeq_epi16(units, wanted);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out),
+                         _mm_or_si128(_mm_andnot_si128(hit, units), _mm_and_si128(hit, replacement)));
+    }
+#endif
+    for (; count > 0; --count, ++in)
+        *out++ = *in == from ? to : *in;
+    return out;
 }
 
 int CString::Insert(int index, const CString& text)
@@ -252,9 +300,14 @@ int CString::Replace(WCHAR from, WCHAR to)
     int count = 0;
     if (from == to)
         return static_cast<int>(m_text.count(QChar(from)));
-    for (qsizetype i = 0; i < m_text.size(); ++i) {
-        if (m_text.at(i).unicode() == from) {
-            m_text[i] = QChar(to);
+    // A text without `from` stays as it is (shared, not copied).
+    qsizetype i = m_text.indexOf(QChar(from));
+    if (i < 0)
+        return 0;
+    char16_t* units = reinterpret_cast<char16_t*>(m_text.data());
+    for (const qsizetype n = m_text.size(); i < n; ++i) {
+        if (units[i] == from) {
+            units[i] = to;
             ++count;
         }
     }

@@ -121,13 +121,35 @@ public:
     // Appends text of one code unit per byte (U+0000..U+00FF), such as an ASCII literal.
     CString& AppendLatin1(std::string_view text)
     {
-        const qsizetype at = m_text.size();
-        m_text.resize(at + static_cast<qsizetype>(text.size())); // grows geometrically
-        char16_t* out = reinterpret_cast<char16_t*>(m_text.data()) + at;
-        for (const char c : text)
-            *out++ = static_cast<unsigned char>(c);
+        CopyLatin1(text, AppendRoom(static_cast<int>(text.size())));
         return *this;
     }
+    // Lengthens the text by `count` code units and gives where they start: the caller fills all of
+    // them before the text is used again (until then they hold no defined value; the pointer is
+    // valid until the next change). The room grows geometrically, so appends seldom reallocate.
+    char16_t* AppendRoom(int count)
+    {
+        // Within the room an unshared text holds, with a unit to spare for the zero QString keeps
+        // behind its units, the length is set in place; otherwise QString grows the text.
+        QString::DataPointer& d = m_text.data_ptr();
+        if (!d.needsDetach() && d.freeSpaceAtEnd() > count) {
+            char16_t* const out = d.data() + d.size;
+            d.size += count;
+            d.data()[d.size] = u'\0';
+            return out;
+        }
+        const qsizetype at = m_text.size();
+        m_text.resize(at + count);
+        return reinterpret_cast<char16_t*>(m_text.data()) + at;
+    }
+    // Writes `count` units from `in` to `out`, each `from` as `to`, and gives the end of what was
+    // written.
+    static char16_t* CopyReplacing(const char16_t* in, int count, char16_t* out, WCHAR from, WCHAR to);
+    // The code units of the text, without the zero terminator GetString() ensures; valid while this
+    // string is unchanged.
+    const char16_t* Units() const { return reinterpret_cast<const char16_t*>(m_text.constData()); }
+    // Writes `text` to `out` one code unit per byte and gives the end of what was written.
+    static char16_t* CopyLatin1(std::string_view text, char16_t* out);
     // Room for `length` code units without reallocating; the text stays as it is.
     void Preallocate(int length) { m_text.reserve(length); }
     int Insert(int index, const CString& text);

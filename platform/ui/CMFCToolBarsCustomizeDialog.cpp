@@ -59,21 +59,11 @@ zumo::DialogTemplate Description(WORD language)
     return d;
 }
 
-UINT RegisterDescriptions()
-{
-    static const bool registered = [] {
-        zumo::DialogTemplate::Register(Description(LANG_ENGLISH));
-        zumo::DialogTemplate::Register(Description(LANG_GERMAN));
-        return true;
-    }();
-    (void)registered;
-    return IDD_TOOLBAR_CUSTOMIZE;
-}
-
 } // namespace
 
 CMFCToolBarsCustomizeDialog::CMFCToolBarsCustomizeDialog(CFrameWnd* frame, CMFCToolBar* toolBar)
-    : CDialog(RegisterDescriptions(), frame), m_frame(frame), m_toolBar(toolBar)
+    : CDialog((zumo::DialogTemplate::RegisterOnce(&Description), IDD_TOOLBAR_CUSTOMIZE), frame), m_frame(frame),
+      m_toolBar(toolBar)
 {
     if (m_toolBar)
         m_buttons = m_toolBar->GetButtons();

@@ -33,6 +33,21 @@ bool IsPlace(HTREEITEM handle)
     return handle == TVI_ROOT || handle == TVI_FIRST || handle == TVI_LAST || handle == TVI_SORT;
 }
 
+// The item `step` places after (a negative step: before) the handle's item under the same parent;
+// null past either end, and for no item or a place.
+HTREEITEM SiblingOf(QTreeWidget* tree, HTREEITEM handle, int step)
+{
+    if (!tree || !handle || IsPlace(handle))
+        return nullptr;
+    QTreeWidgetItem* item = ItemOf(handle);
+    QTreeWidgetItem* parent = item->parent() ? item->parent() : tree->invisibleRootItem();
+    const int at = parent->indexOfChild(item);
+    if (at < 0)
+        return nullptr;
+    const int sibling = at + step;
+    return sibling >= 0 && sibling < parent->childCount() ? HandleOf(parent->child(sibling)) : nullptr;
+}
+
 TVITEM ItemInfo(QTreeWidgetItem* item)
 {
     TVITEM info;
@@ -275,24 +290,12 @@ HTREEITEM CTreeCtrl::GetChildItem(HTREEITEM handle) const
 
 HTREEITEM CTreeCtrl::GetNextSiblingItem(HTREEITEM handle) const
 {
-    QTreeWidget* tree = TreeOf(this);
-    if (!tree || !handle || IsPlace(handle))
-        return nullptr;
-    QTreeWidgetItem* item = ItemOf(handle);
-    QTreeWidgetItem* parent = item->parent() ? item->parent() : tree->invisibleRootItem();
-    const int at = parent->indexOfChild(item);
-    return at >= 0 && at + 1 < parent->childCount() ? HandleOf(parent->child(at + 1)) : nullptr;
+    return SiblingOf(TreeOf(this), handle, 1);
 }
 
 HTREEITEM CTreeCtrl::GetPrevSiblingItem(HTREEITEM handle) const
 {
-    QTreeWidget* tree = TreeOf(this);
-    if (!tree || !handle || IsPlace(handle))
-        return nullptr;
-    QTreeWidgetItem* item = ItemOf(handle);
-    QTreeWidgetItem* parent = item->parent() ? item->parent() : tree->invisibleRootItem();
-    const int at = parent->indexOfChild(item);
-    return at > 0 ? HandleOf(parent->child(at - 1)) : nullptr;
+    return SiblingOf(TreeOf(this), handle, -1);
 }
 
 HTREEITEM CTreeCtrl::GetParentItem(HTREEITEM handle) const

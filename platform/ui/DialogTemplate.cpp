@@ -3,6 +3,8 @@
 #include "StringTable.h"
 
 #include <map>
+#include <mutex>
+#include <set>
 #include <utility>
 
 namespace zumo {
@@ -36,6 +38,21 @@ void DialogTemplate::Register(DialogTemplate description)
 {
     const auto key = std::make_pair(description.id, Primary(description.language));
     Registry()[key] = std::move(description);
+}
+
+void DialogTemplate::RegisterOnce(Describe describe)
+{
+    // Recursive: a describe function may register another dialog's descriptions.
+    static std::recursive_mutex mutex;
+    static std::set<Describe> registered;
+    const std::lock_guard lock(mutex);
+    if (registered.count(describe))
+        return;
+    DialogTemplate english = describe(LANG_ENGLISH);
+    DialogTemplate german = describe(LANG_GERMAN);
+    Register(std::move(english));
+    Register(std::move(german));
+    registered.insert(describe);
 }
 
 const DialogTemplate* DialogTemplate::Find(UINT id, WORD language)

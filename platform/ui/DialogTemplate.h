@@ -63,6 +63,12 @@ struct DialogTemplate {
 
     // Adds a description; one of the same id and language is replaced.
     static void Register(DialogTemplate description);
+    // Registers describe(LANG_ENGLISH) and describe(LANG_GERMAN) on the first call with that function;
+    // later calls with it register nothing (a description replaced since stays replaced). Calls from
+    // several threads are serialised: each returns with both languages registered. A describe that
+    // throws registers nothing, and the next call tries again.
+    using Describe = DialogTemplate (*)(WORD language);
+    static void RegisterOnce(Describe describe);
     // The description of the id in the resource language (zumo::ResourceLanguage, StringTable.h),
     // else in the other language; null when there is none.
     static const DialogTemplate* Find(UINT id);

@@ -34,16 +34,6 @@ DialogTemplate Description(WORD language)
     return d;
 }
 
-void RegisterDescriptions()
-{
-    static const bool registered = [] {
-        DialogTemplate::Register(Description(LANG_ENGLISH));
-        DialogTemplate::Register(Description(LANG_GERMAN));
-        return true;
-    }();
-    (void)registered;
-}
-
 bool IsChecked(CWnd* control)
 {
     auto* button = dynamic_cast<CButton*>(control);
@@ -52,7 +42,8 @@ bool IsChecked(CWnd* control)
 
 } // namespace
 
-HtmlFindDialog::HtmlFindDialog(CHtmlView* view) : CDialog((RegisterDescriptions(), IDD_HTML_FIND), view), m_view(view)
+HtmlFindDialog::HtmlFindDialog(CHtmlView* view)
+    : CDialog((DialogTemplate::RegisterOnce(&Description), IDD_HTML_FIND), view), m_view(view)
 {
     MapCommand(IDC_HTML_FIND_NEXT, BN_CLICKED, [this] { FindNext(); });
 }

@@ -33,20 +33,10 @@ DialogTemplate Description(WORD language)
     return d;
 }
 
-void RegisterDescriptions()
-{
-    static const bool registered = [] {
-        DialogTemplate::Register(Description(LANG_ENGLISH));
-        DialogTemplate::Register(Description(LANG_GERMAN));
-        return true;
-    }();
-    (void)registered;
-}
-
 } // namespace
 
 WindowsManagerDialog::WindowsManagerDialog(CMDIFrameWndEx* frame)
-    : CDialog((RegisterDescriptions(), IDD_WINDOWS_MANAGER), frame), m_frame(frame)
+    : CDialog((DialogTemplate::RegisterOnce(&Description), IDD_WINDOWS_MANAGER), frame), m_frame(frame)
 {
     MapCommand(IDC_WINDOWS_ACTIVATE, BN_CLICKED, [this] { Activate(); });
     MapCommand(IDC_WINDOWS_SAVE, BN_CLICKED, [this] { Save(); });

@@ -12,26 +12,16 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <memory>
 
 namespace {
-
-QString CobrinProgram()
-{
-    const char* folder = std::getenv("ZUMO_BIN_DIR");
-    return (folder ? QString::fromLocal8Bit(folder) : QStringLiteral("build/bin")) + QStringLiteral("/Cobrin.exe");
-}
 
 class CobrinProcess : public zumo::test::TempFolderFixture {
 protected:
     void TearDown() override
     {
         for (auto& process : m_processes)
-            if (process->state() != QProcess::NotRunning) {
-                process->kill();
-                process->waitForFinished();
-            }
+            zumo::test::StopIfRunning(*process);
         TempFolderFixture::TearDown();
     }
 
@@ -48,7 +38,7 @@ protected:
         env.insert("ZUMO_MESSAGEBOX_ANSWERS", "IDOK");
         env.insert("ZUMO_COBRIN_SNAPSHOT", Q(snapshot));
         cobrin->setProcessEnvironment(env);
-        cobrin->start(CobrinProgram(), arguments);
+        cobrin->start(zumo::test::ProgramPath("Cobrin.exe"), arguments);
         QImage picture;
         if (!cobrin->waitForStarted(10000) ||
             !zumo::test::ProcessEventsUntil([&] { return picture.load(Q(snapshot)); }, 20000))
@@ -64,7 +54,7 @@ protected:
 
 TEST_F(CobrinProcess, ShowsAnHtmlPageAndEndsOnTheCloseAllBroadcast)
 {
-    ASSERT_TRUE(QFileInfo(CobrinProgram()).isFile());
+    ASSERT_TRUE(QFileInfo(zumo::test::ProgramPath("Cobrin.exe")).isFile());
     Touch("docs/info.htm",
           "<html><head><title>Info</title></head><body bgcolor=\"#14783C\"><p>Hallo</p></body></html>");
     QImage shown;

@@ -5,28 +5,20 @@
 #include "support/TempFolderFixture.h"
 #include "support/TestSupport.h"
 
-#include <cstdlib>
-
 namespace {
-
-QString DorrikProgram()
-{
-    const char* folder = std::getenv("ZUMO_BIN_DIR");
-    return (folder ? QString::fromLocal8Bit(folder) : QStringLiteral("build/bin")) + QStringLiteral("/Dorrik.exe");
-}
 
 class DorrikProcess : public zumo::test::TempFolderFixture {
 protected:
     void SetUp() override
     {
         TempFolderFixture::SetUp();
-        ASSERT_TRUE(QFileInfo(DorrikProgram()).isFile());
+        ASSERT_TRUE(QFileInfo(zumo::test::ProgramPath("Dorrik.exe")).isFile());
     }
 
     // Runs the tool on the archive with the commands, then closes it; false when it did not end so.
     bool Run(const QString& archive, const QString& commands, const QString& fileAnswers = QString())
     {
-        const zumo::test::ChildRun run = zumo::test::RunProgram(DorrikProgram(), {archive},
+        const zumo::test::ChildRun run = zumo::test::RunProgram(zumo::test::ProgramPath("Dorrik.exe"), {archive},
                                                                 {{"ZUMO_LANGUAGE", "ENGLISH"},
                                                                  {"XDG_CONFIG_HOME", Q("config")},
                                                                  {"ZUMO_DORRIK_COMMANDS", commands},

@@ -57,8 +57,7 @@ TEST_F(FormSampleTest, ScreenshotsShowTheFormInBothLanguages)
         const QImage image(shot);
         ASSERT_FALSE(image.isNull()) << language.toStdString();
         EXPECT_GE(image.width(), 300);
-        if (const QByteArray keep = qgetenv("ZUMO_SCREENSHOT_DIR"); !keep.isEmpty())
-            image.save(QString::fromLocal8Bit(keep) + "/formsample-" + language.toLower() + ".png");
+        zumo::test::KeepScreenshot(image, "formsample-" + language.toLower());
     }
 }
 

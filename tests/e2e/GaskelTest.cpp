@@ -11,26 +11,16 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <memory>
 
 namespace {
-
-QString GaskelProgram()
-{
-    const char* folder = std::getenv("ZUMO_BIN_DIR");
-    return (folder ? QString::fromLocal8Bit(folder) : QStringLiteral("build/bin")) + QStringLiteral("/Gaskel.exe");
-}
 
 class GaskelProcess : public zumo::test::TempFolderFixture {
 protected:
     void TearDown() override
     {
         for (auto& viewer : m_viewers)
-            if (viewer->state() != QProcess::NotRunning) {
-                viewer->kill();
-                viewer->waitForFinished();
-            }
+            zumo::test::StopIfRunning(*viewer);
         TempFolderFixture::TearDown();
     }
 
@@ -45,7 +35,7 @@ protected:
         env.insert("ZUMO_MESSAGEBOX_ANSWERS", "IDOK");
         env.insert("ZUMO_MESSAGEBOX_LOG", Q("boxes.log"));
         viewer->setProcessEnvironment(env);
-        viewer->start(GaskelProgram(), arguments);
+        viewer->start(zumo::test::ProgramPath("Gaskel.exe"), arguments);
         viewer->waitForStarted(10000);
         m_viewers.push_back(std::move(viewer));
         return *m_viewers.back();
@@ -71,7 +61,7 @@ int DarkPixels(const QImage& image)
 
 TEST_F(GaskelProcess, ShowsTheDocumentAsTheLinkSaysAndEndsOnTheCloseAllBroadcast)
 {
-    ASSERT_TRUE(QFileInfo(GaskelProgram()).isFile());
+    ASSERT_TRUE(QFileInfo(zumo::test::ProgramPath("Gaskel.exe")).isFile());
     Write("Manual.rtf", "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0\\fs48 Hello {\\b World}\\par}");
     // The link builder's line, split as the player hands it over.
     QProcess& viewer = Start(

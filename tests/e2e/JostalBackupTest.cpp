@@ -13,31 +13,25 @@
 #include "support/BusRecorder.h"
 #include "support/ScopedEnv.h"
 #include "support/TempFolderFixture.h"
+#include "support/TestSupport.h"
 
 #include <QDir>
 #include <QFileInfo>
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <optional>
 
 namespace {
-
-QString BinFolder()
-{
-    const char* folder = std::getenv("ZUMO_BIN_DIR");
-    return folder ? QString::fromLocal8Bit(folder) : QStringLiteral("build/bin");
-}
 
 class JostalBackup : public zumo::test::TempFolderFixture {
 protected:
     void SetUp() override
     {
         TempFolderFixture::SetUp();
-        ASSERT_TRUE(QFileInfo(BinFolder() + "/Jostal.exe").isFile());
+        ASSERT_TRUE(QFileInfo(zumo::test::ProgramPath("Jostal.exe")).isFile());
         SetAppState(&m_app);
-        m_app.m_strProgramFolder = CString(QFileInfo(BinFolder()).absoluteFilePath());
+        m_app.m_strProgramFolder = CString(QFileInfo(zumo::test::ProgramFolder()).absoluteFilePath());
         m_app.m_strRepositoryFolder = P("repo");
         m_app.m_project.m_nOpen = 1;
         m_app.m_project.m_strProjectFolder = P("repo/Demo");

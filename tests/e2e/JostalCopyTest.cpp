@@ -15,22 +15,14 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
 namespace {
-
-QString JostalProgram()
-{
-    const char* folder = std::getenv("ZUMO_BIN_DIR");
-    return (folder ? QString::fromLocal8Bit(folder) : QStringLiteral("build/bin")) + QStringLiteral("/Jostal.exe");
-}
 
 class JostalCopy : public zumo::test::TempFolderFixture {
 protected:
     void SetUp() override
     {
         TempFolderFixture::SetUp();
-        ASSERT_TRUE(QFileInfo(JostalProgram()).isFile());
+        ASSERT_TRUE(QFileInfo(zumo::test::ProgramPath("Jostal.exe")).isFile());
         QDir().mkpath(Q("dst"));
     }
 
@@ -39,12 +31,8 @@ protected:
     {
         QProcess jostal;
         jostal.setProcessEnvironment(Environment(faults));
-        jostal.start(JostalProgram(), arguments);
-        const bool ended = jostal.waitForFinished(30000);
-        if (!ended) {
-            jostal.kill();
-            jostal.waitForFinished();
-        }
+        jostal.start(zumo::test::ProgramPath("Jostal.exe"), arguments);
+        const bool ended = zumo::test::FinishedWithin(jostal);
         return ended && jostal.exitStatus() == QProcess::NormalExit && jostal.exitCode() == 0;
     }
 
@@ -53,14 +41,13 @@ protected:
     {
         QProcess jostal;
         jostal.setProcessEnvironment(Environment({}));
-        jostal.start(JostalProgram(), arguments);
+        jostal.start(zumo::test::ProgramPath("Jostal.exe"), arguments);
         QElapsedTimer clock;
         clock.start();
         while (Boxes().isEmpty() && clock.elapsed() < 20000 && jostal.state() != QProcess::NotRunning)
             QThread::msleep(20);
         QThread::msleep(300); // time for an answer that must not come
-        jostal.kill();
-        jostal.waitForFinished();
+        zumo::test::StopIfRunning(jostal);
         return Boxes();
     }
 

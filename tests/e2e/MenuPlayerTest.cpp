@@ -19,16 +19,9 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <functional>
 
 namespace {
-
-QString BinFolder()
-{
-    const char* folder = std::getenv("ZUMO_BIN_DIR");
-    return folder ? QString::fromLocal8Bit(folder) : QStringLiteral("build/bin");
-}
 
 // The player copied into the folder, run until its first page is shown (then it writes shown.png and
 // ends), with message boxes logged to boxes.log and answered OK, and nothing started.
@@ -54,7 +47,7 @@ TEST(MenuPlayerProcess, ShowsTheStartPageOfItsMenuInEachForm)
         SCOPED_TRACE(form);
         const QString folder = zumo::test::MakeTempFolder();
         const CString root(folder);
-        ASSERT_TRUE(QFile::copy(BinFolder() + "/MENU.EXE", folder + "/MENU.EXE"));
+        ASSERT_TRUE(QFile::copy(zumo::test::ProgramPath("MENU.EXE"), folder + "/MENU.EXE"));
         player_test::PageContent start;
         start.title = "Welcome";
         start.width = 360;
@@ -119,7 +112,7 @@ TEST(MenuPlayerProcess, OpensOnlyWhatTheAccessControlAllows)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const QString folder = zumo::test::MakeTempFolder();
-        ASSERT_TRUE(QFile::copy(BinFolder() + "/MENU.EXE", folder + "/MENU.EXE"));
+        ASSERT_TRUE(QFile::copy(zumo::test::ProgramPath("MENU.EXE"), folder + "/MENU.EXE"));
         ASSERT_TRUE(QDir().mkpath(folder + "/RESOURCE"));
         zumo::test::WriteAll(folder + "/RESOURCE/licence.txt", "Use at home only.");
         CString digest;
@@ -185,7 +178,7 @@ TEST(MenuPlayerProcess, EndsWithAMessageWhenItsMenuIsMissingOrDamaged)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const QString folder = zumo::test::MakeTempFolder();
-        ASSERT_TRUE(QFile::copy(BinFolder() + "/MENU.EXE", folder + "/MENU.EXE"));
+        ASSERT_TRUE(QFile::copy(zumo::test::ProgramPath("MENU.EXE"), folder + "/MENU.EXE"));
         c.prepare(folder);
 
         QProcess player;

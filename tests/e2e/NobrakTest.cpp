@@ -16,17 +16,10 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <map>
 #include <vector>
 
 namespace {
-
-QString NobrakProgram()
-{
-    const char* folder = std::getenv("ZUMO_BIN_DIR");
-    return (folder ? QString::fromLocal8Bit(folder) : QStringLiteral("build/bin")) + QStringLiteral("/Nobrak.exe");
-}
 
 const QByteArray kDescription = "<HTML><BODY><H1>Update</H1><INFO>\r\n<VERSION>020200</VERSION>\r\n"
                                 "<DATE>19.12.2026</DATE>\r\n<FILES>Velmora.exe|Ostrel.exe|</FILES>\r\n"
@@ -59,7 +52,8 @@ protected:
             {"ZUMO_LANGUAGE", "ENGLISH"}, {"ZUMO_OVERRIDE_DIR", Q("override")},    {"ZUMO_TEMP_DIR", Q("temp")},
             {"ZUMO_BUS_DIR", Q("bus")},   {"ZUMO_MESSAGEBOX_LOG", Q("boxes.log")}, {"ZUMO_MESSAGEBOX_ANSWERS", "IDOK"}};
         variables.insert(variables.end(), more.begin(), more.end());
-        const zumo::test::ChildRun run = zumo::test::RunProgram(NobrakProgram(), arguments, variables);
+        const zumo::test::ChildRun run =
+            zumo::test::RunProgram(zumo::test::ProgramPath("Nobrak.exe"), arguments, variables);
         EXPECT_TRUE(run.finished) << run.errors.toStdString();
         return run.exitCode;
     }
@@ -76,7 +70,7 @@ protected:
 
 TEST_F(NobrakProcess, AWholeUpdateInstallsTheOfferedFilesAndAnnouncesTheVersion)
 {
-    ASSERT_TRUE(QFileInfo(NobrakProgram()).isFile());
+    ASSERT_TRUE(QFileInfo(zumo::test::ProgramPath("Nobrak.exe")).isFile());
     zumo::test::LocalHttpServer server([](const QByteArray& line) {
         const QByteArray path = line.split(' ').value(1);
         if (path == "/nobrak/vdr_v1/en/updateinfo.htm")
@@ -106,7 +100,7 @@ TEST_F(NobrakProcess, AWholeUpdateInstallsTheOfferedFilesAndAnnouncesTheVersion)
 
 TEST_F(NobrakProcess, AServerWithoutADescriptionIsReportedAndAnnouncedWithZeros)
 {
-    ASSERT_TRUE(QFileInfo(NobrakProgram()).isFile());
+    ASSERT_TRUE(QFileInfo(zumo::test::ProgramPath("Nobrak.exe")).isFile());
     zumo::test::LocalHttpServer server(
         [](const QByteArray&) { return zumo::test::LocalHttpServer::Answer(404, "missing"); });
     QDir().mkpath(Q("bus"));
@@ -126,7 +120,7 @@ TEST_F(NobrakProcess, AServerWithoutADescriptionIsReportedAndAnnouncedWithZeros)
 // credentials dialog (from the description worker and the download worker alike) and retries with it.
 TEST_F(NobrakProcess, AnAreaBehindALoginIsFetchedWithTheCredentialsTyped)
 {
-    ASSERT_TRUE(QFileInfo(NobrakProgram()).isFile());
+    ASSERT_TRUE(QFileInfo(zumo::test::ProgramPath("Nobrak.exe")).isFile());
     zumo::test::LocalHttpServer* self = nullptr;
     zumo::test::LocalHttpServer server([&](const QByteArray& line) {
         // "updater" with the password "s3cret"

@@ -15,17 +15,10 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <memory>
 #include <vector>
 
 namespace {
-
-QString OstrelProgram()
-{
-    const char* folder = std::getenv("ZUMO_BIN_DIR");
-    return (folder ? QString::fromLocal8Bit(folder) : QStringLiteral("build/bin")) + QStringLiteral("/Ostrel.exe");
-}
 
 class OstrelProcess : public zumo::test::TempFolderFixture {
 protected:
@@ -48,10 +41,7 @@ protected:
     void TearDown() override
     {
         for (auto& process : m_processes)
-            if (process->state() != QProcess::NotRunning) {
-                process->kill();
-                process->waitForFinished();
-            }
+            zumo::test::StopIfRunning(*process);
         TempFolderFixture::TearDown();
     }
 
@@ -69,7 +59,7 @@ protected:
             env.insert("ZUMO_OSTREL_SNAPSHOT", Q(snapshot));
         env.insert("ZUMO_OSTREL_PAGE_LOG", Q("pages.log"));
         ostrel->setProcessEnvironment(env);
-        ostrel->start(OstrelProgram(), arguments);
+        ostrel->start(zumo::test::ProgramPath("Ostrel.exe"), arguments);
         if (!ostrel->waitForStarted(10000))
             return nullptr;
         m_processes.push_back(std::move(ostrel));
@@ -84,7 +74,7 @@ protected:
 
 TEST_F(OstrelProcess, ShowsThePageNamedAfterTheContainerAndEndsAfterTheSnapshot)
 {
-    ASSERT_TRUE(QFileInfo(OstrelProgram()).isFile());
+    ASSERT_TRUE(QFileInfo(zumo::test::ProgramPath("Ostrel.exe")).isFile());
     QProcess* ostrel = Start({Q("help/Help.qbvf") + "?Public/page.htm"}, "shown.png");
     ASSERT_NE(ostrel, nullptr);
     ASSERT_TRUE(ostrel->waitForFinished(20000));

@@ -14,18 +14,11 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <memory>
 
 namespace {
 
 using zumo::launch::LaunchRecord;
-
-QString PellwickProgram()
-{
-    const char* folder = std::getenv("ZUMO_BIN_DIR");
-    return (folder ? QString::fromLocal8Bit(folder) : QStringLiteral("build/bin")) + QStringLiteral("/Pellwick.exe");
-}
 
 class PellwickProcess : public zumo::test::TempFolderFixture {
 protected:
@@ -39,10 +32,7 @@ protected:
     }
     void TearDown() override
     {
-        if (m_pellwick.state() != QProcess::NotRunning) {
-            m_pellwick.kill();
-            m_pellwick.waitForFinished();
-        }
+        zumo::test::StopIfRunning(m_pellwick);
         m_bus.reset();
         TempFolderFixture::TearDown();
     }
@@ -72,7 +62,7 @@ protected:
         for (const CString& argument : zumo::cmdline::SplitCommandLine(CString(line)))
             arguments << argument.toQString();
         m_pellwick.setProcessEnvironment(env);
-        m_pellwick.start(PellwickProgram(), arguments);
+        m_pellwick.start(zumo::test::ProgramPath("Pellwick.exe"), arguments);
         return m_pellwick.waitForStarted(5000) &&
                zumo::test::ProcessEventsUntil([&] { return Launches().size() == 1; }, 15000);
     }
@@ -89,7 +79,7 @@ protected:
 
 TEST_F(PellwickProcess, TheManagersAnswerRestartsTheProgramWithTheResult)
 {
-    ASSERT_TRUE(QFileInfo(PellwickProgram()).isFile());
+    ASSERT_TRUE(QFileInfo(zumo::test::ProgramPath("Pellwick.exe")).isFile());
     ASSERT_TRUE(Start(Line("0")));
     EXPECT_EQ(Launches()[0].file, P("tmp/Nobrak.exe"));
     EXPECT_EQ(Launches()[0].parameters.toQString(), Line("0"));
@@ -123,7 +113,7 @@ TEST_F(PellwickProcess, WithTraceItShowsTheLineAndTheManagersCloseEndsItWithoutA
 // with no files and closes; Pellwick restarts the program with that result.
 TEST_F(PellwickProcess, WithTheRealManagerAFailedFetchRestartsTheProgramWithZeros)
 {
-    const QString nobrak = QFileInfo(PellwickProgram()).path() + "/Nobrak.exe";
+    const QString nobrak = QFileInfo(zumo::test::ProgramPath("Pellwick.exe")).path() + "/Nobrak.exe";
     ASSERT_TRUE(QFileInfo(nobrak).isFile());
     ASSERT_TRUE(Start(Line("0", nobrak), true));
     ASSERT_TRUE(EndedByItself());

@@ -2,21 +2,16 @@
 // its own version block, and Velmora starting into its main window.
 #include "platform/core/VersionInfo.h"
 
+#include "support/TestSupport.h"
+
 #include <QFileInfo>
 #include <QProcess>
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <vector>
 
 namespace {
-
-QString BinFolder()
-{
-    const char* folder = std::getenv("ZUMO_BIN_DIR");
-    return folder ? QString::fromLocal8Bit(folder) : QStringLiteral("build/bin");
-}
 
 CString VersionString(const QString& file, const char* key, const char* table)
 {
@@ -47,14 +42,14 @@ TEST(ProgramFolder, HoldsEveryProgramWithItsOwnVersionBlock)
         {"Yalmer.exe", "040904b0"},  {"Ostrel.exe", "040704b0"},   {"MENU.EXE", "040904b0"},
     };
     for (const auto& p : programs) {
-        const QFileInfo info(BinFolder() + QLatin1Char('/') + QLatin1String(p.file));
+        const QFileInfo info(zumo::test::ProgramPath(QLatin1String(p.file)));
         ASSERT_TRUE(info.isFile()) << p.file;
         EXPECT_TRUE(info.isExecutable()) << p.file;
         EXPECT_EQ(VersionString(info.filePath(), "OriginalFilename", p.table), CString(p.file)) << p.file;
         EXPECT_EQ(VersionString(info.filePath(), "FileVersion", p.table), CString("2.1.15.0")) << p.file;
     }
     // The menu player also lands packed, as the file new projects receive.
-    EXPECT_TRUE(QFileInfo(BinFolder() + QStringLiteral("/MENU")).isFile());
+    EXPECT_TRUE(QFileInfo(zumo::test::ProgramPath("MENU")).isFile());
 }
 
 TEST(ProgramFolder, VelmoraStartsAndKeepsRunning)
@@ -63,7 +58,7 @@ TEST(ProgramFolder, VelmoraStartsAndKeepsRunning)
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     velmora.setProcessEnvironment(env);
-    velmora.start(BinFolder() + QStringLiteral("/Velmora.exe"), {});
+    velmora.start(zumo::test::ProgramPath("Velmora.exe"), {});
     ASSERT_TRUE(velmora.waitForStarted(10000));
     // A program without a main window would have ended by now.
     EXPECT_FALSE(velmora.waitForFinished(1500));

@@ -1,6 +1,7 @@
 // The sample multiple-document program run as processes: what one run keeps in the profile (recent
 // files, the customised toolbar) comes back in the next, and screenshots of both languages.
 #include "support/TempFolderFixture.h"
+#include "support/TestSupport.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -44,11 +45,8 @@ protected:
         tool.setProcessEnvironment(env);
         tool.start(QCoreApplication::applicationDirPath() + QStringLiteral("/sampleapp"), args + QStringList{"/exit"});
         SampleRun run;
-        if (!tool.waitForFinished(30000)) {
-            tool.kill();
-            tool.waitForFinished();
+        if (!zumo::test::FinishedWithin(tool))
             return run;
-        }
         run.exitCode = tool.exitCode();
         for (const QString& line : QString::fromUtf8(tool.readAllStandardOutput()).split('\n'))
             if (!line.isEmpty())
@@ -107,9 +105,7 @@ TEST_F(SampleAppTest, ScreenshotsShowTabsToolbarStatusPanesAndTheDockedPaneInBot
         const QImage image(shot);
         ASSERT_FALSE(image.isNull()) << language.toStdString();
         EXPECT_GE(image.width(), 600);
-        // Keep a copy for a person to look at when asked to.
-        if (const QByteArray keep = qgetenv("ZUMO_SCREENSHOT_DIR"); !keep.isEmpty())
-            image.save(QString::fromLocal8Bit(keep) + "/sample-" + language.toLower() + ".png");
+        zumo::test::KeepScreenshot(image, "sample-" + language.toLower());
     }
 }
 

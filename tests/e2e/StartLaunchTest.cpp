@@ -15,20 +15,7 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
 namespace {
-
-QString BinFolder()
-{
-    const char* folder = std::getenv("ZUMO_BIN_DIR");
-    return folder ? QString::fromLocal8Bit(folder) : QStringLiteral("build/bin");
-}
-
-QString StartProgram()
-{
-    return BinFolder() + QStringLiteral("/Start.exe");
-}
 
 // The model driver beside the test program; false when a run fails.
 bool ModelTool(const QStringList& arguments, QString* output = nullptr)
@@ -54,19 +41,16 @@ protected:
         env.insert("ZUMO_LAUNCH_DRY", "1");
         env.insert("ZUMO_MESSAGEBOX_ANSWERS", "IDOK");
         start.setProcessEnvironment(env);
-        start.start(StartProgram(), {});
-        if (!start.waitForFinished(30000)) {
-            start.kill();
-            start.waitForFinished();
+        start.start(zumo::test::ProgramPath("Start.exe"), {});
+        if (!zumo::test::FinishedWithin(start))
             return -1;
-        }
         return start.exitCode();
     }
 };
 
 TEST_F(StartLaunch, StartsThePlayerOnTheStickAfterTheDelays)
 {
-    ASSERT_TRUE(QFileInfo(StartProgram()).isFile());
+    ASSERT_TRUE(QFileInfo(zumo::test::ProgramPath("Start.exe")).isFile());
     Touch("stick/Menu/Menu.exe");
     Write("stick/Autorun.inf", zumo::test::Utf16File(u"[autorun]\r\nopen=Start.exe\r\nicon=Start.exe\r\n"
                                                      u"label=USB Menu\r\nZUMO-EXE=%CURRENTDIR%\\Menu\\Menu.exe\r\n"
@@ -106,8 +90,8 @@ TEST_F(StartLaunch, ThePlayerItStartsOnTheStickShowsTheStartPage)
     ASSERT_TRUE(ModelTool({"add", project, "START", "button", "TYPE=COLOR", "POSITION=(10,10,130,40)",
                            "BKCOLOR=(200,200,40)", "LINKTEXT=Leave", "FUNC=EXIT"}));
     ASSERT_TRUE(zumo::test::CopyFolder(Q("work/Demo/ROOT"), Q("stick/Menu")));
-    ASSERT_TRUE(QFile::copy(BinFolder() + "/MENU.EXE", Q("stick/Menu/MENU.EXE")));
-    ASSERT_TRUE(QFile::copy(StartProgram(), Q("stick/Start.exe")));
+    ASSERT_TRUE(QFile::copy(zumo::test::ProgramPath("MENU.EXE"), Q("stick/Menu/MENU.EXE")));
+    ASSERT_TRUE(QFile::copy(zumo::test::ProgramPath("Start.exe"), Q("stick/Start.exe")));
     Write("stick/Autorun.inf",
           zumo::test::Utf16File(u"[AutoRun]\r\nopen=Start.exe\r\nicon=Start.exe,0\r\naction=Start Menu\r\n"
                                 u"label=OUR STICK\r\nZUMO-EXE=%CURRENTDIR%\\Menu\\Menu.exe\r\nZUMO-PARAM=\r\n"

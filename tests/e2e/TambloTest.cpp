@@ -15,15 +15,7 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
 namespace {
-
-QString TambloProgram()
-{
-    const char* folder = std::getenv("ZUMO_BIN_DIR");
-    return (folder ? QString::fromLocal8Bit(folder) : QStringLiteral("build/bin")) + QStringLiteral("/Tamblo.exe");
-}
 
 class TambloProcess : public zumo::test::TempFolderFixture {
 protected:
@@ -42,19 +34,15 @@ protected:
     {
         QProcess tamblo;
         tamblo.setProcessEnvironment(env);
-        tamblo.start(TambloProgram(), arguments);
-        const bool ended = tamblo.waitForFinished(30000);
-        if (!ended) {
-            tamblo.kill();
-            tamblo.waitForFinished();
-        }
+        tamblo.start(zumo::test::ProgramPath("Tamblo.exe"), arguments);
+        const bool ended = zumo::test::FinishedWithin(tamblo);
         return ended && tamblo.exitStatus() == QProcess::NormalExit && tamblo.exitCode() == 0;
     }
 };
 
 TEST_F(TambloProcess, CreatingTheProjectWritesItsFilesAndAnnouncesThem)
 {
-    ASSERT_TRUE(QFileInfo(TambloProgram()).isFile());
+    ASSERT_TRUE(QFileInfo(zumo::test::ProgramPath("Tamblo.exe")).isFile());
     tamblo::test::MakeTemplateLibrary(Q("appdata/ZUMO/ZUMO-Vandora-Templates"));
     Touch("prog/Velmora.exe");
     Write("dialogs.txt", "dialog 310\nselect 1007 0\npress 1\ndialog 310\nselect 1007 0\npress 1\n");
@@ -103,7 +91,7 @@ TEST_F(TambloProcess, CreatingTheProjectWritesItsFilesAndAnnouncesThem)
 // Started by hand: the trace boxes, then how to start it, and it ends by itself without an answer.
 TEST_F(TambloProcess, StartedWithoutTheAuthoringProgramItExplainsAndEnds)
 {
-    ASSERT_TRUE(QFileInfo(TambloProgram()).isFile());
+    ASSERT_TRUE(QFileInfo(zumo::test::ProgramPath("Tamblo.exe")).isFile());
     zumo::test::BusRecorder bus;
     ASSERT_TRUE(Run(Environment(), {"/TRACE=1"}));
     const QList<QByteArray> boxes = Read("boxes.log").split('\n');

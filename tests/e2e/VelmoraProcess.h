@@ -6,21 +6,15 @@
 #include "platform/core/PrivateProfile.h"
 
 #include "support/TempFolderFixture.h"
+#include "support/TestSupport.h"
 
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 
-#include <cstdlib>
 #include <vector>
 
 namespace zumo::test {
-
-inline QString VelmoraProgram()
-{
-    const char* folder = std::getenv("ZUMO_BIN_DIR");
-    return (folder ? QString::fromLocal8Bit(folder) : QStringLiteral("build/bin")) + QStringLiteral("/Velmora.exe");
-}
 
 struct VelmoraRun {
     int exitCode = -1;
@@ -71,13 +65,10 @@ protected:
             env.insert("ZUMO_VELMORA_COMMANDS", commands);
         QProcess velmora;
         velmora.setProcessEnvironment(env);
-        velmora.start(VelmoraProgram(), arguments);
+        velmora.start(zumo::test::ProgramPath("Velmora.exe"), arguments);
         VelmoraRun run;
-        if (!velmora.waitForFinished(30000)) {
-            velmora.kill();
-            velmora.waitForFinished();
+        if (!zumo::test::FinishedWithin(velmora))
             return run;
-        }
         run.exitCode = velmora.exitCode();
         run.description = Lines("frame.txt");
         run.launches = zumo::launch::ReadLaunchLog(P("launches.log"));

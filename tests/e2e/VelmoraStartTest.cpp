@@ -21,14 +21,13 @@
 
 namespace {
 
-using zumo::test::VelmoraProgram;
 using zumo::test::VelmoraRun;
 
 // The program file's version as its version block gives it ("2.1.15.0").
 QString ProgramFileVersion()
 {
     DWORD handle = 0;
-    const CString program(VelmoraProgram());
+    const CString program(zumo::test::ProgramPath("Velmora.exe"));
     std::vector<char> block(GetFileVersionInfoSizeW(program, &handle));
     LPVOID value = nullptr;
     UINT length = 0;

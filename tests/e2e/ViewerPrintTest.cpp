@@ -12,16 +12,9 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <memory>
 
 namespace {
-
-QString Program(const char* name)
-{
-    const char* folder = std::getenv("ZUMO_BIN_DIR");
-    return (folder ? QString::fromLocal8Bit(folder) : QStringLiteral("build/bin")) + "/" + name;
-}
 
 class ViewerPrint : public zumo::test::TempFolderFixture {
 protected:
@@ -32,10 +25,7 @@ protected:
     }
     void TearDown() override
     {
-        if (m_viewer.state() != QProcess::NotRunning) {
-            m_viewer.kill();
-            m_viewer.waitForFinished();
-        }
+        zumo::test::StopIfRunning(m_viewer);
         m_bus.reset();
         TempFolderFixture::TearDown();
     }
@@ -49,7 +39,7 @@ protected:
         env.insert("ZUMO_COMMONDIALOG_LOG", Q("dialogs.log"));
         env.insert("ZUMO_COMMONDIALOG_ANSWERS", "CANCEL");
         m_viewer.setProcessEnvironment(env);
-        m_viewer.start(Program(program), arguments);
+        m_viewer.start(zumo::test::ProgramPath(program), arguments);
     }
 
     std::unique_ptr<zumo::test::ScopedEnv> m_bus;

@@ -17,16 +17,9 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <memory>
 
 namespace {
-
-QString YalmerProgram()
-{
-    const char* folder = std::getenv("ZUMO_BIN_DIR");
-    return (folder ? QString::fromLocal8Bit(folder) : QStringLiteral("build/bin")) + QStringLiteral("/Yalmer.exe");
-}
 
 class YalmerProcess : public zumo::test::TempFolderFixture {
 protected:
@@ -53,12 +46,8 @@ protected:
         env.insert("ZUMO_MESSAGEBOX_ANSWERS", "IDOK");
         QProcess yalmer;
         yalmer.setProcessEnvironment(env);
-        yalmer.start(YalmerProgram(), arguments);
-        const bool ended = yalmer.waitForFinished(30000);
-        if (!ended) {
-            yalmer.kill();
-            yalmer.waitForFinished();
-        }
+        yalmer.start(zumo::test::ProgramPath("Yalmer.exe"), arguments);
+        const bool ended = zumo::test::FinishedWithin(yalmer);
         return ended && yalmer.exitStatus() == QProcess::NormalExit;
     }
     QString Server() const { return "/SERVER=" + m_server->Url(""); }
@@ -69,7 +58,7 @@ protected:
 
 TEST_F(YalmerProcess, ASaveStartWritesThePageAnnouncesItsVersionAndEnds)
 {
-    ASSERT_TRUE(QFileInfo(YalmerProgram()).isFile());
+    ASSERT_TRUE(QFileInfo(zumo::test::ProgramPath("Yalmer.exe")).isFile());
     zumo::test::BusRecorder bus(zumo::bus::BusFolder());
     QDir().mkpath(Q("Temp/ZUMO"));
     ASSERT_TRUE(Run({Server(), "/LANG=DE", "/SAVE=" + Q("Temp/ZUMO/zumo-swinfo1.tmp")}));

@@ -1,6 +1,7 @@
 #include "foundation/CCrc32.h"
 
 #include <QByteArray>
+#include <QRandomGenerator>
 
 #include <gtest/gtest.h>
 
@@ -47,6 +48,35 @@ TEST(CCrc32, MatchesTheStandardCrcOfTheLowBytes)
         EXPECT_EQ(crc.CalcStringCrc(text.GetLength(), text), ReferenceCrc(text.ToLatin1()));
     // Only the low byte of a code unit counts.
     EXPECT_EQ(crc.CalcStringCrc(1, u"\u0141"), crc.CalcStringCrc(1, "A"));
+}
+
+TEST(CCrc32, PiecesFedOneAfterAnotherGiveTheCrcOfTheWhole)
+{
+    const CCrc32 crc;
+    QRandomGenerator random(1106);
+    // Short texts and long ones, which take 16 units a step.
+    for (int length = 0; length <= 200; length += length < 40 ? 1 : 13) {
+        CString text;
+        QByteArray low;
+        for (int i = 0; i < length; ++i) {
+            // Mostly ASCII, some units above U+00FF whose high byte must not count.
+            const char16_t unit =
+                random.bounded(4) == 0 ? char16_t(random.bounded(0x10000)) : char16_t(random.bounded(0x20, 0x7F));
+            text += CString(unit, 1);
+            low += static_cast<char>(unit & 0xFF);
+        }
+        const DWORD whole = crc.CalcStringCrc(length, text);
+        ASSERT_EQ(whole, ReferenceCrc(low)) << length;
+        const char16_t* units = text.GetString();
+        for (int cut = 0; cut <= length; ++cut) {
+            const int second = (length - cut) / 2;
+            DWORD reg = CCrc32::kStart;
+            reg = crc.Update(reg, units, cut);
+            reg = crc.Update(reg, units + cut, second);
+            reg = crc.Update(reg, units + cut + second, length - cut - second);
+            EXPECT_EQ(CCrc32::Finish(reg), whole) << length << " cut at " << cut;
+        }
+    }
 }
 
 } // namespace

@@ -52,12 +52,47 @@ TEST(Record, KeysGivenAsTextWriteTheSameEntriesAsLiteralKeys)
     AddRecordRect(longFromLiteral, longKey.c_str(), rect);
     EXPECT_EQ(longFromLiteral, CString(longKey.c_str()) + "=(-2147483648,0,2147483647,-5)¶");
 
-    for (const int value : {0, 9, -1, 10, 2147483647, -2147483647 - 1}) {
+    for (const int value : {0, 9, -1, 10, 99, 100, 255, -999, 1000, 123456789, 2147483647, -2147483647 - 1}) {
         CString appended("x");
         AppendDecimal(appended, value);
         EXPECT_EQ(appended, CString("x") + CString(QString::number(value)));
         EXPECT_EQ(IntToString(value), CString(QString::number(value)));
     }
+}
+
+// A writer given the record itself as key or value appends the record as it stood before the call.
+TEST(Record, TheRecordItselfAsKeyOrValueIsTakenAsItStood)
+{
+    CString asValue("A=1\u00B6");
+    AddRecordString(asValue, "K", asValue);
+    EXPECT_EQ(asValue, CString("A=1\u00B6K=A=1\u00B6\u00B6"));
+    CString asBoth("AB");
+    AddRecordString(asBoth, asBoth, asBoth);
+    EXPECT_EQ(asBoth, CString("ABAB=AB\u00B6"));
+    CString asKey("P");
+    AddRecordRect(asKey, asKey, RECT{1, 2, 3, 4});
+    EXPECT_EQ(asKey, CString("PP=(1,2,3,4)\u00B6"));
+    CString nested("N");
+    AddNestedRecordString(nested, "K", nested);
+    EXPECT_EQ(nested, CString("NK=N\u00A6"));
+}
+
+// Entries written nested give what the record built plainly gives once its separators are swapped:
+// also for values that hold either separator, empty values and long ones.
+TEST(Record, NestedEntriesAreThePlainEntriesWithTheNestedSeparator)
+{
+    const CString values[] = {CString(),           CString("a"),
+                              CString(u"\u00B6"),  CString(u"x\u00B6y\u00A6z\u00B6"),
+                              CString(u"\u00A6"),  CString(QString(300, u'\u00B6')),
+                              CString(u"\u20AC=1")};
+    CString plain;
+    CString nested;
+    for (const CString& value : values) {
+        AddRecordString(plain, "KEY", value);
+        AddNestedRecordString(nested, "KEY", value);
+    }
+    ReplaceChar(plain, RECORD_SEPARATOR, NESTED_RECORD_SEPARATOR);
+    EXPECT_EQ(nested, plain);
 }
 
 TEST(Record, GetRecordStringFindsAKeyOnlyWhereAnEntryStarts)

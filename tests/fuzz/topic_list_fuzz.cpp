@@ -11,6 +11,8 @@
 
 #include "platform/ui/CWnd.h"
 
+#include "support/LineListReading.h"
+
 #include <QApplication>
 
 #include <vector>
@@ -33,12 +35,7 @@ std::vector<CString> Saved(ZUMO_TreeCtrl& tree)
 {
     CTextList list;
     tree.SaveToList(list);
-    std::vector<CString> lines;
-    CString line;
-    list.Rewind();
-    while (list.GetNextLine(line))
-        lines.push_back(line);
-    return lines;
+    return zumo::test::Lines(list);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "ostrel/CHtmlFileAnalyzer.h"
 
+#include "support/LineListReading.h"
 #include "support/TempFolderFixture.h"
 
 #include <gtest/gtest.h>
@@ -8,15 +9,7 @@
 
 namespace {
 
-std::vector<CString> Lines(CTextList& list)
-{
-    std::vector<CString> lines;
-    CString line;
-    list.Rewind();
-    while (list.GetNextLine(line))
-        lines.push_back(line);
-    return lines;
-}
+using zumo::test::Lines;
 
 class HtmlFileAnalyzerTest : public zumo::test::TempFolderFixture {
 protected:

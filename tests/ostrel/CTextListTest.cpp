@@ -1,5 +1,6 @@
 #include "ostrel/CTextList.h"
 
+#include "support/LineListReading.h"
 #include "support/TempFolderFixture.h"
 
 #include <gtest/gtest.h>
@@ -11,15 +12,7 @@ namespace {
 using zumo::FaultInjector;
 using zumo::FaultOp;
 
-std::vector<CString> Lines(CTextList& list)
-{
-    std::vector<CString> lines;
-    CString line;
-    list.Rewind();
-    while (list.GetNextLine(line))
-        lines.push_back(line);
-    return lines;
-}
+using zumo::test::Lines;
 
 void Fill(CTextList& list, std::initializer_list<const char*> lines)
 {

@@ -7,7 +7,6 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
-#include <QDir>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
@@ -82,10 +81,8 @@ std::vector<std::string> GeometryProblems(zumo::DialogControls& dialog)
 QImage DialogScreenshot(zumo::DialogControls& dialog, const QString& name)
 {
     const QImage image = dialog.ControlsWindow().GetWidget()->grab().toImage();
-    if (const QString folder = qEnvironmentVariable("ZUMO_SCREENSHOT_DIR"); !folder.isEmpty() && !image.isNull()) {
-        QDir().mkpath(folder);
-        image.save(folder + "/" + name + ".png");
-    }
+    if (!image.isNull())
+        KeepScreenshot(image, name);
     return image;
 }
 

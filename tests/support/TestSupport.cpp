@@ -24,6 +24,17 @@ QString DataPath(const QString& relative)
     return relative.isEmpty() ? base : base + QLatin1Char('/') + relative;
 }
 
+QString ProgramFolder()
+{
+    const char* folder = std::getenv("ZUMO_BIN_DIR");
+    return folder ? QString::fromLocal8Bit(folder) : QStringLiteral("build/bin");
+}
+
+QString ProgramPath(const QString& fileName)
+{
+    return ProgramFolder() + QLatin1Char('/') + fileName;
+}
+
 QString MakeTempFolder()
 {
     static std::vector<std::unique_ptr<QTemporaryDir>> folders;
@@ -72,6 +83,15 @@ QByteArray Encoded(const QImage& image, const char* format)
     return bytes;
 }
 
+bool KeepScreenshot(const QImage& image, const QString& name)
+{
+    const QString folder = qEnvironmentVariable("ZUMO_SCREENSHOT_DIR");
+    if (folder.isEmpty())
+        return true;
+    QDir().mkpath(folder);
+    return image.save(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
+}
+
 bool ProcessEventsUntil(const std::function<bool()>& done, int milliseconds)
 {
     const QDeadlineTimer deadline(milliseconds);
@@ -86,6 +106,22 @@ bool ProcessEventsUntil(const std::function<bool()>& done, int milliseconds)
 void ProcessEvents(int milliseconds)
 {
     ProcessEventsUntil([] { return false; }, milliseconds);
+}
+
+bool FinishedWithin(QProcess& process, int milliseconds)
+{
+    if (process.waitForFinished(milliseconds))
+        return true;
+    StopIfRunning(process);
+    return false;
+}
+
+void StopIfRunning(QProcess& process)
+{
+    if (process.state() == QProcess::NotRunning)
+        return;
+    process.kill();
+    process.waitForFinished();
 }
 
 ChildRun RunTestAsChild(const QString& testName, const std::vector<std::pair<QString, QString>>& variables)
@@ -105,11 +141,7 @@ ChildRun RunProgram(const QString& path, const QStringList& arguments,
     program.setProcessEnvironment(env);
     program.start(path, arguments);
     ChildRun run;
-    run.finished = program.waitForFinished(30000);
-    if (!run.finished) {
-        program.kill();
-        program.waitForFinished();
-    }
+    run.finished = FinishedWithin(program);
     run.exitCode = program.exitCode();
     run.output = program.readAllStandardOutput();
     run.errors = program.readAllStandardError();

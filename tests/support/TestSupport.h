@@ -11,10 +11,15 @@
 #include <utility>
 #include <vector>
 
+class QProcess;
+
 namespace zumo::test {
 
 // Folder of the small fixtures under tests/data.
 QString DataPath(const QString& relative = QString());
+// The program folder of the build ($ZUMO_BIN_DIR, else "build/bin"), and a program file in it.
+QString ProgramFolder();
+QString ProgramPath(const QString& fileName);
 // A fresh, empty folder that lives until the test program ends.
 QString MakeTempFolder();
 QByteArray ReadAll(const QString& path);
@@ -29,6 +34,9 @@ bool CopyFolder(const QString& from, const QString& to);
 QImage Canvas(int width, int height, QRgb fill = qRgb(255, 255, 255));
 // The bytes of the picture as a file of the format ("PNG", "JPEG", "BMP").
 QByteArray Encoded(const QImage& image, const char* format);
+// Saves the picture as <name>.png in $ZUMO_SCREENSHOT_DIR (made when missing), so a person can look
+// at it; nothing when that is not set. False only when the picture could not be saved there.
+bool KeepScreenshot(const QImage& image, const QString& name);
 
 // A mono 8 kHz 16-bit PCM wave file of a tone of the given length.
 QByteArray WaveFile(int milliseconds);
@@ -36,6 +44,12 @@ QByteArray WaveFile(int milliseconds);
 bool ProcessEventsUntil(const std::function<bool()>& done, int milliseconds = 3000);
 // Runs the event loop for the given time.
 void ProcessEvents(int milliseconds);
+
+// Waits up to the time for the process to end by itself; where it does not, kills it and waits until it
+// has gone. True when it ended by itself.
+bool FinishedWithin(QProcess& process, int milliseconds = 30000);
+// Kills the process when it still runs, and waits until it has gone.
+void StopIfRunning(QProcess& process);
 
 // One test of this test program run as a child process (offscreen, with the variables added to the
 // environment); `finished` is false when it did not end within 30 seconds.

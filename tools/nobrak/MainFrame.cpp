@@ -1,22 +1,9 @@
 #include "tools/nobrak/MainFrame.h"
 
 #include "foundation/Record.h"
-#include "platform/core/RegisteredMessage.h"
 #include "platform/ui/ProcessBus.h"
 
 IMPLEMENT_DYNCREATE(CMainFrame, CPlainFrame)
-
-UINT UpdateReadyMessage()
-{
-    static const UINT message = RegisterWindowMessageW(CString(u"ZUMO_UPDATE_READY"));
-    return message;
-}
-
-UINT NobrakCloseMessage()
-{
-    static const UINT message = RegisterWindowMessageW(CString(u"NOBRAK_CLOSE"));
-    return message;
-}
 
 void CMainFrame::Announce(const CString& version, int fileCount)
 {

@@ -8,11 +8,9 @@
 #pragma once
 
 #include "companions/shared/CPlainFrame.h"
+#include "companions/shared/UpdateMessages.h"
 
 #include <cstdint>
-
-UINT UpdateReadyMessage();
-UINT NobrakCloseMessage();
 
 class CMainFrame : public CPlainFrame {
     DECLARE_DYNCREATE(CMainFrame)

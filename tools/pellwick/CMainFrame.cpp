@@ -3,6 +3,7 @@
 #include "tools/pellwick/CPellwickApp.h"
 #include "tools/pellwick/PellwickSwitches.h"
 
+#include "companions/shared/UpdateMessages.h"
 #include "platform/ui/Screen.h"
 
 IMPLEMENT_DYNCREATE(CMainFrame, CPlainFrame)

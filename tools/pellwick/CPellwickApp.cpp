@@ -8,25 +8,13 @@
 
 #include "companions/shared/CAboutDlg.h"
 #include "companions/shared/CMessageManager.h"
+#include "companions/shared/UpdateMessages.h"
 #include "foundation/PathHelpers.h"
 #include "platform/core/CommandLine.h"
 #include "platform/core/FileSystem.h"
-#include "platform/core/RegisteredMessage.h"
 #include "platform/ui/CSingleDocTemplate.h"
 #include "platform/ui/CommandIds.h"
 #include "platform/ui/StringTable.h"
-
-UINT UpdateReadyMessage()
-{
-    static const UINT message = RegisterWindowMessageW(CString(u"ZUMO_UPDATE_READY"));
-    return message;
-}
-
-UINT NobrakCloseMessage()
-{
-    static const UINT message = RegisterWindowMessageW(CString(u"NOBRAK_CLOSE"));
-    return message;
-}
 
 CPellwickApp::CPellwickApp() : CWinApp(u"Pellwick")
 {

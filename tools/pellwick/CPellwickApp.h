@@ -31,6 +31,3 @@ public:
 };
 
 CPellwickApp* GetPellwickApp();
-// The registered messages of the update manager.
-UINT UpdateReadyMessage();
-UINT NobrakCloseMessage();

@@ -29,24 +29,22 @@ DialogTemplate SupportDialog(WORD language, const char* caption, std::initialize
 
 void RegisterSupportDialog()
 {
-    static const bool registered = [] {
-        DialogTemplate::Register(
-            SupportDialog(LANG_ENGLISH, "Support",
-                          {"Please use the support function for all your questions.",
-                           "Questions are normally answered within 24 hours.",
-                           "Please make sure that both of our e-mail addresses are not filtered out as spam.",
-                           "Your address is treated confidentially."},
-                          "Support", "Close"));
-        DialogTemplate::Register(SupportDialog(
-            LANG_GERMAN, "Support",
-            {"Bitte nutzen Sie für alle Ihre Fragen die Support-Funktion.",
-             "Fragen werden normalerweise innerhalb von 24 Stunden beantwortet.",
-             "Bitte achten Sie darauf, dass unsere beiden E-Mail-Adressen nicht als Spam ausgefiltert werden.",
-             "Ihre Adresse wird vertraulich behandelt."},
-            "Support", "Schließen"));
-        return true;
-    }();
-    (void)registered;
+    DialogTemplate::RegisterOnce([](WORD language) {
+        if (language == LANG_GERMAN)
+            return SupportDialog(
+                LANG_GERMAN, "Support",
+                {"Bitte nutzen Sie für alle Ihre Fragen die Support-Funktion.",
+                 "Fragen werden normalerweise innerhalb von 24 Stunden beantwortet.",
+                 "Bitte achten Sie darauf, dass unsere beiden E-Mail-Adressen nicht als Spam ausgefiltert werden.",
+                 "Ihre Adresse wird vertraulich behandelt."},
+                "Support", "Schließen");
+        return SupportDialog(LANG_ENGLISH, "Support",
+                             {"Please use the support function for all your questions.",
+                              "Questions are normally answered within 24 hours.",
+                              "Please make sure that both of our e-mail addresses are not filtered out as spam.",
+                              "Your address is treated confidentially."},
+                             "Support", "Close");
+    });
 }
 
 } // namespace

@@ -217,6 +217,8 @@ private:
     CString NewButtonRecordAt(int x, int y) const;
     // Writes the link's keys into the record, creates the button and, when asked, selects it.
     bool CreateButtonFromRecord(CString& record, const CLink& link, bool select);
+    // Both of the above: a new button at (x, y) with the link.
+    bool CreateLinkButtonAt(int x, int y, const CLink& link, bool select);
     void PageChanged();
     // Command 364's branches by the dropped file's kind: archive, sound, picture, any other file.
     void DropFile(const CString& path, int x, int y);

@@ -15,6 +15,7 @@
 #include "velmora/dialogs/CTabOrderInfoDlg.h"
 #include "velmora/dialogs/CTextAreaDlg.h"
 #include "velmora/dialogs/CTooltipDlg.h"
+#include "velmora/dialogs/EditRecordInDialog.h"
 #include "velmora/model/CAccessControl.h"
 #include "velmora/model/CMenuPage.h"
 #include "velmora/model/CObjManager.h"
@@ -150,40 +151,30 @@ void CVelmoraView::EditObject(CUIBasisObj* object)
     object->WriteRecord(record);
     if (auto* text = dynamic_cast<CUIStatic*>(object)) {
         CStaticPropDlg dialog(this);
-        dialog.LoadFromRecord(record);
-        if (dialog.DoModal() != IDOK)
+        if (!EditRecordInDialog(dialog, record))
             return;
-        dialog.SaveToRecord(record);
         m_pObjManager->UpdateStatic(text, record);
     } else if (auto* image = dynamic_cast<CUIImage*>(object)) {
         CImageObjDlg dialog(this);
         dialog.m_nPageWidth = m_nPageWidth;
         dialog.m_nPageHeight = m_nPageHeight;
-        dialog.LoadFromRecord(record);
-        if (dialog.DoModal() != IDOK)
+        if (!EditRecordInDialog(dialog, record))
             return;
-        dialog.SaveToRecord(record);
         m_pObjManager->UpdateImage(image, record);
     } else if (object->IsGroupBox()) {
         CGroupBoxDlg dialog(this);
-        dialog.LoadFromRecord(record);
-        if (dialog.DoModal() != IDOK)
+        if (!EditRecordInDialog(dialog, record))
             return;
-        dialog.SaveToRecord(record);
         m_pObjManager->UpdateObjectText(object, record);
     } else if (auto* area = dynamic_cast<CUITextViewer*>(object)) {
         CTextAreaDlg dialog(this);
-        dialog.LoadFromRecord(record);
-        if (dialog.DoModal() != IDOK)
+        if (!EditRecordInDialog(dialog, record))
             return;
-        dialog.SaveToRecord(record);
         m_pObjManager->UpdateTextViewer(area, record);
     } else if (object->IsTooltip()) {
         CTooltipDlg dialog(this);
-        dialog.LoadFromRecord(record);
-        if (dialog.DoModal() != IDOK)
+        if (!EditRecordInDialog(dialog, record))
             return;
-        dialog.SaveToRecord(record);
         m_pObjManager->UpdateObject(object, record);
         // A changed tooltip area is a change of the project as well.
         AppState().SetModified();
@@ -454,10 +445,8 @@ void CVelmoraView::OnTooltipArea()
     CUITooltip* tooltip = m_pObjManager->FindTooltip();
     CString record = TooltipRecord(*m_pObjManager);
     CTooltipDlg dialog(this);
-    dialog.LoadFromRecord(record);
-    if (dialog.DoModal() != IDOK)
+    if (!EditRecordInDialog(dialog, record))
         return;
-    dialog.SaveToRecord(record);
     if (tooltip)
         m_pObjManager->UpdateObject(tooltip, record);
     else

@@ -26,6 +26,7 @@
 #include "velmora/dialogs/CTextAreaDlg.h"
 #include "velmora/dialogs/CTextViewerDlg.h"
 #include "velmora/dialogs/CURLLinkDlg.h"
+#include "velmora/dialogs/EditRecordInDialog.h"
 #include "velmora/model/CLink.h"
 #include "velmora/model/CMenuPage.h"
 #include "velmora/model/CObjManager.h"
@@ -136,6 +137,12 @@ CString CVelmoraView::NewButtonRecordAt(int x, int y) const
     return record;
 }
 
+bool CVelmoraView::CreateLinkButtonAt(int x, int y, const CLink& link, bool select)
+{
+    CString record = NewButtonRecordAt(x, y);
+    return CreateButtonFromRecord(record, link, select);
+}
+
 bool CVelmoraView::CreateButtonFromRecord(CString& record, const CLink& link, bool select)
 {
     link.UpdateRecord(record);
@@ -195,10 +202,8 @@ void CVelmoraView::CreatePageObject(const RECT& insertRect, UINT kind, const CSt
         SetRecordString(record, CString(u"TEXT"), CString());
         CStaticPropDlg dialog(this);
         dialog.m_rectPosition = position;
-        dialog.LoadFromRecord(record);
-        if (dialog.DoModal() != IDOK)
+        if (!EditRecordInDialog(dialog, record))
             return;
-        dialog.SaveToRecord(record);
         if (!objects.CreateStatic(record))
             return;
         state.m_strLastStaticRecord = objects.m_strLastStaticRecord;
@@ -213,12 +218,8 @@ void CVelmoraView::CreatePageObject(const RECT& insertRect, UINT kind, const CSt
         SetRecordString(record, CString(u"TEXT"), CString());
         SetRecordRect(record, CString(u"POSITION"), position);
         CGroupBoxDlg dialog(this);
-        dialog.LoadFromRecord(record);
-        if (dialog.DoModal() == IDOK) {
-            dialog.SaveToRecord(record);
-            if (objects.CreateGroupBox(record))
-                state.m_strLastGroupBoxRecord = objects.m_strLastGroupBoxRecord;
-        }
+        if (EditRecordInDialog(dialog, record) && objects.CreateGroupBox(record))
+            state.m_strLastGroupBoxRecord = objects.m_strLastGroupBoxRecord;
         // Also after Cancel.
         break;
     }
@@ -234,10 +235,8 @@ void CVelmoraView::CreatePageObject(const RECT& insertRect, UINT kind, const CSt
         CImageObjDlg dialog(this);
         dialog.m_nPageWidth = m_nPageWidth;
         dialog.m_nPageHeight = m_nPageHeight;
-        dialog.LoadFromRecord(record);
-        if (dialog.DoModal() != IDOK)
+        if (!EditRecordInDialog(dialog, record))
             return;
-        dialog.SaveToRecord(record);
         CString file = GetRecordString(record, CString(u"IMAGEFILE"), CString());
         if (!CopyResourceToProject(state, file))
             return;
@@ -270,8 +269,7 @@ void CVelmoraView::CreatePageObject(const RECT& insertRect, UINT kind, const CSt
         if (dialog.DoModal() != IDOK)
             return;
         dialog.StoreToLink();
-        CString record = NewButtonRecordAt(rect.left, rect.top);
-        if (!CreateButtonFromRecord(record, link, true))
+        if (!CreateLinkButtonAt(rect.left, rect.top, link, true))
             return;
         break;
     }
@@ -288,8 +286,7 @@ void CVelmoraView::CreatePageObject(const RECT& insertRect, UINT kind, const CSt
         }
         // The button's OPTION entry is the link's OPTION key.
         link.m_strOption = CString(u"URLLINK");
-        CString record = NewButtonRecordAt(rect.left, rect.top);
-        if (!CreateButtonFromRecord(record, link, true))
+        if (!CreateLinkButtonAt(rect.left, rect.top, link, true))
             return;
         break;
     }
@@ -310,8 +307,7 @@ void CVelmoraView::CreatePageObject(const RECT& insertRect, UINT kind, const CSt
         ReplaceRootWithCurrentDir(state, link.m_strExeFile);
         dialog.GetViewerParameters(link.m_strParamFile);
         link.SetFunction(LINK_STARTEXE);
-        CString record = NewButtonRecordAt(rect.left, rect.top);
-        if (!CreateButtonFromRecord(record, link, true))
+        if (!CreateLinkButtonAt(rect.left, rect.top, link, true))
             return;
         break;
     }
@@ -326,8 +322,7 @@ void CVelmoraView::CreatePageObject(const RECT& insertRect, UINT kind, const CSt
         ReplaceRootWithCurrentDir(state, link.m_strDocFile);
         link.m_strParamFile = dialog.m_strParameters;
         link.SetFunction(LINK_IMAGE_VIEWER);
-        CString record = NewButtonRecordAt(rect.left, rect.top);
-        if (!CreateButtonFromRecord(record, link, true))
+        if (!CreateLinkButtonAt(rect.left, rect.top, link, true))
             return;
         break;
     }
@@ -343,8 +338,7 @@ void CVelmoraView::CreatePageObject(const RECT& insertRect, UINT kind, const CSt
         ReplaceRootWithCurrentDir(state, link.m_strExeFile);
         ReplaceRootWithCurrentDir(state, link.m_strParamFile);
         link.SetFunction(LINK_STARTEXE);
-        CString record = NewButtonRecordAt(rect.left, rect.top);
-        if (!CreateButtonFromRecord(record, link, false))
+        if (!CreateLinkButtonAt(rect.left, rect.top, link, false))
             return;
         break;
     }
@@ -353,10 +347,8 @@ void CVelmoraView::CreatePageObject(const RECT& insertRect, UINT kind, const CSt
         CString settings = state.m_project.m_strMediaPlayer;
         settings.Replace(WCHAR(0x00A6), WCHAR(0x00B6));
         CMediaPlayerDlg dialog(this);
-        dialog.LoadFromRecord(settings);
-        if (dialog.DoModal() != IDOK)
+        if (!EditRecordInDialog(dialog, settings))
             return;
-        dialog.SaveToRecord(settings);
         state.m_project.SetMediaPlayer(settings);
         CString player;
         if (CopyMediaPlayerToProject(state, settings, player) < 0) {
@@ -370,8 +362,7 @@ void CVelmoraView::CreatePageObject(const RECT& insertRect, UINT kind, const CSt
         ReplaceRootWithCurrentDir(state, media);
         link.m_strExeFile = player;
         link.m_strParamFile = "<" + media + "> " + link.m_strParamFile;
-        CString record = NewButtonRecordAt(rect.left, rect.top);
-        if (!CreateButtonFromRecord(record, link, true))
+        if (!CreateLinkButtonAt(rect.left, rect.top, link, true))
             return;
         break;
     }
@@ -387,8 +378,7 @@ void CVelmoraView::CreatePageObject(const RECT& insertRect, UINT kind, const CSt
         CLink link;
         BuildCopyAppCommand(dialog, link);
         link.m_strExeFile = tool;
-        CString record = NewButtonRecordAt(rect.left, rect.top);
-        if (!CreateButtonFromRecord(record, link, true))
+        if (!CreateLinkButtonAt(rect.left, rect.top, link, true))
             return;
         break;
     }
@@ -399,8 +389,7 @@ void CVelmoraView::CreatePageObject(const RECT& insertRect, UINT kind, const CSt
             return;
         CLink link;
         BuildUnpackCommand(link, dialog);
-        CString record = NewButtonRecordAt(rect.left, rect.top);
-        if (!CreateButtonFromRecord(record, link, true))
+        if (!CreateLinkButtonAt(rect.left, rect.top, link, true))
             return;
         break;
     }
@@ -434,8 +423,7 @@ void CVelmoraView::CreatePageObject(const RECT& insertRect, UINT kind, const CSt
         link.SetTextAndTooltip(dialog.m_strPageName, dialog.m_strPageName);
         link.m_strDocFile = path;
         link.SetFunction(LINK_SUBMENU);
-        CString record = NewButtonRecordAt(rect.left, rect.top);
-        if (!CreateButtonFromRecord(record, link, false))
+        if (!CreateLinkButtonAt(rect.left, rect.top, link, false))
             return;
         break;
     }
@@ -483,8 +471,7 @@ void CVelmoraView::CreatePageObject(const RECT& insertRect, UINT kind, const CSt
         if (dialog.DoModal() != IDOK)
             return;
         dialog.StoreToLink();
-        CString record = NewButtonRecordAt(rect.left, rect.top);
-        if (!CreateButtonFromRecord(record, link, true))
+        if (!CreateLinkButtonAt(rect.left, rect.top, link, true))
             return;
         break;
     }

@@ -40,12 +40,11 @@ constexpr const char* kGermanLines[3] = {
 
 void RegisterAppsUpdateInfoDialog()
 {
-    static const bool registered = [] {
-        DialogTemplate::Register(Description(LANG_ENGLISH, "Update menu application", kEnglishLines));
-        DialogTemplate::Register(Description(LANG_GERMAN, "Menu Applikationen aktualisieren", kGermanLines));
-        return true;
-    }();
-    (void)registered;
+    DialogTemplate::RegisterOnce([](WORD language) {
+        if (language == LANG_GERMAN)
+            return Description(LANG_GERMAN, "Menu Applikationen aktualisieren", kGermanLines);
+        return Description(LANG_ENGLISH, "Update menu application", kEnglishLines);
+    });
 }
 
 CAppsUpdateInfoDlg::CAppsUpdateInfoDlg(CWnd* parent) : CDialogEx(IDD, parent)

@@ -42,14 +42,12 @@ DialogTemplate DorrikDialog(WORD language, const char* caption, const char* arch
 
 void RegisterDorrikDialog()
 {
-    static const bool registered = [] {
-        DialogTemplate::Register(DorrikDialog(LANG_GERMAN, "Dorrik-Datei",
-                                              "Verfügbare Archive innerhalb des Projektes:", "Datei auswählen"));
-        DialogTemplate::Register(
-            DorrikDialog(LANG_ENGLISH, "Dorrik-File", "Available archives within the project:", "Example list"));
-        return true;
-    }();
-    (void)registered;
+    DialogTemplate::RegisterOnce([](WORD language) {
+        if (language == LANG_GERMAN)
+            return DorrikDialog(LANG_GERMAN, "Dorrik-Datei",
+                                "Verfügbare Archive innerhalb des Projektes:", "Datei auswählen");
+        return DorrikDialog(LANG_ENGLISH, "Dorrik-File", "Available archives within the project:", "Example list");
+    });
 }
 
 CDorrikDlg::CDorrikDlg(CWnd* parent) : CDialogEx(IDD_DORRIK, parent)

@@ -34,14 +34,13 @@ DialogTemplate FileSelectDialog(WORD language, const char* caption, const char* 
 
 void RegisterFileSelectDialog()
 {
-    static const bool registered = [] {
-        DialogTemplate::Register(FileSelectDialog(LANG_GERMAN, "Datei auswählen", "Datei vom PC wählen",
-                                                  "Datei von einem Dorrik wählen...", "Abbrechen"));
-        DialogTemplate::Register(FileSelectDialog(LANG_ENGLISH, "Select file", "Select file from PC",
-                                                  "Select file from a Dorrik \u2026.", "Cancel"));
-        return true;
-    }();
-    (void)registered;
+    DialogTemplate::RegisterOnce([](WORD language) {
+        if (language == LANG_GERMAN)
+            return FileSelectDialog(LANG_GERMAN, "Datei auswählen", "Datei vom PC wählen",
+                                    "Datei von einem Dorrik wählen...", "Abbrechen");
+        return FileSelectDialog(LANG_ENGLISH, "Select file", "Select file from PC", "Select file from a Dorrik \u2026.",
+                                "Cancel");
+    });
 }
 
 CFileSelectDlg::CFileSelectDlg(CWnd* parent) : CDialogEx(IDD_FILE_SELECT, parent)

@@ -14,6 +14,20 @@
 #include "foundation/ColorShades.h"
 #include "foundation/PathHelpers.h"
 
+namespace {
+
+// The CSS background colour of a text or group box: empty when the object is transparent.
+CString BackgroundRule(bool transparent, COLORREF color)
+{
+    if (transparent)
+        return CString();
+    CString hex;
+    CWebConverter::ColorToHex(color, hex);
+    return CString::Formatted("background-color:#%s;", hex);
+}
+
+} // namespace
+
 void CWebConverter::WriteImages(CObjManager* objects, CString& page)
 {
     ForEachPageObject<CUIImage>(objects, "IMAGE", [&](CUIImage* image) { WriteImage(image, page); });
@@ -57,12 +71,7 @@ void CWebConverter::WriteStatic(CUIStatic* text, CString& page)
     const CRect& r = text->m_rect;
     int w = r.Width() - 2;
     int h = r.Height();
-    CString background;
-    if (!text->m_bBkTransparent) {
-        CString bk;
-        ColorToHex(text->m_crBk, bk);
-        background.Format("background-color:#%s;", bk);
-    }
+    const CString background = BackgroundRule(text->m_bBkTransparent, text->m_crBk);
     CString border;
     if (text->m_bFrame) {
         CString frame;
@@ -90,12 +99,7 @@ void CWebConverter::WriteGroupBox(CUIGroupBox* box, CString& page)
     int h = r.Height() - 2;
     int barHeight = box->m_nBarHeight - 2;
     const int n = ++m_nGroupBox;
-    CString background;
-    if (!box->m_bBkTransparent) {
-        CString bk;
-        ColorToHex(box->m_crBk, bk);
-        background.Format("background-color:#%s;", bk);
-    }
+    const CString background = BackgroundRule(box->m_bBkTransparent, box->m_crBk);
     CString spacing;
     CString gradient;
     const CString& style = box->m_BarStyle.GetCurrentName();

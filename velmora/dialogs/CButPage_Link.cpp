@@ -264,6 +264,44 @@ bool CButPage_Link::ChooseForField(CWnd* parent, LinkField field, const CString&
     }
 }
 
+bool CButPage_Link::BrowseStoredValue(CWnd* parent, LinkField field, const CString& startFolder,
+                                      const CString& folderRoot, bool archives, CString& stored)
+{
+    CString chosen;
+    if (!ChooseForField(parent, field, startFolder, chosen, archives))
+        return false;
+    CAppState& app = AppState();
+    if (field == LinkField::Folder) {
+        if (StoredFolder(app, folderRoot, chosen, stored))
+            return true;
+        ShowLinkEditorMessage(IDS_ONLY_ROOT_FOLDER);
+        return false;
+    }
+    if (const UINT refusal = CheckChosenFile(field, chosen)) {
+        ShowLinkEditorMessage(refusal);
+        return false;
+    }
+    stored = StoredPath(app, field, chosen);
+    return true;
+}
+
+bool CButPage_Link::RunLinkWizard(CWnd* parent, const CString& startFolder, const CString& restrictFolder, int restrict,
+                                  int listboxMode, CString& presetFile, CLink& link)
+{
+    CLinkWizard wizard(CString("Link-Wizard"), parent);
+    wizard.m_strStartFolder = startFolder;
+    wizard.m_strRestrictFolder = restrictFolder;
+    wizard.m_bRestrict = restrict;
+    wizard.m_bListboxMode = listboxMode;
+    wizard.SetFile(presetFile);
+    if (wizard.DoModal() != ID_WIZFINISH)
+        return false;
+    link.Assign(wizard.m_link);
+    MakeLinkPathsRelative(AppState(), link, CString());
+    presetFile = wizard.GetChosenFile();
+    return true;
+}
+
 BOOL CButPage_Link::OnInitDialog()
 {
     m_strStartFolder = AppState().GetRootFolder();
@@ -396,26 +434,13 @@ void CButPage_Link::Browse(LinkField field)
         OnEmail();
         return;
     }
-    CString chosen;
-    if (!ChooseForField(this, field, m_strStartFolder, chosen, true))
+    CString stored;
+    if (!BrowseStoredValue(this, field, m_strStartFolder, AppState().GetRootFolder(), true, stored))
         return;
-    CAppState& app = AppState();
-    if (field == LinkField::Folder) {
-        CString stored;
-        if (!StoredFolder(app, app.GetRootFolder(), chosen, stored)) {
-            ShowLinkEditorMessage(IDS_ONLY_ROOT_FOLDER);
-            return;
-        }
-        m_sheet.m_strFolderFile = stored;
-        UpdateData(FALSE);
-        return;
-    }
-    if (const UINT refusal = CheckChosenFile(field, chosen)) {
-        ShowLinkEditorMessage(refusal);
-        return;
-    }
-    const CString stored = StoredPath(app, field, chosen);
     switch (field) {
+    case LinkField::Folder:
+        m_sheet.m_strFolderFile = stored;
+        break;
     case LinkField::Document:
         m_sheet.m_strDocFile = stored;
         if (m_sheet.m_nFunction == 0)
@@ -455,22 +480,14 @@ void CButPage_Link::SelectFunction(int index)
 
 void CButPage_Link::OnWizard()
 {
-    CLinkWizard wizard(CString("Link-Wizard"), this);
-    wizard.m_strStartFolder = m_strStartFolder;
-    wizard.m_strRestrictFolder = m_strRestrictFolder;
-    wizard.m_bRestrict = m_bRestrict;
-    wizard.m_bListboxMode = m_bListboxMode;
-    wizard.SetFile(m_strPresetFile);
-    if (wizard.DoModal() != ID_WIZFINISH)
+    CLink working;
+    if (!RunLinkWizard(this, m_strStartFolder, m_strRestrictFolder, m_bRestrict, m_bListboxMode, m_strPresetFile,
+                       working))
         return;
     UpdateData(TRUE);
-    CLink working;
-    working.Assign(wizard.m_link);
-    MakeLinkPathsRelative(AppState(), working, CString());
     working.SetTextAndTooltip(m_sheet.m_strText, m_sheet.m_strTooltip);
     m_link.Assign(working);
     m_sheet.SetLink(working);
-    m_strPresetFile = wizard.GetChosenFile();
     SelectFunction(working.GetFunction());
     UpdateData(FALSE);
 }

@@ -62,6 +62,16 @@ public:
     // The file dialog or folder browser of a field, starting in the folder: the chosen path, or false.
     // Files must exist. With `archives` the file selection dialog also offers archive entries.
     static bool ChooseForField(CWnd* parent, LinkField field, const CString& startFolder, CString& path, bool archives);
+    // A browse button of either link editor: ChooseForField, then the field's rule. A folder must lie
+    // inside `folderRoot` (else 1312), a file must fit its field (CheckChosenFile); a refusal shows its
+    // message. True, with the choice in its stored form (StoredFolder, StoredPath), when the field takes it.
+    static bool BrowseStoredValue(CWnd* parent, LinkField field, const CString& startFolder, const CString& folderRoot,
+                                  bool archives, CString& stored);
+    // The link wizard of either link editor, with its hand-over values, on `presetFile`. On Finish: true,
+    // `link` the wizard's link with its paths made relative, `presetFile` the file chosen in the wizard;
+    // otherwise false, both unchanged.
+    static bool RunLinkWizard(CWnd* parent, const CString& startFolder, const CString& restrictFolder, int restrict,
+                              int listboxMode, CString& presetFile, CLink& link);
 
     // The e-mail function's dialog on the fields: an address is offered when it holds "@" after its first
     // character, subject and text when the parameter holds "|" after its first character. On OK the

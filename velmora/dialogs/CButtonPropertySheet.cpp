@@ -75,15 +75,7 @@ void CButtonPropertySheet::LoadFromRecord(const CString& record)
     m_FrameType.SetIndex(m_nFrameType);
     m_font.ReadRecord(record);
     m_link.ReadRecord(record);
-    m_strText = WithLineBreaks(m_link.m_strLinkText);
-    m_strTooltip = m_link.m_strTooltip;
-    m_strDocFile = m_link.m_strDocFile;
-    m_strExeFile = m_link.m_strExeFile;
-    m_strParamFile = m_link.m_strParamFile;
-    m_strFolderFile = m_link.m_strFolderFile;
-    m_strErrorFile = m_link.m_strErrorFile;
-    m_strFunction = m_link.GetFunctionName();
-    m_nFunction = m_link.GetFunction();
+    TakeLinkFields(m_link);
 }
 
 void CButtonPropertySheet::SaveToRecord(CString& record)
@@ -114,7 +106,7 @@ void CButtonPropertySheet::GetLink(CLink& link) const
     link.SetTextAndTooltip(m_strText, m_strTooltip);
 }
 
-void CButtonPropertySheet::SetLink(const CLink& link)
+void CButtonPropertySheet::TakeLinkFields(const CLink& link)
 {
     m_strText = WithLineBreaks(link.m_strLinkText);
     m_strTooltip = link.m_strTooltip;
@@ -125,6 +117,11 @@ void CButtonPropertySheet::SetLink(const CLink& link)
     m_strErrorFile = link.m_strErrorFile;
     m_strFunction = link.GetFunctionName();
     m_nFunction = link.GetFunction();
+}
+
+void CButtonPropertySheet::SetLink(const CLink& link)
+{
+    TakeLinkFields(link);
     if (m_pageLink.GetSafeHwnd())
         m_pageLink.UpdateData(FALSE);
     if (m_pageText.GetSafeHwnd())

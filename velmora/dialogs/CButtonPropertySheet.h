@@ -133,6 +133,8 @@ public:
 
 private:
     void AddPages();
+    // The editable fields, text and tooltip from the link, without touching the pages.
+    void TakeLinkFields(const CLink& link);
     // Makes the page active when it was added.
     void ShowPage(CPropertyPage& page);
 };

@@ -32,14 +32,13 @@ DialogTemplate Describe(WORD language, const char* caption, const char* cover, c
 
 void RegisterDesktopDialog()
 {
-    static const bool registered = [] {
-        DialogTemplate::Register(Describe(LANG_ENGLISH, "Desktop properties", "Cover the desktop with one colour",
-                                          "Colour:", "The desktop is covered before the menu window is shown."));
-        DialogTemplate::Register(Describe(LANG_GERMAN, "Eigenschaften des Desktops", "Desktop mit einer Farbe abdecken",
-                                          "Farbe:", "Der Desktop wird abgedeckt, bevor das Menüfenster erscheint."));
-        return true;
-    }();
-    (void)registered;
+    DialogTemplate::RegisterOnce([](WORD language) {
+        if (language == LANG_GERMAN)
+            return Describe(LANG_GERMAN, "Eigenschaften des Desktops", "Desktop mit einer Farbe abdecken",
+                            "Farbe:", "Der Desktop wird abgedeckt, bevor das Menüfenster erscheint.");
+        return Describe(LANG_ENGLISH, "Desktop properties", "Cover the desktop with one colour",
+                        "Colour:", "The desktop is covered before the menu window is shown.");
+    });
 }
 
 CDesktopDlg::CDesktopDlg(CWnd* parent) : CDialogEx(IDD, parent)

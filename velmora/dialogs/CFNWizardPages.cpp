@@ -2,6 +2,7 @@
 
 #include "CFNWizard.h"
 #include "CImageViewerDlg.h" // string 1305
+#include "PageDialogItems.h"
 
 #include "velmora/deploy/BrowseForFolder.h"
 #include "velmora/model/RecordText.h"
@@ -95,16 +96,6 @@ const Texts kGerman{
      {IDS_BELOW_ROOT, "Bitte geben Sie zuerst einen Ordner unterhalb des Wurzelordners an. \n Wurzelordner: "},
      {IDS_SHOW_NOT_CREATED, "Die Diashow konnte nicht angelegt werden."}}};
 
-DialogTemplate Page(UINT id, WORD language, const char* caption, std::vector<DialogItem> items)
-{
-    DialogTemplate d;
-    d.id = id;
-    d.language = language;
-    d.caption = caption;
-    d.items = std::move(items);
-    return d;
-}
-
 DialogItem Wide(DialogItem item)
 {
     item.width = 240;
@@ -114,30 +105,30 @@ DialogItem Wide(DialogItem item)
 void RegisterLanguage(WORD language, const Texts& t)
 {
     DialogTemplate::Register(
-        Page(CFNSL_Folder::IDD, language, t.folderCaption,
-             {MakeDialogItem(ControlKind::Static, IDC_STATIC, t.folderText),
-              Wide(MakeDialogItem(ControlKind::Edit, IDC_FOLDER_PATH, CString(), ES_READONLY)), [] {
-                  DialogItem browse = MakeDialogItem(ControlKind::PushButton, IDC_FOLDER_BROWSE, "...");
-                  browse.beside = true;
-                  return browse;
-              }()}));
-    DialogTemplate::Register(Page(CFNSL_EXPLORER::IDD, language, t.explorerCaption,
-                                  {MakeDialogItem(ControlKind::Static, IDC_STATIC, t.explorerText),
-                                   Wide(MakeDialogItem(ControlKind::Static, IDC_SHOW_FOLDER)),
-                                   MakeDialogItem(ControlKind::PushButton, IDC_EXPLORER, t.explorer)}));
+        pagedlg::Describe(CFNSL_Folder::IDD, language, t.folderCaption,
+                          {MakeDialogItem(ControlKind::Static, IDC_STATIC, t.folderText),
+                           Wide(MakeDialogItem(ControlKind::Edit, IDC_FOLDER_PATH, CString(), ES_READONLY)), [] {
+                               DialogItem browse = MakeDialogItem(ControlKind::PushButton, IDC_FOLDER_BROWSE, "...");
+                               browse.beside = true;
+                               return browse;
+                           }()}));
+    DialogTemplate::Register(pagedlg::Describe(CFNSL_EXPLORER::IDD, language, t.explorerCaption,
+                                               {MakeDialogItem(ControlKind::Static, IDC_STATIC, t.explorerText),
+                                                Wide(MakeDialogItem(ControlKind::Static, IDC_SHOW_FOLDER)),
+                                                MakeDialogItem(ControlKind::PushButton, IDC_EXPLORER, t.explorer)}));
     DialogItem text = MakeDialogItem(ControlKind::Edit, IDC_BUTTON_TEXT);
     text.label = t.buttonText;
     text.width = 160;
-    DialogTemplate::Register(Page(CFNSL_Button::IDD, language, t.buttonCaption, {text}));
-    DialogTemplate::Register(Page(CFNSL_TANDREL::IDD, language, t.tandrelCaption,
-                                  {MakeDialogItem(ControlKind::Static, IDC_STATIC, t.tandrelText),
-                                   Wide(MakeDialogItem(ControlKind::Static, IDC_SHOW_FILE)),
-                                   MakeDialogItem(ControlKind::PushButton, IDC_START_EDITOR, t.startEditor), [&] {
-                                       DialogItem show =
-                                           MakeDialogItem(ControlKind::PushButton, IDC_START_SHOW, t.startShow);
-                                       show.beside = true;
-                                       return show;
-                                   }()}));
+    DialogTemplate::Register(pagedlg::Describe(CFNSL_Button::IDD, language, t.buttonCaption, {text}));
+    DialogTemplate::Register(
+        pagedlg::Describe(CFNSL_TANDREL::IDD, language, t.tandrelCaption,
+                          {MakeDialogItem(ControlKind::Static, IDC_STATIC, t.tandrelText),
+                           Wide(MakeDialogItem(ControlKind::Static, IDC_SHOW_FILE)),
+                           MakeDialogItem(ControlKind::PushButton, IDC_START_EDITOR, t.startEditor), [&] {
+                               DialogItem show = MakeDialogItem(ControlKind::PushButton, IDC_START_SHOW, t.startShow);
+                               show.beside = true;
+                               return show;
+                           }()}));
     zumo::StringTable::Add(language, t.strings);
 }
 

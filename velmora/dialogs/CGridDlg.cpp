@@ -34,14 +34,11 @@ DialogTemplate Describe(WORD language, const char* caption, const char* step, co
 
 void RegisterGridDialog()
 {
-    static const bool registered = [] {
-        DialogTemplate::Register(
-            Describe(LANG_ENGLISH, "Grid", "Grid / Pixel", "Position objects on grid", "Show grid"));
-        DialogTemplate::Register(
-            Describe(LANG_GERMAN, "Raster", "Raster / Pixel", "Objekte am Raster ausrichten", "Raster anzeigen"));
-        return true;
-    }();
-    (void)registered;
+    DialogTemplate::RegisterOnce([](WORD language) {
+        if (language == LANG_GERMAN)
+            return Describe(LANG_GERMAN, "Raster", "Raster / Pixel", "Objekte am Raster ausrichten", "Raster anzeigen");
+        return Describe(LANG_ENGLISH, "Grid", "Grid / Pixel", "Position objects on grid", "Show grid");
+    });
 }
 
 CGridDlg::CGridDlg(CWnd* parent) : CDialogEx(IDD, parent)

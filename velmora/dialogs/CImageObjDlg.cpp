@@ -5,9 +5,9 @@
 #include "DialogLanguages.h"
 
 #include "CImageOpen.h"
+#include "PageDialogItems.h"
 #include "PropertyDialogHelpers.h"
 
-#include "foundation/CMessageManager.h"
 #include "foundation/Record.h"
 #include "platform/ui/CButton.h"
 #include "platform/ui/CDataExchange.h"
@@ -290,8 +290,7 @@ void CImageObjDlg::OnOK()
     if (!UpdateData(TRUE))
         return;
     if (m_strPicturePath.IsEmpty()) {
-        if (m_pMessages)
-            m_pMessages->ShowError(CString("GRAFIK"), 3);
+        pagedlg::ShowNoPicture(m_pMessages);
         return;
     }
     OkFit();

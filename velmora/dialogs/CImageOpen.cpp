@@ -4,6 +4,7 @@
 
 #include "DialogLanguages.h"
 
+#include "PageDialogItems.h"
 #include "PreviewFrame.h"
 
 #include "velmora/deploy/TemplateFolders.h"
@@ -235,8 +236,7 @@ void CImageOpen::OnOK()
     if (!UpdateData(TRUE))
         return;
     if (!m_bPictureChosen) {
-        if (m_pMessages)
-            m_pMessages->ShowError(CString("GRAFIK"), 3);
+        pagedlg::ShowNoPicture(m_pMessages);
         return;
     }
     if (CheckSize(m_nPictureWidth, m_nPictureHeight))

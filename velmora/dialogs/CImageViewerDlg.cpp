@@ -3,13 +3,13 @@
 #include "DialogLanguages.h"
 
 #include "CImageOpen.h"
+#include "PageDialogItems.h"
 #include "PropertyDialogHelpers.h"
 
 #include "velmora/deploy/ArchiveLinkStrings.h"
 #include "velmora/model/RecordText.h"
 #include "velmora/shell/CAppState.h"
 
-#include "foundation/CMessageManager.h"
 #include "foundation/Record.h"
 #include "platform/core/MessageBox.h"
 #include "platform/ui/CDataExchange.h"
@@ -149,8 +149,7 @@ void CImageViewerDlg::OnOK()
     if (!UpdateData(TRUE))
         return;
     if (m_strPicturePath.IsEmpty()) {
-        if (m_pMessages)
-            m_pMessages->ShowError(CString("GRAFIK"), 3);
+        pagedlg::ShowNoPicture(m_pMessages);
         return;
     }
     if (m_strButtonText.IsEmpty()) {

@@ -1,7 +1,6 @@
 #include "CLinkDlg.h"
 
 #include "CButPage_Link.h"
-#include "CLinkWizard.h"
 #include "DialogLanguages.h"
 #include "LinkEditorStrings.h"
 #include "PropertyDialogHelpers.h"
@@ -223,26 +222,13 @@ void CLinkDlg::Browse(LinkField field)
             UpdateData(FALSE);
         return;
     }
-    CString chosen;
-    if (!CButPage_Link::ChooseForField(this, field, m_strStartFolder, chosen, false))
+    CString stored;
+    if (!CButPage_Link::BrowseStoredValue(this, field, m_strStartFolder, m_strStartFolder, false, stored))
         return;
-    CAppState& app = AppState();
-    if (field == LinkField::Folder) {
-        CString stored;
-        if (!CButPage_Link::StoredFolder(app, m_strStartFolder, chosen, stored)) {
-            ShowLinkEditorMessage(IDS_ONLY_ROOT_FOLDER);
-            return;
-        }
-        m_strFolderFile = stored;
-        UpdateData(FALSE);
-        return;
-    }
-    if (const UINT refusal = CButPage_Link::CheckChosenFile(field, chosen)) {
-        ShowLinkEditorMessage(refusal);
-        return;
-    }
-    const CString stored = CButPage_Link::StoredPath(app, field, chosen);
     switch (field) {
+    case LinkField::Folder:
+        m_strFolderFile = stored;
+        break;
     case LinkField::Document:
         m_strDocFile = stored;
         break;
@@ -261,22 +247,14 @@ void CLinkDlg::Browse(LinkField field)
 
 void CLinkDlg::OnWizard()
 {
-    CLinkWizard wizard(CString("Link-Wizard"), this);
-    wizard.m_strStartFolder = m_strStartFolder;
-    wizard.m_strRestrictFolder = m_strRestrictFolder;
-    wizard.m_bRestrict = m_bRestrict;
-    wizard.m_bListboxMode = m_bListboxMode;
-    wizard.SetFile(m_strPresetFile);
-    if (wizard.DoModal() != ID_WIZFINISH)
+    CLink link;
+    if (!CButPage_Link::RunLinkWizard(this, m_strStartFolder, m_strRestrictFolder, m_bRestrict, m_bListboxMode,
+                                      m_strPresetFile, link))
         return;
     UpdateData(TRUE);
-    CLink link;
-    link.Assign(wizard.m_link);
-    MakeLinkPathsRelative(AppState(), link, CString());
     link.SetTextAndTooltip(m_strLinkText, m_strTooltip);
     LoadFromLink(link);
     m_strFunction = CLink::GetFunctionDescription(m_strLanguage, link.GetFunction());
-    m_strPresetFile = wizard.GetChosenFile();
     UpdateData(FALSE);
     SelectFunction(link.GetFunction());
 }

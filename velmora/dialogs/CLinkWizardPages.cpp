@@ -2,6 +2,7 @@
 
 #include "CLinkWizard.h"
 #include "LinkEditorStrings.h"
+#include "PageDialogItems.h"
 #include "PropertyDialogHelpers.h"
 
 #include "platform/core/MessageBox.h"
@@ -95,16 +96,6 @@ const Texts kGerman{
     "Parameter:",
     "Fehlerbehandlung:"};
 
-DialogTemplate Page(UINT id, WORD language, const char* caption, std::vector<DialogItem> items)
-{
-    DialogTemplate d;
-    d.id = id;
-    d.language = language;
-    d.caption = caption;
-    d.items = std::move(items);
-    return d;
-}
-
 DialogItem Radio(int id, const char* text, bool first)
 {
     return MakeDialogItem(ControlKind::RadioButton, id, text, first ? WS_GROUP : 0);
@@ -127,16 +118,16 @@ DialogItem ShownField(int id, const char* label)
 
 DialogTemplate DescribeFile(WORD language, const Texts& t)
 {
-    return Page(CLinkWizardFile::IDD, language, t.fileCaption,
-                {MakeDialogItem(ControlKind::Static, IDC_STATIC, t.fileLabel), PathEdit(CLinkWizardFile::kPath),
-                 Browse(CLinkWizardFile::kBrowse)});
+    return pagedlg::Describe(CLinkWizardFile::IDD, language, t.fileCaption,
+                             {MakeDialogItem(ControlKind::Static, IDC_STATIC, t.fileLabel),
+                              PathEdit(CLinkWizardFile::kPath), Browse(CLinkWizardFile::kBrowse)});
 }
 
 DialogTemplate DescribeExeParam(WORD language, const Texts& t)
 {
-    return Page(CLinkWizardExeParam::IDD, language, t.paramCaption,
-                {MakeDialogItem(ControlKind::Static, IDC_STATIC, t.paramLabel),
-                 PathEdit(CLinkWizardExeParam::kParameter), Browse(CLinkWizardExeParam::kBrowse)});
+    return pagedlg::Describe(CLinkWizardExeParam::IDD, language, t.paramCaption,
+                             {MakeDialogItem(ControlKind::Static, IDC_STATIC, t.paramLabel),
+                              PathEdit(CLinkWizardExeParam::kParameter), Browse(CLinkWizardExeParam::kBrowse)});
 }
 
 DialogTemplate DescribeViewer(WORD language, const Texts& t)
@@ -148,14 +139,14 @@ DialogTemplate DescribeViewer(WORD language, const Texts& t)
     for (int i = 0; i < 4; ++i)
         viewers.push_back(Radio(CLinkWizardViewer::kViewerIds[i], t.viewers[i], i == 0));
     modes.insert(modes.end(), viewers.begin(), viewers.end());
-    return Page(CLinkWizardViewer::IDD, language, t.viewerCaption, std::move(modes));
+    return pagedlg::Describe(CLinkWizardViewer::IDD, language, t.viewerCaption, std::move(modes));
 }
 
 DialogTemplate DescribeUserViewer(WORD language, const Texts& t)
 {
-    return Page(CLinkWizardUserViewer::IDD, language, t.userCaption,
-                {MakeDialogItem(ControlKind::Static, IDC_STATIC, t.userLabel),
-                 PathEdit(CLinkWizardUserViewer::kProgram), Browse(CLinkWizardUserViewer::kBrowse)});
+    return pagedlg::Describe(CLinkWizardUserViewer::IDD, language, t.userCaption,
+                             {MakeDialogItem(ControlKind::Static, IDC_STATIC, t.userLabel),
+                              PathEdit(CLinkWizardUserViewer::kProgram), Browse(CLinkWizardUserViewer::kBrowse)});
 }
 
 DialogTemplate DescribeMsg(WORD language, const Texts& t)
@@ -167,12 +158,12 @@ DialogTemplate DescribeMsg(WORD language, const Texts& t)
     items.push_back(Browse(CLinkWizardMsg::kBrowseFile));
     items.push_back(propdlg::Labelled(PathEdit(CLinkWizardMsg::kProgram), t.errorProgram));
     items.push_back(Browse(CLinkWizardMsg::kBrowseProgram));
-    return Page(CLinkWizardMsg::IDD, language, t.msgCaption, std::move(items));
+    return pagedlg::Describe(CLinkWizardMsg::IDD, language, t.msgCaption, std::move(items));
 }
 
 DialogTemplate DescribeFinish(WORD language, const Texts& t)
 {
-    return Page(
+    return pagedlg::Describe(
         CLinkWizardFinish::IDD, language, t.finishCaption,
         {ShownField(CLinkWizardFinish::kFunction, t.function), ShownField(CLinkWizardFinish::kDocument, t.document),
          ShownField(CLinkWizardFinish::kProgram, t.program), ShownField(CLinkWizardFinish::kParameter, t.parameter),

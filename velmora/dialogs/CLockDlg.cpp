@@ -35,20 +35,22 @@ const char* const kNoteGerman =
 
 void RegisterLockDialogs()
 {
-    static const bool registered = [] {
-        DialogTemplate::Register(Describe(CLockDlg::IDD, LANG_ENGLISH, "Lock the object position",
-                                          "Lock object position", "Unlock object position", kNoteEnglish));
-        DialogTemplate::Register(Describe(CLockDlg::IDD, LANG_GERMAN, "Objektposition sperren",
-                                          "Objektposition sperren", "Objektposition freigeben", kNoteGerman));
-        DialogTemplate::Register(Describe(CLockAllDlg::IDD, LANG_ENGLISH, "Lock the position of all objects",
-                                          "Lock all objects of the current the object list",
-                                          "Unlock all objects of the current the object list.", kNoteEnglish));
-        DialogTemplate::Register(Describe(CLockAllDlg::IDD, LANG_GERMAN, "Position aller Objekte sperren",
-                                          "Alle Objekte der aktuellen Objektliste sperren",
-                                          "Alle Objekte der aktuellen Objektliste freigeben.", kNoteGerman));
-        return true;
-    }();
-    (void)registered;
+    DialogTemplate::RegisterOnce([](WORD language) {
+        if (language == LANG_GERMAN)
+            return Describe(CLockDlg::IDD, LANG_GERMAN, "Objektposition sperren", "Objektposition sperren",
+                            "Objektposition freigeben", kNoteGerman);
+        return Describe(CLockDlg::IDD, LANG_ENGLISH, "Lock the object position", "Lock object position",
+                        "Unlock object position", kNoteEnglish);
+    });
+    DialogTemplate::RegisterOnce([](WORD language) {
+        if (language == LANG_GERMAN)
+            return Describe(CLockAllDlg::IDD, LANG_GERMAN, "Position aller Objekte sperren",
+                            "Alle Objekte der aktuellen Objektliste sperren",
+                            "Alle Objekte der aktuellen Objektliste freigeben.", kNoteGerman);
+        return Describe(CLockAllDlg::IDD, LANG_ENGLISH, "Lock the position of all objects",
+                        "Lock all objects of the current the object list",
+                        "Unlock all objects of the current the object list.", kNoteEnglish);
+    });
 }
 
 CLockDlg::CLockDlg(CWnd* parent) : CLockDlg(IDD, parent) {}

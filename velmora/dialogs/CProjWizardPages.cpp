@@ -3,6 +3,7 @@
 #include "CImageOpen.h"
 #include "CProjWizard.h"
 #include "CProjectNewDlg.h"
+#include "PageDialogItems.h"
 #include "PageDialogTexts.h"
 #include "PreviewFrame.h"
 #include "ProjectNameCheck.h"
@@ -245,7 +246,7 @@ void ShowString(UINT id)
 
 void ShowNoGraphic()
 {
-    AppState().m_messages.ShowError(CString("GRAFIK"), 3);
+    pagedlg::ShowNoPicture(&AppState().m_messages);
 }
 
 int Clamped(int value, int minimum, int maximum)
@@ -333,6 +334,17 @@ bool CProjWizardPage::ChooseColor(COLORREF& color)
     return true;
 }
 
+void CProjWizardPage::AddColorChoice(int choose, int frame, COLORREF& color, std::unique_ptr<CColorStatic>& preview)
+{
+    MapCommand(choose, BN_CLICKED, [this, &color, &preview] {
+        if (ChooseColor(color) && preview)
+            preview->SetColor(color);
+    });
+    preview = std::make_unique<CColorStatic>();
+    CreateInsideFrame(*preview, GetDlgItem(frame));
+    preview->SetColor(color);
+}
+
 CProjWizardChoicePage::CProjWizardChoicePage(UINT templateId, CProjWizard* sheet,
                                              std::initializer_list<int> dependentIds)
     : CProjWizardPage(templateId, sheet), m_dependentIds(dependentIds)
@@ -397,14 +409,8 @@ CProjWizardBgColor::~CProjWizardBgColor() = default;
 
 BOOL CProjWizardBgColor::OnInitDialog()
 {
-    MapCommand(kChoose, BN_CLICKED, [this] {
-        if (ChooseColor(m_crColor) && m_pPreview)
-            m_pPreview->SetColor(m_crColor);
-    });
     CProjWizardPage::OnInitDialog();
-    m_pPreview = std::make_unique<CColorStatic>();
-    CreateInsideFrame(*m_pPreview, GetDlgItem(kPreview));
-    m_pPreview->SetColor(m_crColor);
+    AddColorChoice(kChoose, kPreview, m_crColor, m_pPreview);
     return TRUE;
 }
 
@@ -569,14 +575,8 @@ CProjWizardDesktop::~CProjWizardDesktop() = default;
 
 BOOL CProjWizardDesktop::OnInitDialog()
 {
-    MapCommand(kChoose, BN_CLICKED, [this] {
-        if (ChooseColor(m_crColor) && m_pPreview)
-            m_pPreview->SetColor(m_crColor);
-    });
     CProjWizardChoicePage::OnInitDialog();
-    m_pPreview = std::make_unique<CColorStatic>();
-    CreateInsideFrame(*m_pPreview, GetDlgItem(kPreview));
-    m_pPreview->SetColor(m_crColor);
+    AddColorChoice(kChoose, kPreview, m_crColor, m_pPreview);
     return TRUE;
 }
 

@@ -45,6 +45,9 @@ protected:
     bool BrowseImage(CString& path, int& width, int& height, CSize minimum, CSize maximum, const CString& kind);
     // The standard colour dialog, fully opened at the colour; true and the new colour on OK.
     bool ChooseColor(COLORREF& color);
+    // A colour choice: the button `choose` opens ChooseColor on `color`, and `preview`, made inside the
+    // frame control `frame`, shows the colour. Called from OnInitDialog, after the base class's.
+    void AddColorChoice(int choose, int frame, COLORREF& color, std::unique_ptr<CColorStatic>& preview);
 
     CProjWizard* m_pSheet;
 };

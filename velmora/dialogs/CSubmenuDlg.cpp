@@ -29,13 +29,12 @@ DialogTemplate Describe(WORD language, const char* caption, const char* label)
 
 void RegisterSubmenuDialog()
 {
-    static const bool registered = [] {
-        DialogTemplate::Register(Describe(LANG_ENGLISH, "Insert Submenu", "Name of the submenu page:"));
-        DialogTemplate::Register(Describe(LANG_GERMAN, "Submenu einfügen", "Name der Submenu-Seite:"));
-        RegisterPageDialogTexts();
-        return true;
-    }();
-    (void)registered;
+    DialogTemplate::RegisterOnce([](WORD language) {
+        if (language == LANG_GERMAN)
+            return Describe(LANG_GERMAN, "Submenu einfügen", "Name der Submenu-Seite:");
+        return Describe(LANG_ENGLISH, "Insert Submenu", "Name of the submenu page:");
+    });
+    RegisterPageDialogTexts();
 }
 
 CSubmenuDlg::CSubmenuDlg(CWnd* parent) : CDialogEx(IDD, parent)

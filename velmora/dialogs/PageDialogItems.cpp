@@ -2,6 +2,7 @@
 
 #include "CImageOpen.h"
 
+#include "foundation/CMessageManager.h"
 #include "platform/ui/CWnd.h"
 
 namespace pagedlg {
@@ -12,6 +13,13 @@ zumo::DialogTemplate Describe(UINT id, WORD language, const char* caption)
     d.id = id;
     d.language = language;
     d.caption = CString(caption);
+    return d;
+}
+
+zumo::DialogTemplate Describe(UINT id, WORD language, const char* caption, std::vector<zumo::DialogItem> items)
+{
+    zumo::DialogTemplate d = Describe(id, language, caption);
+    d.items = std::move(items);
     return d;
 }
 
@@ -39,6 +47,12 @@ bool ChooseImage(CWnd* parent, const CString& path, const CString& kind, CMessag
     choice.width = browser.m_nPictureWidth;
     choice.height = browser.m_nPictureHeight;
     return true;
+}
+
+void ShowNoPicture(CMessageManager* messages)
+{
+    if (messages)
+        messages->ShowError(CString("GRAFIK"), 3);
 }
 
 } // namespace pagedlg

@@ -1,5 +1,5 @@
 // What the page and editor dialogs share beside the item makers of PropertyDialogHelpers.h: an empty
-// description, their enabling rules applied to the controls and the picture choice.
+// description or a wizard page's, their enabling rules applied to the controls, the picture choice and its message.
 #pragma once
 
 #include "platform/ui/DialogTemplate.h"
@@ -14,6 +14,8 @@ namespace pagedlg {
 
 // A description of the id, language and caption, without items.
 zumo::DialogTemplate Describe(UINT id, WORD language, const char* caption);
+// The same with its items and no buttons: a wizard page, whose sheet has the buttons.
+zumo::DialogTemplate Describe(UINT id, WORD language, const char* caption, std::vector<zumo::DialogItem> items);
 
 // Controls by id and whether an enabling rule enables them.
 using Enabling = std::vector<std::pair<int, bool>>;
@@ -29,5 +31,7 @@ struct ImageChoice {
 };
 bool ChooseImage(CWnd* parent, const CString& path, const CString& kind, CMessageManager* messages, int minWidth,
                  int maxWidth, int minHeight, int maxHeight, ImageChoice& choice);
+// The message that no picture is chosen (GRAFIK 3), through the message manager when there is one.
+void ShowNoPicture(CMessageManager* messages);
 
 } // namespace pagedlg

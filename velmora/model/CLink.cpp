@@ -133,8 +133,7 @@ CLink& CLink::Assign(const CLink& source)
 void CLink::ReplaceInFiles(const CString& search, const CString& replacement)
 {
     for (CString* field : {&m_strDocFile, &m_strParamFile, &m_strExeFile, &m_strFolderFile, &m_strErrorFile})
-        if (field->Find(search) >= 0) // without an occurrence nothing is replaced
-            ReplaceAll(*field, search, replacement);
+        ReplaceAll(*field, search, replacement);
 }
 
 void CLink::GetKeyList(CString& keyList)
@@ -145,13 +144,26 @@ void CLink::GetKeyList(CString& keyList)
         AddRecordKey(keyList, f.key);
 }
 
+void CLink::WriteEntries(CString& record, void (*add)(CString&, const char*, const CString&)) const
+{
+    add(record, "LINKTEXT", StoredLinkText(m_strLinkText));
+    add(record, "FUNC", m_Function.GetCurrentName());
+    for (const Field& f : kFields)
+        add(record, f.key, this->*f.member);
+}
+
 void CLink::WriteRecord(CString& record) const
 {
     record.Truncate(0); // keeps the room reserved by the caller
-    AddRecordString(record, "LINKTEXT", StoredLinkText(m_strLinkText));
-    AddRecordString(record, "FUNC", m_Function.GetCurrentName());
-    for (const Field& f : kFields)
-        AddRecordString(record, f.key, this->*f.member);
+    WriteEntries(record, AddRecordString);
+}
+
+void CLink::WriteNestedRecord(CString& record, const char* key) const
+{
+    record.AppendLatin1(key);
+    record += u'=';
+    WriteEntries(record, AddNestedRecordString);
+    record += RECORD_SEPARATOR;
 }
 
 void CLink::ReadRecord(const CString& record)

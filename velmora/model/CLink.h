@@ -45,6 +45,10 @@ public:
     // Builds the link record: LINKTEXT (line breaks as "<BR>"), FUNC, DOC_FILE, EXE_FILE, PARAM_FILE,
     // FOLDER_FILE, ERROR_FILE, TOOLTIP, OPTION.
     void WriteRecord(CString& record) const;
+    // Appends the link record as the value of the entry `key` of another record: the same as
+    // AddRecordString(record, key, link) for `link` from WriteRecord passed through
+    // ReplaceChar(link, RECORD_SEPARATOR, NESTED_RECORD_SEPARATOR).
+    void WriteNestedRecord(CString& record, const char* key) const;
     void ReadRecord(const CString& record);
     // Replaces the values of the link keys the record already holds; absent keys stay absent.
     void UpdateRecord(CString& record) const;
@@ -67,4 +71,8 @@ public:
     CString m_strErrorFile;
     CString m_strTooltip;
     CString m_strOption; // "COPYAPP" or "MEDIAPLAYER" from the builders that made the link
+
+private:
+    // The record's entries in their order, each appended by `add`.
+    void WriteEntries(CString& record, void (*add)(CString&, const char*, const CString&)) const;
 };

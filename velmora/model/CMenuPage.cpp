@@ -17,12 +17,14 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string_view>
 #include <vector>
 
-#ifdef __SSE2__
-#include <emmintrin.h>
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
 #endif
 
 IMPLEMENT_DYNAMIC(CMenuPage, CObject)
@@ -60,46 +62,137 @@ bool StartsWith(QStringView text, std::string_view start)
 }
 
 // The white space CString::Trim removes.
-bool IsTrimmedWhite(QChar c)
+bool IsTrimmedWhite(char16_t u)
 {
-    const char16_t u = c.unicode();
-    return u == u' ' || u == u'\t' || u == u'\r' || u == u'\n' || u == u'\v' || u == u'\f';
+    return u == u' ' || (u >= u'\t' && u <= u'\r'); // tab, LF, VT, FF, CR
 }
 
-QStringView Trimmed(QStringView text)
+// Whether the text starts with `word` (a literal), compared as a whole.
+template <std::size_t N> bool StartsWithUnits(QStringView text, const char16_t (&word)[N])
 {
-    while (!text.isEmpty() && IsTrimmedWhite(text.front()))
-        text = text.sliced(1);
-    while (!text.isEmpty() && IsTrimmedWhite(text.back()))
-        text.chop(1);
-    return text;
+    constexpr qsizetype length = N - 1;
+    return text.size() >= length && std::memcmp(text.utf16(), word, length * sizeof(char16_t)) == 0;
 }
 
-// Whether `word` stands in the line right before position `end`.
-bool EndsAt(QStringView line, qsizetype end, std::string_view word)
+// Whether `word` (a literal) stands in the text right before position `end`.
+template <std::size_t N> bool EndsWithUnitsAt(QStringView text, qsizetype end, const char16_t (&word)[N])
 {
-    return WordAt(line, end - static_cast<qsizetype>(word.size()), word);
+    constexpr qsizetype length = N - 1;
+    return end >= length && std::memcmp(text.utf16() + end - length, word, length * sizeof(char16_t)) == 0;
 }
 
-// The first place of `unit` in the text from `from` on; -1 when there is none.
-qsizetype FindUnit(QStringView text, char16_t unit, qsizetype from)
+#if defined(__x86_64__) && defined(__GNUC__)
+#define ZUMO_MARKS_AVX2 1
+
+bool CanUseAvx2()
 {
-    const char16_t* begin = text.utf16();
-    const char16_t* end = begin + text.size();
-    const char16_t* p = begin + from;
-#ifdef __SSE2__
-    // Eight units at a time: the checksum walks every line of the page twice.
-    const __m128i wanted = _mm_set1_epi16(static_cast<short>(unit));
-    for (; end - p >= 8; p += 8) {
-        const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-        const int mask = _mm_movemask_epi8(_mm_cmpeq_epi16(units, wanted));
-        if (mask != 0)
-            return (p - begin) + std::countr_zero(static_cast<unsigned>(mask)) / 2;
+    static const bool can = __builtin_cpu_supports("avx2");
+    return can;
+}
+
+// The line end and "=" marks of the whole 64-unit words of the text, 32 units a step; gives the
+// number of units marked.
+__attribute__((target("avx2"))) std::size_t MarkWholeWordsAvx2(const char16_t* units, std::size_t size,
+                                                               std::uint64_t* lineEnds, std::uint64_t* signs)
+{
+    const __m256i lf = _mm256_set1_epi16(u'\n');
+    const __m256i sign = _mm256_set1_epi16(u'=');
+    std::size_t at = 0;
+    for (; size - at >= 64; at += 64) {
+        std::uint64_t ends = 0;
+        std::uint64_t equals = 0;
+        for (unsigned half = 0; half < 64; half += 32) {
+            const __m256i low = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(units + at + half));
+            const __m256i high = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(units + at + half + 16));
+            // The pack works within each 128-bit lane: the permute puts the 32 bytes in text order.
+            const __m256i endBytes = _mm256_permute4x64_epi64(
+                _mm256_packs_epi16(_mm256_cmpeq_epi16(low, lf), _mm256_cmpeq_epi16(high, lf)), 0xD8);
+            const __m256i signBytes = _mm256_permute4x64_epi64(
+                _mm256_packs_epi16(_mm256_cmpeq_epi16(low, sign), _mm256_cmpeq_epi16(high, sign)), 0xD8);
+            ends |= static_cast<std::uint64_t>(static_cast<std::uint32_t>(_mm256_movemask_epi8(endBytes))) << half;
+            equals |= static_cast<std::uint64_t>(static_cast<std::uint32_t>(_mm256_movemask_epi8(signBytes))) << half;
+        }
+        lineEnds[at / 64] = ends;
+        signs[at / 64] = equals;
     }
-#endif
-    const char16_t* found = std::find(p, end, unit);
-    return found == end ? -1 : found - begin;
+    return at;
 }
+#endif
+
+// Where the lines of a text end ("\n") and where its "=" signs stand, as bit masks of 64 units a
+// word, made in one pass over the text. A mark past the last unit ends every walk.
+class LineMarks {
+public:
+    explicit LineMarks(QStringView text)
+        : m_words(static_cast<std::size_t>(text.size()) / 64 + 1), m_lineEnds(new std::uint64_t[m_words]),
+          m_signs(new std::uint64_t[m_words])
+    {
+        const char16_t* units = text.utf16();
+        const auto size = static_cast<std::size_t>(text.size());
+        std::size_t at = 0;
+#ifdef ZUMO_MARKS_AVX2
+        if (CanUseAvx2())
+            at = MarkWholeWordsAvx2(units, size, m_lineEnds.get(), m_signs.get());
+#endif
+        // The words not marked whole yet, with the marks past the last unit.
+        std::fill(m_lineEnds.get() + at / 64, m_lineEnds.get() + m_words, 0);
+        std::fill(m_signs.get() + at / 64, m_signs.get() + m_words, 0);
+        for (; at < size; ++at) {
+            if (units[at] == u'\n')
+                Mark(m_lineEnds.get(), at);
+            else if (units[at] == u'=')
+                Mark(m_signs.get(), at);
+        }
+        Mark(m_lineEnds.get(), size);
+        Mark(m_signs.get(), size);
+    }
+
+    // Walks the marks of one kind in order, from the first one on. It must not be moved past the
+    // mark after the last unit.
+    class Cursor {
+    public:
+        explicit Cursor(const std::uint64_t* words) : m_words(words), m_bits(words[0]) { Settle(); }
+
+        qsizetype Place() const { return m_place; }
+        void Advance()
+        {
+            m_bits &= m_bits - 1;
+            Settle();
+        }
+
+    private:
+        void Settle()
+        {
+            while (m_bits == 0)
+                m_bits = m_words[++m_word];
+            m_place = static_cast<qsizetype>(m_word * 64 + static_cast<std::size_t>(std::countr_zero(m_bits)));
+        }
+
+        const std::uint64_t* m_words;
+        std::size_t m_word = 0;
+        std::uint64_t m_bits;
+        qsizetype m_place = 0;
+    };
+
+    Cursor LineEnds() const
+    {
+        return Cursor(m_lineEnds.get());
+    }
+    Cursor Signs() const
+    {
+        return Cursor(m_signs.get());
+    }
+
+private:
+    static void Mark(std::uint64_t* words, std::size_t at)
+    {
+        words[at / 64] |= std::uint64_t{1} << (at % 64);
+    }
+
+    std::size_t m_words;
+    std::unique_ptr<std::uint64_t[]> m_lineEnds;
+    std::unique_ptr<std::uint64_t[]> m_signs;
+};
 
 // The first places of the inner keys that decide whether a line counts, found in one walk over its
 // "=" signs (every key ends at one, so the first "=" that ends a key is its first occurrence).
@@ -110,30 +203,36 @@ struct InnerKeys {
     bool access = false;   // "LICENSE_EN=", "LICENSEFILE=", "PASSWORD_EN=" or "PASSWORD="
 };
 
-InnerKeys FindInnerKeys(QStringView line)
+// `signs` stands at the line's first "=" or further on; the line starts at `offset` in the text.
+// The walk ends at the line's end or at its first FUNC=, which decides the line before any other key.
+InnerKeys FindInnerKeys(QStringView line, qsizetype offset, LineMarks::Cursor& signs)
 {
     InnerKeys found;
-    for (qsizetype eq = FindUnit(line, u'=', 0); eq >= 0; eq = FindUnit(line, u'=', eq + 1)) {
+    for (qsizetype eq = signs.Place() - offset; eq < line.size(); signs.Advance(), eq = signs.Place() - offset) {
         // Only the keys ending in the letter before the "=" can end there.
         switch (eq > 0 ? line.at(eq - 1).unicode() : 0) {
         case u'C':
-            if (found.func < 0 && EndsAt(line, eq, "FUNC"))
+            if (EndsWithUnitsAt(line, eq, u"FUNC")) {
                 found.func = eq - 4;
+                return found;
+            }
             break;
         case u'R':
-            if (found.color < 0 && eq + 1 < line.size() && line.at(eq + 1) == u'(' && EndsAt(line, eq, "COLOR"))
+            if (found.color < 0 && eq + 1 < line.size() && line.at(eq + 1) == u'(' &&
+                EndsWithUnitsAt(line, eq, u"COLOR"))
                 found.color = eq - 5;
             break;
         case u'E':
-            if (found.enable < 0 && EndsAt(line, eq, "ENABLE"))
+            if (found.enable < 0 && EndsWithUnitsAt(line, eq, u"ENABLE"))
                 found.enable = eq - 6;
-            found.access = found.access || EndsAt(line, eq, "LICENSEFILE");
+            found.access = found.access || EndsWithUnitsAt(line, eq, u"LICENSEFILE");
             break;
         case u'N':
-            found.access = found.access || EndsAt(line, eq, "LICENSE_EN") || EndsAt(line, eq, "PASSWORD_EN");
+            found.access =
+                found.access || EndsWithUnitsAt(line, eq, u"LICENSE_EN") || EndsWithUnitsAt(line, eq, u"PASSWORD_EN");
             break;
         case u'D':
-            found.access = found.access || EndsAt(line, eq, "PASSWORD");
+            found.access = found.access || EndsWithUnitsAt(line, eq, u"PASSWORD");
             break;
         default:
             break;
@@ -142,8 +241,9 @@ InnerKeys FindInnerKeys(QStringView line)
     return found;
 }
 
-// The part of one trimmed line that the checksum takes; false when the line does not count.
-bool ChecksumPart(QStringView line, QStringView& part)
+// The part of one trimmed line that the checksum takes; false when the line does not count. The
+// line starts at `offset` in the text; `signs` stands at its first "=" or further on.
+bool ChecksumPart(QStringView line, qsizetype offset, LineMarks::Cursor& signs, QStringView& part)
 {
     part = line;
     // The lines counted by how they start, looked up by their first character.
@@ -151,78 +251,128 @@ bool ChecksumPart(QStringView line, QStringView& part)
     case u'[':
         return true;
     case u'N':
-        if (StartsWith(line, "NAME=") || StartsWith(line, "NO="))
+        if (StartsWithUnits(line, u"NAME=") || StartsWithUnits(line, u"NO="))
             return true;
         break;
     case u'U':
-        if (StartsWith(line, "USER="))
+        if (StartsWithUnits(line, u"USER="))
             return true;
         break;
     case u'D':
-        if (StartsWith(line, "DATE="))
+        if (StartsWithUnits(line, u"DATE="))
             return true;
         break;
     case u'W':
-        if (StartsWith(line, "WIDTH="))
+        if (StartsWithUnits(line, u"WIDTH="))
             return true;
         break;
     case u'H':
-        if (StartsWith(line, "HEIGHT="))
+        if (StartsWithUnits(line, u"HEIGHT="))
             return true;
         break;
     case u'B':
-        if (StartsWith(line, "BGIMAGE=") || StartsWith(line, "BFRAMELESS="))
+        if (StartsWithUnits(line, u"BGIMAGE=") || StartsWithUnits(line, u"BFRAMELESS="))
             return true;
-        if (StartsWith(line, "BGIMAGEFILE=")) {
+        if (StartsWithUnits(line, u"BGIMAGEFILE=")) {
             part = line.left(25);
             return true;
         }
         break;
     case u'P':
-        if (StartsWith(line, "POSITION=("))
+        if (StartsWithUnits(line, u"POSITION=("))
             return true;
         break;
     default:
         break;
     }
-    const InnerKeys keys = FindInnerKeys(line);
+    const InnerKeys keys = FindInnerKeys(line, offset, signs);
     if (keys.func >= 0) {
         part = line.mid(keys.func, 9);
         return true;
     }
     if (keys.color >= 0)
         return keys.color < 7;
-    if (StartsWith(line, "TYPE="))
+    if (StartsWithUnits(line, u"TYPE="))
         return true;
     if (keys.enable >= 0)
         return keys.enable < 7;
     return keys.access;
 }
 
+// The counted parts of a text, gathered so that the CRC takes them in long runs, as if joined.
+class CountedParts {
+public:
+    void Add(QStringView part)
+    {
+        const auto size = static_cast<std::size_t>(part.size());
+        if (m_used + size > kCapacity)
+            Flush();
+        if (size > kCapacity) {
+            m_reg = m_crc.Update(m_reg, part.utf16(), size);
+            return;
+        }
+        std::copy_n(part.utf16(), size, m_units + m_used);
+        m_used += size;
+    }
+
+    DWORD Crc()
+    {
+        Flush();
+        return CCrc32::Finish(m_reg);
+    }
+
+private:
+    static constexpr std::size_t kCapacity = 2048;
+
+    void Flush()
+    {
+        m_reg = m_crc.Update(m_reg, m_units, m_used);
+        m_used = 0;
+    }
+
+    const CCrc32 m_crc;
+    DWORD m_reg = CCrc32::kStart;
+    std::size_t m_used = 0;
+    char16_t m_units[kCapacity];
+};
+
 // The checksum over the lines of a text (split at LF, each trimmed); `joinedLength` gets the length
-// of the text with its lines joined by CR LF, as ReadUnicodeTextFile gives it.
+// of the text with its lines joined by CR LF, as ReadUnicodeTextFile gives it. The counted parts
+// go to the CRC as they are found, as if joined.
 CString ChecksumOfLines(QStringView all, qsizetype& joinedLength)
 {
-    QString joined;
-    joined.reserve(all.size() / 2);
-    joinedLength = 0;
-    qsizetype start = 0;
-    while (start < all.size()) {
-        qsizetype end = FindUnit(all, u'\n', start);
-        if (end < 0)
-            end = all.size();
-        const bool crBeforeLf = end > start && end < all.size() && all.at(end - 1) == u'\r';
-        joinedLength += end - start - (crBeforeLf ? 1 : 0) + 2;
-        const QStringView line = Trimmed(all.mid(start, end - start));
+    CountedParts counted;
+    qsizetype length = 0;
+    const LineMarks marks(all);
+    LineMarks::Cursor lineEnds = marks.LineEnds();
+    LineMarks::Cursor signs = marks.Signs();
+    const char16_t* const units = all.utf16();
+    const qsizetype size = all.size();
+    for (qsizetype start = 0; start < size;) {
+        const qsizetype end = lineEnds.Place();
+        if (end < size)
+            lineEnds.Advance();
+        qsizetype first = start;
+        qsizetype last = end;
+        if (end < size && end > start && units[end - 1] == u'\r')
+            --last; // as read, a line ends without its CR
+        length += last - start + 2;
+        while (first < last && IsTrimmedWhite(units[first]))
+            ++first;
+        while (last > first && IsTrimmedWhite(units[last - 1]))
+            --last;
         start = end + 1;
+        const QStringView line(units + first, last - first);
         QStringView part;
-        if (!line.isEmpty() && ChecksumPart(line, part))
-            joined += part;
+        if (!line.isEmpty() && ChecksumPart(line, first, signs, part))
+            counted.Add(part);
+        // The signs of the line not walked yet ("=" is no white space: all stand within the line).
+        while (signs.Place() < end)
+            signs.Advance();
     }
-    const CCrc32 crc;
-    const CString counted(std::move(joined));
+    joinedLength = length;
     CString checksum;
-    checksum.Format("%010u", static_cast<unsigned int>(crc.CalcStringCrc(counted.GetLength(), counted)));
+    checksum.Format("%010u", static_cast<unsigned int>(counted.Crc()));
     return checksum;
 }
 

@@ -52,18 +52,26 @@ void PutPosition(CString& record, const RECT& rect)
 // Room reserved for an object's record: most fit, so building one rarely reallocates.
 constexpr int kRecordRoom = 512;
 
-// prefix + "%03d": loading asks for every number of every object kind, so the common case is built
-// without the printf machinery.
+// prefix + "%03d" into `name` (its room kept): loading asks for every number of every object kind
+// and saving names every object, so the common case is built without the printf machinery.
+void PutSectionName(CString& name, const char* prefix, int number)
+{
+    if (number < 0 || number > 999) {
+        name.Format("%s%03d", prefix, number);
+        return;
+    }
+    const std::string_view head(prefix);
+    name.Truncate(0);
+    char16_t* out = CString::CopyLatin1(head, name.AppendRoom(static_cast<int>(head.size()) + 3));
+    out[0] = static_cast<char16_t>(u'0' + number / 100);
+    out[1] = static_cast<char16_t>(u'0' + number / 10 % 10);
+    out[2] = static_cast<char16_t>(u'0' + number % 10);
+}
+
 CString SectionName(const char* prefix, int number)
 {
-    if (number < 0 || number > 999)
-        return CString::Formatted("%s%03d", prefix, number);
-    const char digits[] = {static_cast<char>('0' + number / 100), static_cast<char>('0' + number / 10 % 10),
-                           static_cast<char>('0' + number % 10)};
     CString name;
-    name.Preallocate(static_cast<int>(std::strlen(prefix)) + 3);
-    name.AppendLatin1(prefix);
-    name.AppendLatin1(std::string_view(digits, 3));
+    PutSectionName(name, prefix, number);
     return name;
 }
 
@@ -650,13 +658,18 @@ template <class Test> bool CObjManager::SaveNumbered(CProfile& profile, const ch
 {
     bool ok = true;
     int number = 0;
+    // One record and one name for all objects: each is emptied, its room kept (the profile copies
+    // what it writes).
+    CString record;
+    record.Preallocate(kRecordRoom);
+    CString section;
     for (CUIBasisObj* object : m_Objects) {
         if (!test(object))
             continue;
-        CString record;
-        record.Preallocate(kRecordRoom);
+        record.Truncate(0);
         object->WriteRecord(record);
-        ok = profile.WriteSection(SectionName(prefix, number++), record) && ok;
+        PutSectionName(section, prefix, number++);
+        ok = profile.WriteSection(section, record) && ok;
     }
     return ok;
 }
@@ -685,9 +698,15 @@ bool CObjManager::SaveButtons(CProfile& profile) const
 {
     bool ok = true;
     int number = 0;
-    for (CUIBasisObj* object : m_Objects)
-        if (auto* button = dynamic_cast<CUIButton*>(object))
-            ok = WriteButtonSection(profile, SectionName("BUTTON-", number++), button) && ok;
+    CString record;
+    record.Preallocate(2 * kRecordRoom);
+    CString section;
+    for (CUIBasisObj* object : m_Objects) {
+        if (auto* button = dynamic_cast<CUIButton*>(object)) {
+            PutSectionName(section, "BUTTON-", number++);
+            ok = WriteButtonSection(profile, section, button, record) && ok;
+        }
+    }
     return ok;
 }
 
@@ -703,18 +722,14 @@ bool CObjManager::SaveTooltip(CProfile& profile) const
     return true;
 }
 
-bool CObjManager::WriteButtonSection(CProfile& profile, const CString& section, CUIButton* button) const
+bool CObjManager::WriteButtonSection(CProfile& profile, const CString& section, CUIButton* button,
+                                     CString& record) const
 {
+    static const CString placeholder(kPlaceholder); // made once, not for every button
     if (!m_strProjectFolder.IsEmpty())
-        button->m_Link.ReplaceInFiles(m_strProjectFolder, kPlaceholder);
-    CString record;
-    record.Preallocate(2 * kRecordRoom);
+        button->m_Link.ReplaceInFiles(m_strProjectFolder, placeholder);
     button->WriteButtonKeys(record);
-    CString link;
-    link.Preallocate(kRecordRoom);
-    button->m_Link.WriteRecord(link);
-    ReplaceChar(link, RECORD_SEPARATOR, NESTED_RECORD_SEPARATOR);
-    AddRecordString(record, "LINK", link);
+    button->m_Link.WriteNestedRecord(record, "LINK");
     bool ok = profile.WriteSection(section, record);
     if (const CUIPopupMenu* menu = button->GetPopupMenu())
         menu->WriteItemKeys(section, profile);

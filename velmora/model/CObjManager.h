@@ -122,7 +122,8 @@ public:
     // Every loaded page has one tooltip area: a missing section gives a disabled one.
     void LoadTooltip(CProfile& profile);
     // The record of a button section: its keys, LINK and (for a list box) LISTBOX.
-    bool WriteButtonSection(CProfile& profile, const CString& section, CUIButton* button) const;
+    // `record` is working room: emptied and filled with the button's record.
+    bool WriteButtonSection(CProfile& profile, const CString& section, CUIButton* button, CString& record) const;
     void ReadButtonSection(CProfile& profile, const CString& section);
     // The project folder becomes "%CURRENTDIR%" (without regard to case), and back.
     CString ToPlaceholderPath(const CString& text) const;

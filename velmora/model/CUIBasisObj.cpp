@@ -199,8 +199,7 @@ void CUIBasisObj::SetText(const CString& text)
 CString CUIBasisObj::GetRecordText() const
 {
     CString stored(m_strText);
-    if (stored.Find(u'\n') >= 0 || stored.Find(u'\r') >= 0) // only line breaks change
-        LineBreaksToBR(stored);
+    LineBreaksToBR(stored); // a text without line breaks stays shared, uncopied
     return stored;
 }
 

@@ -149,7 +149,7 @@ void CUIGroupBox::Draw(CDC* pDC)
 
 void CUIGroupBox::WriteRecord(CString& record) const
 {
-    record.Empty();
+    record.Truncate(0); // keeps the room reserved by the caller
     CUIBasisObj::WriteRecord(record);
     AddRecordRect(record, "POSITION", m_rectBox);
     AddRecordInt(record, "BARHEIGHT", m_nBarHeight);

@@ -68,7 +68,7 @@ void CUIImage::Draw(CDC* pDC)
 
 void CUIImage::WriteRecord(CString& record) const
 {
-    record.Empty();
+    record.Truncate(0); // keeps the room reserved by the caller
     AddRecordRect(record, "POSITION", m_rect);
     AddRecordString(record, "IMAGEFILE", m_strImageFile);
     AddRecordBool(record, "BFRAME", m_bFrame);

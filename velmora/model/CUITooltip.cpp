@@ -98,7 +98,7 @@ void CUITooltip::OnLButtonUp(UINT flags, int x, int y)
 
 void CUITooltip::WriteRecord(CString& record) const
 {
-    record.Empty();
+    record.Truncate(0); // keeps the room reserved by the caller
     CUIBasisObj::WriteRecord(record);
     AddRecordBool(record, "TOOLTIPEN", m_bTooltipEnabled);
     AddRecordRect(record, "POSITION", m_rectArea);

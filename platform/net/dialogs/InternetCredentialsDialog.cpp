@@ -48,20 +48,11 @@ DialogTemplate Description(WORD language)
     return d;
 }
 
-void RegisterDescriptions()
-{
-    static const bool registered = [] {
-        DialogTemplate::Register(Description(LANG_ENGLISH));
-        DialogTemplate::Register(Description(LANG_GERMAN));
-        return true;
-    }();
-    (void)registered;
-}
-
 } // namespace
 
 InternetCredentialsDialog::InternetCredentialsDialog(const CString& server, const CString& realm, bool secure)
-    : CDialog((RegisterDescriptions(), IDD_INTERNET_CREDENTIALS)), m_server(server), m_realm(realm), m_secure(secure)
+    : CDialog((DialogTemplate::RegisterOnce(&Description), IDD_INTERNET_CREDENTIALS)), m_server(server), m_realm(realm),
+      m_secure(secure)
 {
 }
 

@@ -479,8 +479,7 @@ TEST_P(DorrikWindowLanguage, MenusAndColumnHeadingsAreInTheInterfaceLanguage)
         columns << tree->headerItem()->text(c);
     EXPECT_EQ(columns, GetParam().columns);
     EXPECT_EQ(tree->columnWidth(2), 800);
-    if (const QByteArray keep = qgetenv("ZUMO_SCREENSHOT_DIR"); !keep.isEmpty())
-        m_frame->GetWidget()->grab().save(QString::fromLocal8Bit(keep) + "/dorrik-" + GetParam().name + ".png", "PNG");
+    zumo::test::KeepScreenshot(m_frame->GetWidget()->grab().toImage(), QString("dorrik-") + GetParam().name);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLanguages, DorrikWindowLanguage,

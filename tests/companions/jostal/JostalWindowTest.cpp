@@ -86,8 +86,7 @@ TEST_P(JostalWindow, WithoutFoldersTheCheckStopsAndTheFormFits)
         ADD_FAILURE() << GetParam().name << ": " << problem;
     const QImage shot = frame->GetWidget()->grab().toImage();
     ASSERT_FALSE(shot.isNull());
-    if (const QByteArray keep = qgetenv("ZUMO_SCREENSHOT_DIR"); !keep.isEmpty())
-        shot.save(QString::fromLocal8Bit(keep) + QStringLiteral("/jostal-%1.png").arg(GetParam().name), "PNG");
+    zumo::test::KeepScreenshot(shot, QStringLiteral("jostal-%1").arg(GetParam().name));
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLanguages, JostalWindow,

@@ -10,7 +10,6 @@
 
 #include "support/TestSupport.h"
 
-#include <QDir>
 #include <QDockWidget>
 #include <QImage>
 #include <QMainWindow>
@@ -20,7 +19,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <vector>
 
 namespace {
@@ -147,8 +145,7 @@ TEST_F(MainFrame, ScreenshotShowsBarsPanesAndTheEmptyViewPlace)
     zumo::test::ProcessEvents(50);
     auto* window = qobject_cast<QMainWindow*>(frame->GetWidget());
     const QImage shot = window->grab().toImage();
-    if (const char* folder = std::getenv("ZUMO_SCREENSHOT_DIR"))
-        shot.save(QDir(QString::fromLocal8Bit(folder)).filePath("ostrel-frame.png"));
+    zumo::test::KeepScreenshot(shot, "ostrel-frame");
     EXPECT_EQ(shot.size(), window->size());
     auto* contents = qobject_cast<QDockWidget*>(frame->GetContentsPane().GetWidget());
     EXPECT_TRUE(contents->isVisible());

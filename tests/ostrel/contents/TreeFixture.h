@@ -6,6 +6,8 @@
 
 #include "platform/ui/CWnd.h"
 
+#include "support/LineListReading.h"
+
 #include <gtest/gtest.h>
 
 #include <initializer_list>
@@ -32,15 +34,7 @@ inline void Fill(CTextList& list, std::initializer_list<const char16_t*> lines)
         list.AddLine(line);
 }
 
-inline std::vector<CString> Lines(CTextList& list)
-{
-    std::vector<CString> lines;
-    CString line;
-    list.Rewind();
-    while (list.GetNextLine(line))
-        lines.push_back(line);
-    return lines;
-}
+using zumo::test::Lines;
 
 class TreeTest : public ::testing::Test {
 protected:

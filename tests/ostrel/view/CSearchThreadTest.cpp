@@ -4,6 +4,7 @@
 #include "ostrel/CSearchText.h"
 #include "ostrel/CStatusObj.h"
 
+#include "support/LineListReading.h"
 #include "support/TempFolderFixture.h"
 
 #include <gtest/gtest.h>
@@ -113,12 +114,7 @@ protected:
     {
         CTextList moved;
         status.TakeHits(moved);
-        std::vector<CString> lines;
-        CString line;
-        moved.Rewind();
-        while (moved.GetNextLine(line))
-            lines.push_back(line);
-        return lines;
+        return zumo::test::Lines(moved);
     }
     static void Fill(CTextList& list, std::initializer_list<const char*> lines)
     {

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <string_view>
+
 namespace {
 
 struct FormatCase {
@@ -100,6 +104,78 @@ TEST(CString, Latin1RoundTripIsExact)
     ASSERT_EQ(s.GetLength(), 256);
     EXPECT_EQ(s.GetAt(0xB6), 0xB6);
     EXPECT_EQ(s.ToLatin1(), bytes);
+}
+
+// Lengths around the eight-byte steps of the copy, bytes of the whole Latin-1 range, appended to
+// texts shared with a copy (which must not change) and to texts that must grow.
+TEST(CString, AppendLatin1WidensEveryByteAndLeavesCopiesAlone)
+{
+    std::string bytes;
+    for (int i = 0; i < 40; ++i)
+        bytes.push_back(static_cast<char>(0x7B + 7 * i)); // runs through 0x7B..0xFF and wraps to 0x00..
+    for (std::size_t length = 0; length <= bytes.size(); ++length) {
+        const std::string_view text(bytes.data(), length);
+        CString appended(u"\u20AC");
+        const CString copy = appended;
+        appended.AppendLatin1(text);
+        EXPECT_EQ(appended, copy + CString::FromLatin1(text.data(), static_cast<int>(length))) << length;
+        EXPECT_EQ(copy, CString(u"\u20AC"));
+    }
+
+    // Appends within the room reserved: the zero behind the units moves along, a copy keeps its text.
+    CString roomy("r");
+    roomy.Preallocate(64);
+    for (int i = 0; i < 40; ++i) {
+        const bool shared = i % 2 == 1;
+        const CString before = shared ? roomy : CString();
+        roomy.AppendLatin1("xy");
+        ASSERT_EQ(roomy.GetLength(), 3 + 2 * i);
+        EXPECT_EQ(roomy.GetString()[roomy.GetLength()], u'\0');
+        if (shared) {
+            EXPECT_EQ(before.GetLength(), 1 + 2 * i);
+        }
+    }
+    EXPECT_EQ(roomy, CString("r") + CString(QString("xy").repeated(40)));
+
+    CString built("ab");
+    char16_t* room = built.AppendRoom(3);
+    *room++ = u'\u00B6';
+    room = CString::CopyLatin1("cd", room);
+    EXPECT_EQ(room - built.Units(), 5);
+    EXPECT_EQ(built, CString(u"ab\u00B6cd"));
+    EXPECT_EQ(CString::CopyLatin1(std::string_view(), room), room);
+}
+
+// Lengths around the eight-unit steps, the character to swap first, last, everywhere and nowhere.
+TEST(CString, CopyReplacingSwapsOnlyTheGivenUnit)
+{
+    for (int length = 0; length <= 20; ++length) {
+        for (const int every : {1, 3, 7, 100}) {
+            std::u16string in;
+            for (int i = 0; i < length; ++i)
+                in.push_back(i % every == 0 ? u'\u00B6' : static_cast<char16_t>(u'a' + i));
+            std::u16string expected = in;
+            std::replace(expected.begin(), expected.end(), u'\u00B6', u'\u00A6');
+            std::u16string out(static_cast<std::size_t>(length) + 1, u'#');
+            char16_t* end = CString::CopyReplacing(in.data(), length, out.data(), u'\u00B6', u'\u00A6');
+            EXPECT_EQ(end - out.data(), length);
+            EXPECT_EQ(out, expected + u'#') << length << " / " << every;
+        }
+    }
+}
+
+TEST(CString, ReplacingACharacterCountsAndChangesOnlyTheText)
+{
+    CString text(u"a\u00B6b\u00B6\u00B6");
+    const CString before = text;
+    EXPECT_EQ(text.Replace(u'\u00B6', u'\u00A6'), 3);
+    EXPECT_EQ(text, CString(u"a\u00A6b\u00A6\u00A6"));
+    EXPECT_EQ(before, CString(u"a\u00B6b\u00B6\u00B6"));
+    EXPECT_EQ(text.Replace(u'x', u'y'), 0);
+    EXPECT_EQ(text.Replace(u'a', u'a'), 1);
+    EXPECT_EQ(text, CString(u"a\u00A6b\u00A6\u00A6"));
+    CString empty;
+    EXPECT_EQ(empty.Replace(u'a', u'b'), 0);
 }
 
 } // namespace

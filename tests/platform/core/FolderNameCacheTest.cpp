@@ -9,7 +9,9 @@
 #include <QDir>
 #include <QFile>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <fcntl.h>
 #include <functional>
 #include <sys/stat.h>
@@ -134,16 +136,23 @@ TEST_F(FolderNameCacheTest, OwnChangesAreFollowed)
 
 // A folder stamped within the coarse clock's granularity cannot tell a second change in the same tick
 // apart; the copies into it are the layer's own changes, so its listing is read once, not per file.
+// A copy step slower than kFreshNs (a busy machine) lists the folder again, which is right but not
+// what is measured here: of three folders, one must be listed once.
 TEST_F(FolderNameCacheTest, CopiesIntoAFolderStampedWithinTheTickListItOnce)
 {
-    MakeFolderStampedWithinTheTick("dst");
-    const std::size_t before = Listings();
-    for (int i = 0; i < 20; ++i)
-        ASSERT_TRUE(CopyFileW(P("src/a.bin"), P(QString("dst/File%1.bin").arg(i)), TRUE)) << i;
-    EXPECT_EQ(Listings() - before, 1u);
-    bool exists = false;
-    EXPECT_EQ(Resolve("dst/FILE7.BIN", exists), QString("dst/File7.bin"));
-    EXPECT_TRUE(exists);
+    std::size_t fewest = SIZE_MAX;
+    for (int attempt = 0; attempt < 3 && fewest != 1; ++attempt) {
+        const QString folder = QString("dst%1").arg(attempt);
+        MakeFolderStampedWithinTheTick(folder);
+        const std::size_t before = Listings();
+        for (int i = 0; i < 20; ++i)
+            ASSERT_TRUE(CopyFileW(P("src/a.bin"), P(QString("%1/File%2.bin").arg(folder).arg(i)), TRUE)) << i;
+        fewest = std::min(fewest, Listings() - before);
+        bool exists = false;
+        EXPECT_EQ(Resolve(folder + "/FILE7.BIN", exists), folder + "/File7.bin");
+        EXPECT_TRUE(exists);
+    }
+    EXPECT_EQ(fewest, 1u);
 }
 
 // Another program's change in the same tick as one of ours may keep the folder's time on a coarse

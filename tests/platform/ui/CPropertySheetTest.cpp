@@ -1,8 +1,8 @@
 // Property sheets and wizards: the check of the page left, OK's checks in order, the wizard's Next and
 // Back with the ids their pages return, the buttons the pages set, both on screen in both languages,
 // and a wizard scripted by the environment in a child process.
-#include "support/DialogGeometry.h"
 #include "SheetGallery.h"
+#include "support/DialogGeometry.h"
 
 #include "platform/core/MessageBox.h"
 #include "platform/ui/CButton.h"
@@ -10,7 +10,6 @@
 #include "platform/ui/StringTable.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QImage>
 #include <QKeyEvent>
 #include <QPixmap>
@@ -289,13 +288,9 @@ protected:
         EXPECT_EQ(shots.size(), pages.size());
         for (const std::string& problem : problems)
             ADD_FAILURE() << language.name << " " << name << ": " << problem;
-        if (const QByteArray folder = qgetenv("ZUMO_SCREENSHOT_DIR"); !folder.isEmpty()) {
-            QDir().mkpath(QString::fromLocal8Bit(folder));
-            for (std::size_t i = 0; i < shots.size(); ++i)
-                EXPECT_TRUE(shots[i].save(
-                    QString::fromLocal8Bit(folder) +
-                    QStringLiteral("/%1-%2-%3.png").arg(QString::fromUtf8(name)).arg(pages[i]).arg(language.name)));
-        }
+        for (std::size_t i = 0; i < shots.size(); ++i)
+            EXPECT_TRUE(zumo::test::KeepScreenshot(
+                shots[i], QStringLiteral("%1-%2-%3").arg(QString::fromUtf8(name)).arg(pages[i]).arg(language.name)));
     }
 };
 

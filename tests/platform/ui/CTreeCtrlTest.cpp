@@ -33,6 +33,8 @@ TEST_F(CTreeCtrlTest, ItemsInsertAtTheirPlaceAndWalkAsATree)
     EXPECT_EQ(tree.GetParentItem(last), root);
     EXPECT_EQ(tree.GetParentItem(root), nullptr);
     EXPECT_EQ(tree.GetPrevSiblingItem(tree.GetChildItem(root)), nullptr);
+    EXPECT_EQ(tree.GetItemText(tree.GetPrevSiblingItem(last)), CString("beta"));
+    EXPECT_EQ(tree.GetNextSiblingItem(root), nullptr);
     EXPECT_TRUE(tree.ItemHasChildren(root));
     EXPECT_FALSE(tree.ItemHasChildren(last));
     tree.SetItemData(last, 77);

@@ -170,14 +170,10 @@ DialogItem Placed(DialogItem item, int left, int top, int width, int height)
 
 void RegisterTemplates()
 {
-    static const bool registered = [] {
-        DialogTemplate::Register(Gallery(LANG_ENGLISH, kEnglish));
-        DialogTemplate::Register(Gallery(LANG_GERMAN, kGerman));
-        DialogTemplate::Register(PlacedDialog(LANG_ENGLISH, kEnglish));
-        DialogTemplate::Register(PlacedDialog(LANG_GERMAN, kGerman));
-        return true;
-    }();
-    (void)registered;
+    DialogTemplate::RegisterOnce(
+        [](WORD language) { return Gallery(language, language == LANG_GERMAN ? kGerman : kEnglish); });
+    DialogTemplate::RegisterOnce(
+        [](WORD language) { return PlacedDialog(language, language == LANG_GERMAN ? kGerman : kEnglish); });
 }
 
 CGalleryDlg::CGalleryDlg() : CDialogEx(kGalleryId)

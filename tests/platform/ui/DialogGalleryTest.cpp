@@ -6,7 +6,6 @@
 #include "platform/ui/CButton.h"
 #include "platform/ui/StringTable.h"
 
-#include <QDir>
 #include <QImage>
 #include <QPixmap>
 #include <QWidget>
@@ -46,10 +45,7 @@ TEST_P(DialogGalleryTest, TextsFitAndNothingOverlaps)
 
     const QImage shot = dialog.GetWidget()->grab().toImage();
     EXPECT_EQ(shot.size(), dialog.GetWidget()->size());
-    if (const QByteArray folder = qgetenv("ZUMO_SCREENSHOT_DIR"); !folder.isEmpty()) {
-        QDir().mkpath(QString::fromLocal8Bit(folder));
-        EXPECT_TRUE(shot.save(QString::fromLocal8Bit(folder) + QStringLiteral("/gallery-%1.png").arg(language.name)));
-    }
+    EXPECT_TRUE(zumo::test::KeepScreenshot(shot, QStringLiteral("gallery-%1").arg(language.name)));
     dialog.DestroyWindow();
 }
 

@@ -1,8 +1,8 @@
 // A single-document program whose view is a form: values typed into controls reach the document through
 // data exchange, the form's buttons take their handlers or the view's route, and the frame takes the
 // form's size.
-#include "support/DialogGeometry.h"
 #include "PlainFrame.h"
+#include "support/DialogGeometry.h"
 
 #include "platform/ui/CButton.h"
 #include "platform/ui/CDataExchange.h"
@@ -229,8 +229,7 @@ TEST_P(FormViewLanguageTest, TheFormIsLaidOutInTheFrameWithoutClippedOrOverlappi
     const QImage shot = frame->GetWidget()->grab().toImage();
     ASSERT_FALSE(shot.isNull());
     EXPECT_TRUE(shot.save(Q(QStringLiteral("form-%1.png").arg(GetParam().name)), "PNG"));
-    if (const QByteArray keep = qgetenv("ZUMO_SCREENSHOT_DIR"); !keep.isEmpty())
-        shot.save(QString::fromLocal8Bit(keep) + QStringLiteral("/form-%1.png").arg(GetParam().name), "PNG");
+    zumo::test::KeepScreenshot(shot, QStringLiteral("form-%1").arg(GetParam().name));
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLanguages, FormViewLanguageTest,

@@ -376,8 +376,7 @@ TEST_P(NobrakWindow, TheFormAndTheErrorDialogFitInBothLanguages)
     auto* frame = dynamic_cast<CFrameWnd*>(m_app->m_pMainWnd);
     const QImage shot = frame->GetWidget()->grab().toImage();
     ASSERT_FALSE(shot.isNull());
-    if (const QByteArray keep = qgetenv("ZUMO_SCREENSHOT_DIR"); !keep.isEmpty())
-        shot.save(QString::fromLocal8Bit(keep) + QStringLiteral("/nobrak-%1.png").arg(GetParam().name), "PNG");
+    zumo::test::KeepScreenshot(shot, QStringLiteral("nobrak-%1").arg(GetParam().name));
 
     zumo::test::DialogShot error{"nobrak-error", CErrDlg::IDD, [] { return std::make_unique<CErrDlg>(); }, "Error",
                                  "Fehler"};

@@ -8,6 +8,7 @@
 #include "tools/pellwick/PellwickTexts.h"
 
 #include "companions/shared/CAboutDlg.h"
+#include "companions/shared/UpdateMessages.h"
 #include "platform/core/LaunchRecorder.h"
 #include "platform/ui/CFrameWnd.h"
 #include "platform/ui/Screen.h"

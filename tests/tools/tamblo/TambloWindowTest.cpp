@@ -88,8 +88,7 @@ TEST_P(TambloWindow, WithoutTheAuthoringProgramItExplainsHowToStartAndTheFormFit
     auto* frame = dynamic_cast<CFrameWnd*>(m_app->m_pMainWnd);
     const QImage shot = frame->GetWidget()->grab().toImage();
     ASSERT_FALSE(shot.isNull());
-    if (const QByteArray keep = qgetenv("ZUMO_SCREENSHOT_DIR"); !keep.isEmpty())
-        shot.save(QString::fromLocal8Bit(keep) + QStringLiteral("/tamblo-%1.png").arg(GetParam().name), "PNG");
+    zumo::test::KeepScreenshot(shot, QStringLiteral("tamblo-%1").arg(GetParam().name));
 
     ASSERT_TRUE(zumo::test::ProcessEventsUntil([&] { return boxes.Count() == 1; }));
     EXPECT_EQ(boxes.Last().text, CString(GetParam().howToStart));

@@ -41,18 +41,8 @@ namespace {
 
 using zumo::test::Text;
 
-class CVelmoraViewEditTest : public zumo::test::PageEditorFixture {
+class CVelmoraViewEditTest : public zumo::test::EmptyStartPageFixture {
 protected:
-    void SetUp() override
-    {
-        PageEditorFixture::SetUp();
-        m_view = Open("START.MENU");
-        ASSERT_NE(m_view, nullptr);
-        m_objects = m_view->GetObjManager();
-        m_objects->DeleteAllObjects();
-        State().SetModified(false);
-    }
-
     static bool Enabled(CVelmoraView* view, UINT id)
     {
         CCmdUI ui(id);
@@ -105,9 +95,6 @@ protected:
         object.WriteRecord(record);
         return record;
     }
-
-    CVelmoraView* m_view = nullptr;
-    CObjManager* m_objects = nullptr;
 };
 
 TEST_F(CVelmoraViewEditTest, CopyThenPasteTwiceInAnotherPageWindowGivesTwoCopiesAtItsBottomLeft)

@@ -58,18 +58,8 @@ namespace {
 
 using zumo::test::Text;
 
-class CVelmoraViewInsertTest : public zumo::test::PageEditorFixture {
+class CVelmoraViewInsertTest : public zumo::test::EmptyStartPageFixture {
 protected:
-    void SetUp() override
-    {
-        PageEditorFixture::SetUp();
-        m_view = Open("START.MENU");
-        ASSERT_NE(m_view, nullptr);
-        m_objects = m_view->GetObjManager();
-        m_objects->DeleteAllObjects();
-        State().SetModified(false);
-    }
-
     void DropFiles(const std::vector<CString>& files, CPoint point)
     {
         QMimeData data;
@@ -130,9 +120,6 @@ protected:
         m_view->SendMessage(WM_COMMAND, kind);
         zumo::test::ProcessEvents(10);
     }
-
-    CVelmoraView* m_view = nullptr;
-    CObjManager* m_objects = nullptr;
 };
 
 TEST_F(CVelmoraViewInsertTest, ADroppedFileMakesALinkButtonAndDroppedOntoAButtonReLinksIt)

@@ -2,13 +2,11 @@
 // start page's desktop and splash settings and the grid.
 #include "VelmoraAppFixture.h"
 
-#include "velmora/app/CVelmoraSelectDlg.h"
 #include "velmora/app/ProjectCommandTexts.h"
 
 #include "velmora/dialogs/CDesktopDlg.h"
 #include "velmora/dialogs/CGridDlg.h"
 #include "velmora/dialogs/CMenuWindowDlg.h"
-#include "velmora/dialogs/CProjectNewDlg.h"
 #include "velmora/dialogs/CSubmenuSelectDlg.h"
 
 #include "foundation/Record.h"
@@ -40,16 +38,9 @@ protected:
     void SetUp() override
     {
         VelmoraAppFixture::SetUp();
-        QDir().mkpath(Q("repo"));
+        UseRepository();
         State().m_strProgramFolder = P("program");
-        m_app->WriteProfileString(CString(u"SETTINGS"), CString(u"REPOSITORY"), P("repo"));
-        Frame();
-        DialogInterceptor dialogs;
-        dialogs.Script(CVelmoraSelectDlg::IDD).Set(CVelmoraSelectDlg::kEmpty, "1").Press(IDOK);
-        dialogs.Script(CProjectNewDlg::IDD).Set(CProjectNewDlg::kName, "Demo").Press(IDOK);
-        MessageBoxInterceptor boxes; // no packed player in the program folder
-        Frame().SendMessage(WM_COMMAND, ID_PROJECT_NEW);
-        ASSERT_TRUE(State().IsProjectOpen());
+        CreateEmptyProject("Demo");
         m_root = State().GetRootFolder();
     }
 

@@ -106,4 +106,21 @@ protected:
     CString m_root;
 };
 
+// The start page open in its window, with no objects on it and the project unchanged.
+class EmptyStartPageFixture : public PageEditorFixture {
+protected:
+    void SetUp() override
+    {
+        PageEditorFixture::SetUp();
+        m_view = Open("START.MENU");
+        ASSERT_NE(m_view, nullptr);
+        m_objects = m_view->GetObjManager();
+        m_objects->DeleteAllObjects();
+        State().SetModified(false);
+    }
+
+    CVelmoraView* m_view = nullptr;
+    CObjManager* m_objects = nullptr;
+};
+
 } // namespace zumo::test

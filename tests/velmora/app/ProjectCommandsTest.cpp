@@ -3,7 +3,6 @@
 #include "VelmoraAppFixture.h"
 
 #include "velmora/app/CRepositoryDlg.h"
-#include "velmora/app/CVelmoraSelectDlg.h"
 #include "velmora/app/ProjectCommandTexts.h"
 #include "velmora/app/TemplateImport.h"
 
@@ -39,28 +38,16 @@ protected:
     void SetUp() override
     {
         VelmoraAppFixture::SetUp();
-        QDir().mkpath(Q("repo"));
+        UseRepository();
         QDir().mkpath(Q("program"));
         State().m_strProgramFolder = P("program");
-        m_app->WriteProfileString(CString(u"SETTINGS"), CString(u"REPOSITORY"), P("repo"));
         Frame();
-    }
-
-    // The empty-project road with the name; the runtime's messages (no packed player here) answered.
-    void CreateEmpty(const char* name)
-    {
-        DialogInterceptor dialogs;
-        dialogs.Script(CVelmoraSelectDlg::IDD).Set(CVelmoraSelectDlg::kEmpty, "1").Press(IDOK);
-        dialogs.Script(CProjectNewDlg::IDD).Set(CProjectNewDlg::kName, name).Press(IDOK);
-        MessageBoxInterceptor boxes;
-        Frame().SendMessage(WM_COMMAND, ID_PROJECT_NEW);
-        ASSERT_TRUE(State().IsProjectOpen());
     }
 
     // A project "Big" with `count` submenu pages, saved and closed.
     CString ProjectWithSubmenus(int count)
     {
-        CreateEmpty("Big");
+        CreateEmptyProject("Big");
         for (int i = 0; i < count; ++i) {
             CString path;
             EXPECT_EQ(m_app->CreateSubmenuPage(CString::Formatted("PAGE%02d", i), CString(u"START"), path), 1);
@@ -150,7 +137,7 @@ TEST_F(ProjectCommandsTest, TheRepositoryDialogOffersTheRunOfDrivesFromC)
 
 TEST_F(ProjectCommandsTest, ChangingTheRepositoryWhileAProjectIsOpenDoesNothing)
 {
-    CreateEmpty("Demo");
+    CreateEmptyProject("Demo");
     DialogInterceptor dialogs;
     Frame().SendMessage(WM_COMMAND, ID_PROJECT_REPOSITORY);
     EXPECT_EQ(dialogs.Count(), 0);
@@ -159,7 +146,7 @@ TEST_F(ProjectCommandsTest, ChangingTheRepositoryWhileAProjectIsOpenDoesNothing)
 
 TEST_F(ProjectCommandsTest, AnEmptyProjectGetsItsFilesAndTheDefaultStartPage)
 {
-    CreateEmpty("Demo");
+    CreateEmptyProject("Demo");
     const CProject& project = State().m_project;
     EXPECT_TRUE(zumo::path::SamePath(project.m_strProjectFile, P("repo/Demo/Demo.MENUP")));
     EXPECT_TRUE(QFile::exists(Q("repo/Demo/Demo.MENUP")));
@@ -307,10 +294,10 @@ TEST_F(ProjectCommandsTest, LoadingAsksToOpenTheSubmenuPagesAndOpensAtMostThirty
 
 TEST_F(ProjectCommandsTest, ARecentEntryWhoseProjectWasDeletedLeavesTheOpenProject)
 {
-    CreateEmpty("Gone");
+    CreateEmptyProject("Gone");
     const CString gone = State().m_project.m_strProjectFile;
     m_app->OnCloseProject();
-    CreateEmpty("Demo");
+    CreateEmptyProject("Demo");
     QDir(Q("repo/Gone")).removeRecursively();
     CRecentFileList& list = *m_app->GetRecentFileList();
     ASSERT_EQ(list[1], gone);
@@ -373,7 +360,7 @@ TEST_F(ProjectCommandsTest, ACompiledProjectOpenedWithoutRestoringIsReadOnly)
 
 TEST_F(ProjectCommandsTest, ASubmenuPageNameThatLeavesTheResourceFolderIsRefused)
 {
-    CreateEmpty("Demo");
+    CreateEmptyProject("Demo");
     Touch("repo/Demo/ROOT/outside.MENU");
     for (const char* name : {"..\\outside", "../outside", "sub\\page"}) {
         MessageBoxInterceptor boxes;

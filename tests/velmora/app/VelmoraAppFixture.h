@@ -4,11 +4,20 @@
 
 #include "velmora/app/CMainFrame.h"
 #include "velmora/app/CVelmoraApp.h"
+#include "velmora/app/CVelmoraSelectDlg.h"
 #include "velmora/app/VelmoraResource.h"
 
+#include "velmora/dialogs/CProjectNewDlg.h"
+
+#include "platform/core/MessageBox.h"
 #include "platform/ui/CommandIds.h"
+#include "platform/ui/DialogScript.h"
 
 #include "support/TempFolderFixture.h"
+
+#include <QDir>
+
+#include <gtest/gtest.h>
 
 #include <functional>
 #include <memory>
@@ -74,6 +83,26 @@ protected:
     }
 
     CAppState& State() { return m_app->State(); }
+
+    // The folder "repo", made and named in the settings as the repository of new projects.
+    void UseRepository()
+    {
+        QDir().mkpath(Q("repo"));
+        m_app->WriteProfileString(CString(u"SETTINGS"), CString(u"REPOSITORY"), P("repo"));
+    }
+
+    // A new empty project of the name in the repository, made by the New command of the main frame
+    // through its dialogs; the runtime's messages (no packed player in the program folder) are answered.
+    void CreateEmptyProject(const char* name)
+    {
+        Frame();
+        DialogInterceptor dialogs;
+        dialogs.Script(CVelmoraSelectDlg::IDD).Set(CVelmoraSelectDlg::kEmpty, "1").Press(IDOK);
+        dialogs.Script(CProjectNewDlg::IDD).Set(CProjectNewDlg::kName, name).Press(IDOK);
+        MessageBoxInterceptor boxes;
+        Frame().SendMessage(WM_COMMAND, ID_PROJECT_NEW);
+        ASSERT_TRUE(State().IsProjectOpen());
+    }
 
     std::unique_ptr<TestVelmoraApp> m_app;
     CMainFrame* m_frame = nullptr;

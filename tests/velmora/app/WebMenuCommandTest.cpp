@@ -1,10 +1,7 @@
 // The web menu command: the notice first, the export of the open project only when it ends with OK.
 #include "VelmoraAppFixture.h"
 
-#include "velmora/app/CVelmoraSelectDlg.h"
-
 #include "velmora/deploy/WebTemplateArchive.h"
-#include "velmora/dialogs/CProjectNewDlg.h"
 #include "velmora/dialogs/CWebProjectMsg1_Dlg.h"
 
 #include "platform/core/LaunchRecorder.h"
@@ -22,7 +19,6 @@
 namespace {
 
 using zumo::DialogInterceptor;
-using zumo::MessageBoxInterceptor;
 using zumo::launch::ScopedLaunchRecorder;
 
 class WebMenuCommandTest : public zumo::test::VelmoraAppFixture {
@@ -30,19 +26,12 @@ protected:
     void SetUp() override
     {
         VelmoraAppFixture::SetUp();
-        QDir().mkpath(Q("repo"));
+        UseRepository();
         QDir().mkpath(Q("program"));
         State().m_strProgramFolder = P("program");
         const QString shipped = qEnvironmentVariable("ZUMO_BIN_DIR") + "/" + kWebTemplateArchiveName;
         ASSERT_TRUE(QFile::copy(shipped, Q(QString("program/") + kWebTemplateArchiveName)));
-        m_app->WriteProfileString(CString(u"SETTINGS"), CString(u"REPOSITORY"), P("repo"));
-        Frame();
-        DialogInterceptor dialogs;
-        dialogs.Script(CVelmoraSelectDlg::IDD).Set(CVelmoraSelectDlg::kEmpty, "1").Press(IDOK);
-        dialogs.Script(CProjectNewDlg::IDD).Set(CProjectNewDlg::kName, "Demo").Press(IDOK);
-        MessageBoxInterceptor boxes; // no packed player in the program folder
-        Frame().SendMessage(WM_COMMAND, ID_PROJECT_NEW);
-        ASSERT_TRUE(State().IsProjectOpen());
+        CreateEmptyProject("Demo");
     }
     QString EntryPage()
     {

@@ -20,15 +20,7 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
 namespace {
-
-QString BinFolder()
-{
-    const char* folder = std::getenv("ZUMO_BIN_DIR");
-    return folder ? QString::fromLocal8Bit(folder) : QStringLiteral("build/bin");
-}
 
 QString ModelToolProgram()
 {
@@ -83,7 +75,7 @@ protected:
     void SetUp() override
     {
         DeployFixture::SetUp();
-        m_state.m_strProgramFolder = CString(BinFolder());
+        m_state.m_strProgramFolder = CString(zumo::test::ProgramFolder());
     }
 
     bool ModelTool(const QStringList& arguments, QString* output = nullptr)
@@ -113,7 +105,7 @@ protected:
                                            {"Gaskel.exe", "stick/Menu"},
                                            {"Jostal.exe", "stick/Menu/Setup"},
                                            {"Start.exe", "stick"}})
-            ASSERT_TRUE(QFile::copy(BinFolder() + "/" + name, Q(folder) + "/" + name)) << name;
+            ASSERT_TRUE(QFile::copy(zumo::test::ProgramPath(name), Q(folder) + "/" + name)) << name;
         Write("stick/Autorun.inf",
               zumo::test::Utf16File(u"[AutoRun]\r\nopen=Start.exe\r\nicon=Start.exe,0\r\naction=Start Menu\r\n"
                                     u"label=MENU\r\nZUMO-EXE=%CURRENTDIR%\\Menu\\Menu.exe\r\nZUMO-PARAM=\r\n"

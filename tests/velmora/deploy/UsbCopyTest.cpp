@@ -16,7 +16,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <optional>
 
 namespace {
@@ -392,8 +391,7 @@ TEST_F(UsbCopyTest, WebAutorunEntryFollowsTheDefaultFile)
 // The launcher itself, run from the medium the copy made, picks the menu player there.
 TEST_F(UsbCopyTest, StartOnTheMediumChoosesTheMenuPlayer)
 {
-    const char* bin = std::getenv("ZUMO_BIN_DIR");
-    const QString start = QString::fromLocal8Bit(bin ? bin : "build/bin") + "/Start.exe";
+    const QString start = zumo::test::ProgramPath("Start.exe");
     ASSERT_TRUE(QFile::exists(start)) << start.toStdString();
     QFile::remove(Q("bin/Start.exe"));
     ASSERT_TRUE(QFile::copy(start, Q("bin/Start.exe")));

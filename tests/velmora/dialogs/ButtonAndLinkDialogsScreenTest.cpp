@@ -14,7 +14,6 @@
 
 #include "platform/ui/StringTable.h"
 
-#include <QDir>
 #include <QImage>
 #include <QPixmap>
 #include <QTimer>
@@ -47,11 +46,8 @@ protected:
     void Keep(const QImage& shot, const QString& name)
     {
         EXPECT_FALSE(shot.isNull()) << name.toStdString();
-        if (const QByteArray folder = qgetenv("ZUMO_SCREENSHOT_DIR"); !folder.isEmpty()) {
-            QDir().mkpath(QString::fromLocal8Bit(folder));
-            EXPECT_TRUE(shot.save(QString::fromLocal8Bit(folder) +
-                                  QStringLiteral("/%1-%2.png").arg(name, QString::fromUtf8(GetParam().name))));
-        }
+        EXPECT_TRUE(
+            zumo::test::KeepScreenshot(shot, QStringLiteral("%1-%2").arg(name, QString::fromUtf8(GetParam().name))));
     }
     void Check(CDialog& dialog, UINT id, const char* name)
     {

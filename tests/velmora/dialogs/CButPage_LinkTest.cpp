@@ -92,6 +92,20 @@ TEST_F(ButPageLinkTest, FolderMustLieInsideTheRootAtASeparator)
     EXPECT_EQ(m_sheet.m_strFunction, CString("EXPLORE"));
 }
 
+TEST_F(ButPageLinkTest, TheLinkWizardFillsTheFieldsAndKeepsTextAndTooltip)
+{
+    ScriptWizardForTool();
+    RunOnLinkPage(0, [](DialogScript& s) { s.Press(CButPage_Link::kWizard); });
+    EXPECT_TRUE(BoxTexts().empty());
+    EXPECT_EQ(m_sheet.m_strFunction, CString("STARTEXE"));
+    EXPECT_EQ(m_sheet.m_nFunction, LINK_STARTEXE);
+    EXPECT_EQ(m_sheet.m_strExeFile, CString("%CURRENTDIR%\\FILES\\tool.exe"));
+    EXPECT_EQ(m_sheet.m_strParamFile, CString("-silent"));
+    EXPECT_EQ(m_sheet.m_strText, CString("Go"));
+    EXPECT_EQ(m_sheet.m_strTooltip, CString("Tip"));
+    EXPECT_EQ(zumo::path::ToSlashes(m_sheet.m_pageLink.m_strPresetFile), P("drop/tool.exe"));
+}
+
 TEST_F(ButPageLinkTest, ResetKeepsTextAndTooltipOfTheRecordAndShowsNoFunction)
 {
     CLink link;

@@ -141,6 +141,16 @@ TEST_F(CImageObjDlgTest, ReadsItsRecordWithDefaultsAndWritesTheKeysInOrder)
         RecordOf({{"POSITION", "(30,40,230,140)"}, {"IMAGEFILE", picture}, {"FRCOLOR", "(0,0,128)"}, {"BFRAME", "0"}}));
 }
 
+TEST_F(CImageObjDlgTest, OkWithoutAPictureSaysSoAndKeepsTheDialogOpen)
+{
+    m_dialogs.Script(CImageObjDlg::IDD).Press(IDOK).Press(IDCANCEL);
+    CImageObjDlg dialog;
+    dialog.m_pMessages = &m_state->m_messages;
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+    ASSERT_EQ(BoxTexts().size(), 1u);
+    EXPECT_NE(BoxTexts()[0].Find(CString("Please enter a graphic file")), -1) << BoxTexts()[0].toStdString();
+}
+
 TEST_F(CImageObjDlgTest, BrowsingFitsThePictureAndAPictureThatDoesNotLoadKeepsThePosition)
 {
     // The browse takes a 800 x 400 picture: the browser's limits are 20 x 20 to the page size, so it

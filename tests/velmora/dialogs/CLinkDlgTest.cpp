@@ -137,4 +137,23 @@ TEST(LinkBrowseRulesTest, ChosenFilesFitTheirField)
         EXPECT_EQ(CButPage_Link::CheckChosenFile(c.field, CString(c.path)), c.refusal) << c.path;
 }
 
+TEST_F(LinkDlgTest, TheLinkWizardFillsTheFieldsAndKeepsTextAndTooltip)
+{
+    CLinkDlg dialog;
+    CLink start = LinkOf("UNDEF", "Install");
+    start.m_strTooltip = "Runs the tool";
+    dialog.LoadFromLink(start);
+    m_dialogs.Script(CLinkDlg::IDD).Press(CButPage_Link::kWizard).Press(IDOK);
+    ScriptWizardForTool();
+    ASSERT_EQ(dialog.DoModal(), IDOK) << m_dialogs.Last().error.toStdString();
+    EXPECT_EQ(zumo::path::ToSlashes(dialog.m_strPresetFile), P("drop/tool.exe"));
+    CLink link;
+    dialog.StoreToLink(link);
+    EXPECT_EQ(link.GetFunctionName(), CString("STARTEXE"));
+    EXPECT_EQ(link.m_strExeFile, CString("%CURRENTDIR%\\FILES\\tool.exe"));
+    EXPECT_EQ(link.m_strParamFile, CString("-silent"));
+    EXPECT_EQ(link.m_strLinkText, CString("Install"));
+    EXPECT_EQ(link.m_strTooltip, CString("Runs the tool"));
+}
+
 } // namespace

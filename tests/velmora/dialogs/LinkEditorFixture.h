@@ -4,6 +4,8 @@
 
 #include "AuthoringDialogFixture.h"
 
+#include "velmora/dialogs/CLinkWizard.h"
+
 #include "platform/core/PathRules.h"
 
 #include <QFile>
@@ -22,6 +24,16 @@ protected:
         Touch("program/Cobrin.exe", "cobrin");
         for (const char* name : {"tool.exe", "run.bat", "info.htm", "notes.rtf", "image.xyz", "setup.msi", "a.pdf"})
             Touch(QStringLiteral("drop/%1").arg(QString::fromUtf8(name)));
+    }
+    // The link wizard's steps that link drop/tool.exe with the parameter "-silent" and finish.
+    void ScriptWizardForTool()
+    {
+        m_dialogs.Script(CLinkWizardFile::IDD)
+            .Set(CLinkWizardFile::kPath, P("drop/tool.exe"))
+            .Press(ID_WIZNEXT)
+            .Set(CLinkWizardExeParam::kParameter, "-silent")
+            .Press(ID_WIZNEXT)
+            .Press(ID_WIZFINISH);
     }
     // The root folder with "/" (the project keeps it with "\\" between its parts).
     CString Root() const { return zumo::path::ToSlashes(m_state->GetRootFolder()); }

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace {
 
 struct LinkCase {
@@ -212,6 +214,39 @@ TEST(CLinkTest, TypedSeparatorsAreRemovedSoTheNestedLinkReloadsWhole)
     EXPECT_EQ(read.m_strParamFile, CString("HelloWorld"));
     EXPECT_EQ(read.m_strTooltip, CString("tip"));
     EXPECT_EQ(read.GetFunction(), LINK_MESSAGEBOX);
+}
+
+// The nested form written in one step is the link record with its separators swapped, stored as
+// one entry behind what the outer record already holds; also for separators and line breaks that
+// reached the fields without the setters.
+TEST(CLinkTest, WriteNestedRecordStoresTheLinkRecordAsOneEntry)
+{
+    std::vector<CLink> links;
+    for (const LinkCase& c : kCases) {
+        CLink link;
+        link.Set(u"d", u"p", c.exeFile, u"f", c.function, u"e");
+        link.SetTextAndTooltip(c.linkText, u"t");
+        links.push_back(link);
+    }
+    CLink raw;
+    raw.m_strLinkText = u"\r\nline\r\nbreak\n";
+    raw.m_strDocFile = u"a\u00B6b\u00B6";
+    raw.m_strTooltip = u"\u00A6";
+    raw.m_strOption = u"\u00B6";
+    links.push_back(raw);
+    links.push_back(CLink());
+
+    for (const CLink& link : links) {
+        CString link1;
+        link.WriteRecord(link1);
+        ReplaceChar(link1, RECORD_SEPARATOR, NESTED_RECORD_SEPARATOR);
+        CString expected(u"TEXT=x\u00B6");
+        AddRecordString(expected, "LINK", link1);
+
+        CString written(u"TEXT=x\u00B6");
+        link.WriteNestedRecord(written, "LINK");
+        EXPECT_EQ(written, expected);
+    }
 }
 
 TEST(CLinkTest, ReadRecordDropsABrokenBarThatCameWithATypedText)

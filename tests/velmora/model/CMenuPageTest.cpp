@@ -8,6 +8,7 @@
 #include "velmora/model/CUITextViewer.h"
 #include "velmora/model/CUITooltip.h"
 
+#include "foundation/CCrc32.h"
 #include "foundation/CFileArchive.h"
 #include "foundation/CMessageManager.h"
 #include "foundation/FileHelpers.h"
@@ -21,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QRandomGenerator>
 
 namespace {
 
@@ -375,6 +377,106 @@ TEST_F(PageFileTest, TheChecksumTakesOnlyTheLinesThatCount)
     // 100 characters as read (the CR LF after the last line counted) are too few.
     EXPECT_FALSE(PageBytesChecksum(none, zumo::test::Utf16File(base.Left(98).toQString())));
     EXPECT_TRUE(PageBytesChecksum(none, zumo::test::Utf16File(base.Left(99).toQString())));
+}
+
+// The checksum rule written the plain way, line by line with CString's own search: the reference
+// for the page checksum over generated texts.
+bool ReferenceChecksum(CString& checksum, const CString& text)
+{
+    checksum.Empty();
+    if (text.GetLength() <= 100)
+        return false;
+    const auto startsWith = [](const CString& line, const char* start) {
+        return line.Left(CString(start).GetLength()) == CString(start);
+    };
+    CString joined;
+    int start = 0;
+    while (start < text.GetLength()) {
+        int end = text.Find(u'\n', start);
+        if (end < 0)
+            end = text.GetLength();
+        CString line = text.Mid(start, end - start);
+        start = end + 1;
+        line.Trim();
+        if (line.IsEmpty())
+            continue;
+        bool counts = false;
+        CString part = line;
+        for (const char* key :
+             {"[", "NAME=", "NO=", "USER=", "DATE=", "WIDTH=", "HEIGHT=", "BGIMAGE=", "BFRAMELESS=", "POSITION=("})
+            counts = counts || startsWith(line, key);
+        if (!counts && startsWith(line, "BGIMAGEFILE=")) {
+            part = line.Left(25);
+            counts = true;
+        } else if (!counts && line.Find(CString("FUNC=")) >= 0) {
+            part = line.Mid(line.Find(CString("FUNC=")), 9);
+            counts = true;
+        } else if (!counts && line.Find(CString("COLOR=(")) >= 0) {
+            counts = line.Find(CString("COLOR=(")) < 7;
+        } else if (!counts && startsWith(line, "TYPE=")) {
+            counts = true;
+        } else if (!counts && line.Find(CString("ENABLE=")) >= 0) {
+            counts = line.Find(CString("ENABLE=")) < 7;
+        } else if (!counts) {
+            for (const char* key : {"LICENSE_EN=", "LICENSEFILE=", "PASSWORD_EN=", "PASSWORD="})
+                counts = counts || line.Find(CString(key)) >= 0;
+        }
+        if (counts)
+            joined += part;
+    }
+    checksum.Format("%010u", static_cast<unsigned int>(CCrc32().CalcStringCrc(joined.GetLength(), joined)));
+    return true;
+}
+
+// A page-like text of random lines: the keys the checksum looks for at the start of a line and
+// inside it, at varying places, among other text, blanks, separators and units above U+00FF.
+CString RandomPageText(QRandomGenerator& random)
+{
+    static const char16_t* const pieces[] = {// The keys that count at the start of a line.
+                                             u"[", u"]", u"NAME=", u"NO=", u"USER=", u"DATE=", u"WIDTH=", u"HEIGHT=",
+                                             u"BGIMAGE=", u"BGIMAGEFILE=", u"BFRAMELESS=", u"POSITION=(", u"TYPE=",
+                                             // The keys that count inside a line, and near misses.
+                                             u"FUNC=", u"FUNC", u"UNC", u"COLOR=(", u"COLOR=", u"TEXTCOLOR=(",
+                                             u"ENABLE=", u"LICENSE_EN=", u"LICENSEFILE=", u"PASSWORD_EN=", u"PASSWORD=",
+                                             // Other text.
+                                             u"=", u"==", u"\u00B6", u"\u00A6", u"LINK=", u"OPENDOC",
+                                             u"%CURRENTDIR%\\RESOURCE\\x.png", u"(1,2,3)", u"a", u"XY", u"0123456",
+                                             u" ", u"\t", u"\r", u"\v", u"\u0141\u20AC", u"\u013D=", u"\u0100"};
+    const int lines = random.bounded(1, 60);
+    CString text;
+    for (int i = 0; i < lines; ++i) {
+        const int count = random.bounded(0, 8);
+        for (int j = 0; j < count; ++j)
+            text += CString(pieces[random.bounded(static_cast<int>(std::size(pieces)))]);
+        text += random.bounded(3) == 0 ? CString("\r\n") : CString("\n");
+    }
+    if (random.bounded(4) == 0)
+        text += CString("TYPE=no line end at the end");
+    return text;
+}
+
+TEST_F(PageFileTest, TheChecksumOfGeneratedPagesMatchesThePlainRule)
+{
+    QRandomGenerator random(1502);
+    int counted = 0;
+    for (int round = 0; round < 3000; ++round) {
+        const CString text = RandomPageText(random);
+        CString expected;
+        const bool summed = ReferenceChecksum(expected, text);
+        counted += summed ? 1 : 0;
+        CString checksum;
+        ASSERT_EQ(PageTextChecksum(checksum, text), summed) << round;
+        ASSERT_EQ(checksum, expected) << round;
+
+        // From a file's bytes: the text as reading gives it, lines joined by CR LF.
+        const QByteArray bytes = zumo::test::Utf16File(text.toQString());
+        CString read;
+        UnicodeTextFromBytes(bytes, read);
+        const bool readSummed = ReferenceChecksum(expected, read);
+        ASSERT_EQ(PageBytesChecksum(checksum, bytes), readSummed) << round;
+        ASSERT_EQ(checksum, expected) << round;
+    }
+    EXPECT_GT(counted, 1000); // most texts are long enough to be summed
 }
 
 TEST_F(PageFileTest, AHandEditedPageStillLoadsWithItsChecksumStateFalse)
