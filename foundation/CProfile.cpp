@@ -10,6 +10,7 @@
 #include "platform/core/PathRules.h"
 #include "platform/core/PrivateProfile.h"
 
+#include <algorithm>
 #include <cstring>
 #include <mutex>
 #include <utility>
@@ -71,13 +72,15 @@ bool CProfile::Create(const CString& path, const CString& name)
     m_path.Empty();
     m_name = name;
     const int separator = LastSeparator(path);
-    if (separator < 1 || !FileExists(path.Left(separator)))
+    // An existing file answers for its folder too.
+    const bool exists = separator >= 1 && FileExists(path);
+    if (separator < 1 || (!exists && !FileExists(path.Left(separator))))
         return false;
     m_path = path;
     m_open = true;
     m_memFile.SetMemoryMode(false);
     bool started = true;
-    if (!FileExists(path))
+    if (!exists)
         started = WriteEncodingLine();
     if (started && m_pwMode)
         started = WritePwFlag(kHeaderSection, true) && WriteString(kHeaderSection, "PWS", GetPwsMarker());
@@ -229,14 +232,15 @@ bool CProfile::EndSave()
         return true; // nothing was written
     if (!scope->Prepare())
         return false;
-    return renewed && FileExists(m_path) ? PublishWithBackup(*scope) : scope->Publish();
+    return renewed ? PublishWithBackup(*scope) : scope->Publish();
 }
 
-// The old file becomes the backup, then the prepared file replaces it. Where the file system swaps
-// names, the prepared file and the old one swap, then the old one and the older backup. Elsewhere
-// every step that fails puts back what the steps before it changed: the backup is a second name of
-// the old file where the file system allows it (the prepared file replaces the old name by a
-// rename, so the old bytes stay untouched under the backup's name), else a copy.
+// The old file becomes the backup, then the prepared file replaces it (without an old file, the
+// prepared file takes its name). Where the file system swaps names, the prepared file and the old
+// one swap, then the old one and the older backup. Elsewhere every step that fails puts back what
+// the steps before it changed: the backup is a second name of the old file where the file system
+// allows it (the prepared file replaces the old name by a rename, so the old bytes stay untouched
+// under the backup's name), else a copy.
 bool CProfile::PublishWithBackup(zumo::profile::SaveScope& scope)
 {
     const CString backup = BackupPath();
@@ -249,6 +253,8 @@ bool CProfile::PublishWithBackup(zumo::profile::SaveScope& scope)
     case Backup::Unsupported:
         break;
     }
+    if (!FileExists(m_path))
+        return scope.Publish();
     const CString part = MakeTempPathBeside(backup);
     const bool linked = !part.IsEmpty() && CreateHardLinkW(part, m_path);
     if (part.IsEmpty() || (!linked && (GetLastError() != ERROR_NOT_SUPPORTED || !CopyFileW(m_path, part, FALSE)))) {
@@ -338,8 +344,10 @@ bool CProfile::AppendWithPlaceholder(QStringView value, QString& out) const
     if (at < 0)
         return false;
     // The text before, the placeholder, the path's rest with "\" between its parts, the text after,
-    // copied into room made once.
-    const int end = FindPathEnd(value, at + length);
+    // copied into room made once. Where no "/" follows, the path's end changes nothing.
+    const char16_t* const units = value.utf16();
+    const qsizetype slash = std::find(units + at + length, units + value.size(), u'/') - units;
+    const qsizetype end = slash == value.size() ? slash : FindPathEnd(value, at + length);
     const QStringView placeholder = m_placeholderText.toQString();
     const qsizetype start = out.size();
     out.resize(start + value.size() - length + placeholder.size());
@@ -350,8 +358,10 @@ bool CProfile::AppendWithPlaceholder(QStringView value, QString& out) const
     };
     copy(value.first(at));
     copy(placeholder);
-    for (const QChar unit : value.sliced(at + length, end - at - length))
-        *p++ = zumo::path::IsSeparator(unit.unicode()) ? u'\\' : unit.unicode();
+    char16_t* const rest = p;
+    copy(value.sliced(at + length, end - at - length));
+    if (slash < end)
+        std::replace(rest, p, u'/', u'\\');
     copy(value.sliced(end));
     return true;
 }
@@ -410,9 +420,11 @@ bool CProfile::WriteSection(const CString& section, const CString& record)
         // A new section of plain entries goes to the file text as the record holds it, file-name
         // values with the placeholder put in.
         SaveScope();
-        const auto stored = [this](QStringView key, QStringView value, QString& out) {
-            return m_placeholder && IsPlaceholderKey(key) && AppendWithPlaceholder(value, out);
+        const auto withPlaceholder = [this](QStringView key, QStringView value, QString& out) {
+            return IsPlaceholderKey(key) && AppendWithPlaceholder(value, out);
         };
+        const zumo::profile::StoredValue stored =
+            m_placeholder ? zumo::profile::StoredValue(withPlaceholder) : zumo::profile::StoredValue();
         switch (zumo::profile::WriteRecordSection(section, text, QChar(RECORD_SEPARATOR), stored, m_path)) {
         case zumo::profile::RecordWrite::Written:
             return true;

@@ -11,6 +11,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <optional>
+#include <pthread.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
@@ -335,7 +336,26 @@ int File::Open(const Path& path, unsigned mode, unsigned permissions, FileInfo* 
     return 0;
 }
 
-int File::CreateBeside(const Path& target, Path& temp)
+namespace {
+
+// The process id, asked once per process (a child made by fork asks again).
+std::atomic<pid_t> g_processId{0};
+
+pid_t ProcessId()
+{
+    pid_t pid = g_processId.load(std::memory_order_relaxed);
+    if (pid == 0) {
+        static const int registered = ::pthread_atfork(nullptr, nullptr, [] { g_processId.store(0); });
+        (void)registered;
+        pid = ::getpid();
+        g_processId.store(pid, std::memory_order_relaxed);
+    }
+    return pid;
+}
+
+} // namespace
+
+int File::CreateBeside(const Path& target, Path& temp, unsigned permissions)
 {
     Close();
     temp = Path();
@@ -346,10 +366,10 @@ int File::CreateBeside(const Path& target, Path& temp)
     const CString identity = target.Given().IsEmpty() ? path::FromOsPath(target.Os()) : target.Given();
     constexpr int kAttempts = 100;
     for (int i = 0; i < kAttempts; ++i) {
-        const std::string name = "." + target.Name() + "." + std::to_string(::getpid()) + "-" +
+        const std::string name = "." + target.Name() + "." + std::to_string(ProcessId()) + "-" +
                                  std::to_string(s_counter.fetch_add(1)) + ".tmp";
         const Path candidate = Path::Exact(folder.Child(name).Os(), identity);
-        const int err = Open(candidate, ForWriting | Create | Exclusive, 0600);
+        const int err = Open(candidate, ForWriting | Create | Exclusive, permissions);
         if (err == EEXIST)
             continue;
         if (err == 0)

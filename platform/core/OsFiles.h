@@ -134,9 +134,9 @@ public:
     // `status` (optional) gets the status of the open file, as Status gives it.
     int Open(const Path& path, unsigned mode, unsigned permissions = 0666, FileInfo* status = nullptr);
     // A new file beside `target` (same folder, a name of its own, made with Create | Exclusive,
-    // mode 0600); `temp` gets its path. Fault rules of `target` apply to it. Gives up after a bounded
-    // number of taken names (EEXIST).
-    int CreateBeside(const Path& target, Path& temp);
+    // `permissions` before the umask); `temp` gets its path. Fault rules of `target` apply to it.
+    // Gives up after a bounded number of taken names (EEXIST).
+    int CreateBeside(const Path& target, Path& temp, unsigned permissions = 0600);
     bool IsOpen() const { return m_fd >= 0; }
     const Path& GetPath() const { return m_path; }
 

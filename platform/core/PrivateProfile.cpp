@@ -33,13 +33,14 @@ namespace {
 
 namespace os = zumo::os;
 
-// The permissions open(2) gives a file it creates: 0666 less the umask. The umask can only be read
-// by setting it, so that happens once, while the program starts (single-threaded).
-const unsigned kNewFileMode = [] {
+// The umask, which takes its bits from the permissions open(2) gives a file it creates. It can only
+// be read by setting it, so that happens once, while the program starts (single-threaded).
+const unsigned kUmask = [] {
     const mode_t mask = ::umask(022);
     ::umask(mask);
-    return 0666u & ~static_cast<unsigned>(mask);
+    return static_cast<unsigned>(mask);
 }();
+const unsigned kNewFileMode = 0666u & ~kUmask;
 
 // The engine's resolved path, with the caller's text that fault rules are matched against.
 os::Path OsPath(const CString& given, const std::string& path)
@@ -70,9 +71,11 @@ int WriteBeside(const os::Path& target, const std::function<int(os::File&)>& con
 {
     os::FileInfo old;
     const unsigned mode = os::Stat(target, old) == 0 ? old.mode : kNewFileMode;
+    // Made with those permissions where the umask keeps them all, else set afterwards.
+    const bool keptByUmask = (mode & ~0777u) == 0 && (mode & kUmask) == 0;
     os::File file;
-    int err = file.CreateBeside(target, temp);
-    if (!err)
+    int err = file.CreateBeside(target, temp, keptByUmask ? mode : 0600);
+    if (!err && !keptByUmask)
         err = file.SetMode(mode);
     if (!err)
         err = content(file);
@@ -309,18 +312,47 @@ QByteArray Encoded(Enc e, const QString& text)
     return out;
 }
 
+// A line end as the file's bytes.
+struct TermBytes {
+    char bytes[4];
+    qsizetype size;
+
+    // Whether `p` holds these bytes (`p` readable for `size` bytes).
+    bool At(const char* p) const
+    {
+        // Whole words compared: the line ends are 1, 2 or 4 bytes long.
+        if (size == 4) {
+            std::uint32_t a, b;
+            std::memcpy(&a, p, 4);
+            std::memcpy(&b, bytes, 4);
+            return a == b;
+        }
+        if (size == 2) {
+            std::uint16_t a, b;
+            std::memcpy(&a, p, 2);
+            std::memcpy(&b, bytes, 2);
+            return a == b;
+        }
+        return size == 0 || p[0] == bytes[0];
+    }
+};
+
+const TermBytes& TermBytesOf(Enc e, Term t)
+{
+    // By encoding (in the order of Enc) and line end (in the order of Term).
+    static constexpr TermBytes kEnds[4][4] = {
+        {{{}, 0}, {{'\r', 0, '\n', 0}, 4}, {{'\n', 0}, 2}, {{'\r', 0}, 2}},
+        {{{}, 0}, {{0, '\r', 0, '\n'}, 4}, {{0, '\n'}, 2}, {{0, '\r'}, 2}},
+        {{{}, 0}, {{'\r', '\n'}, 2}, {{'\n'}, 1}, {{'\r'}, 1}},
+        {{{}, 0}, {{'\r', '\n'}, 2}, {{'\n'}, 1}, {{'\r'}, 1}},
+    };
+    return kEnds[static_cast<std::size_t>(e)][t];
+}
+
 void AppendTerm(Enc e, Term t, QByteArray& out)
 {
-    // The line ends in every encoding, encoded once.
-    static const auto kEnds = [] {
-        const QString ends[] = {QString(), QStringLiteral("\r\n"), QStringLiteral("\n"), QStringLiteral("\r")};
-        std::array<std::array<QByteArray, 4>, 4> table;
-        for (const Enc enc : {Enc::Utf16LE, Enc::Utf16BE, Enc::Utf8, Enc::Ansi})
-            for (int term = 0; term < 4; ++term)
-                table[static_cast<std::size_t>(enc)][static_cast<std::size_t>(term)] = Encoded(enc, ends[term]);
-        return table;
-    }();
-    out += kEnds[static_cast<std::size_t>(e)][t];
+    const TermBytes& end = TermBytesOf(e, t);
+    out.append(end.bytes, end.size);
 }
 
 // The text as it reads back from the file's encoding.
@@ -353,6 +385,9 @@ qint64 LineBytes(const Doc& d, const Line& l)
     return static_cast<qint64>(l.len) + Unit(d.enc) * TermUnits(static_cast<Term>(l.term));
 }
 
+// New lines are stored at the end of the arena, each followed by its line end, so that lines made
+// one after another lie there as the file holds them and are written in one piece (EachRun).
+
 // A line holding these bytes as its text, stored at the end of the arena.
 Line MakeLine(Doc& d, const QByteArray& bytes, quint32 hash, Term term = TermCRLF)
 {
@@ -362,6 +397,7 @@ Line MakeLine(Doc& d, const QByteArray& bytes, quint32 hash, Term term = TermCRL
     l.hash = hash;
     l.term = term;
     d.arena += bytes;
+    AppendTerm(d.enc, term, d.arena);
     return l;
 }
 
@@ -374,7 +410,8 @@ Line MakeEntryLine(Doc& d, QStringView key, QStringView value, quint32 hash, QSt
     l.off = static_cast<quint64>(d.arena.size());
     if (d.enc == Enc::Utf16LE && QSysInfo::ByteOrder == QSysInfo::LittleEndian) {
         // The same code units, copied in one step each.
-        d.arena.resize(d.arena.size() + 2 * (key.size() + between.size() + value.size() + after.size()));
+        const qsizetype units = key.size() + between.size() + value.size() + after.size();
+        d.arena.resize(d.arena.size() + 2 * units + 4);
         char* p = d.arena.data() + l.off;
         for (const QStringView piece : {key, between, value, after}) {
             if (piece.isEmpty())
@@ -382,11 +419,14 @@ Line MakeEntryLine(Doc& d, QStringView key, QStringView value, quint32 hash, QSt
             std::memcpy(p, piece.utf16(), static_cast<std::size_t>(2 * piece.size()));
             p += 2 * piece.size();
         }
+        std::memcpy(p, TermBytesOf(Enc::Utf16LE, TermCRLF).bytes, 4);
+        l.len = static_cast<quint32>(2 * units);
     } else {
         for (const QStringView piece : {key, between, value, after})
             AppendText(d.enc, piece.toString(), d.arena);
+        l.len = static_cast<quint32>(static_cast<quint64>(d.arena.size()) - l.off);
+        AppendTerm(d.enc, TermCRLF, d.arena);
     }
-    l.len = static_cast<quint32>(static_cast<quint64>(d.arena.size()) - l.off);
     l.hash = hash;
     l.term = TermCRLF;
     return l;
@@ -512,15 +552,32 @@ void RebuildIndex(Doc& d, std::size_t atLeast = 0)
 
 // Indexes the document's last section (`folded`: its name folded), unless an earlier one has its
 // name.
-void IndexLastSection(Doc& d, const QString& folded)
+// Indexes the document's last section, whose name no earlier section has.
+void IndexNewSection(Doc& d)
 {
-    const int number = static_cast<int>(d.sections.size()) - 1;
-    if (FindSectionNumber(d, folded, d.sections.back().header.hash) >= 0)
-        return;
     if (2 * (d.indexed + 1) > d.index.size())
         RebuildIndex(d, 2 * d.sections.size());
     else
-        IndexPut(d, number);
+        IndexPut(d, static_cast<int>(d.sections.size()) - 1);
+}
+
+void IndexLastSection(Doc& d, const QString& folded)
+{
+    if (FindSectionNumber(d, folded, d.sections.back().header.hash) < 0)
+        IndexNewSection(d);
+}
+
+// Whether an indexed section's name has this hash (false: no section has a name of this hash).
+bool HashIndexed(const Doc& d, quint32 hash)
+{
+    const std::size_t mask = d.index.size() - 1;
+    for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
+        const quint32 slot = d.index[i];
+        if (slot == 0)
+            return false;
+        if (d.sections[slot - 1].header.hash == hash)
+            return true;
+    }
 }
 
 // The first line of the folded key in the section; -1 when there is none.
@@ -550,6 +607,7 @@ void MaybeCompact(Doc& d)
     auto move = [&](Line& l) {
         const qsizetype at = arena.size();
         arena.append(BytesOf(d, l), l.len);
+        AppendTerm(d.enc, static_cast<Term>(l.term), arena);
         l.off = static_cast<quint64>(at);
     };
     for (Section& s : d.sections) {
@@ -711,47 +769,39 @@ QByteArray EncodeFrom(const Doc& d, const Pos& pos)
     return out;
 }
 
-// The whole file, byte-order mark (when the encoding has one) and every line, handed to `put` in
-// pieces of a small buffer's size (a longer line on its own), so no copy of the whole file is made;
-// stops at the first error `put` answers.
-int EncodeInPieces(const Doc& d, const std::function<int(const char*, std::size_t)>& put)
+// Hands the file's lines, each with its line end, in file order to `run` (int(const char*,
+// std::size_t)) in as few pieces as the arena allows: lines that lie in the arena one after another,
+// each followed by its own line end, make one piece; a line end the arena does not hold after its
+// line comes from the table. Stops at the first error `run` answers.
+template <typename Run> int EachRun(const Doc& d, Run run)
 {
-    if (Unit(d.enc) != 2) {
-        QByteArray out;
-        AppendBom(d.enc, out);
-        AppendFrom(d, Pos(), out);
-        return put(out.constData(), static_cast<std::size_t>(out.size()));
-    }
-    // UTF-16: every line's text and end copied straight into the buffer.
-    constexpr std::size_t kPiece = 65536;
-    const auto buffer = std::make_unique_for_overwrite<char[]>(kPiece);
-    char* const start = buffer.get();
-    char* p = start;
+    const char* const arena = d.arena.constData();
+    const std::size_t arenaSize = static_cast<std::size_t>(d.arena.size());
+    const TermBytes* const terms = &TermBytesOf(d.enc, TermNone); // the encoding's line ends, by Term
+    std::size_t start = 0, end = 0;                               // the piece not handed over yet: arena[start, end)
     const auto flush = [&] {
-        const std::size_t used = static_cast<std::size_t>(p - start);
-        p = start;
-        return used ? put(start, used) : 0;
+        const std::size_t n = end - start;
+        start = end;
+        return n ? run(arena + start - n, n) : 0;
     };
-    const bool le = d.enc == Enc::Utf16LE;
-    std::memcpy(p, le ? "\xFF\xFE" : "\xFE\xFF", 2);
-    p += 2;
-    static const char kEnds[2][4][4] = {{{}, {0, '\r', 0, '\n'}, {0, '\n'}, {0, '\r'}},
-                                        {{}, {'\r', 0, '\n', 0}, {'\n', 0}, {'\r', 0}}};
     const auto line = [&](const Line& l) {
-        if (static_cast<std::size_t>(p - start) + l.len + 4 > kPiece)
+        if (l.off != end)
             if (const int err = flush())
                 return err;
-        if (l.len + 4 > kPiece) {
-            if (const int err = put(BytesOf(d, l), l.len))
-                return err;
-        } else {
-            std::memcpy(p, BytesOf(d, l), l.len);
-            p += l.len;
+        if (l.off != end)
+            start = l.off;
+        end = l.off + l.len;
+        const TermBytes& term = terms[l.term];
+        if (term.size == 0)
+            return 0;
+        const std::size_t termSize = static_cast<std::size_t>(term.size);
+        if (end + termSize <= arenaSize && term.At(arena + end)) {
+            end += termSize;
+            return 0;
         }
-        // Four bytes are always copied (the room was checked above); only the line end's count.
-        std::memcpy(p, kEnds[le ? 1 : 0][l.term], 4);
-        p += 2 * TermUnits(static_cast<Term>(l.term));
-        return 0;
+        if (const int err = flush())
+            return err;
+        return run(term.bytes, termSize);
     };
     for (const Section& s : d.sections) {
         if (s.hasHeader)
@@ -764,15 +814,54 @@ int EncodeInPieces(const Doc& d, const std::function<int(const char*, std::size_
     return flush();
 }
 
-// The whole file in one buffer, with room for `room` more bytes.
-QByteArray EncodeAll(const Doc& d, qsizetype room = 0)
+// The whole file, byte-order mark (when the encoding has one) and every line, handed to `put` in
+// pieces of up to a small buffer's size, and pieces of the arena larger than that as they stand, so
+// no copy of the whole file is made; stops at the first error `put` answers.
+int EncodeInPieces(const Doc& d, const std::function<int(const char*, std::size_t)>& put)
 {
-    QByteArray out;
+    constexpr std::size_t kPiece = 65536;
+    const auto buffer = std::make_unique_for_overwrite<char[]>(kPiece);
+    char* const start = buffer.get();
+    std::size_t used = 0;
+    const auto flush = [&] {
+        const std::size_t n = used;
+        used = 0;
+        return n ? put(start, n) : 0;
+    };
+    QByteArray bom;
+    AppendBom(d.enc, bom);
+    std::memcpy(start, bom.constData(), static_cast<std::size_t>(bom.size()));
+    used = static_cast<std::size_t>(bom.size());
+    const int err = EachRun(d, [&](const char* bytes, std::size_t n) {
+        if (used + n > kPiece)
+            if (const int flushErr = flush())
+                return flushErr;
+        if (n >= kPiece)
+            return put(bytes, n);
+        std::memcpy(start + used, bytes, n);
+        used += n;
+        return 0;
+    });
+    return err ? err : flush();
+}
+
+// The whole file in `out` (its memory used again where it has room), with room for `room` more
+// bytes.
+void EncodeInto(const Doc& d, QByteArray& out, qsizetype room = 0)
+{
+    out.resize(0);
     out.reserve(d.total + room);
-    EncodeInPieces(d, [&](const char* bytes, std::size_t n) {
+    AppendBom(d.enc, out);
+    EachRun(d, [&](const char* bytes, std::size_t n) {
         out.append(bytes, static_cast<qsizetype>(n));
         return 0;
     });
+}
+
+QByteArray EncodeAll(const Doc& d)
+{
+    QByteArray out;
+    EncodeInto(d, out);
     return out;
 }
 
@@ -883,6 +972,26 @@ constexpr std::size_t kCacheEntries = 16;
 std::list<ScopeState*> g_scopes;
 zumo::profile::WriteStats g_stats;
 
+// Memory of finished saves taken again by the next ones, as a fresh large block costs page faults
+// on every save: the arena of the copy a save replaced and the bytes a save wrote. Only blocks no
+// one else refers to are kept, one of each, up to a limit.
+QByteArray g_spareArena;
+QByteArray g_spareBytes;
+constexpr qsizetype kSpareLimit = qsizetype{16} << 20;
+
+void KeepSpare(QByteArray& spare, QByteArray&& block)
+{
+    if (block.isDetached() && block.capacity() <= kSpareLimit && block.capacity() > spare.capacity())
+        spare = std::move(block);
+}
+
+QByteArray TakeSpare(QByteArray& spare)
+{
+    QByteArray block = std::move(spare);
+    spare = QByteArray();
+    return block;
+}
+
 bool StatMatches(const Doc& d, const os::FileInfo& info)
 {
     return !d.reparse && d.size == static_cast<qint64>(info.size) && d.mtimeSec == info.modified &&
@@ -902,6 +1011,7 @@ void Forget(const std::string& path)
 {
     for (auto it = g_cache.begin(); it != g_cache.end(); ++it) {
         if (it->path == path) {
+            KeepSpare(g_spareArena, std::move(it->doc.arena));
             g_cache.erase(it);
             return;
         }
@@ -1396,42 +1506,6 @@ bool WriteValue(const CString& section, const CString& key, const CString& value
     return Finish(fileName, path, *d, pos, oldTotal, reparse, scope, change ? &*change : nullptr);
 }
 
-// The hash of a trimmed key as FoldName folds it, without a copy for an ASCII key (folded to upper
-// case); 0 when the key is not plain (IsPlainEntry's rules for keys) or, in a file that is not
-// UTF-16, not ASCII (it may read back as another text). One pass over the key does both.
-quint32 PlainKeyHash(QStringView key, bool utf16)
-{
-    if (key.isEmpty() || key.front() == u'[' || key.front() == u';')
-        return 0;
-    // Each ASCII unit as it is hashed (lower case folded to upper), or -1 where it makes the key
-    // not plain.
-    static const auto kHashed = [] {
-        std::array<qint16, 128> table{};
-        for (int c = 0; c < 128; ++c)
-            table[static_cast<std::size_t>(c)] = static_cast<qint16>(c >= 'a' && c <= 'z' ? c - 32 : c);
-        for (const char c : {'=', '\r', '\n'})
-            table[static_cast<std::size_t>(c)] = -1;
-        return table;
-    }();
-    quint32 h = kHashStart;
-    bool ascii = true;
-    for (const QChar unit : key) {
-        const char16_t c = unit.unicode();
-        if (c < 0x80) {
-            const qint16 hashed = kHashed[c];
-            if (hashed < 0)
-                return 0;
-            h = HashStep(h, static_cast<char16_t>(hashed));
-            continue;
-        }
-        if (!utf16)
-            return 0;
-        ascii = false;
-        h = HashStep(h, c);
-    }
-    return ascii ? HashEnd(h) : HashOf(zumo::path::FoldCase(key.toString()));
-}
-
 QStringView TrimmedBlanks(QStringView s)
 {
     while (!s.isEmpty() && IsBlank(s.front()))
@@ -1439,6 +1513,71 @@ QStringView TrimmedBlanks(QStringView s)
     while (!s.isEmpty() && IsBlank(s.back()))
         s.chop(1);
     return s;
+}
+
+// The hash of a key as FoldName folds it, ASCII units folded to upper case as they are hashed, so an
+// ASCII key needs no folded copy; 0 when the key is not plain (IsPlainEntry's rules for keys, blanks
+// around it not allowed). `ascii` (optional) tells whether the key is all ASCII.
+quint32 PlainKeyHashOf(QStringView key, bool* ascii = nullptr)
+{
+    // Each ASCII unit as it is hashed (lower case folded to upper), or -1 where it makes the key not
+    // plain.
+    static constexpr auto kHashed = [] {
+        std::array<qint16, 128> table{};
+        for (int u = 0; u < 128; ++u)
+            table[static_cast<std::size_t>(u)] = static_cast<qint16>(u >= 'a' && u <= 'z' ? u - 32 : u);
+        for (const char u : {'=', '\r', '\n'})
+            table[static_cast<std::size_t>(u)] = -1;
+        return table;
+    }();
+    if (ascii)
+        *ascii = true;
+    if (key.isEmpty() || key.front() == u'[' || key.front() == u';' || IsBlank(key.front()) || IsBlank(key.back()))
+        return 0;
+    const char16_t* const p = key.utf16();
+    quint32 h = kHashStart;
+    unsigned units = 0; // every unit, or'ed
+    int refused = 0;    // negative once a unit makes the key not plain
+    for (qsizetype i = 0; i < key.size(); ++i) {
+        const char16_t c = p[i];
+        units |= c;
+        const qint16 hashed = kHashed[c & 0x7F];
+        refused |= hashed;
+        h = HashStep(h, static_cast<char16_t>(hashed & 0x7F));
+    }
+    if (units < 0x80)
+        return refused < 0 ? 0u : HashEnd(h);
+    // Units beyond ASCII: the rules looked at unit by unit, the hash taken from the folded copy.
+    if (ascii)
+        *ascii = false;
+    for (const QChar c : key)
+        if (c == u'=' || c == u'\r' || c == u'\n')
+            return 0;
+    return HashOf(zumo::path::FoldCase(key.toString()));
+}
+
+// The hash of a trimmed key as FoldName folds it, without a copy for an ASCII key; 0 when the key
+// is not plain or, in a file that is not UTF-16, not ASCII (it may read back as another text).
+quint32 PlainKeyHash(QStringView key, bool utf16)
+{
+    bool ascii = true;
+    const quint32 hash = PlainKeyHashOf(key, &ascii);
+    return !utf16 && !ascii ? 0u : hash;
+}
+
+// The hash of a section name as FoldName folds it (HashOf(FoldName(name))), without a copy for an
+// ASCII name.
+quint32 NameHash(QStringView name)
+{
+    name = TrimmedBlanks(name);
+    quint32 h = kHashStart;
+    for (const QChar unit : name) {
+        const char16_t c = unit.unicode();
+        if (c >= 0x80)
+            return HashOf(zumo::path::FoldCase(name.toString()));
+        h = HashStep(h, c >= u'a' && c <= u'z' ? static_cast<char16_t>(c - 32) : c);
+    }
+    return HashEnd(h);
 }
 
 // A section the document does not hold yet, with every entry plain and no key twice, is added whole;
@@ -1488,10 +1627,11 @@ bool AddWholeSection(const CString& section, const std::vector<std::pair<QString
     const qint64 oldTotal = d->total;
     std::vector<Line> lines(entries.size());
     if (utf16 && d->enc == Enc::Utf16LE && QSysInfo::ByteOrder == QSysInfo::LittleEndian) {
-        // The same code units: the arena grows once, each line is copied in place.
+        // The same code units: the arena grows once, each line is copied in place, followed by its
+        // CR LF.
         qsizetype units = 0;
         for (std::size_t i = 0; i < entries.size(); ++i)
-            units += keys[i].size() + 1 + entries[i].second.size();
+            units += keys[i].size() + 1 + entries[i].second.size() + 2;
         qsizetype at = d->arena.size();
         d->arena.resize(at + 2 * units);
         char* const arena = d->arena.data();
@@ -1509,7 +1649,8 @@ bool AddWholeSection(const CString& section, const std::vector<std::pair<QString
             std::memcpy(p, &equals, 2);
             if (!value.isEmpty()) // an empty view may have no data
                 std::memcpy(p + 2, value.utf16(), static_cast<std::size_t>(2 * value.size()));
-            at += l.len;
+            std::memcpy(p + 2 + 2 * value.size(), TermBytesOf(Enc::Utf16LE, TermCRLF).bytes, 4);
+            at += l.len + 4;
         }
     } else {
         for (std::size_t i = 0; i < entries.size(); ++i)
@@ -1520,27 +1661,28 @@ bool AddWholeSection(const CString& section, const std::vector<std::pair<QString
     return true;
 }
 
-// The first of the separator, CR or LF in `text` from `from` on; the text's size when there is none.
-qsizetype FindSeparatorOrBreak(QStringView text, char16_t separator, qsizetype from)
+// The first of the units a, b or c in `text` from `from` on; the text's size when there is none.
+[[gnu::always_inline]] inline qsizetype FindFirstOf(QStringView text, qsizetype from, char16_t a, char16_t b,
+                                                    char16_t c)
 {
     const char16_t* const begin = text.utf16();
     const char16_t* const end = begin + text.size();
     const char16_t* p = begin + from;
 #if defined(__SSE2__)
     // Eight code units at a time.
-    const __m128i sep = _mm_set1_epi16(static_cast<short>(separator));
-    const __m128i cr = _mm_set1_epi16(u'\r');
-    const __m128i lf = _mm_set1_epi16(u'\n');
+    const __m128i va = _mm_set1_epi16(static_cast<short>(a));
+    const __m128i vb = _mm_set1_epi16(static_cast<short>(b));
+    const __m128i vc = _mm_set1_epi16(static_cast<short>(c));
     for (; end - p >= 8; p += 8) {
         const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-        const __m128i hit = _mm_or_si128(_mm_cmpeq_epi16(units, sep),
-                                         _mm_or_si128(_mm_cmpeq_epi16(units, cr), _mm_cmpeq_epi16(units, lf)));
+        const __m128i hit = _mm_or_si128(_mm_cmpeq_epi16(units, va),
+                                         _mm_or_si128(_mm_cmpeq_epi16(units, vb), _mm_cmpeq_epi16(units, vc)));
         if (const int mask = _mm_movemask_epi8(hit))
             return (p - begin) + std::countr_zero(static_cast<unsigned>(mask)) / 2;
     }
 #endif
     for (; p < end; ++p)
-        if (*p == separator || *p == u'\r' || *p == u'\n')
+        if (*p == a || *p == b || *p == c)
             return p - begin;
     return text.size();
 }
@@ -1560,12 +1702,15 @@ zumo::profile::RecordWrite AddRecordSection(const CString& section, QStringView 
         return RecordWrite::Failed;
     if (d->enc != Enc::Utf16LE)
         return RecordWrite::NotPlain;
-    const QString folded = FoldName(sectionText);
-    if (FindSectionNumber(*d, folded, HashOf(folded)) >= 0)
-        return RecordWrite::NotPlain;
-    // One walk over the entries: each key hashed, each value's end found, a value to write in its
-    // place asked for. An entry whose value stays is copied with the record, the others get lines
-    // of their own. Working space kept between calls (the engine's lock is held).
+    // Names are folded only where a section's hash agrees.
+    const quint32 nameHash = NameHash(sectionText);
+    if (HashIndexed(*d, nameHash)) {
+        const QString folded = FoldName(sectionText);
+        if (FindSectionNumber(*d, folded, nameHash) >= 0)
+            return RecordWrite::NotPlain;
+    }
+    // One walk over the entries: each key's end found and the key hashed, each value's end found, a value
+    // to write in its place asked for. Working space kept between calls (the engine's lock is held).
     struct Entry {
         qsizetype start;  // the key, in the record
         qsizetype equals; // its "="
@@ -1579,24 +1724,39 @@ zumo::profile::RecordWrite AddRecordSection(const CString& section, QStringView 
     static QString storedText;
     entries.clear();
     storedText.resize(0);
+    // A key written twice keeps its first place (equal hashes count as the same key): the key-by-key
+    // path. Hashes seen are marked in a small bit set; only a hash whose bit is taken is looked for
+    // among the entries before (all compared at the end when there are many).
+    constexpr std::size_t kFewKeys = 64;
+    std::uint64_t seen[4] = {};
+    bool compareAll = false;
+    const char16_t* const units = record.utf16();
     const qsizetype n = record.size();
     for (qsizetype position = 0;;) {
         // A key ends at its first "=", an entry at the separator after it; an entry without either
         // ends the record.
-        qsizetype equals = position;
-        while (equals < n && record[equals] != u'=' && record[equals] != separator)
-            ++equals;
-        if (equals == position || equals == n || record[equals] != u'=')
+        const qsizetype equals = FindFirstOf(record, position, u'=', separator, separator);
+        if (equals == position || equals == n || units[equals] != u'=')
             break;
-        const qsizetype end = FindSeparatorOrBreak(record, separator, equals + 1);
+        const qsizetype end = FindFirstOf(record, equals + 1, separator, u'\r', u'\n');
         if (end == n)
             break;
-        if (record[end] != separator)
+        if (units[end] != separator)
             return RecordWrite::NotPlain; // a line break in the value
         const QStringView key = record.sliced(position, equals - position);
-        const quint32 hash = IsBlank(key.front()) || IsBlank(key.back()) ? 0u : PlainKeyHash(key, true);
+        const quint32 hash = PlainKeyHashOf(key);
         if (hash == 0)
             return RecordWrite::NotPlain;
+        const unsigned bit = hash >> 24;
+        std::uint64_t& word = seen[bit >> 6];
+        const std::uint64_t mask = std::uint64_t{1} << (bit & 63);
+        if (word & mask) {
+            if (entries.size() >= kFewKeys)
+                compareAll = true;
+            else if (std::any_of(entries.begin(), entries.end(), [hash](const Entry& e) { return e.hash == hash; }))
+                return RecordWrite::NotPlain;
+        }
+        word |= mask;
         Entry entry{position, equals, end, -1, 0, hash};
         const qsizetype at = storedText.size();
         if (storedValue && storedValue(key, record.sliced(equals + 1, end - equals - 1), storedText)) {
@@ -1610,41 +1770,71 @@ zumo::profile::RecordWrite AddRecordSection(const CString& section, QStringView 
     }
     if (entries.empty())
         return RecordWrite::NotPlain;
-    // A key written twice keeps its first place (equal hashes count as the same key): the key-by-key
-    // path.
-    sorted.clear();
-    for (const Entry& e : entries)
-        sorted.push_back(e.hash);
-    std::sort(sorted.begin(), sorted.end());
-    if (std::adjacent_find(sorted.begin(), sorted.end()) != sorted.end())
-        return RecordWrite::NotPlain;
-
-    const qint64 oldTotal = d->total;
-    // The record's entries as the file's bytes, the same code units, copied in one step; the
-    // separators and the values written otherwise stay in the arena unused.
-    const qsizetype units = entries.back().end + 1;
-    const qsizetype base = d->arena.size();
-    d->arena.resize(base + 2 * units);
-    std::memcpy(d->arena.data() + base, record.utf16(), static_cast<std::size_t>(2 * units));
-    qint64 used = 0;
-    std::vector<Line> lines(entries.size());
-    for (std::size_t i = 0; i < entries.size(); ++i) {
-        const Entry& e = entries[i];
-        if (e.stored < 0) {
-            Line& l = lines[i];
-            l.off = static_cast<quint64>(base + 2 * e.start);
-            l.len = static_cast<quint32>(2 * (e.end - e.start));
-            l.hash = e.hash;
-            l.term = TermCRLF;
-        } else {
-            lines[i] = MakeEntryLine(*d, record.sliced(e.start, e.equals - e.start),
-                                     QStringView(storedText).sliced(e.stored, e.storedLength), e.hash);
-        }
-        if (e.stored < 0)
-            used += lines[i].len;
+    if (compareAll) {
+        sorted.clear();
+        for (const Entry& e : entries)
+            sorted.push_back(e.hash);
+        std::sort(sorted.begin(), sorted.end());
+        if (std::adjacent_find(sorted.begin(), sorted.end()) != sorted.end())
+            return RecordWrite::NotPlain;
     }
-    d->garbage += 2 * units - used;
-    const Pos pos = AppendSection(*d, sectionText, std::move(lines), &folded);
+
+    // The header and the lines go to the end of the arena as the file will hold them, each line
+    // followed by its CR LF: the same code units, copied in one step each.
+    const qint64 oldTotal = d->total;
+    Pos pos = TerminateLastLine(*d);
+    constexpr qsizetype kEndUnits = 2;
+    qsizetype unitsNeeded = sectionText.size() + 2 + kEndUnits;
+    for (const Entry& e : entries)
+        unitsNeeded += (e.stored < 0 ? e.end - e.start : e.equals + 1 - e.start + e.storedLength) + kEndUnits;
+    const qsizetype base = d->arena.size();
+    d->arena.resize(base + 2 * unitsNeeded);
+    char* const arena = d->arena.data();
+    const char* const crlf = TermBytesOf(Enc::Utf16LE, TermCRLF).bytes;
+    qsizetype at = base;
+    const auto put = [&](const char16_t* text, qsizetype count) {
+        if (count > 0) // an empty value's text may be null
+            std::memcpy(arena + at, text, static_cast<std::size_t>(2 * count));
+        at += 2 * count;
+    };
+    const auto startLine = [&](quint32 hash) {
+        Line l;
+        l.off = static_cast<quint64>(at);
+        l.hash = hash;
+        l.term = TermCRLF;
+        return l;
+    };
+    const auto endLine = [&](Line& l) {
+        l.len = static_cast<quint32>(at - static_cast<qsizetype>(l.off));
+        std::memcpy(arena + at, crlf, 4);
+        at += 4;
+    };
+    Section sec;
+    sec.hasHeader = true;
+    sec.header = startLine(nameHash);
+    put(u"[", 1);
+    put(reinterpret_cast<const char16_t*>(sectionText.utf16()), sectionText.size());
+    put(u"]", 1);
+    endLine(sec.header);
+    sec.lines.reserve(entries.size());
+    const char16_t* const stored = reinterpret_cast<const char16_t*>(storedText.utf16());
+    for (const Entry& e : entries) {
+        Line& l = sec.lines.emplace_back(startLine(e.hash));
+        if (e.stored < 0) {
+            put(units + e.start, e.end - e.start);
+        } else {
+            put(units + e.start, e.equals + 1 - e.start);
+            put(stored + e.stored, e.storedLength);
+        }
+        endLine(l);
+    }
+    sec.bytes = at - base;
+    d->sections.push_back(std::move(sec));
+    IndexNewSection(*d);
+    if (pos.atEnd) {
+        pos.s = static_cast<int>(d->sections.size()) - 1;
+        pos.l = -1;
+    }
     return Finish(fileName, path, *d, pos, oldTotal, false, scope) ? RecordWrite::Written : RecordWrite::Failed;
 }
 
@@ -1801,8 +1991,8 @@ bool WriteKeys(const CString& section, const std::vector<std::pair<QStringView, 
     return true;
 }
 
-RecordWrite WriteRecordSection(const CString& section, QStringView record, QChar separator,
-                               const StoredValue& storedValue, const CString& fileName)
+RecordWrite WriteRecordSection(const CString& section, QStringView record, QChar separator, StoredValue storedValue,
+                               const CString& fileName)
 {
     std::lock_guard<std::mutex> lock(g_mutex);
     return AddRecordSection(section, record, separator.unicode(), storedValue, fileName);
@@ -1922,7 +2112,15 @@ void SaveScope::Replace(const QByteArray& bytes)
 {
     std::lock_guard<std::mutex> lock(g_mutex);
     if (m_state->temp.IsEmpty() && !m_state->published) {
-        m_state->doc = Parse(bytes);
+        QByteArray arena = TakeSpare(g_spareArena);
+        if (arena.capacity() > bytes.size()) {
+            // The content grows in the memory of an earlier save.
+            arena.resize(0);
+            arena.append(bytes.constData(), bytes.size());
+            m_state->doc = Parse(arena);
+        } else {
+            m_state->doc = Parse(bytes);
+        }
         m_state->loaded = true;
         m_state->dirty = true;
         m_state->kept.clear();
@@ -1940,7 +2138,8 @@ bool SaveScope::Bytes(QByteArray& bytes) const
         // Room for a few one-line changes (a page's checksum), patched without moving the bytes
         // to new memory.
         constexpr qsizetype kPatchRoom = 4096;
-        m_state->kept = EncodeAll(m_state->doc, kPatchRoom);
+        m_state->kept = TakeSpare(g_spareBytes);
+        EncodeInto(m_state->doc, m_state->kept, kPatchRoom);
         m_state->keptValid = true;
     }
     bytes = m_state->kept;
@@ -1960,7 +2159,8 @@ bool SaveScope::Prepare()
     RecomputeTotal(s.doc);
     const bool kept = s.keptValid && s.kept.size() == s.doc.total;
     const bool written = WriteBesideChecked(s.given, s.path, s.doc, s.temp, kept ? &s.kept : nullptr);
-    s.kept.clear();
+    KeepSpare(g_spareBytes, std::move(s.kept));
+    s.kept = QByteArray();
     s.keptValid = false;
     if (!written) {
         s.failed = true;
@@ -1969,15 +2169,13 @@ bool SaveScope::Prepare()
     return true;
 }
 
-bool SaveScope::Publish()
+namespace {
+
+// Renames the prepared file over the old one and keeps the scope's copy as the file's (the
+// engine's lock is held).
+bool RenameOverOld(ScopeState& s)
 {
-    std::lock_guard<std::mutex> lock(g_mutex);
-    ScopeState& s = *m_state;
-    if (s.failed || s.published)
-        return false;
-    g_scopes.remove(m_state);
-    if (s.temp.IsEmpty())
-        return !s.dirty; // nothing written: the file stays as it is; unprepared writes: a failure
+    g_scopes.remove(&s);
     zumo::os::FileInfo info;
     if (!RenameOverChecked(s.given, s.path, s.temp, info)) {
         s.failed = true;
@@ -1988,6 +2186,20 @@ bool SaveScope::Publish()
     Remember(s.doc, info);
     Keep(s.path, std::move(s.doc));
     return true;
+}
+
+} // namespace
+
+bool SaveScope::Publish()
+{
+    std::lock_guard<std::mutex> lock(g_mutex);
+    ScopeState& s = *m_state;
+    if (s.failed || s.published)
+        return false;
+    g_scopes.remove(m_state);
+    if (s.temp.IsEmpty())
+        return !s.dirty; // nothing written: the file stays as it is; unprepared writes: a failure
+    return RenameOverOld(s);
 }
 
 SaveScope::Backup SaveScope::PublishKeepingOld(const CString& backupName)
@@ -2008,7 +2220,9 @@ SaveScope::Backup SaveScope::PublishKeepingOld(const CString& backupName)
     if (const int err = os::Exchange(s.temp, target)) {
         if (err == ENOTSUP)
             return Backup::Unsupported;
-        s.failed = true; // the destructor removes the prepared file
+        if (err == ENOENT && !os::Exists(target))
+            return RenameOverOld(s) ? Backup::Made : Backup::Failed; // no old file to keep
+        s.failed = true;                                             // the destructor removes the prepared file
         SetLastError(ErrnoToWindowsError(err));
         return Backup::Failed;
     }

@@ -40,8 +40,8 @@
 #include <QStringView>
 
 #include <cstddef>
-#include <functional>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -110,8 +110,32 @@ bool WriteKeys(const CString& section, const std::vector<std::pair<QStringView, 
 
 // Asked for each entry WriteRecordSection writes: appends the value to write in place of `value`
 // to `stored` and answers true, or answers false (nothing appended) to write `value` as it stands.
-// It runs with the engine's lock held: it must not call the engine.
-using StoredValue = std::function<bool(QStringView key, QStringView value, QString& stored)>;
+// It runs with the engine's lock held: it must not call the engine. A StoredValue refers to the
+// callable it was made from without copying it: it is valid only while that callable lives (pass
+// a named callable or a lambda right in the call). An empty one leaves every value as it stands.
+class StoredValue {
+public:
+    StoredValue() = default;
+    StoredValue(std::nullptr_t) {}
+    template <typename Callable>
+    requires(!std::is_same_v<std::remove_cvref_t<Callable>, StoredValue> &&
+             std::is_invocable_r_v<bool, const Callable&, QStringView, QStringView, QString&>)
+        StoredValue(const Callable& callable)
+        : m_callable(&callable), m_call([](const void* c, QStringView key, QStringView value, QString& stored) {
+              return (*static_cast<const Callable*>(c))(key, value, stored);
+          })
+    {
+    }
+    explicit operator bool() const { return m_call != nullptr; }
+    bool operator()(QStringView key, QStringView value, QString& stored) const
+    {
+        return m_call(m_callable, key, value, stored);
+    }
+
+private:
+    const void* m_callable = nullptr;
+    bool (*m_call)(const void*, QStringView, QStringView, QString&) = nullptr;
+};
 
 enum class RecordWrite { Written, Failed, NotPlain };
 
@@ -122,8 +146,8 @@ enum class RecordWrite { Written, Failed, NotPlain };
 // plain, the record has no entry, a key has blanks around it, starts with "[" or ";" or comes
 // twice, a value holds a line break, or the file is not UTF-16LE. The texts are only read during
 // the call.
-RecordWrite WriteRecordSection(const CString& section, QStringView record, QChar separator,
-                               const StoredValue& storedValue, const CString& fileName);
+RecordWrite WriteRecordSection(const CString& section, QStringView record, QChar separator, StoredValue storedValue,
+                               const CString& fileName);
 
 // The value of a key; false (and `value` empty) when the file, section or key is missing.
 bool GetValue(const CString& section, const CString& key, CString& value, const CString& fileName);
@@ -163,7 +187,7 @@ struct SaveScopeState;
 
 // A save of one file: from construction on, every write to the file (by any name that resolves to
 // it) changes a copy in memory only, and reads of the file see that copy. Commit writes the whole
-// file once, beside the old one (a hidden ".<name>.<random>.part"), and renames it over the old
+// file once, beside the old one (a hidden ".<name>.<process>-<number>.tmp"), and renames it over the old
 // one; on any failure, of a write in the scope or of the commit, the old file stays byte for byte
 // as it was and the result is false. A scope left without Commit drops its writes. One scope per
 // file at a time: a second one for the same file fails at Commit. Prepare and Publish are the two
@@ -190,7 +214,8 @@ public:
     enum class Backup { Made, Failed, Unsupported };
     // After Prepare: puts the prepared file in place and keeps the old one under `backupName`,
     // replacing an older backup there, by swapping names (the old file's bytes are never copied or
-    // rewritten). Made: both are in place. Failed: the file and the backup are as they were.
+    // rewritten). Made: both are in place (where there is no old file, the prepared file takes its
+    // name and the backup stays as it is). Failed: the file and the backup are as they were.
     // Unsupported (nothing changed): the file system cannot swap names, the backup's name holds
     // something other than a file, or nothing was prepared; the caller makes the backup its own way
     // and calls Publish.

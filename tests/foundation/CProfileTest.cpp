@@ -471,6 +471,28 @@ TEST_F(CProfileTest, PwModeScramblesValuesAndTheHeaderMarksIt)
 }
 
 // Every file operation of a save fails in turn: the profile and its backup stay as they were.
+// A save that starts a file not there yet renews it all the same: the file appears whole, with no
+// backup beside it, or, when the save fails, not at all.
+TEST_F(CProfileTest, ASaveThatRenewsANewFileWritesItWithoutABackup)
+{
+    zumo::test::SaveFaultWalk walk;
+    walk.folder = m_root;
+    walk.watched = QStringList{Q("NEW.MENU"), Q("NEW.bak")};
+    walk.prepare = [&] { QFile::remove(Q("NEW.MENU")); };
+    walk.save = [&] {
+        CProfile profile;
+        profile.SetUnicode(true);
+        profile.SetHeader("1", "", "");
+        CProfile::Saving saving(profile);
+        return profile.Create(P("NEW.MENU"), "N") && profile.RenewFile() &&
+               profile.WriteString("MENU", "NAME", "NEW") && profile.EndSave();
+    };
+    EXPECT_GT(walk.Run(), 1);
+    EXPECT_EQ(Read("NEW.MENU"),
+              Utf16File(u"ENCODING=UNICODE\r\n[APPLICATION]\r\nNAME=N\r\nVERSION=1\r\n[MENU]\r\nNAME=NEW\r\n"));
+    EXPECT_EQ(Entries(), QStringList{"NEW.MENU"});
+}
+
 TEST_F(CProfileTest, ASaveThatFailsKeepsTheFileAndItsBackup)
 {
     CProfile profile;

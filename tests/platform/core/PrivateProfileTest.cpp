@@ -23,6 +23,15 @@ namespace {
 
 using test::Utf16File;
 
+// Values of the key "FILE" are written with "@" before them; the others as they stand.
+const auto kMarkFileValues = [](QStringView key, QStringView value, QString& out) {
+    if (key != u"FILE")
+        return false;
+    out += u'@';
+    out += value;
+    return true;
+};
+
 class PrivateProfileTest : public test::TempFolderFixture {
 protected:
     void SetUp() override
@@ -563,14 +572,7 @@ TEST_F(PrivateProfileTest, KeysOfASectionWrittenAtOnceEqualKeyByKey)
 
 TEST_F(PrivateProfileTest, ARecordWrittenAsANewSectionHoldsTheBytesItsKeysOneByOneWouldWrite)
 {
-    // Values of the key "FILE" are written with "@" before them; the others as they stand.
-    const profile::StoredValue stored = [](QStringView key, QStringView value, QString& out) {
-        if (key != u"FILE")
-            return false;
-        out += u'@';
-        out += value;
-        return true;
-    };
+    const auto& stored = kMarkFileValues;
     using Write = profile::RecordWrite;
     using Entries = std::vector<std::pair<CString, CString>>;
     const struct {
@@ -762,6 +764,89 @@ TEST_F(PrivateProfileTest, CachedCallsEqualWriteThrough)
         // Keep the cached copy of a warm: read through the engine.
         CString dummy;
         GetPrivateProfileStringW(s, k, "", dummy, a);
+    }
+}
+
+} // namespace
+
+namespace {
+
+// The same writes within a save and written through one by one (each on the file read anew), for
+// files of every encoding and line end: the save reads (Bytes) and commits the bytes the writes one
+// by one leave, whatever lies where in memory (lines read from the file, changed, added, moved by
+// compaction).
+TEST_F(PrivateProfileTest, ASaveHoldsTheBytesItsWritesOneByOneLeave)
+{
+    QByteArray utf16be("\xFE\xFF", 2);
+    for (const char16_t c : u"[A]\r\nx=1\r\n[B]\ny=2")
+        if (c)
+            utf16be += QByteArray(1, static_cast<char>(c >> 8)) + QByteArray(1, static_cast<char>(c & 0xFF));
+    const QByteArray starts[] = {
+        Utf16File(u"ENCODING=UNICODE"),
+        Utf16File(u"[A]\nx=1\n[b]\ry=2\r\n\r\n[C]\r\nz=3"),
+        utf16be,
+        QByteArray("\xEF\xBB\xBF[A]\r\nx=caf\xC3\xA9\n[B]\r\ny=\xE9\r\n"),
+        QByteArray("[A]\r\nx=1\n;note\r\n\r\n[B]\r\n"),
+    };
+    const char16_t* const sections[] = {u"A", u"b", u"C", u"\u00C4"};
+    const char16_t* const keys[] = {u"x", u"Y", u"z", u" w ", u"\u00E9", u"FILE"};
+    const char16_t pieces[] = u"ab=Z \u00E9\u00B6;[";
+    const auto& stored = kMarkFileValues;
+    std::mt19937 rng(2024);
+    for (std::size_t start = 0; start < std::size(starts); ++start) {
+        SCOPED_TRACE(start);
+        const CString saved = P("saved.ini"), through = P("through.ini");
+        test::WriteAll(Q("saved.ini"), starts[start]);
+        test::WriteAll(Q("through.ini"), starts[start]);
+        profile::ClearCache();
+        profile::SaveScope scope(saved);
+        for (int step = 0; step < 300; ++step) {
+            const CString s(QString::fromUtf16(sections[rng() % std::size(sections)]));
+            const CString k(QString::fromUtf16(keys[rng() % std::size(keys)]));
+            QString v;
+            // Now and then a long value, so that replaced values make the memory be compacted.
+            const int length = rng() % 8 == 0 ? 2000 : static_cast<int>(rng() % 10);
+            for (int i = 0; i < length; ++i)
+                v += QChar(pieces[rng() % (std::size(pieces) - 1)]);
+            const int op = static_cast<int>(rng() % 12);
+            const auto apply = [&](const CString& file) -> int {
+                switch (op) {
+                case 0:
+                    return WritePrivateProfileStringW(s, k, nullptr, file);
+                case 1:
+                    return rng() % 4 == 0 ? WritePrivateProfileStringW(s, nullptr, nullptr, file) : 1;
+                case 2: {
+                    CStringArray lines;
+                    lines.Add(k + "=" + CString(v));
+                    lines.Add("q=1");
+                    return WritePrivateProfileSectionW(s, lines, file);
+                }
+                case 3: {
+                    const QString record = u"K=1|"_s + k.toQString() + u"="_s + v + u"|FILE=f|"_s;
+                    return static_cast<int>(
+                        profile::WriteRecordSection(CString::Formatted("R%d", step), record, u'|', stored, file));
+                }
+                case 4: {
+                    const std::vector<std::pair<QStringView, QStringView>> entries{{k.toQString(), v}, {u"n", u"2"}};
+                    return profile::WriteKeys(CString::Formatted("W%d", step % 5), entries, file);
+                }
+                default:
+                    return WritePrivateProfileStringW(s, k, CString(v), file);
+                }
+            };
+            const std::mt19937 before = rng;
+            const int inSave = apply(saved);
+            rng = before; // the same choices for the write through, read from its file every time
+            ASSERT_EQ(inSave, apply(through)) << "step " << step << " op " << op;
+            profile::ClearCache();
+            if (rng() % 16 == 0) {
+                QByteArray pending;
+                ASSERT_TRUE(scope.Bytes(pending));
+                ASSERT_EQ(pending, test::ReadAll(Q("through.ini"))) << "step " << step;
+            }
+        }
+        ASSERT_TRUE(scope.Commit());
+        EXPECT_EQ(test::ReadAll(Q("saved.ini")), test::ReadAll(Q("through.ini")));
     }
 }
 
