@@ -88,100 +88,79 @@ char16_t* PutDecimal(char16_t* out, int value)
     return end;
 }
 
-// Code units built on the stack and appended in one step: a value, or an entry's tail after its key
-// ("=" included). Numbers take at most 11 units each; the longest tail, "=(a,b,c,d)" and the
-// separator, takes 51 and leaves the room PutDecimal may overwrite.
-class UnitBuffer {
-public:
-    UnitBuffer() = default;
-    UnitBuffer(const UnitBuffer&) = delete; // m_end points into the buffer itself
-    UnitBuffer& operator=(const UnitBuffer&) = delete;
-    void Add(char16_t unit) { *m_end++ = unit; }
-    void AddDecimal(int value) { m_end = PutDecimal(m_end, value); }
-    // "(a,b,...)" of decimal numbers (at most four).
-    void AddNumberList(std::initializer_list<int> numbers)
-    {
-        char16_t* out = m_end;
-        char separator = '(';
-        for (const int number : numbers) {
-            *out++ = static_cast<char16_t>(separator);
-            separator = ',';
-            out = PutDecimal(out, number);
-        }
-        *out++ = u')';
-        m_end = out;
+// "(a,b,...)" of decimal numbers; PutDecimal's slack applies behind the end.
+char16_t* PutNumberList(char16_t* out, std::initializer_list<int> numbers)
+{
+    char16_t separator = u'(';
+    for (const int number : numbers) {
+        *out++ = separator;
+        separator = u',';
+        out = PutDecimal(out, number);
     }
-    int Size() const { return static_cast<int>(m_end - m_units); }
-    char16_t* CopyTo(char16_t* out) const { return std::copy_n(m_units, Size(), out); }
-    void AppendTo(CString& text) const { CopyTo(text.AppendRoom(Size())); }
+    *out++ = u')';
+    return out;
+}
 
-private:
-    char16_t m_units[64];
-    char16_t* m_end = m_units;
-};
+char16_t* PutRect(char16_t* out, const RECT& rect)
+{
+    return PutNumberList(out, {rect.left, rect.top, rect.right, rect.bottom});
+}
+
+char16_t* PutColor(char16_t* out, COLORREF color)
+{
+    return PutNumberList(out, {int(GetRValue(color)), int(GetGValue(color)), int(GetBValue(color))});
+}
+
+// The room a value of numbers takes at most, with the separator around it: "=(a,b,c,d)" and the
+// record separator take 51 units, and PutDecimal may write 3 behind the last number.
+constexpr int kNumbersRoom = 56;
+
+// Appends what `put` writes (at most kNumbersRoom units, slack included): room taken once, the text
+// then ends where `put` ended.
+template <class Put> void AppendNumbers(CString& text, Put put)
+{
+    text.EndAppendAt(put(text.AppendRoom(kNumbersRoom)));
+}
 
 void AppendRect(CString& text, const RECT& rect)
 {
-    UnitBuffer units;
-    units.AddNumberList({rect.left, rect.top, rect.right, rect.bottom});
-    units.AppendTo(text);
+    AppendNumbers(text, [&rect](char16_t* out) { return PutRect(out, rect); });
 }
 
 void AppendColor(CString& text, COLORREF color)
 {
-    UnitBuffer units;
-    units.AddNumberList({int(GetRValue(color)), int(GetGValue(color)), int(GetBValue(color))});
-    units.AppendTo(text);
+    AppendNumbers(text, [color](char16_t* out) { return PutColor(out, color); });
 }
 
 } // namespace
 
 void AppendDecimal(CString& text, int value)
 {
-    UnitBuffer units;
-    units.AddDecimal(value);
-    units.AppendTo(text);
+    AppendNumbers(text, [value](char16_t* out) { return PutDecimal(out, value); });
 }
 
 namespace {
 
-// An entry's key: an ASCII literal, appended one code unit per byte, or a text. Its length is taken
-// when it is made, before the record grows: a key that is the record itself is copied as it stood.
-class Key {
-public:
-    Key(const char* literal) : m_literal(literal), m_length(static_cast<int>(m_literal.size())) {}
-    Key(const CString& text) : m_text(&text), m_length(text.GetLength()) {}
-    int Length() const { return m_length; }
-    // Writes the key to `out` (in a grown record the units of the key stand where they stood).
-    char16_t* CopyTo(char16_t* out) const
-    {
-        if (!m_text)
-            return CString::CopyLatin1(m_literal, out);
-        return std::copy_n(m_text->Units(), m_length, out);
-    }
-
-private:
-    std::string_view m_literal;
-    const CString* m_text = nullptr;
-    int m_length;
+// An entry's key: ASCII, appended one code unit per byte.
+struct LatinKey {
+    std::string_view text;
+    int Length() const { return static_cast<int>(text.size()); }
+    char16_t* CopyTo(char16_t* out) const { return CString::CopyLatin1(text, out); }
 };
 
-// "KEY" and the tail: the start of every entry, appended in one step.
-void AppendKey(CString& record, const Key& key, const UnitBuffer& tail)
-{
-    tail.CopyTo(key.CopyTo(record.AppendRoom(key.Length() + tail.Size())));
-}
-
-// "=", the value and the separator: an entry's tail after its key.
-class Tail : public UnitBuffer {
-public:
-    Tail() { Add(u'='); }
-    void AddSeparator() { Add(RECORD_SEPARATOR); }
+// An entry's key given as a text. Its length is taken when it is made, before the record grows, and
+// its units are read after: a key that is the record itself is copied as it stood.
+struct TextKey {
+    explicit TextKey(const CString& key) : text(key), length(key.GetLength()) {}
+    const CString& text;
+    int length;
+    int Length() const { return length; }
+    char16_t* CopyTo(char16_t* out) const { return std::copy_n(text.Units(), length, out); }
 };
 
 // "KEY=value" and the separator in one step. With `nested` a RECORD_SEPARATOR inside the value
 // becomes NESTED_RECORD_SEPARATOR.
-void AddString(CString& record, const Key& key, const CString& value, WCHAR separator, bool nested)
+template <class Key> void AddString(CString& record, const Key& key, const CString& value, WCHAR separator, bool nested)
 {
     const int keyLength = key.Length();
     const int valueLength = value.GetLength();
@@ -196,28 +175,39 @@ void AddString(CString& record, const Key& key, const CString& value, WCHAR sepa
     *out = separator;
 }
 
-void AddInt(CString& record, const Key& key, int value)
+// "KEY=", what `put` writes (at most kNumbersRoom - 2 units, slack included) and the separator,
+// written straight into the record.
+template <class Key, class Put> void AddNumbers(CString& record, const Key& key, Put put)
 {
-    Tail tail;
-    tail.AddDecimal(value);
-    tail.AddSeparator();
-    AppendKey(record, key, tail);
+    char16_t* out = key.CopyTo(record.AppendRoom(key.Length() + kNumbersRoom));
+    *out++ = u'=';
+    out = put(out);
+    *out++ = RECORD_SEPARATOR;
+    record.EndAppendAt(out);
 }
 
-void AddRect(CString& record, const Key& key, const RECT& rect)
+template <class Key> void AddInt(CString& record, const Key& key, int value)
 {
-    Tail tail;
-    tail.AddNumberList({rect.left, rect.top, rect.right, rect.bottom});
-    tail.AddSeparator();
-    AppendKey(record, key, tail);
+    AddNumbers(record, key, [value](char16_t* out) { return PutDecimal(out, value); });
 }
 
-void AddColor(CString& record, const Key& key, COLORREF color)
+// "KEY=1" or "KEY=0" and the separator.
+template <class Key> void AddBool(CString& record, const Key& key, bool value)
 {
-    Tail tail;
-    tail.AddNumberList({int(GetRValue(color)), int(GetGValue(color)), int(GetBValue(color))});
-    tail.AddSeparator();
-    AppendKey(record, key, tail);
+    char16_t* out = key.CopyTo(record.AppendRoom(key.Length() + 3));
+    out[0] = u'=';
+    out[1] = value ? u'1' : u'0';
+    out[2] = RECORD_SEPARATOR;
+}
+
+template <class Key> void AddRect(CString& record, const Key& key, const RECT& rect)
+{
+    AddNumbers(record, key, [&rect](char16_t* out) { return PutRect(out, rect); });
+}
+
+template <class Key> void AddColor(CString& record, const Key& key, COLORREF color)
+{
+    AddNumbers(record, key, [color](char16_t* out) { return PutColor(out, color); });
 }
 
 } // namespace
@@ -228,66 +218,64 @@ void AddRecordKey(CString& keyList, const CString& key)
     keyList += RECORD_SEPARATOR;
 }
 
-void AddRecordKey(CString& keyList, const char* key)
-{
-    keyList.AppendLatin1(key);
-    keyList += RECORD_SEPARATOR;
-}
-
 void AddRecordString(CString& record, const CString& key, const CString& value)
 {
-    AddString(record, key, value, RECORD_SEPARATOR, false);
-}
-
-void AddRecordString(CString& record, const char* key, const CString& value)
-{
-    AddString(record, key, value, RECORD_SEPARATOR, false);
-}
-
-void AddNestedRecordString(CString& record, const char* key, const CString& value)
-{
-    AddString(record, key, value, NESTED_RECORD_SEPARATOR, true);
+    AddString(record, TextKey(key), value, RECORD_SEPARATOR, false);
 }
 
 void AddRecordInt(CString& record, const CString& key, int value)
 {
-    AddInt(record, key, value);
-}
-
-void AddRecordInt(CString& record, const char* key, int value)
-{
-    AddInt(record, key, value);
+    AddInt(record, TextKey(key), value);
 }
 
 void AddRecordBool(CString& record, const CString& key, bool value)
 {
-    AddInt(record, key, value ? 1 : 0);
-}
-
-void AddRecordBool(CString& record, const char* key, bool value)
-{
-    AddInt(record, key, value ? 1 : 0);
+    AddBool(record, TextKey(key), value);
 }
 
 void AddRecordRect(CString& record, const CString& key, const RECT& rect)
 {
-    AddRect(record, key, rect);
-}
-
-void AddRecordRect(CString& record, const char* key, const RECT& rect)
-{
-    AddRect(record, key, rect);
+    AddRect(record, TextKey(key), rect);
 }
 
 void AddRecordColor(CString& record, const CString& key, COLORREF color)
 {
-    AddColor(record, key, color);
+    AddColor(record, TextKey(key), color);
 }
 
-void AddRecordColor(CString& record, const char* key, COLORREF color)
+namespace zumo::record {
+
+void AddString(CString& record, std::string_view key, const CString& value)
 {
-    AddColor(record, key, color);
+    ::AddString(record, LatinKey{key}, value, RECORD_SEPARATOR, false);
 }
+
+void AddNestedString(CString& record, std::string_view key, const CString& value)
+{
+    ::AddString(record, LatinKey{key}, value, NESTED_RECORD_SEPARATOR, true);
+}
+
+void AddInt(CString& record, std::string_view key, int value)
+{
+    ::AddInt(record, LatinKey{key}, value);
+}
+
+void AddBool(CString& record, std::string_view key, bool value)
+{
+    ::AddBool(record, LatinKey{key}, value);
+}
+
+void AddRect(CString& record, std::string_view key, const RECT& rect)
+{
+    ::AddRect(record, LatinKey{key}, rect);
+}
+
+void AddColor(CString& record, std::string_view key, COLORREF color)
+{
+    ::AddColor(record, LatinKey{key}, color);
+}
+
+} // namespace zumo::record
 
 CString IntToString(int value)
 {

@@ -5,6 +5,7 @@
 #include "platform/core/WinTypes.h"
 
 #include <climits>
+#include <string_view>
 
 // Ends every entry of a record and every key of a key list.
 constexpr WCHAR RECORD_SEPARATOR = u'\u00B6';
@@ -18,20 +19,51 @@ void AddRecordInt(CString& record, const CString& key, int value);
 void AddRecordBool(CString& record, const CString& key, bool value);
 void AddRecordRect(CString& record, const CString& key, const RECT& rect);
 void AddRecordColor(CString& record, const CString& key, COLORREF color);
-// The same writers for a key given as an ASCII literal: the key is appended as it stands.
-void AddRecordKey(CString& keyList, const char* key);
-void AddRecordString(CString& record, const char* key, const CString& value);
-void AddRecordInt(CString& record, const char* key, int value);
-void AddRecordBool(CString& record, const char* key, bool value);
-void AddRecordRect(CString& record, const char* key, const RECT& rect);
-void AddRecordColor(CString& record, const char* key, COLORREF color);
+// The same writers for an ASCII key, appended one code unit per byte.
+namespace zumo::record {
+void AddString(CString& record, std::string_view key, const CString& value);
+void AddInt(CString& record, std::string_view key, int value);
+void AddBool(CString& record, std::string_view key, bool value);
+void AddRect(CString& record, std::string_view key, const RECT& rect);
+void AddColor(CString& record, std::string_view key, COLORREF color);
+void AddNestedString(CString& record, std::string_view key, const CString& value);
+} // namespace zumo::record
+// A key given as a literal: inlined here, its length is known when the program is compiled.
+inline void AddRecordKey(CString& keyList, const char* key)
+{
+    keyList.AppendLatin1(key);
+    keyList += RECORD_SEPARATOR;
+}
+inline void AddRecordString(CString& record, const char* key, const CString& value)
+{
+    zumo::record::AddString(record, key, value);
+}
+inline void AddRecordInt(CString& record, const char* key, int value)
+{
+    zumo::record::AddInt(record, key, value);
+}
+inline void AddRecordBool(CString& record, const char* key, bool value)
+{
+    zumo::record::AddBool(record, key, value);
+}
+inline void AddRecordRect(CString& record, const char* key, const RECT& rect)
+{
+    zumo::record::AddRect(record, key, rect);
+}
+inline void AddRecordColor(CString& record, const char* key, COLORREF color)
+{
+    zumo::record::AddColor(record, key, color);
+}
 
 // The string writer for a record nested in the value of another record's entry: the entry ends with
 // NESTED_RECORD_SEPARATOR, and a RECORD_SEPARATOR inside the value becomes NESTED_RECORD_SEPARATOR.
 // Entries so written, behind "KEY=" and followed by RECORD_SEPARATOR, give what AddRecordString
 // gives for KEY and the nested record built with AddRecordString and then passed through
 // ReplaceChar(nested, RECORD_SEPARATOR, NESTED_RECORD_SEPARATOR).
-void AddNestedRecordString(CString& record, const char* key, const CString& value);
+inline void AddNestedRecordString(CString& record, const char* key, const CString& value)
+{
+    zumo::record::AddNestedString(record, key, value);
+}
 
 // The largest coordinate a rectangle read from a record keeps (larger ones are clamped to it, smaller
 // ones to its negative): sums and differences of two coordinates stay in the int range.

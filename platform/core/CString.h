@@ -142,6 +142,14 @@ public:
         m_text.resize(at + count);
         return reinterpret_cast<char16_t*>(m_text.data()) + at;
     }
+    // Ends an append begun with AppendRoom at `end`, which lies within the room that append gave (and
+    // not before its start): the units behind `end` are dropped, the room stays reserved.
+    void EndAppendAt(const char16_t* end)
+    {
+        QString::DataPointer& d = m_text.data_ptr();
+        d.size = end - d.data();
+        d.data()[d.size] = u'\0';
+    }
     // Writes `count` units from `in` to `out`, each `from` as `to`, and gives the end of what was
     // written.
     static char16_t* CopyReplacing(const char16_t* in, int count, char16_t* out, WCHAR from, WCHAR to);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 
 namespace {
@@ -57,6 +58,85 @@ TEST(Record, KeysGivenAsTextWriteTheSameEntriesAsLiteralKeys)
         AppendDecimal(appended, value);
         EXPECT_EQ(appended, CString("x") + CString(QString::number(value)));
         EXPECT_EQ(IntToString(value), CString(QString::number(value)));
+    }
+}
+
+// Entries written straight into the record's room give what plain concatenation gives, also where
+// an entry lands at the end of the room and the record has to grow, or is shared with a copy.
+TEST(Record, WritersGiveThePlainConcatenationAtEveryRoomBoundary)
+{
+    std::mt19937 random(7);
+    const auto number = [&random] {
+        switch (random() % 4) {
+        case 0:
+            return static_cast<int>(random() % 10);
+        case 1:
+            return static_cast<int>(random() % 2000) - 1000;
+        case 2:
+            return static_cast<int>(random());
+        default:
+            return -2147483647 - 1;
+        }
+    };
+    const auto list = [](std::initializer_list<int> numbers) {
+        QString text;
+        for (const int n : numbers)
+            text += (text.isEmpty() ? u'(' : u',') + QString::number(n);
+        return text + u')';
+    };
+    const char* const keys[] = {"A", "POSITION", "BKTRANSPARENT"};
+    for (int round = 0; round < 40; ++round) {
+        CString record;
+        record.Preallocate(static_cast<int>(random() % 200));
+        QString expected;
+        CString copy;
+        QString copied;
+        for (int entry = 0; entry < 60; ++entry) {
+            if (entry == 30) {
+                copy = record; // shared: the next append must not write into the copy
+                copied = expected;
+            }
+            const char* key = keys[random() % 3];
+            const CString textKey(key);
+            const bool literal = random() % 2 == 0;
+            const QString head = QString::fromLatin1(key) + u'=';
+            switch (random() % 5) {
+            case 0: {
+                const CString value(QString(static_cast<int>(random() % 90), u'v'));
+                literal ? AddRecordString(record, key, value) : AddRecordString(record, textKey, value);
+                expected += head + value.toQString();
+                break;
+            }
+            case 1: {
+                const int value = number();
+                literal ? AddRecordInt(record, key, value) : AddRecordInt(record, textKey, value);
+                expected += head + QString::number(value);
+                break;
+            }
+            case 2: {
+                const bool value = random() % 2 == 0;
+                literal ? AddRecordBool(record, key, value) : AddRecordBool(record, textKey, value);
+                expected += head + (value ? u'1' : u'0');
+                break;
+            }
+            case 3: {
+                const RECT rect{number(), number(), number(), number()};
+                literal ? AddRecordRect(record, key, rect) : AddRecordRect(record, textKey, rect);
+                expected += head + list({rect.left, rect.top, rect.right, rect.bottom});
+                break;
+            }
+            default: {
+                const COLORREF color = RGB(random() % 256, random() % 256, random() % 256);
+                literal ? AddRecordColor(record, key, color) : AddRecordColor(record, textKey, color);
+                expected += head + list({GetRValue(color), GetGValue(color), GetBValue(color)});
+                break;
+            }
+            }
+            expected += RECORD_SEPARATOR;
+            ASSERT_EQ(record.toQString(), expected) << "round " << round << ", entry " << entry;
+            ASSERT_EQ(record.Units()[record.GetLength()], u'\0'); // the zero QString keeps behind the units
+        }
+        EXPECT_EQ(copy.toQString(), copied);
     }
 }
 

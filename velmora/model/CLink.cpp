@@ -15,7 +15,7 @@ const char* const kFunctionList =
 
 // The link record: LINKTEXT and FUNC, then these fields in this order.
 struct Field {
-    const char* key;
+    std::string_view key; // a literal: data() ends with a zero
     CString CLink::*member;
 };
 
@@ -141,10 +141,10 @@ void CLink::GetKeyList(CString& keyList)
     AddRecordKey(keyList, "LINKTEXT");
     AddRecordKey(keyList, "FUNC");
     for (const Field& f : kFields)
-        AddRecordKey(keyList, f.key);
+        AddRecordKey(keyList, f.key.data());
 }
 
-void CLink::WriteEntries(CString& record, void (*add)(CString&, const char*, const CString&)) const
+void CLink::WriteEntries(CString& record, void (*add)(CString&, std::string_view, const CString&)) const
 {
     add(record, "LINKTEXT", StoredLinkText(m_strLinkText));
     add(record, "FUNC", m_Function.GetCurrentName());
@@ -155,14 +155,14 @@ void CLink::WriteEntries(CString& record, void (*add)(CString&, const char*, con
 void CLink::WriteRecord(CString& record) const
 {
     record.Truncate(0); // keeps the room reserved by the caller
-    WriteEntries(record, AddRecordString);
+    WriteEntries(record, zumo::record::AddString);
 }
 
 void CLink::WriteNestedRecord(CString& record, const char* key) const
 {
     record.AppendLatin1(key);
     record += u'=';
-    WriteEntries(record, AddNestedRecordString);
+    WriteEntries(record, zumo::record::AddNestedString);
     record += RECORD_SEPARATOR;
 }
 
@@ -175,7 +175,7 @@ void CLink::ReadRecord(const CString& record)
     m_strLinkText.Replace(CString("<BR>"), CString("\r\n"));
     m_Function.SetName(valueOf("FUNC"));
     for (const Field& f : kFields)
-        this->*f.member = valueOf(f.key);
+        this->*f.member = valueOf(f.key.data());
 }
 
 void CLink::UpdateRecord(CString& record) const
@@ -184,7 +184,7 @@ void CLink::UpdateRecord(CString& record) const
     SetRecordString(record, "LINKTEXT", StoredLinkText(m_strLinkText));
     SetRecordString(record, "FUNC", m_Function.GetCurrentName());
     for (const Field& f : kFields)
-        SetRecordString(record, f.key, this->*f.member);
+        SetRecordString(record, f.key.data(), this->*f.member);
 }
 
 CString CLink::GetFunctionDescription(const CString& language, int function)

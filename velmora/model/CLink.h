@@ -5,6 +5,8 @@
 #include "platform/core/CObject.h"
 #include "platform/core/CString.h"
 
+#include <string_view>
+
 // Link functions, in the order of the function list.
 enum LinkFunction {
     LINK_UNDEF = 0,
@@ -74,5 +76,5 @@ public:
 
 private:
     // The record's entries in their order, each appended by `add`.
-    void WriteEntries(CString& record, void (*add)(CString&, const char*, const CString&)) const;
+    void WriteEntries(CString& record, void (*add)(CString&, std::string_view, const CString&)) const;
 };
