@@ -401,6 +401,15 @@ Line MakeLine(Doc& d, const QByteArray& bytes, quint32 hash, Term term = TermCRL
     return l;
 }
 
+// Copies the units of `text` to `to` and gives the end of the copy; an empty view may have no data,
+// which memcpy must not be given.
+char* PutUnits(char* to, QStringView text)
+{
+    if (!text.isEmpty())
+        std::memcpy(to, text.utf16(), static_cast<std::size_t>(2 * text.size()));
+    return to + 2 * text.size();
+}
+
 // A new line of up to four texts, "key=value" by default, encoded straight into the arena (piece
 // by piece encodes as the whole).
 Line MakeEntryLine(Doc& d, QStringView key, QStringView value, quint32 hash, QStringView between = u"=",
@@ -413,12 +422,8 @@ Line MakeEntryLine(Doc& d, QStringView key, QStringView value, quint32 hash, QSt
         const qsizetype units = key.size() + between.size() + value.size() + after.size();
         d.arena.resize(d.arena.size() + 2 * units + 4);
         char* p = d.arena.data() + l.off;
-        for (const QStringView piece : {key, between, value, after}) {
-            if (piece.isEmpty())
-                continue; // an empty view may have no data, which memcpy must not be given
-            std::memcpy(p, piece.utf16(), static_cast<std::size_t>(2 * piece.size()));
-            p += 2 * piece.size();
-        }
+        for (const QStringView piece : {key, between, value, after})
+            p = PutUnits(p, piece);
         std::memcpy(p, TermBytesOf(Enc::Utf16LE, TermCRLF).bytes, 4);
         l.len = static_cast<quint32>(2 * units);
     } else {
@@ -1643,13 +1648,10 @@ bool AddWholeSection(const CString& section, const std::vector<std::pair<QString
             l.hash = hashes[i];
             l.term = TermCRLF;
             char* p = arena + at;
-            std::memcpy(p, keys[i].utf16(), static_cast<std::size_t>(2 * keys[i].size()));
-            p += 2 * keys[i].size();
-            const char16_t equals = u'=';
-            std::memcpy(p, &equals, 2);
-            if (!value.isEmpty()) // an empty view may have no data
-                std::memcpy(p + 2, value.utf16(), static_cast<std::size_t>(2 * value.size()));
-            std::memcpy(p + 2 + 2 * value.size(), TermBytesOf(Enc::Utf16LE, TermCRLF).bytes, 4);
+            p = PutUnits(p, keys[i]);
+            p = PutUnits(p, u"=");
+            p = PutUnits(p, value);
+            std::memcpy(p, TermBytesOf(Enc::Utf16LE, TermCRLF).bytes, 4);
             at += l.len + 4;
         }
     } else {
@@ -1793,8 +1795,7 @@ zumo::profile::RecordWrite AddRecordSection(const CString& section, QStringView 
     const char* const crlf = TermBytesOf(Enc::Utf16LE, TermCRLF).bytes;
     qsizetype at = base;
     const auto put = [&](const char16_t* text, qsizetype count) {
-        if (count > 0) // an empty value's text may be null
-            std::memcpy(arena + at, text, static_cast<std::size_t>(2 * count));
+        PutUnits(arena + at, QStringView(text, count));
         at += 2 * count;
     };
     const auto startLine = [&](quint32 hash) {
