@@ -2,7 +2,8 @@
 //
 // A page holds at most 100 buttons and 100 other objects, so the largest page has 200 objects; the figures for 20 and
 // 200 objects show how saving grows with the number of objects (linear: about 10x). Object counts given as arguments
-// are measured instead (for a profiler run on one size).
+// are measured instead (for a profiler run on one size). Beside the first save of a new page stand the same page saved
+// again (the steady state of an editing session) and the page checksum over the saved bytes, which every save takes.
 #include "BenchTiming.h"
 
 #include "velmora/model/CMenuPage.h"
@@ -24,6 +25,8 @@
 namespace {
 
 constexpr int kRounds = 5;
+// The steady-state figures are quick: more rounds give a steadier best.
+constexpr int kSteadyRounds = 50;
 
 CString Position(int index)
 {
@@ -71,9 +74,11 @@ void FillPage(CObjManager& objects, int count, const CString& folder)
 struct Figures {
     int objects = 0;
     qint64 bytes = 0;
-    double save = 0; // milliseconds
+    double save = 0;  // milliseconds: the first save of a new page
+    double again = 0; // the same page saved again
     double load = 0;
     double raw = 0;
+    double checksum = 0; // the page checksum over the saved bytes, a part of every save
 };
 
 Figures Measure(int count, const QString& root)
@@ -98,14 +103,17 @@ Figures Measure(int count, const QString& root)
                        FillPage(page->m_ObjManager, count, folder);
                    });
     figures.objects = page->m_ObjManager.GetObjectCount();
+    figures.again = 1000 * BestOf(kSteadyRounds, [&] { page->Save(); });
 
     QByteArray bytes;
     zumo::fs::ReadFileBytes(page->GetFilePath(), bytes);
     figures.bytes = bytes.size();
+    CString checksum;
+    figures.checksum = 1000 * BestOf(kSteadyRounds, [&] { PageBytesChecksum(checksum, bytes); });
     // The reference: the same bytes written to a new file of the same folder (open, write, close).
     const CString copy = folder + "/raw-copy.MENU";
     figures.raw = 1000 * BestOf(
-                             kRounds, [&] { zumo::fs::WriteFileBytes(copy, bytes); }, [&] { DeleteFileW(copy); });
+                             kSteadyRounds, [&] { zumo::fs::WriteFileBytes(copy, bytes); }, [&] { DeleteFileW(copy); });
 
     std::unique_ptr<CMenuPage> loaded;
     figures.load = 1000 * BestOf(
@@ -135,7 +143,8 @@ int main(int argc, char** argv)
     if (!root.isValid())
         return 1;
 
-    std::printf("%8s %10s %12s %12s %14s %12s\n", "objects", "bytes", "save ms", "load ms", "raw write ms", "save/raw");
+    std::printf("%8s %10s %10s %10s %10s %13s %9s %9s %12s\n", "objects", "bytes", "save ms", "again ms", "load ms",
+                "raw write ms", "save/raw", "again/raw", "checksum ms");
     std::vector<int> counts;
     for (int i = 1; i < argc; ++i)
         counts.push_back(std::clamp(std::atoi(argv[i]), 2, 200));
@@ -145,8 +154,10 @@ int main(int argc, char** argv)
     Figures large;
     for (int count : counts) {
         const Figures figures = Measure(count, root.path());
-        std::printf("%8d %10lld %12.2f %12.2f %14.3f %12.1f\n", figures.objects, static_cast<long long>(figures.bytes),
-                    figures.save, figures.load, figures.raw, figures.save / std::max(figures.raw, 0.001));
+        const double raw = std::max(figures.raw, 0.001);
+        std::printf("%8d %10lld %10.3f %10.3f %10.2f %13.3f %9.1f %9.1f %12.4f\n", figures.objects,
+                    static_cast<long long>(figures.bytes), figures.save, figures.again, figures.load, figures.raw,
+                    figures.save / raw, figures.again / raw, figures.checksum);
         if (count == 20)
             small = figures;
         if (count == 200)
