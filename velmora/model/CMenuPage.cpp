@@ -61,258 +61,252 @@ bool StartsWith(QStringView text, std::string_view start)
     return WordAt(text, 0, start);
 }
 
-// The white space CString::Trim removes.
+// The white space CString::Trim removes: space, tab, LF, VT, FF and CR.
 bool IsTrimmedWhite(char16_t u)
 {
-    return u == u' ' || (u >= u'\t' && u <= u'\r'); // tab, LF, VT, FF, CR
+    constexpr std::uint64_t kWhite = std::uint64_t{1} << u' ' | std::uint64_t{0x1F} << u'\t';
+    return u <= u' ' && (kWhite >> u) & 1;
 }
 
-// Whether the text starts with `word` (a literal), compared as a whole.
-template <std::size_t N> bool StartsWithUnits(QStringView text, const char16_t (&word)[N])
-{
-    constexpr qsizetype length = N - 1;
-    return text.size() >= length && std::memcmp(text.utf16(), word, length * sizeof(char16_t)) == 0;
-}
+// The line ends ("\n") and "=" signs of 64 units of a text from `at` on, as bits (bit i for the
+// unit at + i); units past the end of the text count as line ends.
+struct WindowMarks {
+    std::uint64_t lineEnds;
+    std::uint64_t signs;
+};
 
-// Whether `word` (a literal) stands in the text right before position `end`.
-template <std::size_t N> bool EndsWithUnitsAt(QStringView text, qsizetype end, const char16_t (&word)[N])
-{
-    constexpr qsizetype length = N - 1;
-    return end >= length && std::memcmp(text.utf16() + end - length, word, length * sizeof(char16_t)) == 0;
-}
+constexpr qsizetype kWindowUnits = 64;
 
 #if defined(__x86_64__) && defined(__GNUC__)
 #define ZUMO_MARKS_AVX2 1
 
-bool CanUseAvx2()
-{
-    static const bool can = __builtin_cpu_supports("avx2");
-    return can;
-}
+const bool kCanUseAvx2 = __builtin_cpu_supports("avx2");
 
-// The line end and "=" marks of the whole 64-unit words of the text, 32 units a step; gives the
-// number of units marked.
-__attribute__((target("avx2"))) std::size_t MarkWholeWordsAvx2(const char16_t* units, std::size_t size,
-                                                               std::uint64_t* lineEnds, std::uint64_t* signs)
+// The marks of 64 units that all stand in the text, 32 a step.
+__attribute__((target("avx2"))) WindowMarks MarksOfWholeWindowAvx2(const char16_t* units)
 {
-    const __m256i lf = _mm256_set1_epi16(u'\n');
-    const __m256i sign = _mm256_set1_epi16(u'=');
-    std::size_t at = 0;
-    for (; size - at >= 64; at += 64) {
-        std::uint64_t ends = 0;
-        std::uint64_t equals = 0;
-        for (unsigned half = 0; half < 64; half += 32) {
-            const __m256i low = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(units + at + half));
-            const __m256i high = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(units + at + half + 16));
-            // The pack works within each 128-bit lane: the permute puts the 32 bytes in text order.
-            const __m256i endBytes = _mm256_permute4x64_epi64(
-                _mm256_packs_epi16(_mm256_cmpeq_epi16(low, lf), _mm256_cmpeq_epi16(high, lf)), 0xD8);
-            const __m256i signBytes = _mm256_permute4x64_epi64(
-                _mm256_packs_epi16(_mm256_cmpeq_epi16(low, sign), _mm256_cmpeq_epi16(high, sign)), 0xD8);
-            ends |= static_cast<std::uint64_t>(static_cast<std::uint32_t>(_mm256_movemask_epi8(endBytes))) << half;
-            equals |= static_cast<std::uint64_t>(static_cast<std::uint32_t>(_mm256_movemask_epi8(signBytes))) << half;
-        }
-        lineEnds[at / 64] = ends;
-        signs[at / 64] = equals;
+    const __m256i lineEnd = _mm256_set1_epi8('\n');
+    const __m256i sign = _mm256_set1_epi8('=');
+    WindowMarks marks{0, 0};
+    for (unsigned half = 0; half < 64; half += 32) {
+        // The low bytes, packed with saturation: a unit above U+00FF gives 0x00 or 0xFF, neither of
+        // which is a line end or a sign. The pack works within each 128-bit lane: the permute puts
+        // the 32 bytes in text order.
+        const __m256i bytes = _mm256_permute4x64_epi64(
+            _mm256_packus_epi16(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(units + half)),
+                                _mm256_loadu_si256(reinterpret_cast<const __m256i*>(units + half + 16))),
+            0xD8);
+        const auto ends = static_cast<std::uint32_t>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(bytes, lineEnd)));
+        const auto signs = static_cast<std::uint32_t>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(bytes, sign)));
+        marks.lineEnds |= std::uint64_t{ends} << half;
+        marks.signs |= std::uint64_t{signs} << half;
     }
-    return at;
+    return marks;
 }
 #endif
 
-// Where the lines of a text end ("\n") and where its "=" signs stand, as bit masks of 64 units a
-// word, made in one pass over the text. A mark past the last unit ends every walk.
-class LineMarks {
-public:
-    explicit LineMarks(QStringView text)
-        : m_words(static_cast<std::size_t>(text.size()) / 64 + 1), m_lineEnds(new std::uint64_t[m_words]),
-          m_signs(new std::uint64_t[m_words])
-    {
-        const char16_t* units = text.utf16();
-        const auto size = static_cast<std::size_t>(text.size());
-        std::size_t at = 0;
+WindowMarks MarksOfWindow(const char16_t* units, qsizetype size, qsizetype at)
+{
 #ifdef ZUMO_MARKS_AVX2
-        if (CanUseAvx2())
-            at = MarkWholeWordsAvx2(units, size, m_lineEnds.get(), m_signs.get());
+    if (kCanUseAvx2 && size - at >= kWindowUnits)
+        return MarksOfWholeWindowAvx2(units + at);
 #endif
-        // The words not marked whole yet, with the marks past the last unit.
-        std::fill(m_lineEnds.get() + at / 64, m_lineEnds.get() + m_words, 0);
-        std::fill(m_signs.get() + at / 64, m_signs.get() + m_words, 0);
-        for (; at < size; ++at) {
-            if (units[at] == u'\n')
-                Mark(m_lineEnds.get(), at);
-            else if (units[at] == u'=')
-                Mark(m_signs.get(), at);
-        }
-        Mark(m_lineEnds.get(), size);
-        Mark(m_signs.get(), size);
+    WindowMarks marks{0, 0};
+    for (qsizetype i = 0; i < kWindowUnits; ++i) {
+        const std::uint64_t bit = std::uint64_t{1} << i;
+        if (at + i >= size || units[at + i] == u'\n')
+            marks.lineEnds |= bit;
+        else if (units[at + i] == u'=')
+            marks.signs |= bit;
+    }
+    return marks;
+}
+
+// Whether one line of a text counts for the checksum, and which part of it, decided from where the
+// trimmed line starts (see IsTrimmedWhite) and from its "=" signs, met in order. A line counts
+// - whole when it starts with "[", "NAME=", "NO=", "USER=", "DATE=", "WIDTH=", "HEIGHT=", "BGIMAGE=",
+//   "BFRAMELESS=" or "POSITION=(", and with its first 25 units when it starts with "BGIMAGEFILE=";
+// - else with the 9 units from its first "FUNC=", when it holds one;
+// - else whole when its first "COLOR=(" stands before its 8th unit; not at all when it stands later;
+// - else whole when it starts with "TYPE=";
+// - else whole when its first "ENABLE=" stands before its 8th unit; not at all when it stands later;
+// - else whole when it holds "LICENSE_EN=", "LICENSEFILE=", "PASSWORD_EN=" or "PASSWORD=".
+// Every key ends at a sign, so a key is looked for only where the unit before a sign ends it; and
+// a line starts with a key of the first rule exactly when its first sign ends that key (no key
+// holds "="). No key holds white space or "\n", so a key that ends at a sign of the line lies
+// within the trimmed line.
+class LineKeys {
+public:
+    // The trimmed line starts at `first`, before its end.
+    LineKeys(const char16_t* units, qsizetype size, qsizetype first)
+        : m_units(units), m_size(size), m_first(first), m_found(units[first] == u'[' ? kWhole : 0u)
+    {
     }
 
-    // Walks the marks of one kind in order, from the first one on. It must not be moved past the
-    // mark after the last unit.
-    class Cursor {
-    public:
-        explicit Cursor(const std::uint64_t* words) : m_words(words), m_bits(words[0]) { Settle(); }
+    // A line counted whole by its start, or holding FUNC=, takes no more keys.
+    bool Decided() const { return m_found & kDecided; }
 
-        qsizetype Place() const { return m_place; }
-        void Advance()
-        {
-            m_bits &= m_bits - 1;
-            Settle();
-        }
-
-    private:
-        void Settle()
-        {
-            while (m_bits == 0)
-                m_bits = m_words[++m_word];
-            m_place = static_cast<qsizetype>(m_word * 64 + static_cast<std::size_t>(std::countr_zero(m_bits)));
-        }
-
-        const std::uint64_t* m_words;
-        std::size_t m_word = 0;
-        std::uint64_t m_bits;
-        qsizetype m_place = 0;
-    };
-
-    Cursor LineEnds() const
+    // The line's sign at `at`, after all its earlier ones, while it is not decided.
+    [[gnu::always_inline]] void Sign(qsizetype at)
     {
-        return Cursor(m_lineEnds.get());
+        if (!(m_found & kKeyed)) {
+            m_found |= FirstKey(at) | kKeyed;
+            if (m_found & kDecided)
+                return;
+        }
+        m_found |= InnerKey(at);
     }
-    Cursor Signs() const
+
+    // The line ends at `end` (its "\n" or the end of the text): false when it does not count.
+    bool Part(qsizetype end, QStringView& part) const
     {
-        return Cursor(m_signs.get());
+        if (!Counts())
+            return false;
+        qsizetype last = end;
+        while (last > m_first && IsTrimmedWhite(m_units[last - 1]))
+            --last;
+        if (m_found & kFunc) {
+            part = QStringView(m_units + m_func, std::min<qsizetype>(last - m_func, 9));
+            return true;
+        }
+        if (m_found & kHead)
+            last = std::min(last, m_first + 25);
+        part = QStringView(m_units + m_first, last - m_first);
+        return true;
     }
 
 private:
-    static void Mark(std::uint64_t* words, std::size_t at)
+    // What was found in the line so far.
+    static constexpr unsigned kWhole = 1u << 0; // counted whole by how it starts
+    static constexpr unsigned kHead = 1u << 1;  // counted with its first 25 units
+    static constexpr unsigned kFunc = 1u << 2;  // holds "FUNC=", at m_func
+    static constexpr unsigned kKeyed = 1u << 3; // its first sign met
+    static constexpr unsigned kType = 1u << 4;  // starts with "TYPE="
+    static constexpr unsigned kColorNear = 1u << 5;
+    static constexpr unsigned kColorFar = 1u << 6;
+    static constexpr unsigned kEnableNear = 1u << 7;
+    static constexpr unsigned kEnableFar = 1u << 8;
+    static constexpr unsigned kAccess = 1u << 9; // holds one of the access keys
+    static constexpr unsigned kDecided = kWhole | kHead | kFunc;
+    static constexpr unsigned kColor = kColorNear | kColorFar;
+    static constexpr unsigned kEnable = kEnableNear | kEnableFar;
+
+    bool Counts() const
     {
-        words[at / 64] |= std::uint64_t{1} << (at % 64);
+        if (m_found & kDecided)
+            return true;
+        if (m_found & kColor)
+            return m_found & kColorNear;
+        if (m_found & kType)
+            return true;
+        if (m_found & kEnable)
+            return m_found & kEnableNear;
+        return m_found & kAccess;
     }
 
-    std::size_t m_words;
-    std::unique_ptr<std::uint64_t[]> m_lineEnds;
-    std::unique_ptr<std::uint64_t[]> m_signs;
-};
+    // Whether `word` (a literal) stands in the text right before `end`.
+    template <std::size_t N> bool EndsAt(qsizetype end, const char16_t (&word)[N]) const
+    {
+        constexpr qsizetype length = N - 1;
+        return end >= length && std::memcmp(m_units + end - length, word, length * sizeof(char16_t)) == 0;
+    }
 
-// The first places of the inner keys that decide whether a line counts, found in one walk over its
-// "=" signs (every key ends at one, so the first "=" that ends a key is its first occurrence).
-struct InnerKeys {
-    qsizetype func = -1;   // "FUNC="
-    qsizetype color = -1;  // "COLOR=("
-    qsizetype enable = -1; // "ENABLE="
-    bool access = false;   // "LICENSE_EN=", "LICENSEFILE=", "PASSWORD_EN=" or "PASSWORD="
-};
+    // Whether the line's key, before its first sign at `at`, is `word` (a literal).
+    template <std::size_t N> bool KeyIs(qsizetype at, const char16_t (&word)[N]) const
+    {
+        return at - m_first == static_cast<qsizetype>(N - 1) && EndsAt(at, word);
+    }
 
-// `signs` stands at the line's first "=" or further on; the line starts at `offset` in the text.
-// The walk ends at the line's end or at its first FUNC=, which decides the line before any other key.
-InnerKeys FindInnerKeys(QStringView line, qsizetype offset, LineMarks::Cursor& signs)
-{
-    InnerKeys found;
-    for (qsizetype eq = signs.Place() - offset; eq < line.size(); signs.Advance(), eq = signs.Place() - offset) {
-        // Only the keys ending in the letter before the "=" can end there.
-        switch (eq > 0 ? line.at(eq - 1).unicode() : 0) {
-        case u'C':
-            if (EndsWithUnitsAt(line, eq, u"FUNC")) {
-                found.func = eq - 4;
-                return found;
-            }
-            break;
-        case u'R':
-            if (found.color < 0 && eq + 1 < line.size() && line.at(eq + 1) == u'(' &&
-                EndsWithUnitsAt(line, eq, u"COLOR"))
-                found.color = eq - 5;
-            break;
+    // The unit before a sign of the line at `at`, which ends a key there; 0 when the line starts with the sign.
+    char16_t KeyEnd(qsizetype at) const { return at > m_first ? m_units[at - 1] : 0; }
+
+    bool ParenthesisAfter(qsizetype at) const { return at + 1 < m_size && m_units[at + 1] == u'('; }
+
+    // The line's first sign at `at`: the keys a line is counted by when it starts with them, by the
+    // unit before the sign.
+    [[gnu::always_inline]] unsigned FirstKey(qsizetype at) const
+    {
+        switch (KeyEnd(at)) {
         case u'E':
-            if (found.enable < 0 && EndsWithUnitsAt(line, eq, u"ENABLE"))
-                found.enable = eq - 6;
-            found.access = found.access || EndsWithUnitsAt(line, eq, u"LICENSEFILE");
-            break;
+            if (KeyIs(at, u"NAME") || KeyIs(at, u"DATE") || KeyIs(at, u"BGIMAGE"))
+                return kWhole;
+            if (KeyIs(at, u"BGIMAGEFILE"))
+                return kHead;
+            return KeyIs(at, u"TYPE") ? kType : 0u;
+        case u'H':
+            return KeyIs(at, u"WIDTH") ? kWhole : 0u;
         case u'N':
-            found.access =
-                found.access || EndsWithUnitsAt(line, eq, u"LICENSE_EN") || EndsWithUnitsAt(line, eq, u"PASSWORD_EN");
-            break;
-        case u'D':
-            found.access = found.access || EndsWithUnitsAt(line, eq, u"PASSWORD");
-            break;
+            return ParenthesisAfter(at) && KeyIs(at, u"POSITION") ? kWhole : 0u;
+        case u'O':
+            return KeyIs(at, u"NO") ? kWhole : 0u;
+        case u'R':
+            return KeyIs(at, u"USER") ? kWhole : 0u;
+        case u'S':
+            return KeyIs(at, u"BFRAMELESS") ? kWhole : 0u;
+        case u'T':
+            return KeyIs(at, u"HEIGHT") ? kWhole : 0u;
         default:
-            break;
+            return 0;
         }
     }
-    return found;
-}
 
-// The part of one trimmed line that the checksum takes; false when the line does not count. The
-// line starts at `offset` in the text; `signs` stands at its first "=" or further on.
-bool ChecksumPart(QStringView line, qsizetype offset, LineMarks::Cursor& signs, QStringView& part)
-{
-    part = line;
-    // The lines counted by how they start, looked up by their first character.
-    switch (line.front().unicode()) {
-    case u'[':
-        return true;
-    case u'N':
-        if (StartsWithUnits(line, u"NAME=") || StartsWithUnits(line, u"NO="))
-            return true;
-        break;
-    case u'U':
-        if (StartsWithUnits(line, u"USER="))
-            return true;
-        break;
-    case u'D':
-        if (StartsWithUnits(line, u"DATE="))
-            return true;
-        break;
-    case u'W':
-        if (StartsWithUnits(line, u"WIDTH="))
-            return true;
-        break;
-    case u'H':
-        if (StartsWithUnits(line, u"HEIGHT="))
-            return true;
-        break;
-    case u'B':
-        if (StartsWithUnits(line, u"BGIMAGE=") || StartsWithUnits(line, u"BFRAMELESS="))
-            return true;
-        if (StartsWithUnits(line, u"BGIMAGEFILE=")) {
-            part = line.left(25);
-            return true;
+    // A sign of the line at `at`: the keys looked for inside a line, by the unit before the sign.
+    [[gnu::always_inline]] unsigned InnerKey(qsizetype at)
+    {
+        switch (KeyEnd(at)) {
+        case u'C':
+            if (!EndsAt(at, u"FUNC"))
+                return 0;
+            m_func = at - 4;
+            return kFunc;
+        case u'R':
+            if ((m_found & kColor) || !ParenthesisAfter(at) || !EndsAt(at, u"COLOR"))
+                return 0;
+            return at - 5 - m_first < 7 ? kColorNear : kColorFar;
+        case u'E':
+            return (!(m_found & kEnable) && EndsAt(at, u"ENABLE") ? (at - 6 - m_first < 7 ? kEnableNear : kEnableFar)
+                                                                  : 0u) |
+                   (EndsAt(at, u"LICENSEFILE") ? kAccess : 0u);
+        case u'N':
+            return EndsAt(at, u"LICENSE_EN") || EndsAt(at, u"PASSWORD_EN") ? kAccess : 0u;
+        case u'D':
+            return EndsAt(at, u"PASSWORD") ? kAccess : 0u;
+        default:
+            return 0;
         }
-        break;
-    case u'P':
-        if (StartsWithUnits(line, u"POSITION=("))
-            return true;
-        break;
-    default:
-        break;
     }
-    const InnerKeys keys = FindInnerKeys(line, offset, signs);
-    if (keys.func >= 0) {
-        part = line.mid(keys.func, 9);
-        return true;
-    }
-    if (keys.color >= 0)
-        return keys.color < 7;
-    if (StartsWithUnits(line, u"TYPE="))
-        return true;
-    if (keys.enable >= 0)
-        return keys.enable < 7;
-    return keys.access;
-}
+
+    const char16_t* m_units;
+    qsizetype m_size;
+    qsizetype m_first = 0; // the trimmed line's first unit
+    qsizetype m_func = 0;
+    unsigned m_found = 0;
+};
 
 // The counted parts of a text, gathered so that the CRC takes them in long runs, as if joined.
 class CountedParts {
 public:
-    void Add(QStringView part)
+    // `textEnd` ends the text the part stands in.
+    void Add(QStringView part, const char16_t* textEnd)
     {
         const auto size = static_cast<std::size_t>(part.size());
         if (m_used + size > kCapacity)
             Flush();
         if (size > kCapacity) {
-            m_reg = m_crc.Update(m_reg, part.utf16(), size);
+            m_reg = Table().Update(m_reg, part.utf16(), size);
             return;
         }
-        std::copy_n(part.utf16(), size, m_units + m_used);
+        const char16_t* from = part.utf16();
+        char16_t* to = m_units + m_used;
         m_used += size;
+        // A part is short: it is copied 8 units a step, where the text goes on far enough; the
+        // units copied past it are overwritten by the next part or not taken.
+        if (textEnd - (from + size) < kStep) {
+            std::copy_n(from, size, to);
+            return;
+        }
+        for (const char16_t* const end = from + size; from < end; from += kStep, to += kStep)
+            std::memcpy(to, from, kStep * sizeof(char16_t));
     }
 
     DWORD Crc()
@@ -323,54 +317,133 @@ public:
 
 private:
     static constexpr std::size_t kCapacity = 2048;
+    static constexpr std::ptrdiff_t kStep = 8;
 
     void Flush()
     {
-        m_reg = m_crc.Update(m_reg, m_units, m_used);
+        m_reg = Table().Update(m_reg, m_units, m_used);
         m_used = 0;
     }
 
-    const CCrc32 m_crc;
+    // The CRC's table, filled once.
+    static const CCrc32& Table()
+    {
+        static const CCrc32 crc;
+        return crc;
+    }
+
     DWORD m_reg = CCrc32::kStart;
     std::size_t m_used = 0;
-    char16_t m_units[kCapacity];
+    char16_t m_units[kCapacity + kStep];
 };
 
-// The checksum over the lines of a text (split at LF, each trimmed); `joinedLength` gets the length
-// of the text with its lines joined by CR LF, as ReadUnicodeTextFile gives it. The counted parts
+// The length of a text with its lines (split at LF) joined by CR LF, as ReadUnicodeTextFile gives
+// it: a line's CR before its LF is dropped, and every line gets a CR LF. It is never below the
+// text's own length.
+qsizetype JoinedLength(QStringView text)
+{
+    qsizetype length = 0;
+    for (qsizetype start = 0; start < text.size();) {
+        qsizetype end = text.indexOf(u'\n', start);
+        const bool lineEnd = end >= 0;
+        if (!lineEnd)
+            end = text.size();
+        length += end - start + 2 - (lineEnd && end > start && text.at(end - 1) == u'\r' ? 1 : 0);
+        start = end + 1;
+    }
+    return length;
+}
+
+// The part of the line from `start` to `end` (its "\n" or the end of the text) that the checksum
+// takes; false when the line does not count. walk(take) calls take(place) for each sign of the
+// line in order, until take gives false.
+template <typename Walk>
+[[gnu::always_inline]] inline bool CountedPart(const char16_t* units, qsizetype size, qsizetype start, qsizetype end,
+                                               Walk walk, QStringView& part)
+{
+    qsizetype first = start;
+    while (first < end && IsTrimmedWhite(units[first]))
+        ++first;
+    if (first == end)
+        return false;
+    LineKeys line(units, size, first);
+    walk([&](qsizetype sign) {
+        if (line.Decided())
+            return false;
+        line.Sign(sign);
+        return true;
+    });
+    return line.Part(end, part);
+}
+
+// The checksum over the lines of a text (split at LF, each trimmed, see LineKeys). The text is
+// marked 64 units a window from the start of a line; the lines that end within it are taken from
+// the marks, and the window is marked anew from the first line that does not. The counted parts
 // go to the CRC as they are found, as if joined.
-CString ChecksumOfLines(QStringView all, qsizetype& joinedLength)
+CString ChecksumOfLines(QStringView all)
 {
     CountedParts counted;
-    qsizetype length = 0;
-    const LineMarks marks(all);
-    LineMarks::Cursor lineEnds = marks.LineEnds();
-    LineMarks::Cursor signs = marks.Signs();
     const char16_t* const units = all.utf16();
     const qsizetype size = all.size();
-    for (qsizetype start = 0; start < size;) {
-        const qsizetype end = lineEnds.Place();
-        if (end < size)
-            lineEnds.Advance();
-        qsizetype first = start;
-        qsizetype last = end;
-        if (end < size && end > start && units[end - 1] == u'\r')
-            --last; // as read, a line ends without its CR
-        length += last - start + 2;
-        while (first < last && IsTrimmedWhite(units[first]))
-            ++first;
-        while (last > first && IsTrimmedWhite(units[last - 1]))
-            --last;
-        start = end + 1;
-        const QStringView line(units + first, last - first);
+    std::vector<std::uint64_t> longLine; // the signs of a line of 64 units or more, a word a window
+    std::uint64_t lineEnds = 0;          // the marks from `start` on
+    std::uint64_t signs = 0;
+    for (qsizetype start = 0;;) {
+        if (lineEnds == 0) {
+            const WindowMarks marks = MarksOfWindow(units, size, start);
+            lineEnds = marks.lineEnds;
+            signs = marks.signs;
+        }
+        qsizetype end = start;
         QStringView part;
-        if (!line.isEmpty() && ChecksumPart(line, first, signs, part))
-            counted.Add(part);
-        // The signs of the line not walked yet ("=" is no white space: all stand within the line).
-        while (signs.Place() < end)
-            signs.Advance();
+        bool counts = false;
+        if (lineEnds != 0) {
+            const int length = std::countr_zero(lineEnds);
+            const std::uint64_t lineSigns = signs & ((std::uint64_t{1} << length) - 1);
+            end += length;
+            counts = CountedPart(
+                units, size, start, end,
+                [lineSigns, start](auto take) {
+                    for (std::uint64_t rest = lineSigns; rest != 0 && take(start + std::countr_zero(rest));
+                         rest &= rest - 1) {
+                    }
+                },
+                part);
+            // The marks from the next line on.
+            lineEnds = lineEnds >> length >> 1;
+            signs = signs >> length >> 1;
+        } else {
+            longLine.assign(1, signs);
+            for (end += kWindowUnits;; end += kWindowUnits) {
+                const WindowMarks more = MarksOfWindow(units, size, end);
+                if (more.lineEnds != 0) {
+                    const int length = std::countr_zero(more.lineEnds);
+                    longLine.push_back(more.signs & ((std::uint64_t{1} << length) - 1));
+                    end += length;
+                    break;
+                }
+                longLine.push_back(more.signs);
+            }
+            counts = CountedPart(
+                units, size, start, end,
+                [&longLine, start](auto take) {
+                    qsizetype base = start;
+                    for (const std::uint64_t word : longLine) {
+                        for (std::uint64_t rest = word; rest != 0; rest &= rest - 1)
+                            if (!take(base + std::countr_zero(rest)))
+                                return;
+                        base += kWindowUnits;
+                    }
+                },
+                part);
+            signs = 0;
+        }
+        if (counts)
+            counted.Add(part, units + size);
+        if (end >= size)
+            break;
+        start = end + 1;
     }
-    joinedLength = length;
     CString checksum;
     checksum.Format("%010u", static_cast<unsigned int>(counted.Crc()));
     return checksum;
@@ -383,8 +456,7 @@ bool PageTextChecksum(CString& checksum, const CString& text)
     checksum.Empty();
     if (text.GetLength() <= 100)
         return false;
-    qsizetype joinedLength = 0;
-    checksum = ChecksumOfLines(text.toQString(), joinedLength);
+    checksum = ChecksumOfLines(text.toQString());
     return true;
 }
 
@@ -394,11 +466,9 @@ bool PageBytesChecksum(CString& checksum, const QByteArray& bytes)
     // UTF-16LE with its mark is looked at in place; other encodings are decoded first.
     if (bytes.startsWith("\xFF\xFE") && QSysInfo::ByteOrder == QSysInfo::LittleEndian) {
         const QStringView text(reinterpret_cast<const char16_t*>(bytes.constData() + 2), (bytes.size() - 2) / 2);
-        qsizetype joinedLength = 0;
-        CString computed = ChecksumOfLines(text, joinedLength);
-        if (joinedLength <= 100)
+        if (text.size() <= 100 && JoinedLength(text) <= 100)
             return false;
-        checksum = std::move(computed);
+        checksum = ChecksumOfLines(text);
         return true;
     }
     CString text;

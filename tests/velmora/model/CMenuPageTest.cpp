@@ -429,23 +429,24 @@ bool ReferenceChecksum(CString& checksum, const CString& text)
 }
 
 // A page-like text of random lines: the keys the checksum looks for at the start of a line and
-// inside it, at varying places, among other text, blanks, separators and units above U+00FF.
+// inside it, at varying places, among other text, blanks, separators and units above U+00FF (some
+// with the low byte of a line end or a sign). Some lines are long, as a button's link line is.
 CString RandomPageText(QRandomGenerator& random)
 {
-    static const char16_t* const pieces[] = {// The keys that count at the start of a line.
-                                             u"[", u"]", u"NAME=", u"NO=", u"USER=", u"DATE=", u"WIDTH=", u"HEIGHT=",
-                                             u"BGIMAGE=", u"BGIMAGEFILE=", u"BFRAMELESS=", u"POSITION=(", u"TYPE=",
-                                             // The keys that count inside a line, and near misses.
-                                             u"FUNC=", u"FUNC", u"UNC", u"COLOR=(", u"COLOR=", u"TEXTCOLOR=(",
-                                             u"ENABLE=", u"LICENSE_EN=", u"LICENSEFILE=", u"PASSWORD_EN=", u"PASSWORD=",
-                                             // Other text.
-                                             u"=", u"==", u"\u00B6", u"\u00A6", u"LINK=", u"OPENDOC",
-                                             u"%CURRENTDIR%\\RESOURCE\\x.png", u"(1,2,3)", u"a", u"XY", u"0123456",
-                                             u" ", u"\t", u"\r", u"\v", u"\u0141\u20AC", u"\u013D=", u"\u0100"};
+    static const char16_t* const pieces[] = {
+        // The keys that count at the start of a line.
+        u"[", u"]", u"NAME=", u"NO=", u"USER=", u"DATE=", u"WIDTH=", u"HEIGHT=", u"BGIMAGE=", u"BGIMAGEFILE=",
+        u"BFRAMELESS=", u"POSITION=(", u"TYPE=",
+        // The keys that count inside a line, and near misses.
+        u"FUNC=", u"FUNC", u"UNC", u"COLOR=(", u"COLOR=", u"TEXTCOLOR=(", u"ENABLE=", u"LICENSE_EN=", u"LICENSEFILE=",
+        u"PASSWORD_EN=", u"PASSWORD=",
+        // Other text.
+        u"=", u"==", u"\u00B6", u"\u00A6", u"LINK=", u"OPENDOC", u"%CURRENTDIR%\\RESOURCE\\x.png", u"(1,2,3)", u"a",
+        u"XY", u"0123456", u" ", u"\t", u"\r", u"\v", u"\u0141\u20AC", u"\u013D=", u"\u0100", u"\u010A\u0A3D\uFF0A"};
     const int lines = random.bounded(1, 60);
     CString text;
     for (int i = 0; i < lines; ++i) {
-        const int count = random.bounded(0, 8);
+        const int count = random.bounded(6) == 0 ? random.bounded(8, 40) : random.bounded(0, 8);
         for (int j = 0; j < count; ++j)
             text += CString(pieces[random.bounded(static_cast<int>(std::size(pieces)))]);
         text += random.bounded(3) == 0 ? CString("\r\n") : CString("\n");
@@ -477,6 +478,36 @@ TEST_F(PageFileTest, TheChecksumOfGeneratedPagesMatchesThePlainRule)
         ASSERT_EQ(checksum, expected) << round;
     }
     EXPECT_GT(counted, 1000); // most texts are long enough to be summed
+}
+
+// The text is read in steps of many units: keys, line ends and long lines at every place relative
+// to those steps, and texts ending there, sum as the plain rule does.
+TEST_F(PageFileTest, TheChecksumDoesNotDependOnWhereALineStandsInTheText)
+{
+    const CString lines[] = {"LINK=LINKTEXT=a\u00A6DOC_FILE=%CURRENTDIR%\\FILES\\document-000.pdf\u00A6EXE_FILE=\u00A6"
+                             "PARAM_FILE=\u00A6FOLDER_FILE=\u00A6TOOLTIP=Opens document 0\u00A6FUNC=OPENDOC\u00A6",
+                             "TEXTCOLOR=(0,0,0)",
+                             "  POSITION=(0,0,55,18)",
+                             "OPTION=",
+                             "[BUTTON-000]",
+                             "BGIMAGEFILE=%CURRENTDIR%\\RESOURCE\\back.png",
+                             "X=1 COLOR=(2)",
+                             "TYPE=COLOR"};
+    int compared = 0;
+    for (const CString& line : lines)
+        for (int pad = 0; pad < 140; ++pad) {
+            const CString text = "ENCODING=UNICODE\r\nNOTE=" + CString(u'y', 100) + "\r\n" + CString(u'x', pad) +
+                                 "\r\n" + line + "\r\n[MENU]\r\n" + line;
+            CString expected;
+            ASSERT_TRUE(ReferenceChecksum(expected, text)) << pad;
+            CString checksum;
+            ASSERT_TRUE(PageTextChecksum(checksum, text));
+            ASSERT_EQ(checksum, expected) << line.toQString().toStdString() << " after " << pad;
+            ASSERT_TRUE(PageBytesChecksum(checksum, zumo::test::Utf16File((text + "\r\n").toQString())));
+            ASSERT_EQ(checksum, expected) << line.toQString().toStdString() << " after " << pad;
+            ++compared;
+        }
+    EXPECT_EQ(compared, 8 * 140);
 }
 
 TEST_F(PageFileTest, AHandEditedPageStillLoadsWithItsChecksumStateFalse)
