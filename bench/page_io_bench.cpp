@@ -3,12 +3,14 @@
 // A page holds at most 100 buttons and 100 other objects, so the largest page has 200 objects; the figures for 20 and
 // 200 objects show how saving grows with the number of objects (linear: about 10x). Object counts given as arguments
 // are measured instead (for a profiler run on one size). Beside the first save of a new page stand the same page saved
-// again (the steady state of an editing session) and the page checksum over the saved bytes, which every save takes.
+// again (the steady state of an editing session) and the page checksum over the saved bytes, which every save takes,
+// beside a plain CRC-32 of all the page's units.
 #include "BenchTiming.h"
 
 #include "velmora/model/CMenuPage.h"
 #include "velmora/model/CObjManager.h"
 
+#include "foundation/CCrc32.h"
 #include "foundation/Record.h"
 #include "platform/core/FileSystem.h"
 
@@ -79,6 +81,7 @@ struct Figures {
     double load = 0;
     double raw = 0;
     double checksum = 0; // the page checksum over the saved bytes, a part of every save
+    double crc = 0;      // its reference: the plain CRC-32 of all the page's units
 };
 
 Figures Measure(int count, const QString& root)
@@ -110,6 +113,12 @@ Figures Measure(int count, const QString& root)
     figures.bytes = bytes.size();
     CString checksum;
     figures.checksum = 1000 * BestOf(kSteadyRounds, [&] { PageBytesChecksum(checksum, bytes); });
+    const auto* units = reinterpret_cast<const char16_t*>(bytes.constData() + 2); // after the byte order mark
+    const CCrc32 crc;
+    DWORD sum = 0;
+    figures.crc = 1000 * BestOf(kSteadyRounds, [&] {
+                      sum = crc.Update(CCrc32::kStart, units, static_cast<std::size_t>(bytes.size() - 2) / 2);
+                  });
     // The reference: the same bytes written to a new file of the same folder (open, write, close).
     const CString copy = folder + "/raw-copy.MENU";
     figures.raw = 1000 * BestOf(
@@ -143,8 +152,8 @@ int main(int argc, char** argv)
     if (!root.isValid())
         return 1;
 
-    std::printf("%8s %10s %10s %10s %10s %13s %9s %9s %12s\n", "objects", "bytes", "save ms", "again ms", "load ms",
-                "raw write ms", "save/raw", "again/raw", "checksum ms");
+    std::printf("%8s %10s %10s %10s %10s %13s %9s %9s %12s %10s\n", "objects", "bytes", "save ms", "again ms",
+                "load ms", "raw write ms", "save/raw", "again/raw", "checksum ms", "crc32 ms");
     std::vector<int> counts;
     for (int i = 1; i < argc; ++i)
         counts.push_back(std::clamp(std::atoi(argv[i]), 2, 200));
@@ -155,9 +164,9 @@ int main(int argc, char** argv)
     for (int count : counts) {
         const Figures figures = Measure(count, root.path());
         const double raw = std::max(figures.raw, 0.001);
-        std::printf("%8d %10lld %10.3f %10.3f %10.2f %13.3f %9.1f %9.1f %12.4f\n", figures.objects,
+        std::printf("%8d %10lld %10.3f %10.3f %10.2f %13.3f %9.1f %9.1f %12.4f %10.4f\n", figures.objects,
                     static_cast<long long>(figures.bytes), figures.save, figures.again, figures.load, figures.raw,
-                    figures.save / raw, figures.again / raw, figures.checksum);
+                    figures.save / raw, figures.again / raw, figures.checksum, figures.crc);
         if (count == 20)
             small = figures;
         if (count == 200)
