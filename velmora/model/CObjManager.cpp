@@ -14,6 +14,7 @@
 
 #include "foundation/CProfile.h"
 #include "foundation/Record.h"
+#include "foundation/RecordWriter.h"
 #include "foundation/StringHelpers.h"
 #include "platform/core/PrivateProfile.h"
 #include "platform/ui/CClientDC.h"
@@ -702,9 +703,10 @@ bool CObjManager::SaveButtons(CProfile& profile) const
     record.Preallocate(2 * kRecordRoom);
     CString section;
     for (CUIBasisObj* object : m_Objects) {
-        if (auto* button = dynamic_cast<CUIButton*>(object)) {
+        // The run-time class answers as a dynamic_cast would, in a few steps.
+        if (object->IsKindOf(RUNTIME_CLASS(CUIButton))) {
             PutSectionName(section, "BUTTON-", number++);
-            ok = WriteButtonSection(profile, section, button, record) && ok;
+            ok = WriteButtonSection(profile, section, static_cast<CUIButton*>(object), record) && ok;
         }
     }
     return ok;
@@ -728,8 +730,12 @@ bool CObjManager::WriteButtonSection(CProfile& profile, const CString& section, 
     static const CString placeholder(kPlaceholder); // made once, not for every button
     if (!m_strProjectFolder.IsEmpty())
         button->m_Link.ReplaceInFiles(m_strProjectFolder, placeholder);
-    button->WriteButtonKeys(record);
-    button->m_Link.WriteNestedRecord(record, "LINK");
+    record.Truncate(0); // keeps the room reserved
+    {
+        RecordWriter writer(record);
+        button->WriteButtonEntries(writer);
+        button->m_Link.WriteNestedRecord(writer, u"LINK");
+    }
     bool ok = profile.WriteSection(section, record);
     if (const CUIPopupMenu* menu = button->GetPopupMenu())
         menu->WriteItemKeys(section, profile);

@@ -146,10 +146,35 @@ TEST(CString, AppendLatin1WidensEveryByteAndLeavesCopiesAlone)
     EXPECT_EQ(CString::CopyLatin1(std::string_view(), room), room);
 }
 
-// Lengths around the eight-unit steps, the character to swap first, last, everywhere and nowhere.
+// The room a text holds beyond its end is taken whole; a shared text is copied first.
+TEST(CString, AppendRoomAtLeastTakesTheWholeRoom)
+{
+    for (const bool shared : {false, true}) {
+        CString text("ab");
+        text.Preallocate(64);
+        const CString copy = shared ? text : CString();
+        int taken = 0;
+        char16_t* room = text.AppendRoomAtLeast(3, taken);
+        EXPECT_GE(taken, 3);
+        if (!shared) {
+            EXPECT_GE(taken, 64 - 2 - 1); // all the room but the unit for the zero
+        }
+        EXPECT_EQ(text.GetLength(), 2 + taken);
+        EXPECT_EQ(text.Units()[text.GetLength()], u'\0');
+        std::fill_n(room, taken, u'x');
+        text.EndAppendAt(room + 3);
+        EXPECT_EQ(text, CString("abxxx"));
+        EXPECT_EQ(text.Units()[5], u'\0');
+        if (shared) {
+            EXPECT_EQ(copy, CString("ab"));
+        }
+    }
+}
+
+// Lengths around the eight- and four-unit steps, the character to swap first, last, everywhere and nowhere.
 TEST(CString, CopyReplacingSwapsOnlyTheGivenUnit)
 {
-    for (int length = 0; length <= 20; ++length) {
+    for (int length = 0; length <= 40; ++length) {
         for (const int every : {1, 3, 7, 100}) {
             std::u16string in;
             for (int i = 0; i < length; ++i)
