@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -46,6 +47,26 @@ qsizetype FindUnits(QStringView text, QStringView wanted, qsizetype from)
     return -1;
 }
 
+// Whether replacing the only occurrence of `wanted` in `text`, at `at`, by `inserted` forms a new
+// occurrence. The text before `at` holds none (the first starts there), nor the text behind it, so
+// a new one overlaps the inserted units or, with nothing inserted, the place they would go: it lies
+// within the last length - 1 units before them, the inserted units and the first length - 1 after.
+// A window too long for the buffer counts as forming one (the caller then takes the general way).
+bool FormsOccurrence(QStringView text, qsizetype at, QStringView wanted, QStringView inserted)
+{
+    const qsizetype length = wanted.size();
+    const qsizetype before = std::min(at, length - 1);
+    const qsizetype behind = at + length;
+    const qsizetype after = std::min(text.size() - behind, length - 1);
+    char16_t window[512];
+    if (before + inserted.size() + after > qsizetype(std::size(window)))
+        return true;
+    char16_t* end = std::copy_n(text.utf16() + at - before, before, window);
+    end = std::copy_n(inserted.utf16(), inserted.size(), end);
+    end = std::copy_n(text.utf16() + behind, after, end);
+    return FindUnits(QStringView(window, end - window), wanted, 0) >= 0;
+}
+
 // The repeated replacement of ReplaceAll and ReplaceAllNoCase. Units are fed one at a time into the
 // output; whenever the output ends with the search text and that occurrence holds at least one unit of
 // the original text, it is swapped for the replacement, whose units are fed again before the rest.
@@ -69,6 +90,12 @@ bool ReplaceLoop(CString& text, const CString& search, const CString& replacemen
         qsizetype at = FindUnits(source, wanted, 0);
         if (at < 0)
             return false;
+        if (FindUnits(source, wanted, at + wanted.size()) < 0 && !FormsOccurrence(source, at, wanted, inserted)) {
+            // The only occurrence, replaced where the text stands.
+            text.Delete(static_cast<int>(at), static_cast<int>(wanted.size()));
+            text.Insert(static_cast<int>(at), replacement);
+            return true;
+        }
         CString single;
         single.Preallocate(static_cast<int>(source.size() + std::max<qsizetype>(0, inserted.size() - wanted.size())));
         const auto append = [&single](QStringView piece) {

@@ -352,12 +352,6 @@ int CString::Remove(WCHAR ch)
     return before - GetLength();
 }
 
-void CString::Truncate(int length)
-{
-    if (length >= 0 && length < GetLength())
-        m_text.truncate(length);
-}
-
 void PrintTo(const CString& s, std::ostream* os)
 {
     *os << '"' << s.toStdString() << '"';

@@ -235,7 +235,20 @@ public:
     int Replace(WCHAR from, WCHAR to);
     int Replace(const CString& from, const CString& to);
     int Remove(WCHAR ch);
-    void Truncate(int length);
+    // Keeps the first `length` units (nothing changes for a length out of 0..GetLength()); a text
+    // not shared with a copy keeps its room.
+    void Truncate(int length)
+    {
+        QString::DataPointer& d = m_text.data_ptr();
+        if (length < 0 || length >= d.size)
+            return;
+        if (d.needsDetach()) {
+            m_text.truncate(length);
+            return;
+        }
+        d.size = length;
+        d.data()[length] = u'\0';
+    }
 
     friend CString operator+(const CString& a, const CString& b) { return CString(a.m_text + b.m_text); }
     friend CString operator+(const CString& a, const char16_t* b) { return a + CString(b); }

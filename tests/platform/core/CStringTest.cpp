@@ -171,6 +171,28 @@ TEST(CString, AppendRoomAtLeastTakesTheWholeRoom)
     }
 }
 
+// Truncating keeps the room of an unshared text, leaves a sharing copy alone, ignores lengths out of range.
+TEST(CString, TruncateKeepsTheRoomAndLeavesCopiesAlone)
+{
+    CString text("abcdef");
+    text.Preallocate(64);
+    const CString copy = text;
+    text.Truncate(2);
+    EXPECT_EQ(text, CString("ab"));
+    EXPECT_EQ(text.Units()[2], u'\0');
+    EXPECT_EQ(copy, CString("abcdef"));
+    text.Preallocate(64);
+    text.Truncate(1);
+    int taken = 0;
+    text.AppendRoomAtLeast(1, taken);
+    EXPECT_GE(taken, 64 - 1 - 1);
+    for (const int length : {-1, 0, 7}) {
+        CString unchanged("abcdef");
+        unchanged.Truncate(length);
+        EXPECT_EQ(unchanged, length == 0 ? CString() : CString("abcdef")) << length;
+    }
+}
+
 // Lengths around the eight- and four-unit steps, the character to swap first, last, everywhere and nowhere.
 TEST(CString, CopyReplacingSwapsOnlyTheGivenUnit)
 {
