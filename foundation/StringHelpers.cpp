@@ -90,6 +90,7 @@ bool ReplaceLoop(CString& text, const CString& search, const CString& replacemen
         qsizetype at = FindUnits(source, wanted, 0);
         if (at < 0)
             return false;
+        // (A replacement that is the text itself holds the search text, so it never takes this way.)
         if (FindUnits(source, wanted, at + wanted.size()) < 0 && !FormsOccurrence(source, at, wanted, inserted)) {
             // The only occurrence, replaced where the text stands.
             text.Delete(static_cast<int>(at), static_cast<int>(wanted.size()));

@@ -28,6 +28,9 @@ TEST(StringHelpers, ReplaceAllRestartsAndAlwaysEnds)
         {"C:\\P\\a.pdf|C:\\P\\b.pdf", "C:\\P", "%D%", "%D%\\a.pdf|%D%\\b.pdf", true},
         {"abbabb", "ab", "a", "aa", true}, // replacements form new occurrences in several places
     };
+    CString itself("ab");
+    EXPECT_TRUE(ReplaceAll(itself, "b", itself)); // the replacement is the text as it stood
+    EXPECT_EQ(itself, CString("aab"));
     for (const Case& c : cases) {
         CString text = c.text;
         EXPECT_EQ(ReplaceAll(text, c.search, c.replacement), c.result) << c.text;
