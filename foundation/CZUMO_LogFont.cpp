@@ -1,10 +1,10 @@
 #include "CZUMO_LogFont.h"
 
 #include "Record.h"
+#include "RecordWriter.h"
 
 #include <algorithm>
-#include <charconv>
-#include <string_view>
+#include <iterator>
 
 namespace {
 
@@ -42,28 +42,32 @@ CString CZUMO_LogFont::GetFaceName() const
 
 void CZUMO_LogFont::WriteRecord(CString& record) const
 {
-    // "FONT=(face,height,width,...)": the face name, then each number as "%d" writes it; the numbers,
-    // ")" and the separator are Latin-1 (an int takes at most 11 characters).
-    static_assert(RECORD_SEPARATOR == u'\u00B6', "the separator is a Latin-1 character");
-    char tail[13 * 12 + 2];
-    char* p = tail;
-    for (const int number :
-         {int(m_lf.lfHeight), int(m_lf.lfWidth), int(m_lf.lfEscapement), int(m_lf.lfOrientation), int(m_lf.lfWeight),
-          int(m_lf.lfItalic), int(m_lf.lfUnderline), int(m_lf.lfStrikeOut), int(m_lf.lfCharSet),
-          int(m_lf.lfOutPrecision), int(m_lf.lfClipPrecision), int(m_lf.lfQuality), int(m_lf.lfPitchAndFamily)}) {
-        *p++ = ',';
-        p = std::to_chars(p, tail + sizeof tail, number).ptr;
-    }
-    *p++ = ')';
-    *p++ = '\xB6';
-    const std::string_view head("FONT=(");
-    const std::string_view numbers(tail, static_cast<std::size_t>(p - tail));
+    RecordWriter writer(record);
+    WriteRecord(writer);
+}
+
+void CZUMO_LogFont::WriteRecord(RecordWriter& writer) const
+{
+    // "FONT=(face,height,width,...)": the face name, then each number as "%d" writes it.
+    constexpr char16_t head[] = u"FONT=(";
+    constexpr int headLength = static_cast<int>(std::size(head)) - 1;
+    constexpr int numbers = 13;
     const int faceLength = FaceNameLength();
-    // The whole entry in one step.
-    char16_t* out = record.AppendRoom(static_cast<int>(head.size() + numbers.size()) + faceLength);
-    out = CString::CopyLatin1(head, out);
+    char16_t* out = writer.Room(headLength + faceLength + numbers * (1 + RecordWriter::kDecimalRoom) + 2);
+    out = std::copy_n(head, headLength, out);
     out = std::copy_n(m_lf.lfFaceName, faceLength, out);
-    CString::CopyLatin1(numbers, out);
+    for (const LONG number : {m_lf.lfHeight, m_lf.lfWidth, m_lf.lfEscapement, m_lf.lfOrientation, m_lf.lfWeight}) {
+        *out++ = u',';
+        out = RecordWriter::PutDecimal(out, static_cast<int>(number));
+    }
+    for (const BYTE number : {m_lf.lfItalic, m_lf.lfUnderline, m_lf.lfStrikeOut, m_lf.lfCharSet, m_lf.lfOutPrecision,
+                              m_lf.lfClipPrecision, m_lf.lfQuality, m_lf.lfPitchAndFamily}) {
+        *out++ = u',';
+        out = RecordWriter::PutByte(out, number);
+    }
+    *out++ = u')';
+    *out++ = RECORD_SEPARATOR;
+    writer.Advance(out);
 }
 
 void CZUMO_LogFont::ReadRecord(const CString& record)

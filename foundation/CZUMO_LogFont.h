@@ -5,6 +5,8 @@
 #include "platform/core/CString.h"
 #include "platform/core/LogFont.h"
 
+class RecordWriter;
+
 class CZUMO_LogFont : public CObject {
 public:
     CZUMO_LogFont() = default;
@@ -18,6 +20,8 @@ public:
     // Appends "FONT=(face,height,width,escapement,orientation,weight,italic,underline,strikeout,
     // charset,outprecision,clipprecision,quality,pitchandfamily)".
     void WriteRecord(CString& record) const;
+    // The same entry among the entries a writer appends.
+    void WriteRecord(RecordWriter& writer) const;
     // Sets the font from the FONT entry; the defaults where the entry is missing or too short.
     void ReadRecord(const CString& record);
 

@@ -1,12 +1,10 @@
 #include "Record.h"
 
+#include "RecordWriter.h"
 #include "StringHelpers.h"
 
 #include <algorithm>
-#include <array>
 #include <climits>
-#include <cstring>
-#include <initializer_list>
 #include <string_view>
 
 namespace {
@@ -42,175 +40,15 @@ int FindRecordKey(const CString& record, const CString& key)
     return -1;
 }
 
-namespace {
-
-// The numbers 0..999 as "%d" writes them, each padded to four units so that it is copied in one step.
-struct SmallNumber {
-    char16_t units[4];
-    int length;
-};
-
-constexpr std::array<SmallNumber, 1000> kSmallNumbers = [] {
-    std::array<SmallNumber, 1000> numbers{};
-    for (int n = 0; n < 1000; ++n) {
-        SmallNumber& number = numbers[static_cast<std::size_t>(n)];
-        number.length = n < 10 ? 1 : n < 100 ? 2 : 3;
-        for (int at = number.length - 1, rest = n; at >= 0; --at, rest /= 10)
-            number.units[at] = static_cast<char16_t>(u'0' + rest % 10);
-    }
-    return numbers;
-}();
-
-// Writes `value` as "%d" writes it and gives the end; the magnitude is taken unsigned, so INT_MIN
-// has one too. Up to three units behind the end may be overwritten: `out` needs room for 4 more
-// than the number takes.
-char16_t* PutDecimal(char16_t* out, int value)
-{
-    unsigned magnitude = static_cast<unsigned>(value);
-    if (value < 0) {
-        *out++ = u'-';
-        magnitude = 0u - magnitude;
-    }
-    if (magnitude < kSmallNumbers.size()) {
-        const SmallNumber& number = kSmallNumbers[magnitude];
-        std::memcpy(out, number.units, sizeof number.units);
-        return out + number.length;
-    }
-    int digits = 1;
-    for (unsigned rest = magnitude; rest >= 10; rest /= 10)
-        ++digits;
-    char16_t* const end = out + digits;
-    char16_t* digit = end;
-    do {
-        *--digit = static_cast<char16_t>(u'0' + magnitude % 10);
-        magnitude /= 10;
-    } while (magnitude != 0);
-    return end;
-}
-
-// "(a,b,...)" of decimal numbers; PutDecimal's slack applies behind the end.
-char16_t* PutNumberList(char16_t* out, std::initializer_list<int> numbers)
-{
-    char16_t separator = u'(';
-    for (const int number : numbers) {
-        *out++ = separator;
-        separator = u',';
-        out = PutDecimal(out, number);
-    }
-    *out++ = u')';
-    return out;
-}
-
-char16_t* PutRect(char16_t* out, const RECT& rect)
-{
-    return PutNumberList(out, {rect.left, rect.top, rect.right, rect.bottom});
-}
-
-char16_t* PutColor(char16_t* out, COLORREF color)
-{
-    return PutNumberList(out, {int(GetRValue(color)), int(GetGValue(color)), int(GetBValue(color))});
-}
-
-// The room a value of numbers takes at most, with the separator around it: "=(a,b,c,d)" and the
-// record separator take 51 units, and PutDecimal may write 3 behind the last number.
-constexpr int kNumbersRoom = 56;
-
-// Appends what `put` writes (at most kNumbersRoom units, slack included): room taken once, the text
-// then ends where `put` ended.
-template <class Put> void AppendNumbers(CString& text, Put put)
-{
-    text.EndAppendAt(put(text.AppendRoom(kNumbersRoom)));
-}
-
-void AppendRect(CString& text, const RECT& rect)
-{
-    AppendNumbers(text, [&rect](char16_t* out) { return PutRect(out, rect); });
-}
-
-void AppendColor(CString& text, COLORREF color)
-{
-    AppendNumbers(text, [color](char16_t* out) { return PutColor(out, color); });
-}
-
-} // namespace
-
 void AppendDecimal(CString& text, int value)
 {
-    AppendNumbers(text, [value](char16_t* out) { return PutDecimal(out, value); });
+    RecordWriter writer(text);
+    writer.Advance(RecordWriter::PutDecimal(writer.Room(RecordWriter::kDecimalRoom), value));
 }
 
-namespace {
-
-// An entry's key: ASCII, appended one code unit per byte.
-struct LatinKey {
-    std::string_view text;
-    int Length() const { return static_cast<int>(text.size()); }
-    char16_t* CopyTo(char16_t* out) const { return CString::CopyLatin1(text, out); }
-};
-
-// An entry's key given as a text. Its length is taken when it is made, before the record grows, and
-// its units are read after: a key that is the record itself is copied as it stood.
-struct TextKey {
-    explicit TextKey(const CString& key) : text(key), length(key.GetLength()) {}
-    const CString& text;
-    int length;
-    int Length() const { return length; }
-    char16_t* CopyTo(char16_t* out) const { return std::copy_n(text.Units(), length, out); }
-};
-
-// "KEY=value" and the separator in one step. With `nested` a RECORD_SEPARATOR inside the value
-// becomes NESTED_RECORD_SEPARATOR.
-template <class Key> void AddString(CString& record, const Key& key, const CString& value, WCHAR separator, bool nested)
-{
-    const int keyLength = key.Length();
-    const int valueLength = value.GetLength();
-    char16_t* out = record.AppendRoom(keyLength + valueLength + 2);
-    out = key.CopyTo(out);
-    *out++ = u'=';
-    // Read after the record grew: a value that is the record itself is read where it now stands.
-    if (nested)
-        out = CString::CopyReplacing(value.Units(), valueLength, out, RECORD_SEPARATOR, NESTED_RECORD_SEPARATOR);
-    else
-        out = std::copy_n(value.Units(), valueLength, out);
-    *out = separator;
-}
-
-// "KEY=", what `put` writes (at most kNumbersRoom - 2 units, slack included) and the separator,
-// written straight into the record.
-template <class Key, class Put> void AddNumbers(CString& record, const Key& key, Put put)
-{
-    char16_t* out = key.CopyTo(record.AppendRoom(key.Length() + kNumbersRoom));
-    *out++ = u'=';
-    out = put(out);
-    *out++ = RECORD_SEPARATOR;
-    record.EndAppendAt(out);
-}
-
-template <class Key> void AddInt(CString& record, const Key& key, int value)
-{
-    AddNumbers(record, key, [value](char16_t* out) { return PutDecimal(out, value); });
-}
-
-// "KEY=1" or "KEY=0" and the separator.
-template <class Key> void AddBool(CString& record, const Key& key, bool value)
-{
-    char16_t* out = key.CopyTo(record.AppendRoom(key.Length() + 3));
-    out[0] = u'=';
-    out[1] = value ? u'1' : u'0';
-    out[2] = RECORD_SEPARATOR;
-}
-
-template <class Key> void AddRect(CString& record, const Key& key, const RECT& rect)
-{
-    AddNumbers(record, key, [&rect](char16_t* out) { return PutRect(out, rect); });
-}
-
-template <class Key> void AddColor(CString& record, const Key& key, COLORREF color)
-{
-    AddNumbers(record, key, [color](char16_t* out) { return PutColor(out, color); });
-}
-
-} // namespace
+// Each writer is a RecordWriter of one entry.
+using zumo::record::LatinKey;
+using zumo::record::TextKey;
 
 void AddRecordKey(CString& keyList, const CString& key)
 {
@@ -220,59 +58,59 @@ void AddRecordKey(CString& keyList, const CString& key)
 
 void AddRecordString(CString& record, const CString& key, const CString& value)
 {
-    AddString(record, TextKey(key), value, RECORD_SEPARATOR, false);
+    RecordWriter(record).String(TextKey(key), value);
 }
 
 void AddRecordInt(CString& record, const CString& key, int value)
 {
-    AddInt(record, TextKey(key), value);
+    RecordWriter(record).Int(TextKey(key), value);
 }
 
 void AddRecordBool(CString& record, const CString& key, bool value)
 {
-    AddBool(record, TextKey(key), value);
+    RecordWriter(record).Bool(TextKey(key), value);
 }
 
 void AddRecordRect(CString& record, const CString& key, const RECT& rect)
 {
-    AddRect(record, TextKey(key), rect);
+    RecordWriter(record).Rect(TextKey(key), rect);
 }
 
 void AddRecordColor(CString& record, const CString& key, COLORREF color)
 {
-    AddColor(record, TextKey(key), color);
+    RecordWriter(record).Color(TextKey(key), color);
 }
 
 namespace zumo::record {
 
 void AddString(CString& record, std::string_view key, const CString& value)
 {
-    ::AddString(record, LatinKey{key}, value, RECORD_SEPARATOR, false);
+    RecordWriter(record).String(LatinKey{key}, value);
 }
 
 void AddNestedString(CString& record, std::string_view key, const CString& value)
 {
-    ::AddString(record, LatinKey{key}, value, NESTED_RECORD_SEPARATOR, true);
+    RecordWriter(record).NestedString(LatinKey{key}, value);
 }
 
 void AddInt(CString& record, std::string_view key, int value)
 {
-    ::AddInt(record, LatinKey{key}, value);
+    RecordWriter(record).Int(LatinKey{key}, value);
 }
 
 void AddBool(CString& record, std::string_view key, bool value)
 {
-    ::AddBool(record, LatinKey{key}, value);
+    RecordWriter(record).Bool(LatinKey{key}, value);
 }
 
 void AddRect(CString& record, std::string_view key, const RECT& rect)
 {
-    ::AddRect(record, LatinKey{key}, rect);
+    RecordWriter(record).Rect(LatinKey{key}, rect);
 }
 
 void AddColor(CString& record, std::string_view key, COLORREF color)
 {
-    ::AddColor(record, LatinKey{key}, color);
+    RecordWriter(record).Color(LatinKey{key}, color);
 }
 
 } // namespace zumo::record
@@ -292,14 +130,16 @@ CString BoolToString(bool value)
 CString RectToString(const RECT& rect)
 {
     CString text;
-    AppendRect(text, rect);
+    RecordWriter writer(text);
+    writer.Advance(RecordWriter::PutRect(writer.Room(RecordWriter::kNumbersRoom), rect));
     return text;
 }
 
 CString ColorToString(COLORREF color)
 {
     CString text;
-    AppendColor(text, color);
+    RecordWriter writer(text);
+    writer.Advance(RecordWriter::PutColor(writer.Room(RecordWriter::kNumbersRoom), color));
     return text;
 }
 

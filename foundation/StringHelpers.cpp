@@ -7,15 +7,64 @@
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace {
 
 char16_t UpperUnit(char16_t ch)
 {
     return QChar(ch).toUpper().unicode();
+}
+
+// Where `wanted` (not empty) first starts in `text` at or after `from`; -1 when nowhere. Looks for
+// its first unit, then compares the rest there. Should that comparing outgrow a few times the text
+// (texts such as "aaaa" searched for "aab"), Qt's search, whose time stays linear, takes over.
+qsizetype FindUnits(QStringView text, QStringView wanted, qsizetype from)
+{
+    const qsizetype length = wanted.size();
+    const qsizetype last = text.size() - length; // the last place an occurrence can start
+    if (from > last)
+        return -1;
+    const char16_t* const units = text.utf16();
+    const char16_t* const end = units + last + 1;
+    const char16_t first = wanted.front().unicode();
+    const std::size_t restBytes = static_cast<std::size_t>(length - 1) * sizeof(char16_t);
+    qsizetype budget = 4 * text.size() + 64;
+    for (const char16_t* at = std::find(units + from, end, first); at != end; at = std::find(at + 1, end, first)) {
+        if (std::memcmp(at + 1, wanted.utf16() + 1, restBytes) == 0)
+            return at - units;
+        budget -= length;
+        if (budget < 0)
+            return text.indexOf(wanted, at - units + 1);
+    }
+    return -1;
+}
+
+// Whether replacing the only occurrence of `wanted` in `text`, at `at`, by `inserted` forms a new
+// occurrence. The text before `at` holds none (the first starts there), nor the text behind it, so
+// a new one overlaps the inserted units or, with nothing inserted, the place they would go: it lies
+// within the last length - 1 units before them, the inserted units and the first length - 1 after.
+// A window too long for the buffer counts as forming one (the caller then takes the general way).
+bool FormsOccurrence(QStringView text, qsizetype at, QStringView wanted, QStringView inserted)
+{
+    const qsizetype length = wanted.size();
+    const qsizetype before = std::min(at, length - 1);
+    const qsizetype behind = at + length;
+    const qsizetype after = std::min(text.size() - behind, length - 1);
+    char16_t window[512];
+    if (before + inserted.size() + after > qsizetype(std::size(window)))
+        return true;
+    char16_t* end = std::copy_n(text.utf16() + at - before, before, window);
+    end = std::copy_n(inserted.utf16(), inserted.size(), end);
+    end = std::copy_n(text.utf16() + behind, after, end);
+    return FindUnits(QStringView(window, end - window), wanted, 0) >= 0;
 }
 
 // The repeated replacement of ReplaceAll and ReplaceAllNoCase. Units are fed one at a time into the
@@ -38,19 +87,31 @@ bool ReplaceLoop(CString& text, const CString& search, const CString& replacemen
         const QStringView source(text.toQString());
         const QStringView wanted(search.toQString());
         const QStringView inserted(replacement.toQString());
-        qsizetype at = source.indexOf(wanted);
+        qsizetype at = FindUnits(source, wanted, 0);
         if (at < 0)
             return false;
-        QString single;
-        single.reserve(source.size() + std::max<qsizetype>(0, inserted.size() - wanted.size()));
+        // (A replacement that is the text itself holds the search text, so it never takes this way.)
+        if (FindUnits(source, wanted, at + wanted.size()) < 0 && !FormsOccurrence(source, at, wanted, inserted)) {
+            // The only occurrence, replaced where the text stands.
+            text.Delete(static_cast<int>(at), static_cast<int>(wanted.size()));
+            text.Insert(static_cast<int>(at), replacement);
+            return true;
+        }
+        CString single;
+        single.Preallocate(static_cast<int>(source.size() + std::max<qsizetype>(0, inserted.size() - wanted.size())));
+        const auto append = [&single](QStringView piece) {
+            if (!piece.isEmpty())
+                std::copy_n(piece.utf16(), piece.size(), single.AppendRoom(static_cast<int>(piece.size())));
+        };
         qsizetype from = 0;
-        for (; at >= 0; at = source.indexOf(wanted, from)) {
-            single.append(source.sliced(from, at - from)).append(inserted);
+        for (; at >= 0; at = FindUnits(source, wanted, from)) {
+            append(source.sliced(from, at - from));
+            append(inserted);
             from = at + wanted.size();
         }
-        single.append(source.sliced(from));
-        if (!single.contains(wanted)) {
-            text = CString(std::move(single));
+        append(source.sliced(from));
+        if (FindUnits(single.toQString(), wanted, 0) < 0) {
+            text = std::move(single);
             return true;
         }
     }
@@ -252,11 +313,27 @@ bool GetEnvironmentVar(CString& value, const CString& name)
     return set;
 }
 
+bool HoldsLineBreaks(const CString& text)
+{
+    const char16_t* units = text.Units();
+    const char16_t* const end = units + text.GetLength();
+#if defined(__SSE2__)
+    // Eight units at a time.
+    const __m128i lf = _mm_set1_epi16(u'\n');
+    const __m128i cr = _mm_set1_epi16(u'\r');
+    for (; end - units >= 8; units += 8) {
+        const __m128i eight = _mm_loadu_si128(reinterpret_cast<const __m128i*>(units));
+        if (_mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi16(eight, lf), _mm_cmpeq_epi16(eight, cr))) != 0)
+            return true;
+    }
+#endif
+    return std::any_of(units, end, [](char16_t unit) { return unit == u'\n' || unit == u'\r'; });
+}
+
 void LineBreaksToBR(CString& text)
 {
     // Every step below changes only "\r" and "\n".
-    const char16_t* const units = text.Units();
-    if (std::none_of(units, units + text.GetLength(), [](char16_t unit) { return unit == u'\n' || unit == u'\r'; }))
+    if (!HoldsLineBreaks(text))
         return;
     text.Trim(CString("\r\n"));
     text.Remove(u'\r');

@@ -33,6 +33,8 @@ void EncodeUmlautsForUrl(CString& text);
 bool GetEnvironmentVar(CString& value, const CString& name);
 // Stored form of a multi-line text: outer line breaks dropped, CR removed, LF written as "<BR>".
 void LineBreaksToBR(CString& text);
+// True when the text holds a CR or LF: only then does LineBreaksToBR change it.
+bool HoldsLineBreaks(const CString& text);
 
 // One byte per code unit (U+0000..U+00FF) from a zero-terminated 8-bit text.
 void AnsiToCString(const char* bytes, CString& text);

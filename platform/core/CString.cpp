@@ -92,20 +92,41 @@ char16_t* CString::CopyLatin1(std::string_view text, char16_t* out)
 
 char16_t* CString::CopyReplacing(const char16_t* in, int count, char16_t* out, WCHAR from, WCHAR to)
 {
+    char16_t* const end = out + (count > 0 ? count : 0);
 #if defined(__SSE2__)
-    // Eight units at a time: the units equal to `from` are taken from `to`.
+    // Eight units at a time, then four: the units equal to `from` are taken from `to`. A rest too
+    // short for a step is done by one more step over the last units, which writes again what the
+    // step before wrote (the mapping gives the same for a unit it already mapped).
     const __m128i wanted = _mm_set1_epi16(static_cast<short>(from));
     const __m128i replacement = _mm_set1_epi16(static_cast<short>(to));
-    for (; count >= 8; count -= 8, in += 8, out += 8) {
-        const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in));
+    const auto map = [&wanted, &replacement](__m128i units) {
         const __m128i hit = _mm_cmpeq_epi16(units, wanted);
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(out),
-                         _mm_or_si128(_mm_andnot_si128(hit, units), _mm_and_si128(hit, replacement)));
+        return _mm_or_si128(_mm_andnot_si128(hit, units), _mm_and_si128(hit, replacement));
+    };
+    const auto eight = [&map](const char16_t* source, char16_t* target) {
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(target),
+                         map(_mm_loadu_si128(reinterpret_cast<const __m128i*>(source))));
+    };
+    const auto four = [&map](const char16_t* source, char16_t* target) {
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(target),
+                         map(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(source))));
+    };
+    if (count >= 8) {
+        for (; count >= 8; count -= 8, in += 8, out += 8)
+            eight(in, out);
+        if (count > 0)
+            eight(in + count - 8, out + count - 8);
+        return end;
+    }
+    if (count >= 4) {
+        four(in, out);
+        four(in + count - 4, out + count - 4);
+        return end;
     }
 #endif
     for (; count > 0; --count, ++in)
         *out++ = *in == from ? to : *in;
-    return out;
+    return end;
 }
 
 int CString::Insert(int index, const CString& text)
@@ -329,12 +350,6 @@ int CString::Remove(WCHAR ch)
     const int before = GetLength();
     m_text.remove(QChar(ch));
     return before - GetLength();
-}
-
-void CString::Truncate(int length)
-{
-    if (length >= 0 && length < GetLength())
-        m_text.truncate(length);
 }
 
 void PrintTo(const CString& s, std::ostream* os)

@@ -142,6 +142,23 @@ public:
         m_text.resize(at + count);
         return reinterpret_cast<char16_t*>(m_text.data()) + at;
     }
+    // As AppendRoom(count), taking also the rest of the room the text then holds beyond its end:
+    // `taken` tells how many units were added (at least `count`), to be filled or dropped with
+    // EndAppendAt before the text is used again.
+    char16_t* AppendRoomAtLeast(int count, int& taken)
+    {
+        char16_t* const out = AppendRoom(count);
+        QString::DataPointer& d = m_text.data_ptr();
+        // One unit stays free for the zero behind the units.
+        const qsizetype spare = d.freeSpaceAtEnd() - 1;
+        taken = count;
+        if (spare > 0) {
+            d.size += spare;
+            d.data()[d.size] = u'\0';
+            taken += static_cast<int>(spare);
+        }
+        return out;
+    }
     // Ends an append begun with AppendRoom at `end`, which lies within the room that append gave (and
     // not before its start): the units behind `end` are dropped, the room stays reserved.
     void EndAppendAt(const char16_t* end)
@@ -218,7 +235,20 @@ public:
     int Replace(WCHAR from, WCHAR to);
     int Replace(const CString& from, const CString& to);
     int Remove(WCHAR ch);
-    void Truncate(int length);
+    // Keeps the first `length` units (nothing changes for a length out of 0..GetLength()); a text
+    // not shared with a copy keeps its room.
+    void Truncate(int length)
+    {
+        QString::DataPointer& d = m_text.data_ptr();
+        if (length < 0 || length >= d.size)
+            return;
+        if (d.needsDetach()) {
+            m_text.truncate(length);
+            return;
+        }
+        d.size = length;
+        d.data()[length] = u'\0';
+    }
 
     friend CString operator+(const CString& a, const CString& b) { return CString(a.m_text + b.m_text); }
     friend CString operator+(const CString& a, const char16_t* b) { return a + CString(b); }

@@ -1,5 +1,6 @@
 #include "foundation/CZUMO_LogFont.h"
 #include "foundation/Record.h"
+#include "foundation/RecordWriter.h"
 
 #include <gtest/gtest.h>
 
@@ -29,6 +30,35 @@ TEST(CZUMO_LogFont, WritesTheFontEntryInFieldOrder)
     record = "TEXT=a¶";
     font.WriteRecord(record);
     EXPECT_EQ(record, CString("TEXT=a¶FONT=(Courier New,-11,0,0,0,400,255,0,0,1,0,0,0,49)¶"));
+}
+
+// Numbers of every size and the longest face name; written among a writer's entries the entry is the same.
+TEST(CZUMO_LogFont, WritesExtremeNumbersAndTheLongestFaceWhole)
+{
+    CZUMO_LogFont font;
+    font.SetDefaults();
+    font.SetFaceName(CString(QString(LF_FACESIZE + 5, u'\u00C4')));
+    font.m_lf.lfHeight = -2147483647 - 1;
+    font.m_lf.lfWidth = 2147483647;
+    font.m_lf.lfEscapement = 1000;
+    font.m_lf.lfOrientation = -999;
+    font.m_lf.lfWeight = 999;
+    font.m_lf.lfItalic = 255;
+    font.m_lf.lfQuality = 100;
+    const CString expected = CString("FONT=(") + CString(QString(LF_FACESIZE - 1, u'\u00C4')) +
+                             ",-2147483648,2147483647,1000,-999,999,255,0,0,1,0,0,100,0)¶";
+    CString record;
+    font.WriteRecord(record);
+    EXPECT_EQ(record, expected);
+
+    CString entries("A=1¶");
+    {
+        RecordWriter writer(entries);
+        writer.Bool(u"B", true);
+        font.WriteRecord(writer);
+        writer.Int(u"C", 7);
+    }
+    EXPECT_EQ(entries, CString("A=1¶B=1¶") + expected + "C=7¶");
 }
 
 TEST(CZUMO_LogFont, ReadRecordRoundTripsEveryField)

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <random>
 
 namespace {
 
@@ -27,6 +28,9 @@ TEST(StringHelpers, ReplaceAllRestartsAndAlwaysEnds)
         {"C:\\P\\a.pdf|C:\\P\\b.pdf", "C:\\P", "%D%", "%D%\\a.pdf|%D%\\b.pdf", true},
         {"abbabb", "ab", "a", "aa", true}, // replacements form new occurrences in several places
     };
+    CString itself("ab");
+    EXPECT_TRUE(ReplaceAll(itself, "b", itself)); // the replacement is the text as it stood
+    EXPECT_EQ(itself, CString("aab"));
     for (const Case& c : cases) {
         CString text = c.text;
         EXPECT_EQ(ReplaceAll(text, c.search, c.replacement), c.result) << c.text;
@@ -55,6 +59,57 @@ TEST(StringHelpers, ReplaceAllNoCaseComparesTheUpperCasedText)
         EXPECT_TRUE(ReplaceAllNoCase(text, c.search, c.replacement));
         EXPECT_EQ(text, CString(c.expected)) << c.text;
     }
+}
+
+// On texts without letters the case-blind replacement, which takes the general path, must give what
+// the case-sensitive one gives through its quick search: small alphabets, so that occurrences
+// overlap and replacements form new ones, and a long text that defeats a search of first units.
+TEST(StringHelpers, ReplaceAllAgreesWithTheCaseBlindPathOnTextsWithoutLetters)
+{
+    std::mt19937 random(5);
+    const auto make = [&random](int length) {
+        QString text;
+        for (int i = 0; i < length; ++i)
+            text += QChar(u"01\\"[random() % 3]);
+        return CString(text);
+    };
+    for (int round = 0; round < 3000; ++round) {
+        const CString original = make(static_cast<int>(random() % 30));
+        const CString search = make(1 + static_cast<int>(random() % 4));
+        const CString replacement = make(static_cast<int>(random() % 5));
+        CString sensitive = original;
+        CString blind = original;
+        const bool replaced = ReplaceAll(sensitive, search, replacement);
+        EXPECT_EQ(ReplaceAllNoCase(blind, search, replacement), replaced);
+        ASSERT_EQ(sensitive, blind) << original.toStdString() << " / " << search.toStdString() << " / "
+                                    << replacement.toStdString();
+        EXPECT_EQ(replaced, original.Find(search) >= 0);
+    }
+
+    const CString zeros(QString(5000, u'0'));
+    CString text = zeros + "1";
+    EXPECT_TRUE(ReplaceAll(text, CString(QString(50, u'0')) + "1", "x"));
+    EXPECT_EQ(text, CString(QString(4950, u'0')) + "x");
+    text = zeros;
+    EXPECT_FALSE(ReplaceAll(text, CString(QString(50, u'0')) + "1", "x"));
+    EXPECT_EQ(text, zeros);
+}
+
+// A line break first, last, anywhere around the eight-unit steps, or nowhere.
+TEST(StringHelpers, HoldsLineBreaksFindsACarriageReturnOrLineFeedAnywhere)
+{
+    for (int length = 0; length <= 20; ++length) {
+        const QString plain(length, u'\u00B6');
+        EXPECT_FALSE(HoldsLineBreaks(CString(plain))) << length;
+        for (int at = 0; at < length; ++at) {
+            for (const char16_t lineBreak : {u'\r', u'\n'}) {
+                QString text = plain;
+                text[at] = QChar(lineBreak);
+                EXPECT_TRUE(HoldsLineBreaks(CString(text))) << length << " / " << at;
+            }
+        }
+    }
+    EXPECT_FALSE(HoldsLineBreaks(CString(u"\u000B\u000C\u000E\u010A\u0A0D")));
 }
 
 TEST(StringHelpers, ReplaceFirstChangesOneOccurrence)

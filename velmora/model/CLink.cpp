@@ -3,6 +3,7 @@
 #include "RecordText.h"
 #include "foundation/PathHelpers.h"
 #include "foundation/Record.h"
+#include "foundation/RecordWriter.h"
 #include "foundation/StringHelpers.h"
 
 #include <iterator>
@@ -15,15 +16,15 @@ const char* const kFunctionList =
 
 // The link record: LINKTEXT and FUNC, then these fields in this order.
 struct Field {
-    std::string_view key; // a literal: data() ends with a zero
+    std::u16string_view key;
     CString CLink::*member;
 };
 
 const Field kFields[] = {
-    {"DOC_FILE", &CLink::m_strDocFile},     {"EXE_FILE", &CLink::m_strExeFile},
-    {"PARAM_FILE", &CLink::m_strParamFile}, {"FOLDER_FILE", &CLink::m_strFolderFile},
-    {"ERROR_FILE", &CLink::m_strErrorFile}, {"TOOLTIP", &CLink::m_strTooltip},
-    {"OPTION", &CLink::m_strOption},
+    {u"DOC_FILE", &CLink::m_strDocFile},     {u"EXE_FILE", &CLink::m_strExeFile},
+    {u"PARAM_FILE", &CLink::m_strParamFile}, {u"FOLDER_FILE", &CLink::m_strFolderFile},
+    {u"ERROR_FILE", &CLink::m_strErrorFile}, {u"TOOLTIP", &CLink::m_strTooltip},
+    {u"OPTION", &CLink::m_strOption},
 };
 
 struct Description {
@@ -141,41 +142,63 @@ void CLink::GetKeyList(CString& keyList)
     AddRecordKey(keyList, "LINKTEXT");
     AddRecordKey(keyList, "FUNC");
     for (const Field& f : kFields)
-        AddRecordKey(keyList, f.key.data());
+        AddRecordKey(keyList, CString(f.key));
 }
 
-void CLink::WriteEntries(CString& record, void (*add)(CString&, std::string_view, const CString&)) const
+template <bool nested> void CLink::WriteEntries(RecordWriter& writer) const
 {
-    add(record, "LINKTEXT", StoredLinkText(m_strLinkText));
-    add(record, "FUNC", m_Function.GetCurrentName());
+    const auto add = [&writer](const auto& key, const CString& value) {
+        if constexpr (nested)
+            writer.NestedString(key, value);
+        else
+            writer.String(key, value);
+    };
+    // A text without line breaks is its own stored form, written without a copy.
+    if (HoldsLineBreaks(m_strLinkText))
+        add(u"LINKTEXT", StoredLinkText(m_strLinkText));
+    else
+        add(u"LINKTEXT", m_strLinkText);
+    add(u"FUNC", m_Function.GetCurrentName());
     for (const Field& f : kFields)
-        add(record, f.key, this->*f.member);
+        add(zumo::record::UnitsKey{f.key}, this->*f.member);
 }
 
 void CLink::WriteRecord(CString& record) const
 {
     record.Truncate(0); // keeps the room reserved by the caller
-    WriteEntries(record, zumo::record::AddString);
+    RecordWriter writer(record);
+    WriteEntries<false>(writer);
 }
 
 void CLink::WriteNestedRecord(CString& record, const char* key) const
 {
-    record.AppendLatin1(key);
-    record += u'=';
-    WriteEntries(record, zumo::record::AddNestedString);
-    record += RECORD_SEPARATOR;
+    RecordWriter writer(record);
+    writer.BeginNested(zumo::record::LatinKey{key});
+    WriteNestedEntries(writer);
+}
+
+void CLink::WriteNestedRecord(RecordWriter& writer, std::u16string_view key) const
+{
+    writer.BeginNested(zumo::record::UnitsKey{key});
+    WriteNestedEntries(writer);
+}
+
+void CLink::WriteNestedEntries(RecordWriter& writer) const
+{
+    WriteEntries<true>(writer);
+    writer.EndNested();
 }
 
 void CLink::ReadRecord(const CString& record)
 {
     // A value never holds U+00B6; a U+00A6 that came in with a typed text would split the link once it
     // is stored nested, so it is dropped here.
-    const auto valueOf = [&record](const char* key) { return Cleaned(GetRecordString(record, key, CString())); };
+    const auto valueOf = [&record](const CString& key) { return Cleaned(GetRecordString(record, key, CString())); };
     m_strLinkText = valueOf("LINKTEXT");
     m_strLinkText.Replace(CString("<BR>"), CString("\r\n"));
     m_Function.SetName(valueOf("FUNC"));
     for (const Field& f : kFields)
-        this->*f.member = valueOf(f.key.data());
+        this->*f.member = valueOf(CString(f.key));
 }
 
 void CLink::UpdateRecord(CString& record) const
@@ -184,7 +207,7 @@ void CLink::UpdateRecord(CString& record) const
     SetRecordString(record, "LINKTEXT", StoredLinkText(m_strLinkText));
     SetRecordString(record, "FUNC", m_Function.GetCurrentName());
     for (const Field& f : kFields)
-        SetRecordString(record, f.key.data(), this->*f.member);
+        SetRecordString(record, CString(f.key), this->*f.member);
 }
 
 CString CLink::GetFunctionDescription(const CString& language, int function)

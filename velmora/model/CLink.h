@@ -7,6 +7,8 @@
 
 #include <string_view>
 
+class RecordWriter;
+
 // Link functions, in the order of the function list.
 enum LinkFunction {
     LINK_UNDEF = 0,
@@ -51,6 +53,8 @@ public:
     // AddRecordString(record, key, link) for `link` from WriteRecord passed through
     // ReplaceChar(link, RECORD_SEPARATOR, NESTED_RECORD_SEPARATOR).
     void WriteNestedRecord(CString& record, const char* key) const;
+    // The same entry among the entries a writer appends.
+    void WriteNestedRecord(RecordWriter& writer, std::u16string_view key) const;
     void ReadRecord(const CString& record);
     // Replaces the values of the link keys the record already holds; absent keys stay absent.
     void UpdateRecord(CString& record) const;
@@ -75,6 +79,8 @@ public:
     CString m_strOption; // "COPYAPP" or "MEDIAPLAYER" from the builders that made the link
 
 private:
-    // The record's entries in their order, each appended by `add`.
-    void WriteEntries(CString& record, void (*add)(CString&, std::string_view, const CString&)) const;
+    // The record's entries in their order, as plain or as nested entries.
+    template <bool nested> void WriteEntries(RecordWriter& writer) const;
+    // The nested entries behind the entry's "KEY=", and the separator that ends the entry.
+    void WriteNestedEntries(RecordWriter& writer) const;
 };

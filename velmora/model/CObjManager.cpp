@@ -14,6 +14,7 @@
 
 #include "foundation/CProfile.h"
 #include "foundation/Record.h"
+#include "foundation/RecordWriter.h"
 #include "foundation/StringHelpers.h"
 #include "platform/core/PrivateProfile.h"
 #include "platform/ui/CClientDC.h"
@@ -52,27 +53,38 @@ void PutPosition(CString& record, const RECT& rect)
 // Room reserved for an object's record: most fit, so building one rarely reallocates.
 constexpr int kRecordRoom = 512;
 
-// prefix + "%03d" into `name` (its room kept): loading asks for every number of every object kind
-// and saving names every object, so the common case is built without the printf machinery.
-void PutSectionName(CString& name, const char* prefix, int number)
-{
-    if (number < 0 || number > 999) {
-        name.Format("%s%03d", prefix, number);
-        return;
+// The section names prefix + "%03d" of one object kind: loading asks for every number of every
+// kind and saving names every object, so the prefix is written once and each number in 0..999 only
+// rewrites the three digits behind it, without the printf machinery.
+class NumberedSectionName {
+public:
+    explicit NumberedSectionName(const char* prefix) : m_prefix(prefix), m_prefixLength(int(std::strlen(prefix)))
+    {
+        m_name.AppendLatin1(prefix);
     }
-    const std::string_view head(prefix);
-    name.Truncate(0);
-    char16_t* out = CString::CopyLatin1(head, name.AppendRoom(static_cast<int>(head.size()) + 3));
-    out[0] = static_cast<char16_t>(u'0' + number / 100);
-    out[1] = static_cast<char16_t>(u'0' + number / 10 % 10);
-    out[2] = static_cast<char16_t>(u'0' + number % 10);
-}
+    const CString& For(int number)
+    {
+        if (number < 0 || number > 999) {
+            m_name.Format("%s%03d", m_prefix, number); // starts with the prefix too
+            return m_name;
+        }
+        m_name.Truncate(m_prefixLength);
+        char16_t* const out = m_name.AppendRoom(3);
+        out[0] = static_cast<char16_t>(u'0' + number / 100);
+        out[1] = static_cast<char16_t>(u'0' + number / 10 % 10);
+        out[2] = static_cast<char16_t>(u'0' + number % 10);
+        return m_name;
+    }
+
+private:
+    const char* m_prefix;
+    int m_prefixLength;
+    CString m_name;
+};
 
 CString SectionName(const char* prefix, int number)
 {
-    CString name;
-    PutSectionName(name, prefix, number);
-    return name;
+    return NumberedSectionName(prefix).For(number);
 }
 
 bool IsStatic(const CUIBasisObj* object)
@@ -662,14 +674,13 @@ template <class Test> bool CObjManager::SaveNumbered(CProfile& profile, const ch
     // what it writes).
     CString record;
     record.Preallocate(kRecordRoom);
-    CString section;
+    NumberedSectionName section(prefix);
     for (CUIBasisObj* object : m_Objects) {
         if (!test(object))
             continue;
         record.Truncate(0);
         object->WriteRecord(record);
-        PutSectionName(section, prefix, number++);
-        ok = profile.WriteSection(section, record) && ok;
+        ok = profile.WriteSection(section.For(number++), record) && ok;
     }
     return ok;
 }
@@ -700,12 +711,11 @@ bool CObjManager::SaveButtons(CProfile& profile) const
     int number = 0;
     CString record;
     record.Preallocate(2 * kRecordRoom);
-    CString section;
+    NumberedSectionName section("BUTTON-");
     for (CUIBasisObj* object : m_Objects) {
-        if (auto* button = dynamic_cast<CUIButton*>(object)) {
-            PutSectionName(section, "BUTTON-", number++);
-            ok = WriteButtonSection(profile, section, button, record) && ok;
-        }
+        // The run-time class answers as a dynamic_cast would, in a few steps.
+        if (object->IsKindOf(RUNTIME_CLASS(CUIButton)))
+            ok = WriteButtonSection(profile, section.For(number++), static_cast<CUIButton*>(object), record) && ok;
     }
     return ok;
 }
@@ -728,8 +738,12 @@ bool CObjManager::WriteButtonSection(CProfile& profile, const CString& section, 
     static const CString placeholder(kPlaceholder); // made once, not for every button
     if (!m_strProjectFolder.IsEmpty())
         button->m_Link.ReplaceInFiles(m_strProjectFolder, placeholder);
-    button->WriteButtonKeys(record);
-    button->m_Link.WriteNestedRecord(record, "LINK");
+    record.Truncate(0); // keeps the room reserved
+    {
+        RecordWriter writer(record);
+        button->WriteButtonEntries(writer);
+        button->m_Link.WriteNestedRecord(writer, u"LINK");
+    }
     bool ok = profile.WriteSection(section, record);
     if (const CUIPopupMenu* menu = button->GetPopupMenu())
         menu->WriteItemKeys(section, profile);

@@ -3,8 +3,11 @@
 #include "IPageWindow.h"
 #include "RecordText.h"
 #include "foundation/Record.h"
+#include "foundation/RecordWriter.h"
 #include "foundation/StringHelpers.h"
 #include "platform/ui/CDC.h"
+
+#include <string_view>
 
 IMPLEMENT_DYNAMIC(CUIBasisObj, CObject)
 
@@ -13,41 +16,41 @@ namespace {
 const char* const kTypeList = "STATIC,BUTTON,IMAGE,LISTBOX,GROUPBOX,TEXTVIEWER,TOOLTIP,|STATIC";
 
 // Compared with the type names as they stand, without making a text of them.
-bool IsType(const CString& type, QLatin1StringView name)
+bool IsType(const CString& type, std::u16string_view name)
 {
-    return type.toQString() == name;
+    return std::u16string_view(type.Units(), static_cast<std::size_t>(type.GetLength())) == name;
 }
 
 } // namespace
 
 bool IsButtonType(const CString& type)
 {
-    return IsType(type, QLatin1StringView("BUTTON"));
+    return IsType(type, u"BUTTON");
 }
 
 bool IsStaticType(const CString& type)
 {
-    return IsType(type, QLatin1StringView("STATIC"));
+    return IsType(type, u"STATIC");
 }
 
 bool IsImageType(const CString& type)
 {
-    return IsType(type, QLatin1StringView("IMAGE"));
+    return IsType(type, u"IMAGE");
 }
 
 bool IsGroupBoxType(const CString& type)
 {
-    return IsType(type, QLatin1StringView("GROUPBOX"));
+    return IsType(type, u"GROUPBOX");
 }
 
 bool IsTooltipType(const CString& type)
 {
-    return IsType(type, QLatin1StringView("TOOLTIP"));
+    return IsType(type, u"TOOLTIP");
 }
 
 bool IsTextViewerType(const CString& type)
 {
-    return IsType(type, QLatin1StringView("TEXTVIEWER"));
+    return IsType(type, u"TEXTVIEWER");
 }
 
 CUIBasisObj::CUIBasisObj()
@@ -166,10 +169,20 @@ void CUIBasisObj::OnMouseMove(UINT flags, int x, int y)
 
 void CUIBasisObj::WriteRecord(CString& record) const
 {
-    AddRecordString(record, "TEXT", GetRecordText());
-    AddRecordString(record, "OBJECT", GetTypeName());
-    AddRecordString(record, "OPTION", m_strOption);
-    AddRecordBool(record, "POSLOCK", m_bPosLock);
+    RecordWriter writer(record);
+    WriteBasisEntries(writer);
+}
+
+void CUIBasisObj::WriteBasisEntries(RecordWriter& writer) const
+{
+    // A text without line breaks is its own stored form, written without a copy.
+    if (HoldsLineBreaks(m_strText))
+        writer.String(u"TEXT", GetRecordText());
+    else
+        writer.String(u"TEXT", m_strText);
+    writer.String(u"OBJECT", GetTypeName());
+    writer.String(u"OPTION", m_strOption);
+    writer.Bool(u"POSLOCK", m_bPosLock);
 }
 
 void CUIBasisObj::ReadRecord(const CString& record)

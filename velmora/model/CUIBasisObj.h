@@ -11,6 +11,7 @@
 class CDC;
 class CGrid;
 class IPageWindow;
+class RecordWriter;
 
 // Style flags.
 constexpr DWORD UIOBJ_STYLE_SELECTED = 0x04;
@@ -50,6 +51,8 @@ public:
     virtual void OnMouseMove(UINT flags, int x, int y);
     // Appends TEXT, OBJECT, OPTION and POSLOCK.
     virtual void WriteRecord(CString& record) const;
+    // The same entries among the entries a writer appends.
+    void WriteBasisEntries(RecordWriter& writer) const;
     // TEXT (default empty), OPTION, POSLOCK.
     virtual void ReadRecord(const CString& record);
 

@@ -10,6 +10,7 @@
 #include "foundation/ColorShades.h"
 #include "foundation/DrawingHelpers.h"
 #include "foundation/Record.h"
+#include "foundation/RecordWriter.h"
 #include "platform/ui/CBrush.h"
 #include "platform/ui/CClientDC.h"
 #include "platform/ui/CDC.h"
@@ -96,16 +97,22 @@ void CUIButton::ReadButtonRecord(const CString& record)
 void CUIButton::WriteButtonKeys(CString& record) const
 {
     record.Truncate(0); // keeps the room reserved by the caller
-    AddRecordString(record, "TYPE", GetButtonType());
-    AddRecordRect(record, "POSITION", m_rect);
-    AddRecordColor(record, "TEXTCOLOR", m_crText);
-    AddRecordBool(record, "BKTRANSPARENT", m_bBkTransparent);
-    AddRecordColor(record, "BKCOLOR", m_crBk);
-    AddRecordString(record, "FRAMETYPE", GetFrameType());
-    AddRecordColor(record, "FRCOLOR", m_crFrame);
-    AddRecordString(record, "IMAGEFILE", m_strImageFile);
-    m_pFont->m_LogFont.WriteRecord(record);
-    CUIBasisObj::WriteRecord(record);
+    RecordWriter writer(record);
+    WriteButtonEntries(writer);
+}
+
+void CUIButton::WriteButtonEntries(RecordWriter& writer) const
+{
+    writer.String(u"TYPE", GetButtonType());
+    writer.Rect(u"POSITION", m_rect);
+    writer.Color(u"TEXTCOLOR", m_crText);
+    writer.Bool(u"BKTRANSPARENT", m_bBkTransparent);
+    writer.Color(u"BKCOLOR", m_crBk);
+    writer.String(u"FRAMETYPE", GetFrameType());
+    writer.Color(u"FRCOLOR", m_crFrame);
+    writer.String(u"IMAGEFILE", m_strImageFile);
+    m_pFont->m_LogFont.WriteRecord(writer);
+    WriteBasisEntries(writer);
 }
 
 void CUIButton::WriteRecord(CString& record) const

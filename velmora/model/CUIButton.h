@@ -58,6 +58,8 @@ public:
     void WriteRecord(CString& record) const override;
     // The button keys and the base entries, without the link (the page file stores it nested).
     void WriteButtonKeys(CString& record) const;
+    // The same entries among the entries a writer appends.
+    void WriteButtonEntries(RecordWriter& writer) const;
     // The button keys with their defaults, the base entries, the link; the text is the link text.
     virtual void ReadButtonRecord(const CString& record);
     static void GetKeyList(CString& keyList);

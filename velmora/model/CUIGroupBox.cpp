@@ -6,6 +6,7 @@
 #include "foundation/ColorShades.h"
 #include "foundation/DrawingHelpers.h"
 #include "foundation/Record.h"
+#include "foundation/RecordWriter.h"
 #include "platform/ui/CBrush.h"
 #include "platform/ui/CDC.h"
 
@@ -150,17 +151,18 @@ void CUIGroupBox::Draw(CDC* pDC)
 void CUIGroupBox::WriteRecord(CString& record) const
 {
     record.Truncate(0); // keeps the room reserved by the caller
-    CUIBasisObj::WriteRecord(record);
-    AddRecordRect(record, "POSITION", m_rectBox);
-    AddRecordInt(record, "BARHEIGHT", m_nBarHeight);
-    AddRecordString(record, "BARSTYLE", m_BarStyle.GetCurrentName());
-    AddRecordColor(record, "TEXTCOLOR", m_crText);
-    AddRecordColor(record, "FRCOLOR", m_crFrame);
-    AddRecordColor(record, "BARCOLOR", m_crBar);
-    AddRecordColor(record, "BKCOLOR", m_crBk);
-    AddRecordBool(record, "BKTRANSPARENT", m_bBkTransparent);
-    AddRecordBool(record, "ALIGNCENTER", m_bAlignCenter);
-    m_pFont->m_LogFont.WriteRecord(record);
+    RecordWriter writer(record);
+    WriteBasisEntries(writer);
+    writer.Rect(u"POSITION", m_rectBox);
+    writer.Int(u"BARHEIGHT", m_nBarHeight);
+    writer.String(u"BARSTYLE", m_BarStyle.GetCurrentName());
+    writer.Color(u"TEXTCOLOR", m_crText);
+    writer.Color(u"FRCOLOR", m_crFrame);
+    writer.Color(u"BARCOLOR", m_crBar);
+    writer.Color(u"BKCOLOR", m_crBk);
+    writer.Bool(u"BKTRANSPARENT", m_bBkTransparent);
+    writer.Bool(u"ALIGNCENTER", m_bAlignCenter);
+    m_pFont->m_LogFont.WriteRecord(writer);
 }
 
 void CUIGroupBox::GetKeyList(CString& keyList)

@@ -2,6 +2,7 @@
 
 #include "CMenuDoc.h"
 #include "foundation/Record.h"
+#include "foundation/RecordWriter.h"
 #include "platform/ui/CBrush.h"
 #include "platform/ui/CDC.h"
 
@@ -69,11 +70,12 @@ void CUIImage::Draw(CDC* pDC)
 void CUIImage::WriteRecord(CString& record) const
 {
     record.Truncate(0); // keeps the room reserved by the caller
-    AddRecordRect(record, "POSITION", m_rect);
-    AddRecordString(record, "IMAGEFILE", m_strImageFile);
-    AddRecordBool(record, "BFRAME", m_bFrame);
-    AddRecordColor(record, "FRCOLOR", m_crFrame);
-    CUIBasisObj::WriteRecord(record);
+    RecordWriter writer(record);
+    writer.Rect(u"POSITION", m_rect);
+    writer.String(u"IMAGEFILE", m_strImageFile);
+    writer.Bool(u"BFRAME", m_bFrame);
+    writer.Color(u"FRCOLOR", m_crFrame);
+    WriteBasisEntries(writer);
 }
 
 void CUIImage::GetKeyList(CString& keyList)

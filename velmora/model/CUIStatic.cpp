@@ -1,6 +1,7 @@
 #include "CUIStatic.h"
 
 #include "foundation/Record.h"
+#include "foundation/RecordWriter.h"
 #include "platform/ui/CBrush.h"
 #include "platform/ui/CDC.h"
 
@@ -63,14 +64,15 @@ void CUIStatic::Draw(CDC* pDC)
 
 void CUIStatic::WriteRecord(CString& record) const
 {
-    AddRecordRect(record, "POSITION", m_rect);
-    AddRecordColor(record, "TEXTCOLOR", m_crText);
-    AddRecordBool(record, "BKTRANSPARENT", m_bBkTransparent);
-    AddRecordColor(record, "BKCOLOR", m_crBk);
-    AddRecordBool(record, "BFRAME", m_bFrame);
-    AddRecordColor(record, "FRCOLOR", m_crFrame);
-    m_pFont->m_LogFont.WriteRecord(record);
-    CUIBasisObj::WriteRecord(record);
+    RecordWriter writer(record);
+    writer.Rect(u"POSITION", m_rect);
+    writer.Color(u"TEXTCOLOR", m_crText);
+    writer.Bool(u"BKTRANSPARENT", m_bBkTransparent);
+    writer.Color(u"BKCOLOR", m_crBk);
+    writer.Bool(u"BFRAME", m_bFrame);
+    writer.Color(u"FRCOLOR", m_crFrame);
+    m_pFont->m_LogFont.WriteRecord(writer);
+    WriteBasisEntries(writer);
 }
 
 void CUIStatic::GetKeyList(CString& keyList)

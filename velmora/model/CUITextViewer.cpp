@@ -7,6 +7,7 @@
 #include "foundation/CZUMO_RichEditCtrl.h"
 #include "foundation/PathHelpers.h"
 #include "foundation/Record.h"
+#include "foundation/RecordWriter.h"
 
 IMPLEMENT_DYNAMIC(CUITextViewer, CUIBasisObj)
 
@@ -127,13 +128,14 @@ void CUITextViewer::SetPosition(int left, int top, int right, int bottom, bool /
 
 void CUITextViewer::WriteRecord(CString& record) const
 {
-    AddRecordRect(record, "POSITION", m_rect);
-    AddRecordBool(record, "BHSCROLL", m_bHScroll);
-    AddRecordBool(record, "BVSCROLL", m_bVScroll);
-    AddRecordColor(record, "BKCOLOR", m_crBk);
-    AddRecordBool(record, "BFRAME", m_bFrame);
-    AddRecordString(record, "TEXTFILE", m_strTextFile);
-    CUIBasisObj::WriteRecord(record);
+    RecordWriter writer(record);
+    writer.Rect(u"POSITION", m_rect);
+    writer.Bool(u"BHSCROLL", m_bHScroll);
+    writer.Bool(u"BVSCROLL", m_bVScroll);
+    writer.Color(u"BKCOLOR", m_crBk);
+    writer.Bool(u"BFRAME", m_bFrame);
+    writer.String(u"TEXTFILE", m_strTextFile);
+    WriteBasisEntries(writer);
 }
 
 void CUITextViewer::GetKeyList(CString& keyList)

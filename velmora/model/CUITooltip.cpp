@@ -4,6 +4,7 @@
 #include "IPageWindow.h"
 #include "ObjectPosition.h"
 #include "foundation/Record.h"
+#include "foundation/RecordWriter.h"
 #include "platform/ui/CDC.h"
 
 IMPLEMENT_DYNAMIC(CUITooltip, CUIBasisObj)
@@ -99,13 +100,14 @@ void CUITooltip::OnLButtonUp(UINT flags, int x, int y)
 void CUITooltip::WriteRecord(CString& record) const
 {
     record.Truncate(0); // keeps the room reserved by the caller
-    CUIBasisObj::WriteRecord(record);
-    AddRecordBool(record, "TOOLTIPEN", m_bTooltipEnabled);
-    AddRecordRect(record, "POSITION", m_rectArea);
-    AddRecordBool(record, "TRANSPARENT", m_bTransparent);
-    AddRecordColor(record, "BKCOLOR", m_crBk);
-    AddRecordColor(record, "TEXTCOLOR", m_crText);
-    m_pFont->m_LogFont.WriteRecord(record);
+    RecordWriter writer(record);
+    WriteBasisEntries(writer);
+    writer.Bool(u"TOOLTIPEN", m_bTooltipEnabled);
+    writer.Rect(u"POSITION", m_rectArea);
+    writer.Bool(u"TRANSPARENT", m_bTransparent);
+    writer.Color(u"BKCOLOR", m_crBk);
+    writer.Color(u"TEXTCOLOR", m_crText);
+    m_pFont->m_LogFont.WriteRecord(writer);
 }
 
 void CUITooltip::GetKeyList(CString& keyList)

@@ -146,10 +146,57 @@ TEST(CString, AppendLatin1WidensEveryByteAndLeavesCopiesAlone)
     EXPECT_EQ(CString::CopyLatin1(std::string_view(), room), room);
 }
 
-// Lengths around the eight-unit steps, the character to swap first, last, everywhere and nowhere.
+// The room a text holds beyond its end is taken whole; a shared text is copied first.
+TEST(CString, AppendRoomAtLeastTakesTheWholeRoom)
+{
+    for (const bool shared : {false, true}) {
+        CString text("ab");
+        text.Preallocate(64);
+        const CString copy = shared ? text : CString();
+        int taken = 0;
+        char16_t* room = text.AppendRoomAtLeast(3, taken);
+        EXPECT_GE(taken, 3);
+        if (!shared) {
+            EXPECT_GE(taken, 64 - 2 - 1); // all the room but the unit for the zero
+        }
+        EXPECT_EQ(text.GetLength(), 2 + taken);
+        EXPECT_EQ(text.Units()[text.GetLength()], u'\0');
+        std::fill_n(room, taken, u'x');
+        text.EndAppendAt(room + 3);
+        EXPECT_EQ(text, CString("abxxx"));
+        EXPECT_EQ(text.Units()[5], u'\0');
+        if (shared) {
+            EXPECT_EQ(copy, CString("ab"));
+        }
+    }
+}
+
+// Truncating keeps the room of an unshared text, leaves a sharing copy alone, ignores lengths out of range.
+TEST(CString, TruncateKeepsTheRoomAndLeavesCopiesAlone)
+{
+    CString text("abcdef");
+    text.Preallocate(64);
+    const CString copy = text;
+    text.Truncate(2);
+    EXPECT_EQ(text, CString("ab"));
+    EXPECT_EQ(text.Units()[2], u'\0');
+    EXPECT_EQ(copy, CString("abcdef"));
+    text.Preallocate(64);
+    text.Truncate(1);
+    int taken = 0;
+    text.AppendRoomAtLeast(1, taken);
+    EXPECT_GE(taken, 64 - 1 - 1);
+    for (const int length : {-1, 0, 7}) {
+        CString unchanged("abcdef");
+        unchanged.Truncate(length);
+        EXPECT_EQ(unchanged, length == 0 ? CString() : CString("abcdef")) << length;
+    }
+}
+
+// Lengths around the eight- and four-unit steps, the character to swap first, last, everywhere and nowhere.
 TEST(CString, CopyReplacingSwapsOnlyTheGivenUnit)
 {
-    for (int length = 0; length <= 20; ++length) {
+    for (int length = 0; length <= 40; ++length) {
         for (const int every : {1, 3, 7, 100}) {
             std::u16string in;
             for (int i = 0; i < length; ++i)
