@@ -290,15 +290,21 @@ quint32 HashOf(QStringView folded)
     return UnitsHash(folded);
 }
 
+// The hash of a name that is not all ASCII, from its folded copy.
+[[gnu::noinline]] quint32 FoldedCopyHash(QStringView name)
+{
+    return UnitsHash(zumo::path::FoldCase(name.toString()));
+}
+
 // The hash of a name as FoldCase folds it, without a copy for an ASCII name; `ascii` (optional)
 // tells whether it is all ASCII.
-quint32 FoldedHashOf(QStringView name, bool* ascii = nullptr)
+[[gnu::always_inline]] inline quint32 FoldedHashOf(QStringView name, bool* ascii = nullptr)
 {
     bool plain = true;
     const quint32 hash = UnitsHash(name, &plain);
     if (ascii)
         *ascii = plain;
-    return plain ? hash : UnitsHash(zumo::path::FoldCase(name.toString()));
+    return plain ? hash : FoldedCopyHash(name);
 }
 
 // The hash a line gets for its key; 0 when it has no key that is looked up.
@@ -1568,10 +1574,12 @@ QStringView TrimmedBlanks(QStringView s)
 
 // Whether a trimmed key can begin a plain line (IsPlainEntry's rules for the ends of a key): not
 // empty, no blanks around it, no "[" or ";" first.
-bool PlainKeyEnds(QStringView key)
+[[gnu::always_inline]] inline bool PlainKeyEnds(QStringView key)
 {
-    return !key.isEmpty() && key.front() != u'[' && key.front() != u';' && !IsBlank(key.front()) &&
-           !IsBlank(key.back());
+    if (key.isEmpty())
+        return false;
+    const char16_t first = key.front().unicode(), last = key.back().unicode();
+    return first != u'[' && first != u';' && first != u' ' && first != u'\t' && last != u' ' && last != u'\t';
 }
 
 // The hash of a key as FoldName folds it, without a folded copy for an ASCII key; 0 when the key is
@@ -1721,15 +1729,17 @@ bool HoldsPart(QStringView key, QStringView part, qsizetype readable)
     return false;
 }
 
-// Copies the units of a record from `from` on, unit i to out[i + shift], up to the first "=",
-// separator, CR or LF, which is copied too; gives its place, or the record's size `n` when there is
-// none (all copied then). Eight units at a time, so out must have room up to out[n + shift].
+// Copies the units of a record from `from` on, unit i to out[i + shift], up to the first separator,
+// CR or LF (or "=", for a key), which is copied too; gives its place, or the record's size `n` when
+// there is none (all copied then). Eight units at a time, so out must have room up to
+// out[n + shift].
+template <bool Key>
 [[gnu::always_inline]] inline qsizetype CopyToMark(const char16_t* in, qsizetype from, qsizetype n, char16_t* out,
                                                    qsizetype shift, char16_t separator)
 {
     qsizetype p = from;
 #if defined(__SSE2__)
-    const __m128i eq = _mm_set1_epi16(u'=');
+    const __m128i eq = _mm_set1_epi16(static_cast<short>(Key ? u'=' : separator));
     const __m128i sep = _mm_set1_epi16(static_cast<short>(separator));
     const __m128i cr = _mm_set1_epi16(u'\r');
     const __m128i lf = _mm_set1_epi16(u'\n');
@@ -1745,7 +1755,7 @@ bool HoldsPart(QStringView key, QStringView part, qsizetype readable)
     for (; p < n; ++p) {
         const char16_t c = in[p];
         out[p + shift] = c;
-        if (c == u'=' || c == separator || c == u'\r' || c == u'\n')
+        if ((Key && c == u'=') || c == separator || c == u'\r' || c == u'\n')
             return p;
     }
     return n;
@@ -1822,7 +1832,8 @@ zumo::profile::RecordWrite AddRecordSection(const CString& section, QStringView 
     qsizetype equals = -1; // the entry's "=", once found
     bool keyBreak = false; // a line break in the key
     for (qsizetype p = 0;;) {
-        const qsizetype mark = CopyToMark(units, p, n, out, shift, separator);
+        const qsizetype mark = equals < 0 ? CopyToMark<true>(units, p, n, out, shift, separator)
+                                          : CopyToMark<false>(units, p, n, out, shift, separator);
         // An entry without "=" or without a separator after it ends the record.
         if (mark == n)
             break;
@@ -1840,8 +1851,6 @@ zumo::profile::RecordWrite AddRecordSection(const CString& section, QStringView 
             }
             continue;
         }
-        if (unit == u'=')
-            continue;
         if (unit != separator)
             return refuse(); // a line break in the value
         const QStringView key = record.sliced(entryStart, equals - entryStart);
@@ -2292,10 +2301,8 @@ SaveScope::Backup SaveScope::PublishKeepingOld(const CString& backupName)
         return Backup::Unsupported; // nothing prepared: the caller's own steps decide
     const os::Path target = OsPath(s.given, s.path);
     const os::Path backup(backupName);
-    os::FileInfo old;
-    if (backup.IsEmpty() || (os::LinkStat(backup, old) == 0 && !old.isRegular))
+    if (backup.IsEmpty())
         return Backup::Unsupported;
-    const bool hadBackup = old.exists;
     // The prepared file and the old one swap names: the temporary name then holds the old file.
     if (const int err = os::Exchange(s.temp, target)) {
         if (err == ENOTSUP)
@@ -2309,20 +2316,20 @@ SaveScope::Backup SaveScope::PublishKeepingOld(const CString& backupName)
     g_scopes.remove(m_state);
     Forget(s.path);
     Forget(backup.Os());
-    // The old file takes the backup's name; an older backup swaps into the temporary name.
-    const int err = hadBackup ? os::Exchange(s.temp, backup) : os::Rename(s.temp, backup, os::Replace::No);
-    if (err) {
-        // Back as it was: the old file under its name, the prepared one removed. Should that fail
-        // too, the temporary name keeps the old file.
-        if (os::Exchange(s.temp, target) == 0)
+    // The old file takes the backup's name, an older backup there replaced in the same step.
+    if (const int err = os::Rename(s.temp, backup, os::Replace::Yes)) {
+        // Back as it was: the old file under its name, the prepared one under the temporary name.
+        // Should that fail too, the temporary name keeps the old file.
+        const bool back = os::Exchange(s.temp, target) == 0;
+        if (back && (err == EISDIR || err == ENOTEMPTY || err == EEXIST))
+            return Backup::Unsupported; // a folder holds the backup's name: the caller's own way
+        if (back)
             (void)os::RemoveFile(s.temp);
         s.temp = os::Path();
         s.failed = true;
         SetLastError(ErrnoToWindowsError(err));
         return Backup::Failed;
     }
-    if (hadBackup)
-        (void)os::RemoveFile(s.temp); // the older backup; the save stands when it stays
     s.temp = os::Path();
     ++g_stats.wholeWrites;
     s.published = true;

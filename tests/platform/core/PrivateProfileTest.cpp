@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QThread>
 
 #include <functional>
@@ -417,6 +418,39 @@ TEST_F(PrivateProfileTest, SaveScopeWritesTheWholeFileOnceAtCommit)
 
 // A save that reads its own bytes and writes on keeps them in step: what it reads next and what it
 // commits are the bytes of the same save made without reading, whatever the writes change.
+// The old file becomes the backup in place of an older one; a folder under the backup's name is left
+// to the caller, with the file as it was and the prepared one still ready to publish.
+TEST_F(PrivateProfileTest, PublishingKeepsTheOldFileAsTheBackup)
+{
+    const CString f = P("page.ini");
+    const QByteArray old = Utf16File(u"[A]\r\nx=old\r\n");
+    for (const bool folder : {false, true}) {
+        test::WriteAll(Q("page.ini"), old);
+        QDir(Q("page.bak")).removeRecursively();
+        QFile::remove(Q("page.bak"));
+        if (folder)
+            QDir(m_root).mkpath("page.bak");
+        else
+            test::WriteAll(Q("page.bak"), "older backup");
+        profile::ClearCache();
+        profile::SaveScope scope(f);
+        ASSERT_TRUE(WritePrivateProfileStringW("A", "x", "new", f));
+        ASSERT_TRUE(scope.Prepare());
+        using Backup = profile::SaveScope::Backup;
+        if (folder) {
+            EXPECT_EQ(scope.PublishKeepingOld(P("page.bak")), Backup::Unsupported);
+            EXPECT_EQ(test::ReadAll(Q("page.ini")), old);
+            EXPECT_TRUE(QFileInfo(Q("page.bak")).isDir());
+            EXPECT_TRUE(scope.Publish());
+        } else {
+            EXPECT_EQ(scope.PublishKeepingOld(P("page.bak")), Backup::Made);
+            EXPECT_EQ(test::ReadAll(Q("page.bak")), old);
+        }
+        EXPECT_EQ(test::ReadAll(Q("page.ini")), Utf16File(u"[A]\r\nx=new\r\n")) << folder;
+        EXPECT_EQ(Entries(), (QStringList{"page.bak", "page.ini"})) << folder;
+    }
+}
+
 TEST_F(PrivateProfileTest, BytesReadDuringASaveFollowItsLaterWrites)
 {
     const std::vector<std::pair<const char*, std::function<void(const CString&)>>> writes = {
