@@ -2301,8 +2301,10 @@ SaveScope::Backup SaveScope::PublishKeepingOld(const CString& backupName)
         return Backup::Unsupported; // nothing prepared: the caller's own steps decide
     const os::Path target = OsPath(s.given, s.path);
     const os::Path backup(backupName);
-    if (backup.IsEmpty())
+    os::FileInfo old;
+    if (backup.IsEmpty() || (os::LinkStat(backup, old) == 0 && !old.isRegular))
         return Backup::Unsupported;
+    const bool hadBackup = old.exists;
     // The prepared file and the old one swap names: the temporary name then holds the old file.
     if (const int err = os::Exchange(s.temp, target)) {
         if (err == ENOTSUP)
@@ -2316,20 +2318,22 @@ SaveScope::Backup SaveScope::PublishKeepingOld(const CString& backupName)
     g_scopes.remove(m_state);
     Forget(s.path);
     Forget(backup.Os());
-    // The old file takes the backup's name, an older backup there replaced in the same step.
-    if (const int err = os::Rename(s.temp, backup, os::Replace::Yes)) {
-        // Back as it was: the old file under its name, the prepared one under the temporary name.
-        // Should that fail too, the temporary name keeps the old file.
-        const bool back = os::Exchange(s.temp, target) == 0;
-        if (back && (err == EISDIR || err == ENOTEMPTY || err == EEXIST))
-            return Backup::Unsupported; // a folder holds the backup's name: the caller's own way
-        if (back)
+    // The old file takes the backup's name; an older backup swaps into the temporary name. Names are
+    // swapped, not renamed over: a rename that replaces a file makes some file systems (ext4) write
+    // the renamed file's data out at once, which costs a save more than the swap and the removal.
+    const int err = hadBackup ? os::Exchange(s.temp, backup) : os::Rename(s.temp, backup, os::Replace::No);
+    if (err) {
+        // Back as it was: the old file under its name, the prepared one removed. Should that fail
+        // too, the temporary name keeps the old file.
+        if (os::Exchange(s.temp, target) == 0)
             (void)os::RemoveFile(s.temp);
         s.temp = os::Path();
         s.failed = true;
         SetLastError(ErrnoToWindowsError(err));
         return Backup::Failed;
     }
+    if (hadBackup)
+        (void)os::RemoveFile(s.temp); // the older backup; the save stands when it stays
     s.temp = os::Path();
     ++g_stats.wholeWrites;
     s.published = true;

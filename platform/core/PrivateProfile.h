@@ -220,9 +220,9 @@ public:
     // replacing an older backup there, by swapping names (the old file's bytes are never copied or
     // rewritten). Made: both are in place (where there is no old file, the prepared file takes its
     // name and the backup stays as it is). Failed: the file and the backup are as they were.
-    // Unsupported (nothing changed): the file system cannot swap names, a folder holds the
-    // backup's name, or nothing was prepared; the caller makes the backup its own way and calls
-    // Publish. Any other entry under the backup's name is replaced.
+    // Unsupported (nothing changed): the file system cannot swap names, the backup's name holds
+    // something other than a file, or nothing was prepared; the caller makes the backup its own way
+    // and calls Publish.
     Backup PublishKeepingOld(const CString& backupName);
 
 private:
