@@ -672,6 +672,28 @@ TEST_F(PrivateProfileTest, ARecordWrittenAsANewSectionHoldsTheBytesItsKeysOneByO
         }
     }
 
+    // Values written otherwise that are far longer than the record, asked for by their key part only.
+    {
+        const QString longValue(3000, u'v');
+        int asked = 0;
+        const auto lengthen = [&](QStringView key, QStringView, QString& out) {
+            ++asked;
+            out += key == u"LONG_FILE" ? longValue : u"short"_s;
+            return true;
+        };
+        test::WriteAll(Q("long.ini"), Utf16File(u"[A]\r\nx=1"));
+        test::WriteAll(Q("long-by-key.ini"), Utf16File(u"[A]\r\nx=1"));
+        profile::ClearCache();
+        EXPECT_EQ(profile::WriteRecordSection("B", u"K=1|LONG_FILE=a|M_FILE=b|N=2|", u'|',
+                                              profile::StoredValue(lengthen, u"FILE"), P("long.ini")),
+                  Write::Written);
+        EXPECT_EQ(asked, 2) << "only keys holding the key part";
+        for (const auto& [key, value] :
+             Entries{{"K", "1"}, {"LONG_FILE", CString(longValue)}, {"M_FILE", "short"}, {"N", "2"}})
+            ASSERT_TRUE(WritePrivateProfileStringW("B", key, value, P("long-by-key.ini")));
+        EXPECT_EQ(test::ReadAll(Q("long.ini")), test::ReadAll(Q("long-by-key.ini")));
+    }
+
     // Outside a scope the section reaches the disk in one write: a failed write leaves no key.
     const CString f = P("w.ini");
     test::SaveFaultWalk walk;
