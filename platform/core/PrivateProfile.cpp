@@ -113,6 +113,9 @@ struct Section {
     std::vector<Line> lines;
     qint64 bytes = 0;       // encoded size of header and lines
     bool hasHeader = false; // false for the lines before the first section
+    // Its header and lines lie in the arena one after another, each followed by its line end: its
+    // `bytes` from its first line on. Set where a section is made whole; dropped by a change of it.
+    bool inOrder = false;
 };
 
 struct Doc {
@@ -717,6 +720,7 @@ void MaybeCompact(Doc& d)
             move(s.header);
         for (Line& l : s.lines)
             move(l);
+        s.inOrder = true;
     }
     d.arena = std::move(arena);
     d.garbage = 0;
@@ -730,6 +734,7 @@ Doc NewDoc()
     d.bomOnDisk = false;
     AppendBom(d.enc, d.arena); // the arena holds the file in order
     d.sections.resize(1);
+    d.sections[0].inOrder = true;
     d.total = BomSize(d.enc);
     d.inOrder = true;
     RebuildIndex(d);
@@ -804,8 +809,10 @@ Doc Parse(const QByteArray& bytes)
             d.sections.back().lines.push_back(line);
         }
     }
-    for (Section& s : d.sections)
+    for (Section& s : d.sections) {
         ComputeSectionBytes(d, s);
+        s.inOrder = true;
+    }
     RebuildIndex(d);
     RecomputeTotal(d);
     d.inOrder = d.arena.size() == d.total; // not with an odd last byte, nor for an empty file
@@ -875,35 +882,35 @@ QByteArray EncodeFrom(const Doc& d, const Pos& pos)
     return out;
 }
 
-// Calls `each` with every line of the file, in file order.
-template <typename Each> [[gnu::always_inline]] inline void EachLine(const Doc& d, Each each)
-{
-    for (const Section& s : d.sections) {
-        if (s.hasHeader)
-            each(s.header);
-        for (const Line& l : s.lines)
-            each(l);
-    }
-}
-
 // Hands the file's lines, each with its line end, in file order to `run` (void(const char*,
 // std::size_t)) in as few pieces as the arena allows: lines that lie in the arena one after another,
-// each followed by its own line end, make one piece; a line end the arena does not hold after its
-// line comes from the table.
+// each followed by its own line end, make one piece (a section in order at once); a line end the
+// arena does not hold after its line comes from the table.
 template <typename Run> void EachRun(const Doc& d, Run run)
 {
     const char* const arena = d.arena.constData();
     const std::size_t arenaSize = static_cast<std::size_t>(d.arena.size());
     const TermBytes* const terms = &TermBytesOf(d.enc, TermNone); // the encoding's line ends, by Term
     std::size_t start = 0, end = 0;                               // the piece not handed over yet: arena[start, end)
-    EachLine(
-        d, [&](const Line& l) __attribute__((always_inline)) {
-            if (l.off != end) {
-                if (end > start)
-                    run(arena + start, end - start);
-                start = l.off;
-            }
-            end = l.off + l.len;
+    // Continues the piece with arena[from, from + size), or hands it over and starts a new one there.
+    const auto take = [&](std::size_t from, std::size_t size) __attribute__((always_inline))
+    {
+        if (from != end) {
+            if (end > start)
+                run(arena + start, end - start);
+            start = from;
+        }
+        end = from + size;
+    };
+    for (const Section& s : d.sections) {
+        if (s.inOrder) {
+            if (s.hasHeader || !s.lines.empty())
+                take(s.hasHeader ? s.header.off : s.lines.front().off, static_cast<std::size_t>(s.bytes));
+            continue;
+        }
+        const auto line = [&](const Line& l) __attribute__((always_inline))
+        {
+            take(l.off, l.len);
             const TermBytes& term = terms[l.term];
             const std::size_t termSize = static_cast<std::size_t>(term.size);
             if (termSize == 0)
@@ -916,7 +923,12 @@ template <typename Run> void EachRun(const Doc& d, Run run)
                 run(arena + start, end - start);
             run(term.bytes, termSize);
             start = end;
-        });
+        };
+        if (s.hasHeader)
+            line(s.header);
+        for (const Line& l : s.lines)
+            line(l);
+    }
     if (end > start)
         run(arena + start, end - start);
 }
@@ -991,7 +1003,7 @@ Pos TerminateLastLine(Doc& d)
             if (at == d.arena.size())
                 AppendTerm(d.enc, TermCRLF, d.arena);
             else if (at + end.size > d.arena.size() || !end.At(d.arena.constData() + at))
-                d.inOrder = false;
+                d.inOrder = d.sections[static_cast<std::size_t>(s)].inOrder = false;
             last.term = TermCRLF;
             pos.atEnd = false;
             pos.s = s;
@@ -1348,6 +1360,7 @@ Pos AppendSection(Doc& d, const QString& name, const std::function<std::vector<L
     s.header = MakeEntryLine(d, u"[", name, HashOf(folded), {}, u"]");
     if (lines)
         s.lines = lines();
+    s.inOrder = true; // the lines are made after the header
     ComputeSectionBytes(d, s);
     d.sections.push_back(std::move(s));
     IndexLastSection(d, folded);
@@ -1528,6 +1541,7 @@ bool WriteValue(const CString& section, const CString& key, const CString& value
             if (bytes.size() == line.len && std::memcmp(bytes.constData(), BytesOf(*d, line), line.len) == 0)
                 return TRUE; // the file already holds these bytes
             Drop(*d, line);
+            s.inOrder = false;
             line = MakeLine(*d, bytes, line.hash, static_cast<Term>(line.term));
             pos.s = si;
             pos.l = li;
@@ -1555,6 +1569,12 @@ bool WriteValue(const CString& section, const CString& key, const CString& value
             }
             if (!pos.atEnd)
                 d->inOrder = false; // the line goes to the arena's end, but not to the file's
+            // The section stays in order where it ends the arena and the line goes after its last.
+            const qsizetype sectionStart =
+                s.hasHeader ? static_cast<qsizetype>(s.header.off)
+                            : (s.lines.empty() ? d->arena.size() : static_cast<qsizetype>(s.lines.front().off));
+            s.inOrder = s.inOrder && !pos.termOnly && at == static_cast<int>(s.lines.size()) &&
+                        sectionStart + s.bytes == d->arena.size();
             const Line line = MakeEntryLine(*d, k, v, newHash);
             s.lines.insert(s.lines.begin() + at, line);
             ComputeSectionBytes(*d, s);
@@ -1924,6 +1944,7 @@ zumo::profile::RecordWrite AddRecordSection(const CString& section, QStringView 
     sec.header.term = TermCRLF;
     sec.lines.assign(lines.begin(), lines.end());
     sec.bytes = 2 * used;
+    sec.inOrder = true;
     d->sections.push_back(std::move(sec));
     IndexNewSection(*d);
     if (pos.atEnd) {
@@ -1961,6 +1982,7 @@ BOOL WritePrivateProfileStringW(const CString& section, const CString& key, std:
         return TRUE;
     Drop(*d, s.lines[static_cast<std::size_t>(li)]);
     s.lines.erase(s.lines.begin() + li);
+    s.inOrder = false;
     ComputeSectionBytes(*d, s);
     Pos pos; // the bytes change where the removed line began
     pos.s = si;
@@ -2049,6 +2071,7 @@ BOOL WritePrivateProfileSectionW(const CString& section, const CStringArray& lin
         std::vector<Line> newLines = makeLines();
         d->inOrder = false;
         Section& s = d->sections[static_cast<std::size_t>(si)];
+        s.inOrder = false;
         if (s.header.term == TermNone) {
             s.header.term = TermCRLF;
             pos.termOnly = true;
