@@ -1809,12 +1809,15 @@ zumo::profile::RecordWrite AddRecordSection(const CString& section, QStringView 
     // separator becomes a CR LF, a value the StoredValue gives replaces the one copied. Nothing
     // counts before the whole record was found plain: until then the arena is only cut back.
     // The old last line gets its missing line end in front of them, so the arena keeps the file in
-    // order. Room: the header, the record with a unit more for each entry, and a vector's width.
+    // order. Room: the header, twice the record (a separator becomes two units, and an entry has at
+    // least three), and a vector's width; values the StoredValue lengthens get theirs as they come.
     const qsizetype base = d->arena.size();
     int lastSection = 0, lastLine = -1;
-    const bool endsLastLine =
-        LastLine(*d, lastSection, lastLine) && LineAt(*d, lastSection, lastLine).term == TermNone &&
-        static_cast<qsizetype>(LineAt(*d, lastSection, lastLine).off + LineAt(*d, lastSection, lastLine).len) == base;
+    bool endsLastLine = false; // the old last line has no line end and ends the arena
+    if (LastLine(*d, lastSection, lastLine)) {
+        const Line& last = LineAt(*d, lastSection, lastLine);
+        endsLastLine = last.term == TermNone && static_cast<qsizetype>(last.off + last.len) == base;
+    }
     qsizetype start = base + (endsLastLine ? 4 : 0);
     start += start & 1; // the lines' units lie on even places
     const qsizetype n = record.size();

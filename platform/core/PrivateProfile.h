@@ -205,9 +205,10 @@ public:
 
     // The content starts anew as though the file held these bytes (the old file is not read).
     void Replace(const QByteArray& bytes);
-    // The bytes Commit will write; false when the old file cannot be read. The scope keeps them: a
-    // later write that changes one line patches them (in place once the caller let go of its copy)
-    // and Commit writes them without encoding the file again; any other write drops them.
+    // The bytes Commit would write now; false when the old file cannot be read. Where the scope's
+    // copy holds the file in order (the usual case for a file built in the scope: lines only added
+    // at its end) they share that copy's memory: let go of them before the next write, which copies
+    // them otherwise. Commit writes the copy's pieces as they lie in memory, in one gathered write.
     bool Bytes(QByteArray& bytes) const;
     // Writes the new file beside the old one; true without writing when nothing was written.
     bool Prepare();
