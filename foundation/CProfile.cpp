@@ -24,6 +24,9 @@ const char* const kDefaultCopyright = "Copyright (C) ZU-MO";
 // 45 characters: the maker's name and web address.
 const char* const kDefaultPwsMarker = "ZU-MO Software Development, www.zu-mo.example";
 
+// What a file-name key holds after its first character (IsPlaceholderKey).
+constexpr QStringView kFileKeyPart = u"FILE";
+
 std::mutex g_markerLock;
 CString g_pwsMarker;
 
@@ -424,7 +427,7 @@ bool CProfile::WriteSection(const CString& section, const CString& record)
             return IsPlaceholderKey(key) && AppendWithPlaceholder(value, out);
         };
         const zumo::profile::StoredValue stored =
-            m_placeholder ? zumo::profile::StoredValue(withPlaceholder) : zumo::profile::StoredValue();
+            m_placeholder ? zumo::profile::StoredValue(withPlaceholder, kFileKeyPart) : zumo::profile::StoredValue();
         switch (zumo::profile::WriteRecordSection(section, text, QChar(RECORD_SEPARATOR), stored, m_path)) {
         case zumo::profile::RecordWrite::Written:
             return true;
@@ -576,8 +579,8 @@ void CProfile::UnscrambleValue(CString& value) const
 
 bool CProfile::IsPlaceholderKey(QStringView key)
 {
-    for (qsizetype at = 1; at + 4 <= key.size(); ++at)
-        if (key[at] == u'F' && key[at + 1] == u'I' && key[at + 2] == u'L' && key[at + 3] == u'E')
+    for (qsizetype at = 1; at + kFileKeyPart.size() <= key.size(); ++at)
+        if (key[at] == kFileKeyPart[0] && key.sliced(at, kFileKeyPart.size()) == kFileKeyPart)
             return true;
     return false;
 }

@@ -15,6 +15,7 @@
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
+#include <sys/uio.h>
 #include <unistd.h>
 
 namespace zumo::os {
@@ -422,6 +423,49 @@ int File::WriteAt(const void* buffer, std::size_t count, std::uint64_t offset)
             return ::pwrite(m_fd, p, n, static_cast<off_t>(offset + at));
         });
     return err ? err : (done == count ? 0 : EIO);
+}
+
+int File::WriteGatheredAt(const std::vector<Piece>& pieces, std::uint64_t offset)
+{
+    if (m_fd < 0)
+        return EBADF;
+    if (const int err = Refused(FaultOp::Write, m_path))
+        return err;
+    // The pieces not written yet go to the system up to IOV_MAX at a time; a short write resumes in
+    // the piece where it stopped.
+    constexpr std::size_t kBatch = IOV_MAX < 1024 ? IOV_MAX : 1024;
+    iovec batch[kBatch];
+    std::size_t next = 0; // the first piece not handed over whole
+    std::size_t done = 0; // bytes of pieces[next] written already
+    while (next < pieces.size()) {
+        std::size_t count = 0;
+        for (std::size_t i = next; i < pieces.size() && count < kBatch; ++i) {
+            const std::size_t skip = i == next ? done : 0;
+            if (pieces[i].size == skip)
+                continue;
+            batch[count].iov_base = const_cast<char*>(static_cast<const char*>(pieces[i].data) + skip);
+            batch[count].iov_len = pieces[i].size - skip;
+            ++count;
+        }
+        if (count == 0)
+            break;
+        const ssize_t n =
+            Retry([&] { return ::pwritev(m_fd, batch, static_cast<int>(count), static_cast<off_t>(offset)); });
+        if (n < 0)
+            return LastError();
+        if (n == 0)
+            return EIO;
+        offset += static_cast<std::uint64_t>(n);
+        // Past the pieces written whole.
+        std::size_t left = static_cast<std::size_t>(n);
+        while (next < pieces.size() && left >= pieces[next].size - done) {
+            left -= pieces[next].size - done;
+            done = 0;
+            ++next;
+        }
+        done += left;
+    }
+    return 0;
 }
 
 int File::CopyRestTo(File& to, std::uint64_t& copied)

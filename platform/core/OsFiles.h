@@ -148,6 +148,14 @@ public:
     int Write(const void* buffer, std::size_t count);
     // All `count` bytes at `offset`, without moving the position.
     int WriteAt(const void* buffer, std::size_t count, std::uint64_t offset);
+    // A piece of the bytes WriteGatheredAt writes.
+    struct Piece {
+        const void* data;
+        std::size_t size;
+    };
+    // All the pieces, one after another, at `offset`, without moving the position: in as few calls
+    // as the system allows, the Write rule consulted once.
+    int WriteGatheredAt(const std::vector<Piece>& pieces, std::uint64_t offset);
     // Copies the rest of this file, from its position on, to `to` at that file's position, inside
     // the kernel where it can (`copied` gets the bytes moved); the Write rule of `to` is consulted
     // once. ENOTSUP when the kernel cannot copy between the two files and nothing was moved (another

@@ -113,13 +113,20 @@ struct Section {
     std::vector<Line> lines;
     qint64 bytes = 0;       // encoded size of header and lines
     bool hasHeader = false; // false for the lines before the first section
+    // Its header and lines lie in the arena one after another, each followed by its line end: its
+    // `bytes` from its first line on. Set where a section is made whole; dropped by a change of it.
+    bool inOrder = false;
 };
 
 struct Doc {
     Enc enc = Enc::Utf16LE;
-    bool bomOnDisk = false;        // the file already starts with its byte-order mark
-    QByteArray arena;              // the bytes of every line's text (the file as read, then new texts)
-    qint64 garbage = 0;            // arena bytes no line uses any more
+    bool bomOnDisk = false; // the file already starts with its byte-order mark
+    QByteArray arena;       // the bytes of every line's text (the file as read, then new texts)
+    qint64 garbage = 0;     // arena bytes no line uses any more
+    // The arena holds exactly the file: its byte-order mark, then every line followed by its line
+    // end, in file order, and nothing else. Set where a document is made from bytes (Parse, NewDoc,
+    // MaybeCompact); kept by lines added at the end of the file, dropped by any other change.
+    bool inOrder = false;
     std::vector<Section> sections; // [0]: the lines before the first section
     std::vector<quint32> index;    // open addressing over section names: section number + 1, 0 = free
     quint32 indexed = 0;
@@ -190,29 +197,117 @@ bool IsIndexedKey(const QString& key)
     return !key.isEmpty() && key.at(0) != QLatin1Char(';');
 }
 
-// The hash of a folded name, built one code unit after another (FNV-1a, its bits mixed at the end
-// for the index, which uses the low ones); never 0. Only compared within the process.
-constexpr quint32 kHashStart = 2166136261u;
+// The hash of a name as FoldCase folds it. The text is hashed with its ASCII lower-case letters
+// turned upper-case, which is all FoldCase does to ASCII units and nothing it leaves in a folded
+// text: an ASCII name is hashed as it stands, any other folded first, and a folded text hashes as
+// itself. Never 0. Only compared within the process.
+//
+// The units are taken as words of four, from the start (the last word ends with the text, so it may
+// overlap the one before; a text of fewer than four units is one word padded with zeros), each
+// word mixed into the hash by a multiply; the vector form folds eight units in one step.
 
-constexpr quint32 HashStep(quint32 h, char16_t c)
+// A word of four units with their ASCII lower-case letters turned upper-case; `units` (or'ed) gets
+// its units.
+inline std::uint64_t FoldedWord(const char16_t* p, std::uint64_t& units)
 {
-    return (h ^ c) * 16777619u;
+    std::uint64_t w = 0;
+    for (int k = 0; k < 4; ++k) {
+        const char16_t c = p[k];
+        const bool lower = static_cast<unsigned>(c - u'a') < 26u;
+        w |= static_cast<std::uint64_t>(lower ? c - 32 : c) << (16 * k);
+    }
+    units |= w;
+    return w;
 }
 
-constexpr quint32 HashEnd(quint32 h)
+#if defined(__SSE2__)
+inline __m128i FoldedLanes(__m128i v)
 {
-    h ^= h >> 15;
-    h *= 0x2c1b3c6du;
-    h ^= h >> 12;
-    return h ? h : 1u;
+    const __m128i lower =
+        _mm_and_si128(_mm_cmpgt_epi16(v, _mm_set1_epi16(u'a' - 1)), _mm_cmplt_epi16(v, _mm_set1_epi16(u'z' + 1)));
+    return _mm_sub_epi16(v, _mm_and_si128(lower, _mm_set1_epi16(32)));
+}
+#endif
+
+constexpr std::uint64_t MixWord(std::uint64_t h, std::uint64_t word)
+{
+    return (std::rotl(h, 23) ^ word) * 0xC2B2AE3D27D4EB4Full;
 }
 
+// The hash of the units as they stand, their ASCII letters folded; `ascii` (optional) tells whether
+// every unit is ASCII.
+[[gnu::always_inline]] inline quint32 UnitsHash(QStringView text, bool* ascii = nullptr)
+{
+    const char16_t* const p = text.utf16();
+    const qsizetype n = text.size();
+    std::uint64_t h = 0x9E3779B97F4A7C15ull ^ (static_cast<std::uint64_t>(n) * 0xFF51AFD7ED558CCDull);
+    std::uint64_t units = 0;
+    if (n >= 4) {
+        qsizetype i = 0;
+#if defined(__SSE2__)
+        const auto low = [](__m128i v) { return static_cast<std::uint64_t>(_mm_cvtsi128_si64(v)); };
+        const auto quarter = [](const char16_t* at) {
+            return FoldedLanes(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(at)));
+        };
+        __m128i all = _mm_setzero_si128();
+        for (; i + 8 <= n; i += 8) {
+            const __m128i f = FoldedLanes(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i)));
+            all = _mm_or_si128(all, f);
+            h = MixWord(MixWord(h, low(f)), low(_mm_unpackhi_epi64(f, f)));
+        }
+        if (i + 4 <= n) {
+            const __m128i f = quarter(p + i);
+            all = _mm_or_si128(all, f);
+            h = MixWord(h, low(f));
+            i += 4;
+        }
+        if (i < n) {
+            const __m128i f = quarter(p + n - 4);
+            all = _mm_or_si128(all, f);
+            h = MixWord(h, low(f));
+        }
+        units = low(_mm_or_si128(all, _mm_unpackhi_epi64(all, all)));
+#else
+        for (; i + 4 <= n; i += 4)
+            h = MixWord(h, FoldedWord(p + i, units));
+        if (i < n)
+            h = MixWord(h, FoldedWord(p + n - 4, units));
+#endif
+    } else {
+        char16_t padded[4] = {};
+        std::copy(p, p + n, padded);
+        h = MixWord(h, FoldedWord(padded, units));
+    }
+    if (ascii)
+        *ascii = (units & 0xFF80FF80FF80FF80ull) == 0;
+    h ^= h >> 32;
+    h *= 0xD6E8FEB86659FD93ull;
+    h ^= h >> 29;
+    const quint32 folded = static_cast<quint32>(h ^ (h >> 32));
+    return folded ? folded : 1u;
+}
+
+// The hash of a folded name.
 quint32 HashOf(QStringView folded)
 {
-    quint32 h = kHashStart;
-    for (const QChar c : folded)
-        h = HashStep(h, c.unicode());
-    return HashEnd(h);
+    return UnitsHash(folded);
+}
+
+// The hash of a name that is not all ASCII, from its folded copy.
+[[gnu::noinline]] quint32 FoldedCopyHash(QStringView name)
+{
+    return UnitsHash(zumo::path::FoldCase(name.toString()));
+}
+
+// The hash of a name as FoldCase folds it, without a copy for an ASCII name; `ascii` (optional)
+// tells whether it is all ASCII.
+[[gnu::always_inline]] inline quint32 FoldedHashOf(QStringView name, bool* ascii = nullptr)
+{
+    bool plain = true;
+    const quint32 hash = UnitsHash(name, &plain);
+    if (ascii)
+        *ascii = plain;
+    return plain ? hash : FoldedCopyHash(name);
 }
 
 // The hash a line gets for its key; 0 when it has no key that is looked up.
@@ -241,14 +336,17 @@ qint64 BomSize(Enc e)
     return 0;
 }
 
+// The byte-order mark of the encoding, BomSize bytes.
+const char* BomBytes(Enc e)
+{
+    // In the order of Enc.
+    static constexpr char kMarks[4][4] = {"\xFF\xFE", "\xFE\xFF", "\xEF\xBB\xBF", ""};
+    return kMarks[static_cast<std::size_t>(e)];
+}
+
 void AppendBom(Enc e, QByteArray& out)
 {
-    if (e == Enc::Utf16LE)
-        out.append("\xFF\xFE", 2);
-    else if (e == Enc::Utf16BE)
-        out.append("\xFE\xFF", 2);
-    else if (e == Enc::Utf8)
-        out.append("\xEF\xBB\xBF", 3);
+    out.append(BomBytes(e), BomSize(e));
 }
 
 QString Decode(Enc e, const char* bytes, qsizetype n)
@@ -600,6 +698,7 @@ int FindKey(const Doc& d, const Section& s, const QString& folded)
 void Drop(Doc& d, const Line& l)
 {
     d.garbage += l.len;
+    d.inOrder = false;
 }
 
 // Copies the live texts into a fresh arena once most of it is no longer used.
@@ -609,6 +708,7 @@ void MaybeCompact(Doc& d)
         return;
     QByteArray arena;
     arena.reserve(d.arena.size() - d.garbage);
+    AppendBom(d.enc, arena);
     auto move = [&](Line& l) {
         const qsizetype at = arena.size();
         arena.append(BytesOf(d, l), l.len);
@@ -620,9 +720,11 @@ void MaybeCompact(Doc& d)
             move(s.header);
         for (Line& l : s.lines)
             move(l);
+        s.inOrder = true;
     }
     d.arena = std::move(arena);
     d.garbage = 0;
+    d.inOrder = true;
 }
 
 Doc NewDoc()
@@ -630,8 +732,11 @@ Doc NewDoc()
     Doc d;
     d.enc = Enc::Utf16LE;
     d.bomOnDisk = false;
+    AppendBom(d.enc, d.arena); // the arena holds the file in order
     d.sections.resize(1);
+    d.sections[0].inOrder = true;
     d.total = BomSize(d.enc);
+    d.inOrder = true;
     RebuildIndex(d);
     return d;
 }
@@ -704,10 +809,13 @@ Doc Parse(const QByteArray& bytes)
             d.sections.back().lines.push_back(line);
         }
     }
-    for (Section& s : d.sections)
+    for (Section& s : d.sections) {
         ComputeSectionBytes(d, s);
+        s.inOrder = true;
+    }
     RebuildIndex(d);
     RecomputeTotal(d);
+    d.inOrder = d.arena.size() == d.total; // not with an odd last byte, nor for an empty file
     return d;
 }
 
@@ -774,93 +882,77 @@ QByteArray EncodeFrom(const Doc& d, const Pos& pos)
     return out;
 }
 
-// Hands the file's lines, each with its line end, in file order to `run` (int(const char*,
+// Hands the file's lines, each with its line end, in file order to `run` (void(const char*,
 // std::size_t)) in as few pieces as the arena allows: lines that lie in the arena one after another,
-// each followed by its own line end, make one piece; a line end the arena does not hold after its
-// line comes from the table. Stops at the first error `run` answers.
-template <typename Run> int EachRun(const Doc& d, Run run)
+// each followed by its own line end, make one piece (a section in order at once); a line end the
+// arena does not hold after its line comes from the table.
+template <typename Run> void EachRun(const Doc& d, Run run)
 {
     const char* const arena = d.arena.constData();
     const std::size_t arenaSize = static_cast<std::size_t>(d.arena.size());
     const TermBytes* const terms = &TermBytesOf(d.enc, TermNone); // the encoding's line ends, by Term
     std::size_t start = 0, end = 0;                               // the piece not handed over yet: arena[start, end)
-    const auto flush = [&] {
-        const std::size_t n = end - start;
-        start = end;
-        return n ? run(arena + start - n, n) : 0;
-    };
-    const auto line = [&](const Line& l) {
-        if (l.off != end)
-            if (const int err = flush())
-                return err;
-        if (l.off != end)
-            start = l.off;
-        end = l.off + l.len;
-        const TermBytes& term = terms[l.term];
-        if (term.size == 0)
-            return 0;
-        const std::size_t termSize = static_cast<std::size_t>(term.size);
-        if (end + termSize <= arenaSize && term.At(arena + end)) {
-            end += termSize;
-            return 0;
+    // Continues the piece with arena[from, from + size), or hands it over and starts a new one there.
+    const auto take = [&](std::size_t from, std::size_t size) __attribute__((always_inline))
+    {
+        if (from != end) {
+            if (end > start)
+                run(arena + start, end - start);
+            start = from;
         }
-        if (const int err = flush())
-            return err;
-        return run(term.bytes, termSize);
+        end = from + size;
     };
     for (const Section& s : d.sections) {
+        if (s.inOrder) {
+            if (s.hasHeader || !s.lines.empty())
+                take(s.hasHeader ? s.header.off : s.lines.front().off, static_cast<std::size_t>(s.bytes));
+            continue;
+        }
+        const auto line = [&](const Line& l) __attribute__((always_inline))
+        {
+            take(l.off, l.len);
+            const TermBytes& term = terms[l.term];
+            const std::size_t termSize = static_cast<std::size_t>(term.size);
+            if (termSize == 0)
+                return;
+            if (end + termSize <= arenaSize && term.At(arena + end)) {
+                end += termSize;
+                return;
+            }
+            if (end > start)
+                run(arena + start, end - start);
+            run(term.bytes, termSize);
+            start = end;
+        };
         if (s.hasHeader)
-            if (const int err = line(s.header))
-                return err;
+            line(s.header);
         for (const Line& l : s.lines)
-            if (const int err = line(l))
-                return err;
+            line(l);
     }
-    return flush();
+    if (end > start)
+        run(arena + start, end - start);
 }
 
-// The whole file, byte-order mark (when the encoding has one) and every line, handed to `put` in
-// pieces of up to a small buffer's size, and pieces of the arena larger than that as they stand, so
-// no copy of the whole file is made; stops at the first error `put` answers.
-int EncodeInPieces(const Doc& d, const std::function<int(const char*, std::size_t)>& put)
+// The whole file as pieces of the arena (and of the line-end table), in order, the byte-order mark
+// first: what a gathered write writes, without a copy.
+void FilePieces(const Doc& d, std::vector<os::File::Piece>& pieces)
 {
-    constexpr std::size_t kPiece = 65536;
-    const auto buffer = std::make_unique_for_overwrite<char[]>(kPiece);
-    char* const start = buffer.get();
-    std::size_t used = 0;
-    const auto flush = [&] {
-        const std::size_t n = used;
-        used = 0;
-        return n ? put(start, n) : 0;
-    };
-    QByteArray bom;
-    AppendBom(d.enc, bom);
-    std::memcpy(start, bom.constData(), static_cast<std::size_t>(bom.size()));
-    used = static_cast<std::size_t>(bom.size());
-    const int err = EachRun(d, [&](const char* bytes, std::size_t n) {
-        if (used + n > kPiece)
-            if (const int flushErr = flush())
-                return flushErr;
-        if (n >= kPiece)
-            return put(bytes, n);
-        std::memcpy(start + used, bytes, n);
-        used += n;
-        return 0;
-    });
-    return err ? err : flush();
+    pieces.clear();
+    if (d.inOrder) {
+        pieces.push_back({d.arena.constData(), static_cast<std::size_t>(d.arena.size())});
+        return;
+    }
+    pieces.push_back({BomBytes(d.enc), static_cast<std::size_t>(BomSize(d.enc))});
+    EachRun(d, [&](const char* bytes, std::size_t n) { pieces.push_back({bytes, n}); });
 }
 
-// The whole file in `out` (its memory used again where it has room), with room for `room` more
-// bytes.
-void EncodeInto(const Doc& d, QByteArray& out, qsizetype room = 0)
+// The whole file in `out` (`total` up to date).
+void EncodeInto(const Doc& d, QByteArray& out)
 {
-    out.resize(0);
-    out.reserve(d.total + room);
+    out.clear();
+    out.reserve(d.total);
     AppendBom(d.enc, out);
-    EachRun(d, [&](const char* bytes, std::size_t n) {
-        out.append(bytes, static_cast<qsizetype>(n));
-        return 0;
-    });
+    EachRun(d, [&](const char* bytes, std::size_t n) { out.append(bytes, static_cast<qsizetype>(n)); });
 }
 
 QByteArray EncodeAll(const Doc& d)
@@ -896,7 +988,8 @@ Line& LineAt(Doc& d, int s, int l)
 }
 
 // Gives the document's last line a CR LF when it has none; returns the place of that change, or
-// an at-end place when nothing had to change.
+// an at-end place when nothing had to change. A line that ends the arena gets its line end there,
+// so lines added after it lie in the arena as the file holds them.
 Pos TerminateLastLine(Doc& d)
 {
     Pos pos;
@@ -905,6 +998,12 @@ Pos TerminateLastLine(Doc& d)
     if (LastLine(d, s, l)) {
         Line& last = LineAt(d, s, l);
         if (last.term == TermNone) {
+            const TermBytes& end = TermBytesOf(d.enc, TermCRLF);
+            const qsizetype at = static_cast<qsizetype>(last.off + last.len);
+            if (at == d.arena.size())
+                AppendTerm(d.enc, TermCRLF, d.arena);
+            else if (at + end.size > d.arena.size() || !end.At(d.arena.constData() + at))
+                d.inOrder = d.sections[static_cast<std::size_t>(s)].inOrder = false;
             last.term = TermCRLF;
             pos.atEnd = false;
             pos.s = s;
@@ -956,15 +1055,12 @@ struct zumo::profile::SaveScopeState {
     CString given;
     std::string path;
     Doc doc;
-    bool loaded = false;    // `doc` holds the file (or what replaced it)
-    bool failed = false;    // the file could not be read, or the scope could not be opened
-    bool dirty = false;     // something was written
-    bool published = false; // the new file replaced the old one
-    zumo::os::Path temp;    // the new file beside the old one, once prepared
-    // The bytes Bytes() encoded, while they are those of `doc`: a write that changes one line
-    // patches them, any other write drops them. Prepare writes them as they are.
-    QByteArray kept;
-    bool keptValid = false;
+    bool loaded = false;        // `doc` holds the file (or what replaced it)
+    bool failed = false;        // the file could not be read, or the scope could not be opened
+    bool dirty = false;         // something was written
+    bool published = false;     // the new file replaced the old one
+    zumo::os::Path temp;        // the new file beside the old one, once prepared
+    zumo::os::FileInfo written; // its status once written
 };
 
 namespace {
@@ -978,10 +1074,9 @@ std::list<ScopeState*> g_scopes;
 zumo::profile::WriteStats g_stats;
 
 // Memory of finished saves taken again by the next ones, as a fresh large block costs page faults
-// on every save: the arena of the copy a save replaced and the bytes a save wrote. Only blocks no
-// one else refers to are kept, one of each, up to a limit.
+// on every save: the arena of the copy a save replaced. Only a block no one else refers to is
+// kept, up to a limit.
 QByteArray g_spareArena;
-QByteArray g_spareBytes;
 constexpr qsizetype kSpareLimit = qsizetype{16} << 20;
 
 void KeepSpare(QByteArray& spare, QByteArray&& block)
@@ -1117,32 +1212,32 @@ bool EnsureLoaded(ScopeState& s)
     return !s.failed;
 }
 
-// Writes the whole file beside the old one, under a temporary name: `encoded` when given (the
-// document's bytes, encoded already), else the document encoded piece by piece; false (nothing
-// left behind) when that fails.
+// Writes the whole file beside the old one, under a temporary name, in one gathered write of the
+// arena's pieces; `written` gets the new file's status (left empty when it cannot be had: the copy
+// is read again then). False (nothing left behind) when that fails.
 bool WriteBesideChecked(const CString& given, const std::string& path, const Doc& d, os::Path& temp,
-                        const QByteArray* encoded = nullptr)
+                        os::FileInfo& written)
 {
-    std::uint64_t written = 0;
+    static std::vector<os::File::Piece> pieces; // working space (the engine's lock is held)
+    FilePieces(d, pieces);
     const auto content = [&](os::File& file) {
-        const auto put = [&](const char* bytes, std::size_t n) {
-            const int err = file.WriteAt(bytes, n, written);
-            written += n;
+        if (const int err = file.WriteGatheredAt(pieces, 0))
             return err;
-        };
-        return encoded ? put(encoded->constData(), static_cast<std::size_t>(encoded->size())) : EncodeInPieces(d, put);
+        // Renaming keeps the status a later look-up compares with.
+        written = os::FileInfo();
+        (void)file.Status(written);
+        return 0;
     };
     if (const int err = WriteBeside(OsPath(given, path), content, temp)) {
         SetLastError(ErrnoToWindowsError(err));
         return false;
     }
-    g_stats.bytesWritten += static_cast<std::size_t>(written);
+    g_stats.bytesWritten += static_cast<std::size_t>(d.total);
     return true;
 }
 
-// Renames the file written beside over the old one; `info` gets the new file's status. On failure
-// the file written beside is removed.
-bool RenameOverChecked(const CString& given, const std::string& path, os::Path& temp, os::FileInfo& info)
+// Renames the file written beside over the old one. On failure the file written beside is removed.
+bool RenameOverChecked(const CString& given, const std::string& path, os::Path& temp)
 {
     const os::Path target = OsPath(given, path);
     if (const int err = os::Rename(temp, target, os::Replace::Yes)) {
@@ -1153,7 +1248,6 @@ bool RenameOverChecked(const CString& given, const std::string& path, os::Path& 
     }
     temp = os::Path();
     ++g_stats.wholeWrites;
-    (void)os::Stat(target, info); // left empty when the file cannot be seen: the copy is re-read then
     SetLastError(ERROR_SUCCESS);
     return true;
 }
@@ -1177,7 +1271,7 @@ bool Store(const CString& given, const std::string& path, Doc& d, const Pos& pos
         g_stats.bytesWritten += static_cast<std::size_t>(bytes.size());
     } else {
         os::Path temp;
-        if (!WriteBesideChecked(given, path, d, temp) || !RenameOverChecked(given, path, temp, info))
+        if (!WriteBesideChecked(given, path, d, temp, info) || !RenameOverChecked(given, path, temp))
             return false;
         ++g_stats.tailRewrites;
     }
@@ -1229,36 +1323,8 @@ Doc* ForWriting(const CString& fileName, std::string& path, bool createMissing, 
     return &Keep(path, NewDoc());
 }
 
-// A write that changed one line: the line at `line` (its section's number and its place there) took
-// the place of `removed` bytes of the file (0: it was inserted).
-struct LineChange {
-    int s = 0;
-    int l = 0;
-    qint64 removed = 0;
-};
-
-// Brings a scope's kept bytes up to the document after a write: patched for a change of one line,
-// else dropped.
-void FollowKept(ScopeState& scope, const Doc& d, const LineChange* change)
-{
-    if (!scope.keptValid)
-        return;
-    if (!change) {
-        scope.kept.clear();
-        scope.keptValid = false;
-        return;
-    }
-    Pos at;
-    at.s = change->s;
-    at.l = change->l;
-    QByteArray line;
-    AppendLine(d, d.sections[static_cast<std::size_t>(change->s)].lines[static_cast<std::size_t>(change->l)], false,
-               line);
-    scope.kept.replace(OffsetOf(d, at, 0), change->removed, line);
-}
-
 bool Finish(const CString& fileName, const std::string& path, Doc& d, const Pos& pos, qint64 oldTotal, bool reparse,
-            ScopeState* scope, const LineChange* change = nullptr)
+            ScopeState* scope)
 {
     MaybeCompact(d);
     // An 8-bit file that lost all its lines is empty, and an empty file reads as a new one.
@@ -1267,7 +1333,6 @@ bool Finish(const CString& fileName, const std::string& path, Doc& d, const Pos&
         // Nothing reaches the disk before the scope commits; text that reads back differently is
         // read back at once, as the file will hold it.
         scope->dirty = true;
-        FollowKept(*scope, d, reparse ? nullptr : change);
         if (reparse) {
             RecomputeTotal(d);
             d = Parse(EncodeAll(d));
@@ -1281,9 +1346,11 @@ bool Finish(const CString& fileName, const std::string& path, Doc& d, const Pos&
     return ok;
 }
 
-// Appends a new section with the given lines at the end of the document; `foldedName`, when given, is
-// the name folded (FoldName), as the caller found it missing.
-Pos AppendSection(Doc& d, const QString& name, std::vector<Line> lines, const QString* foldedName = nullptr)
+// Appends a new section at the end of the document, its header at the end of the arena; `lines`, when
+// given, makes its lines there after the header (so the arena keeps the file in order where it
+// did). `foldedName`, when given, is the name folded (FoldName), as the caller found it missing.
+Pos AppendSection(Doc& d, const QString& name, const std::function<std::vector<Line>()>& lines,
+                  const QString* foldedName = nullptr)
 {
     Pos pos = TerminateLastLine(d);
     Section s;
@@ -1291,7 +1358,9 @@ Pos AppendSection(Doc& d, const QString& name, std::vector<Line> lines, const QS
     // The name as it reads back from the file: itself in UTF-16.
     const QString folded = foldedName && Unit(d.enc) == 2 ? *foldedName : FoldName(AsStored(d.enc, name));
     s.header = MakeEntryLine(d, u"[", name, HashOf(folded), {}, u"]");
-    s.lines = std::move(lines);
+    if (lines)
+        s.lines = lines();
+    s.inOrder = true; // the lines are made after the header
     ComputeSectionBytes(d, s);
     d.sections.push_back(std::move(s));
     IndexLastSection(d, folded);
@@ -1459,11 +1528,8 @@ bool WriteValue(const CString& section, const CString& key, const CString& value
     const quint32 newHash = reparse ? 0u : NewKeyHash(*d, k, foldedKey);
     const int si = FindSection(*d, section);
     Pos pos;
-    std::optional<LineChange> change;
     if (si < 0) {
-        std::vector<Line> lines;
-        lines.push_back(MakeEntryLine(*d, k, v, newHash));
-        pos = AppendSection(*d, sectionText, std::move(lines));
+        pos = AppendSection(*d, sectionText, [&] { return std::vector<Line>{MakeEntryLine(*d, k, v, newHash)}; });
     } else {
         Section& s = d->sections[static_cast<std::size_t>(si)];
         const int li = FindKey(*d, s, foldedKey);
@@ -1474,8 +1540,8 @@ bool WriteValue(const CString& section, const CString& key, const CString& value
             AppendText(d->enc, QLatin1Char('=') + v, bytes);
             if (bytes.size() == line.len && std::memcmp(bytes.constData(), BytesOf(*d, line), line.len) == 0)
                 return TRUE; // the file already holds these bytes
-            change = LineChange{si, li, LineBytes(*d, line)};
             Drop(*d, line);
+            s.inOrder = false;
             line = MakeLine(*d, bytes, line.hash, static_cast<Term>(line.term));
             pos.s = si;
             pos.l = li;
@@ -1501,14 +1567,20 @@ bool WriteValue(const CString& section, const CString& key, const CString& value
                 pos.s = si;
                 pos.l = at;
             }
+            if (!pos.atEnd)
+                d->inOrder = false; // the line goes to the arena's end, but not to the file's
+            // The section stays in order where it ends the arena and the line goes after its last.
+            const qsizetype sectionStart =
+                s.hasHeader ? static_cast<qsizetype>(s.header.off)
+                            : (s.lines.empty() ? d->arena.size() : static_cast<qsizetype>(s.lines.front().off));
+            s.inOrder = s.inOrder && !pos.termOnly && at == static_cast<int>(s.lines.size()) &&
+                        sectionStart + s.bytes == d->arena.size();
             const Line line = MakeEntryLine(*d, k, v, newHash);
             s.lines.insert(s.lines.begin() + at, line);
             ComputeSectionBytes(*d, s);
-            if (!pos.termOnly)
-                change = LineChange{si, at, 0};
         }
     }
-    return Finish(fileName, path, *d, pos, oldTotal, reparse, scope, change ? &*change : nullptr);
+    return Finish(fileName, path, *d, pos, oldTotal, reparse, scope);
 }
 
 QStringView TrimmedBlanks(QStringView s)
@@ -1520,45 +1592,27 @@ QStringView TrimmedBlanks(QStringView s)
     return s;
 }
 
-// The hash of a key as FoldName folds it, ASCII units folded to upper case as they are hashed, so an
-// ASCII key needs no folded copy; 0 when the key is not plain (IsPlainEntry's rules for keys, blanks
-// around it not allowed). `ascii` (optional) tells whether the key is all ASCII.
+// Whether a trimmed key can begin a plain line (IsPlainEntry's rules for the ends of a key): not
+// empty, no blanks around it, no "[" or ";" first.
+[[gnu::always_inline]] inline bool PlainKeyEnds(QStringView key)
+{
+    if (key.isEmpty())
+        return false;
+    const char16_t first = key.front().unicode(), last = key.back().unicode();
+    return first != u'[' && first != u';' && first != u' ' && first != u'\t' && last != u' ' && last != u'\t';
+}
+
+// The hash of a key as FoldName folds it, without a folded copy for an ASCII key; 0 when the key is
+// not plain (IsPlainEntry's rules for keys, blanks around it not allowed). `ascii` (optional) tells
+// whether the key is all ASCII.
 quint32 PlainKeyHashOf(QStringView key, bool* ascii = nullptr)
 {
-    // Each ASCII unit as it is hashed (lower case folded to upper), or -1 where it makes the key not
-    // plain.
-    static constexpr auto kHashed = [] {
-        std::array<qint16, 128> table{};
-        for (int u = 0; u < 128; ++u)
-            table[static_cast<std::size_t>(u)] = static_cast<qint16>(u >= 'a' && u <= 'z' ? u - 32 : u);
-        for (const char u : {'=', '\r', '\n'})
-            table[static_cast<std::size_t>(u)] = -1;
-        return table;
-    }();
     if (ascii)
         *ascii = true;
-    if (key.isEmpty() || key.front() == u'[' || key.front() == u';' || IsBlank(key.front()) || IsBlank(key.back()))
+    if (!PlainKeyEnds(key) ||
+        std::any_of(key.begin(), key.end(), [](QChar c) { return c == u'=' || c == u'\r' || c == u'\n'; }))
         return 0;
-    const char16_t* const p = key.utf16();
-    quint32 h = kHashStart;
-    unsigned units = 0; // every unit, or'ed
-    int refused = 0;    // negative once a unit makes the key not plain
-    for (qsizetype i = 0; i < key.size(); ++i) {
-        const char16_t c = p[i];
-        units |= c;
-        const qint16 hashed = kHashed[c & 0x7F];
-        refused |= hashed;
-        h = HashStep(h, static_cast<char16_t>(hashed & 0x7F));
-    }
-    if (units < 0x80)
-        return refused < 0 ? 0u : HashEnd(h);
-    // Units beyond ASCII: the rules looked at unit by unit, the hash taken from the folded copy.
-    if (ascii)
-        *ascii = false;
-    for (const QChar c : key)
-        if (c == u'=' || c == u'\r' || c == u'\n')
-            return 0;
-    return HashOf(zumo::path::FoldCase(key.toString()));
+    return FoldedHashOf(key, ascii);
 }
 
 // The hash of a trimmed key as FoldName folds it, without a copy for an ASCII key; 0 when the key
@@ -1574,15 +1628,7 @@ quint32 PlainKeyHash(QStringView key, bool utf16)
 // ASCII name.
 quint32 NameHash(QStringView name)
 {
-    name = TrimmedBlanks(name);
-    quint32 h = kHashStart;
-    for (const QChar unit : name) {
-        const char16_t c = unit.unicode();
-        if (c >= 0x80)
-            return HashOf(zumo::path::FoldCase(name.toString()));
-        h = HashStep(h, c >= u'a' && c <= u'z' ? static_cast<char16_t>(c - 32) : c);
-    }
-    return HashEnd(h);
+    return FoldedHashOf(TrimmedBlanks(name));
 }
 
 // A section the document does not hold yet, with every entry plain and no key twice, is added whole;
@@ -1630,63 +1676,109 @@ bool AddWholeSection(const CString& section, const std::vector<std::pair<QString
             return false;
     }
     const qint64 oldTotal = d->total;
-    std::vector<Line> lines(entries.size());
-    if (utf16 && d->enc == Enc::Utf16LE && QSysInfo::ByteOrder == QSysInfo::LittleEndian) {
-        // The same code units: the arena grows once, each line is copied in place, followed by its
-        // CR LF.
-        qsizetype units = 0;
-        for (std::size_t i = 0; i < entries.size(); ++i)
-            units += keys[i].size() + 1 + entries[i].second.size() + 2;
-        qsizetype at = d->arena.size();
-        d->arena.resize(at + 2 * units);
-        char* const arena = d->arena.data();
-        for (std::size_t i = 0; i < entries.size(); ++i) {
-            const QStringView value = entries[i].second;
-            Line& l = lines[i];
-            l.off = static_cast<quint64>(at);
-            l.len = static_cast<quint32>(2 * (keys[i].size() + 1 + value.size()));
-            l.hash = hashes[i];
-            l.term = TermCRLF;
-            char* p = arena + at;
-            p = PutUnits(p, keys[i]);
-            p = PutUnits(p, u"=");
-            p = PutUnits(p, value);
-            std::memcpy(p, TermBytesOf(Enc::Utf16LE, TermCRLF).bytes, 4);
-            at += l.len + 4;
+    const auto makeLines = [&] {
+        std::vector<Line> lines(entries.size());
+        if (utf16 && d->enc == Enc::Utf16LE && QSysInfo::ByteOrder == QSysInfo::LittleEndian) {
+            // The same code units: the arena grows once, each line is copied in place, followed by its
+            // CR LF.
+            qsizetype units = 0;
+            for (std::size_t i = 0; i < entries.size(); ++i)
+                units += keys[i].size() + 1 + entries[i].second.size() + 2;
+            qsizetype at = d->arena.size();
+            d->arena.resize(at + 2 * units);
+            char* const arena = d->arena.data();
+            for (std::size_t i = 0; i < entries.size(); ++i) {
+                const QStringView value = entries[i].second;
+                Line& l = lines[i];
+                l.off = static_cast<quint64>(at);
+                l.len = static_cast<quint32>(2 * (keys[i].size() + 1 + value.size()));
+                l.hash = hashes[i];
+                l.term = TermCRLF;
+                char* p = arena + at;
+                p = PutUnits(p, keys[i]);
+                p = PutUnits(p, u"=");
+                p = PutUnits(p, value);
+                std::memcpy(p, TermBytesOf(Enc::Utf16LE, TermCRLF).bytes, 4);
+                at += l.len + 4;
+            }
+        } else {
+            for (std::size_t i = 0; i < entries.size(); ++i)
+                lines[i] = MakeEntryLine(*d, keys[i], entries[i].second, hashes[i]);
         }
-    } else {
-        for (std::size_t i = 0; i < entries.size(); ++i)
-            lines[i] = MakeEntryLine(*d, keys[i], entries[i].second, hashes[i]);
-    }
-    const Pos pos = AppendSection(*d, sectionText, std::move(lines), &folded);
+        return lines;
+    };
+    const Pos pos = AppendSection(*d, sectionText, makeLines, &folded);
     written = Finish(fileName, path, *d, pos, oldTotal, false, scope);
     return true;
 }
 
-// The first of the units a, b or c in `text` from `from` on; the text's size when there is none.
-[[gnu::always_inline]] inline qsizetype FindFirstOf(QStringView text, qsizetype from, char16_t a, char16_t b,
-                                                    char16_t c)
+// Whether the key holds the part (every key holds an empty part). `readable`: units that may be read
+// from the key's start on (at least the key's own), eight of them letting the first eight places
+// be looked at in one step.
+bool HoldsPart(QStringView key, QStringView part, qsizetype readable)
 {
-    const char16_t* const begin = text.utf16();
-    const char16_t* const end = begin + text.size();
-    const char16_t* p = begin + from;
+    const qsizetype m = part.size();
+    if (m == 0)
+        return true;
+    const qsizetype last = key.size() - m; // the last place the part can start
+    if (last < 0)
+        return false;
+    const char16_t* const k = key.utf16();
+    const char16_t* const p = part.utf16();
+    const auto at = [&](qsizetype i) { return std::equal(p + 1, p + m, k + i + 1); };
+    qsizetype i = 0;
 #if defined(__SSE2__)
-    // Eight code units at a time.
-    const __m128i va = _mm_set1_epi16(static_cast<short>(a));
-    const __m128i vb = _mm_set1_epi16(static_cast<short>(b));
-    const __m128i vc = _mm_set1_epi16(static_cast<short>(c));
-    for (; end - p >= 8; p += 8) {
-        const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-        const __m128i hit = _mm_or_si128(_mm_cmpeq_epi16(units, va),
-                                         _mm_or_si128(_mm_cmpeq_epi16(units, vb), _mm_cmpeq_epi16(units, vc)));
-        if (const int mask = _mm_movemask_epi8(hit))
-            return (p - begin) + std::countr_zero(static_cast<unsigned>(mask)) / 2;
+    if (readable >= 8) {
+        const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i*>(k));
+        unsigned starts =
+            static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi16(units, _mm_set1_epi16(static_cast<short>(p[0])))));
+        if (last < 7)
+            starts &= (1u << (2 * (last + 1))) - 1;
+        while (starts) {
+            const int place = std::countr_zero(starts) / 2;
+            if (at(place))
+                return true;
+            starts &= ~(3u << (2 * place));
+        }
+        i = 8;
     }
 #endif
-    for (; p < end; ++p)
-        if (*p == a || *p == b || *p == c)
-            return p - begin;
-    return text.size();
+    for (; i <= last; ++i)
+        if (k[i] == p[0] && at(i))
+            return true;
+    return false;
+}
+
+// Copies the units of a record from `from` on, unit i to out[i + shift], up to the first separator,
+// CR or LF (or "=", for a key), which is copied too; gives its place, or the record's size `n` when
+// there is none (all copied then). Eight units at a time, so out must have room up to
+// out[n + shift].
+template <bool Key>
+[[gnu::always_inline]] inline qsizetype CopyToMark(const char16_t* in, qsizetype from, qsizetype n, char16_t* out,
+                                                   qsizetype shift, char16_t separator)
+{
+    qsizetype p = from;
+#if defined(__SSE2__)
+    const __m128i eq = _mm_set1_epi16(static_cast<short>(Key ? u'=' : separator));
+    const __m128i sep = _mm_set1_epi16(static_cast<short>(separator));
+    const __m128i cr = _mm_set1_epi16(u'\r');
+    const __m128i lf = _mm_set1_epi16(u'\n');
+    for (; p + 8 <= n; p += 8) {
+        const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + p));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + p + shift), units);
+        const __m128i hit = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi16(units, eq), _mm_cmpeq_epi16(units, sep)),
+                                         _mm_or_si128(_mm_cmpeq_epi16(units, cr), _mm_cmpeq_epi16(units, lf)));
+        if (const int mask = _mm_movemask_epi8(hit))
+            return p + std::countr_zero(static_cast<unsigned>(mask)) / 2;
+    }
+#endif
+    for (; p < n; ++p) {
+        const char16_t c = in[p];
+        out[p + shift] = c;
+        if ((Key && c == u'=') || c == separator || c == u'\r' || c == u'\n')
+            return p;
+    }
+    return n;
 }
 
 // WriteRecordSection with the engine's lock held.
@@ -1711,125 +1803,151 @@ zumo::profile::RecordWrite AddRecordSection(const CString& section, QStringView 
         if (FindSectionNumber(*d, folded, nameHash) >= 0)
             return RecordWrite::NotPlain;
     }
-    // One walk over the entries: each key's end found and the key hashed, each value's end found, a value
-    // to write in its place asked for. Working space kept between calls (the engine's lock is held).
-    struct Entry {
-        qsizetype start;  // the key, in the record
-        qsizetype equals; // its "="
-        qsizetype end;    // the separator after the value
-        qsizetype stored; // where the value to write starts in `storedText` (-1: the value stays)
-        qsizetype storedLength;
-        quint32 hash;
+
+    // The header and the lines are written to the end of the arena as the file will hold them, in
+    // one pass over the record that copies it and finds each entry's "=" and separator; each
+    // separator becomes a CR LF, a value the StoredValue gives replaces the one copied. Nothing
+    // counts before the whole record was found plain: until then the arena is only cut back.
+    // The old last line gets its missing line end in front of them, so the arena keeps the file in
+    // order. Room: the header, twice the record (a separator becomes two units, and an entry has at
+    // least three), and a vector's width; values the StoredValue lengthens get theirs as they come.
+    const qsizetype base = d->arena.size();
+    int lastSection = 0, lastLine = -1;
+    bool endsLastLine = false; // the old last line has no line end and ends the arena
+    if (LastLine(*d, lastSection, lastLine)) {
+        const Line& last = LineAt(*d, lastSection, lastLine);
+        endsLastLine = last.term == TermNone && static_cast<qsizetype>(last.off + last.len) == base;
+    }
+    qsizetype start = base + (endsLastLine ? 4 : 0);
+    start += start & 1; // the lines' units lie on even places
+    const qsizetype n = record.size();
+    const qsizetype headerUnits = sectionText.size() + 2;
+    qsizetype room = headerUnits + 2 + 2 * n + 8;
+    d->arena.resize(start + 2 * room);
+    char16_t* out = reinterpret_cast<char16_t*>(d->arena.data() + start);
+    const auto refuse = [&] {
+        d->arena.resize(base);
+        return RecordWrite::NotPlain;
     };
-    static std::vector<Entry> entries;
+    out[0] = u'[';
+    std::copy_n(reinterpret_cast<const char16_t*>(sectionText.utf16()), sectionText.size(), out + 1);
+    out[headerUnits - 1] = u']';
+    out[headerUnits] = u'\r';
+    out[headerUnits + 1] = u'\n';
+
+    // Working space kept between calls (the engine's lock is held).
+    static std::vector<Line> lines;
     static std::vector<quint32> sorted;
     static QString storedText;
-    entries.clear();
+    lines.clear();
     storedText.resize(0);
     // A key written twice keeps its first place (equal hashes count as the same key): the key-by-key
     // path. Hashes seen are marked in a small bit set; only a hash whose bit is taken is looked for
-    // among the entries before (all compared at the end when there are many).
+    // among the lines before (all compared at the end when there are many).
     constexpr std::size_t kFewKeys = 64;
     std::uint64_t seen[4] = {};
     bool compareAll = false;
+    const QStringView keyPart = storedValue ? storedValue.KeyPart() : QStringView();
     const char16_t* const units = record.utf16();
-    const qsizetype n = record.size();
-    for (qsizetype position = 0;;) {
-        // A key ends at its first "=", an entry at the separator after it; an entry without either
-        // ends the record.
-        const qsizetype equals = FindFirstOf(record, position, u'=', separator, separator);
-        if (equals == position || equals == n || units[equals] != u'=')
+    // The entry being copied starts at `entryStart`; its unit i goes to out[i + shift].
+    qsizetype entryStart = 0;
+    qsizetype shift = headerUnits + 2;
+    qsizetype equals = -1; // the entry's "=", once found
+    bool keyBreak = false; // a line break in the key
+    for (qsizetype p = 0;;) {
+        const qsizetype mark = equals < 0 ? CopyToMark<true>(units, p, n, out, shift, separator)
+                                          : CopyToMark<false>(units, p, n, out, shift, separator);
+        // An entry without "=" or without a separator after it ends the record.
+        if (mark == n)
             break;
-        const qsizetype end = FindFirstOf(record, equals + 1, separator, u'\r', u'\n');
-        if (end == n)
-            break;
-        if (units[end] != separator)
-            return RecordWrite::NotPlain; // a line break in the value
-        const QStringView key = record.sliced(position, equals - position);
-        const quint32 hash = PlainKeyHashOf(key);
-        if (hash == 0)
-            return RecordWrite::NotPlain;
+        const char16_t unit = units[mark];
+        p = mark + 1;
+        if (equals < 0) {
+            if (unit == u'=') {
+                if (mark == entryStart)
+                    break;
+                equals = mark;
+            } else if (unit == separator) {
+                break;
+            } else {
+                keyBreak = true;
+            }
+            continue;
+        }
+        if (unit != separator)
+            return refuse(); // a line break in the value
+        const QStringView key = record.sliced(entryStart, equals - entryStart);
+        if (keyBreak || !PlainKeyEnds(key))
+            return refuse();
+        const quint32 hash = FoldedHashOf(key);
         const unsigned bit = hash >> 24;
         std::uint64_t& word = seen[bit >> 6];
         const std::uint64_t mask = std::uint64_t{1} << (bit & 63);
         if (word & mask) {
-            if (entries.size() >= kFewKeys)
+            if (lines.size() >= kFewKeys)
                 compareAll = true;
-            else if (std::any_of(entries.begin(), entries.end(), [hash](const Entry& e) { return e.hash == hash; }))
-                return RecordWrite::NotPlain;
+            else if (std::any_of(lines.begin(), lines.end(), [hash](const Line& l) { return l.hash == hash; }))
+                return refuse();
         }
         word |= mask;
-        Entry entry{position, equals, end, -1, 0, hash};
-        const qsizetype at = storedText.size();
-        if (storedValue && storedValue(key, record.sliced(equals + 1, end - equals - 1), storedText)) {
-            if (NeedsReparse(QStringView(storedText).sliced(at)))
-                return RecordWrite::NotPlain;
-            entry.stored = at;
-            entry.storedLength = storedText.size() - at;
+        qsizetype lineEnd = mark + shift;
+        if (storedValue && HoldsPart(key, keyPart, n - entryStart)) {
+            const qsizetype at = storedText.size();
+            if (storedValue(key, record.sliced(equals + 1, mark - equals - 1), storedText)) {
+                const QStringView stored = QStringView(storedText).sliced(at);
+                if (NeedsReparse(stored))
+                    return refuse();
+                const qsizetype valueAt = equals + 1 + shift;
+                lineEnd = valueAt + stored.size();
+                const qsizetype needed = lineEnd + 2 + 2 * (n - p) + 8;
+                if (needed > room) {
+                    room = needed;
+                    d->arena.resize(start + 2 * room);
+                    out = reinterpret_cast<char16_t*>(d->arena.data() + start);
+                }
+                std::copy_n(stored.utf16(), stored.size(), out + valueAt);
+            }
         }
-        entries.push_back(entry);
-        position = end + 1;
-    }
-    if (entries.empty())
-        return RecordWrite::NotPlain;
-    if (compareAll) {
-        sorted.clear();
-        for (const Entry& e : entries)
-            sorted.push_back(e.hash);
-        std::sort(sorted.begin(), sorted.end());
-        if (std::adjacent_find(sorted.begin(), sorted.end()) != sorted.end())
-            return RecordWrite::NotPlain;
-    }
-
-    // The header and the lines go to the end of the arena as the file will hold them, each line
-    // followed by its CR LF: the same code units, copied in one step each.
-    const qint64 oldTotal = d->total;
-    Pos pos = TerminateLastLine(*d);
-    constexpr qsizetype kEndUnits = 2;
-    qsizetype unitsNeeded = sectionText.size() + 2 + kEndUnits;
-    for (const Entry& e : entries)
-        unitsNeeded += (e.stored < 0 ? e.end - e.start : e.equals + 1 - e.start + e.storedLength) + kEndUnits;
-    const qsizetype base = d->arena.size();
-    d->arena.resize(base + 2 * unitsNeeded);
-    char* const arena = d->arena.data();
-    const char* const crlf = TermBytesOf(Enc::Utf16LE, TermCRLF).bytes;
-    qsizetype at = base;
-    const auto put = [&](const char16_t* text, qsizetype count) {
-        PutUnits(arena + at, QStringView(text, count));
-        at += 2 * count;
-    };
-    const auto startLine = [&](quint32 hash) {
-        Line l;
-        l.off = static_cast<quint64>(at);
+        out[lineEnd] = u'\r';
+        out[lineEnd + 1] = u'\n';
+        Line& l = lines.emplace_back();
+        l.off = static_cast<quint64>(start + 2 * (entryStart + shift));
+        l.len = static_cast<quint32>(2 * (lineEnd - (entryStart + shift)));
         l.hash = hash;
         l.term = TermCRLF;
-        return l;
-    };
-    const auto endLine = [&](Line& l) {
-        l.len = static_cast<quint32>(at - static_cast<qsizetype>(l.off));
-        std::memcpy(arena + at, crlf, 4);
-        at += 4;
-    };
+        shift = lineEnd + 2 - p;
+        entryStart = p;
+        equals = -1;
+        keyBreak = false;
+    }
+    if (lines.empty())
+        return refuse();
+    if (compareAll) {
+        sorted.clear();
+        for (const Line& l : lines)
+            sorted.push_back(l.hash);
+        std::sort(sorted.begin(), sorted.end());
+        if (std::adjacent_find(sorted.begin(), sorted.end()) != sorted.end())
+            return refuse();
+    }
+
+    const qint64 oldTotal = d->total;
+    const qsizetype used = entryStart + shift; // the units of the header and the lines
+    d->arena.resize(start + 2 * used);
+    if (endsLastLine)
+        std::memcpy(d->arena.data() + base, TermBytesOf(Enc::Utf16LE, TermCRLF).bytes, 4);
+    if (start != base + (endsLastLine ? 4 : 0))
+        d->inOrder = false; // a byte between
+    Pos pos = TerminateLastLine(*d);
     Section sec;
     sec.hasHeader = true;
-    sec.header = startLine(nameHash);
-    put(u"[", 1);
-    put(reinterpret_cast<const char16_t*>(sectionText.utf16()), sectionText.size());
-    put(u"]", 1);
-    endLine(sec.header);
-    sec.lines.reserve(entries.size());
-    const char16_t* const stored = reinterpret_cast<const char16_t*>(storedText.utf16());
-    for (const Entry& e : entries) {
-        Line& l = sec.lines.emplace_back(startLine(e.hash));
-        if (e.stored < 0) {
-            put(units + e.start, e.end - e.start);
-        } else {
-            put(units + e.start, e.equals + 1 - e.start);
-            put(stored + e.stored, e.storedLength);
-        }
-        endLine(l);
-    }
-    sec.bytes = at - base;
+    sec.header.off = static_cast<quint64>(start);
+    sec.header.len = static_cast<quint32>(2 * headerUnits);
+    sec.header.hash = nameHash;
+    sec.header.term = TermCRLF;
+    sec.lines.assign(lines.begin(), lines.end());
+    sec.bytes = 2 * used;
+    sec.inOrder = true;
     d->sections.push_back(std::move(sec));
     IndexNewSection(*d);
     if (pos.atEnd) {
@@ -1867,6 +1985,7 @@ BOOL WritePrivateProfileStringW(const CString& section, const CString& key, std:
         return TRUE;
     Drop(*d, s.lines[static_cast<std::size_t>(li)]);
     s.lines.erase(s.lines.begin() + li);
+    s.inOrder = false;
     ComputeSectionBytes(*d, s);
     Pos pos; // the bytes change where the removed line began
     pos.s = si;
@@ -1890,6 +2009,7 @@ BOOL WritePrivateProfileStringW(const CString& section, std::nullptr_t, std::nul
     {
         const Section& gone = d->sections[static_cast<std::size_t>(si)];
         d->garbage += gone.header.len;
+        d->inOrder = false;
         for (const Line& l : gone.lines)
             Drop(*d, l);
     }
@@ -1936,19 +2056,25 @@ BOOL WritePrivateProfileSectionW(const CString& section, const CStringArray& lin
         return FALSE;
     const qint64 oldTotal = d->total;
     bool reparse = NeedsReparse(section.toQString()) || section.toQString().contains(QLatin1Char(']'));
-    std::vector<Line> newLines;
-    for (const CString& text : lines) {
-        const QString stored = AsStored(d->enc, text.toQString());
-        QString dummy;
-        reparse = reparse || NeedsReparse(stored) || IsHeader(stored, dummy);
-        newLines.push_back(MakeLine(*d, Encoded(d->enc, text.toQString()), KeyHash(stored)));
-    }
+    const auto makeLines = [&] {
+        std::vector<Line> newLines;
+        for (const CString& text : lines) {
+            const QString stored = AsStored(d->enc, text.toQString());
+            QString dummy;
+            reparse = reparse || NeedsReparse(stored) || IsHeader(stored, dummy);
+            newLines.push_back(MakeLine(*d, Encoded(d->enc, text.toQString()), KeyHash(stored)));
+        }
+        return newLines;
+    };
     const int si = FindSection(*d, section);
     Pos pos;
     if (si < 0) {
-        pos = AppendSection(*d, section.toQString(), std::move(newLines));
+        pos = AppendSection(*d, section.toQString(), makeLines);
     } else {
+        std::vector<Line> newLines = makeLines();
+        d->inOrder = false;
         Section& s = d->sections[static_cast<std::size_t>(si)];
+        s.inOrder = false;
         if (s.header.term == TermNone) {
             s.header.term = TermCRLF;
             pos.termOnly = true;
@@ -2124,8 +2250,6 @@ void SaveScope::Replace(const QByteArray& bytes)
         }
         m_state->loaded = true;
         m_state->dirty = true;
-        m_state->kept.clear();
-        m_state->keptValid = false;
     }
 }
 
@@ -2134,16 +2258,12 @@ bool SaveScope::Bytes(QByteArray& bytes) const
     std::lock_guard<std::mutex> lock(g_mutex);
     if (m_state->published || !EnsureLoaded(*m_state))
         return false;
-    if (!m_state->keptValid) {
-        RecomputeTotal(m_state->doc);
-        // Room for a few one-line changes (a page's checksum), patched without moving the bytes
-        // to new memory.
-        constexpr qsizetype kPatchRoom = 4096;
-        m_state->kept = TakeSpare(g_spareBytes);
-        EncodeInto(m_state->doc, m_state->kept, kPatchRoom);
-        m_state->keptValid = true;
-    }
-    bytes = m_state->kept;
+    Doc& d = m_state->doc;
+    RecomputeTotal(d);
+    if (d.inOrder)
+        bytes = d.arena; // shared, not copied
+    else
+        EncodeInto(d, bytes);
     return true;
 }
 
@@ -2158,12 +2278,7 @@ bool SaveScope::Prepare()
     // Writing starts: later writes to the file go to it directly again.
     g_scopes.remove(m_state);
     RecomputeTotal(s.doc);
-    const bool kept = s.keptValid && s.kept.size() == s.doc.total;
-    const bool written = WriteBesideChecked(s.given, s.path, s.doc, s.temp, kept ? &s.kept : nullptr);
-    KeepSpare(g_spareBytes, std::move(s.kept));
-    s.kept = QByteArray();
-    s.keptValid = false;
-    if (!written) {
+    if (!WriteBesideChecked(s.given, s.path, s.doc, s.temp, s.written)) {
         s.failed = true;
         return false;
     }
@@ -2177,14 +2292,13 @@ namespace {
 bool RenameOverOld(ScopeState& s)
 {
     g_scopes.remove(&s);
-    zumo::os::FileInfo info;
-    if (!RenameOverChecked(s.given, s.path, s.temp, info)) {
+    if (!RenameOverChecked(s.given, s.path, s.temp)) {
         s.failed = true;
         return false;
     }
     s.published = true;
     s.doc.bomOnDisk = true;
-    Remember(s.doc, info);
+    Remember(s.doc, s.written);
     Keep(s.path, std::move(s.doc));
     return true;
 }
@@ -2230,7 +2344,9 @@ SaveScope::Backup SaveScope::PublishKeepingOld(const CString& backupName)
     g_scopes.remove(m_state);
     Forget(s.path);
     Forget(backup.Os());
-    // The old file takes the backup's name; an older backup swaps into the temporary name.
+    // The old file takes the backup's name; an older backup swaps into the temporary name. Names are
+    // swapped, not renamed over: a rename that replaces a file makes some file systems (ext4) write
+    // the renamed file's data out at once, which costs a save more than the swap and the removal.
     const int err = hadBackup ? os::Exchange(s.temp, backup) : os::Rename(s.temp, backup, os::Replace::No);
     if (err) {
         // Back as it was: the old file under its name, the prepared one removed. Should that fail
@@ -2246,11 +2362,9 @@ SaveScope::Backup SaveScope::PublishKeepingOld(const CString& backupName)
         (void)os::RemoveFile(s.temp); // the older backup; the save stands when it stays
     s.temp = os::Path();
     ++g_stats.wholeWrites;
-    os::FileInfo info;
-    (void)os::Stat(target, info);
     s.published = true;
     s.doc.bomOnDisk = true;
-    Remember(s.doc, info);
+    Remember(s.doc, s.written);
     Keep(s.path, std::move(s.doc));
     SetLastError(ERROR_SUCCESS);
     return Backup::Made;

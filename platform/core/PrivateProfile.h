@@ -108,11 +108,12 @@ namespace zumo::profile {
 bool WriteKeys(const CString& section, const std::vector<std::pair<QStringView, QStringView>>& entries,
                const CString& fileName);
 
-// Asked for each entry WriteRecordSection writes: appends the value to write in place of `value`
-// to `stored` and answers true, or answers false (nothing appended) to write `value` as it stands.
-// It runs with the engine's lock held: it must not call the engine. A StoredValue refers to the
-// callable it was made from without copying it: it is valid only while that callable lives (pass
-// a named callable or a lambda right in the call). An empty one leaves every value as it stands.
+// Asked for each entry WriteRecordSection writes whose key holds the key part given (every entry
+// when none is given): appends the value to write in place of `value` to `stored` and answers
+// true, or answers false (nothing appended) to write `value` as it stands. It runs with the
+// engine's lock held: it must not call the engine. A StoredValue refers to the callable and the
+// key part it was made from without copying them: it is valid only while they live (pass a named
+// callable or a lambda right in the call). An empty one leaves every value as it stands.
 class StoredValue {
 public:
     StoredValue() = default;
@@ -120,13 +121,15 @@ public:
     template <typename Callable>
     requires(!std::is_same_v<std::remove_cvref_t<Callable>, StoredValue> &&
              std::is_invocable_r_v<bool, const Callable&, QStringView, QStringView, QString&>)
-        StoredValue(const Callable& callable)
+        StoredValue(const Callable& callable, QStringView keyPart = {})
         : m_callable(&callable), m_call([](const void* c, QStringView key, QStringView value, QString& stored) {
               return (*static_cast<const Callable*>(c))(key, value, stored);
-          })
+          }),
+          m_keyPart(keyPart)
     {
     }
     explicit operator bool() const { return m_call != nullptr; }
+    QStringView KeyPart() const { return m_keyPart; }
     bool operator()(QStringView key, QStringView value, QString& stored) const
     {
         return m_call(m_callable, key, value, stored);
@@ -135,6 +138,7 @@ public:
 private:
     const void* m_callable = nullptr;
     bool (*m_call)(const void*, QStringView, QStringView, QString&) = nullptr;
+    QStringView m_keyPart;
 };
 
 enum class RecordWrite { Written, Failed, NotPlain };
@@ -201,9 +205,10 @@ public:
 
     // The content starts anew as though the file held these bytes (the old file is not read).
     void Replace(const QByteArray& bytes);
-    // The bytes Commit will write; false when the old file cannot be read. The scope keeps them: a
-    // later write that changes one line patches them (in place once the caller let go of its copy)
-    // and Commit writes them without encoding the file again; any other write drops them.
+    // The bytes Commit would write now; false when the old file cannot be read. Where the scope's
+    // copy holds the file in order (the usual case for a file built in the scope: lines only added
+    // at its end) they share that copy's memory: let go of them before the next write, which copies
+    // them otherwise. Commit writes the copy's pieces as they lie in memory, in one gathered write.
     bool Bytes(QByteArray& bytes) const;
     // Writes the new file beside the old one; true without writing when nothing was written.
     bool Prepare();

@@ -8,8 +8,10 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cerrno>
 #include <functional>
+#include <vector>
 
 using namespace zumo;
 
@@ -63,6 +65,13 @@ TEST_F(OsFilesTest, OperationsResolveLetterCaseAndObeyTheirFaultRule)
              return err;
          },
          [&] { return Entries("Dir").size() == 3; }},
+        {"gathered write", FaultOp::Write, "Dir/File.txt",
+         [&] {
+             os::File f;
+             const int err = f.Open(P("DIR/File.TXT"), os::ForWriting);
+             return err ? err : f.WriteGatheredAt({{"x", 1}, {"yz", 2}}, 1);
+         },
+         [&] { return Read("Dir/File.txt") == "axyz"; }},
         {"rename", FaultOp::Rename, "Dir/File.txt",
          [&] { return os::Rename(P("dir/file.txt"), P("Dir/Moved.txt"), os::Replace::No); },
          [&] { return QFileInfo::exists(Q("Dir/Moved.txt")) && !QFileInfo::exists(Q("Dir/File.txt")); }},
@@ -92,6 +101,30 @@ TEST_F(OsFilesTest, OperationsResolveLetterCaseAndObeyTheirFaultRule)
             EXPECT_EQ(c.happened(), !faulted) << c.what << (faulted ? " with its rule" : "");
         }
     }
+}
+
+// More pieces than one system call takes, empty ones among them: the file holds them one after
+// another from the offset on, and the Write rule is asked once for the whole write.
+TEST_F(OsFilesTest, AGatheredWriteHoldsItsPiecesInOrderAcrossBatches)
+{
+    Touch("File.txt", "HEAD-");
+    const QByteArray source = QByteArray("0123456789abcdef").repeated(400);
+    std::vector<os::File::Piece> pieces;
+    QByteArray expected = "HEAD-";
+    for (qsizetype at = 0, i = 0; at < source.size(); ++i) {
+        const qsizetype size = std::min<qsizetype>(i % 4, source.size() - at); // 0, 1, 2, 3, 0, ...
+        pieces.push_back({source.constData() + at, static_cast<std::size_t>(size)});
+        expected += source.mid(at, size);
+        at += size;
+    }
+    ASSERT_GT(pieces.size(), 2000u);
+    FaultInjector::FailNth(FaultOp::Write, P("File.txt"), 2, ENOSPC);
+    os::File f;
+    ASSERT_EQ(f.Open(P("File.txt"), os::ForWriting), 0);
+    EXPECT_EQ(f.WriteGatheredAt(pieces, 5), 0);
+    EXPECT_EQ(f.WriteGatheredAt(pieces, 5), ENOSPC) << "the second write is the second Write operation";
+    f.Close();
+    EXPECT_EQ(Read("File.txt"), expected);
 }
 
 TEST_F(OsFilesTest, ExactPathsAreTakenAsTheyStandButStillObeyFaultRules)

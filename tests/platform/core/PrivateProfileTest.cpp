@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QThread>
 
 #include <functional>
@@ -417,6 +418,39 @@ TEST_F(PrivateProfileTest, SaveScopeWritesTheWholeFileOnceAtCommit)
 
 // A save that reads its own bytes and writes on keeps them in step: what it reads next and what it
 // commits are the bytes of the same save made without reading, whatever the writes change.
+// The old file becomes the backup in place of an older one; a folder under the backup's name is left
+// to the caller, with the file as it was and the prepared one still ready to publish.
+TEST_F(PrivateProfileTest, PublishingKeepsTheOldFileAsTheBackup)
+{
+    const CString f = P("page.ini");
+    const QByteArray old = Utf16File(u"[A]\r\nx=old\r\n");
+    for (const bool folder : {false, true}) {
+        test::WriteAll(Q("page.ini"), old);
+        QDir(Q("page.bak")).removeRecursively();
+        QFile::remove(Q("page.bak"));
+        if (folder)
+            QDir(m_root).mkpath("page.bak");
+        else
+            test::WriteAll(Q("page.bak"), "older backup");
+        profile::ClearCache();
+        profile::SaveScope scope(f);
+        ASSERT_TRUE(WritePrivateProfileStringW("A", "x", "new", f));
+        ASSERT_TRUE(scope.Prepare());
+        using Backup = profile::SaveScope::Backup;
+        if (folder) {
+            EXPECT_EQ(scope.PublishKeepingOld(P("page.bak")), Backup::Unsupported);
+            EXPECT_EQ(test::ReadAll(Q("page.ini")), old);
+            EXPECT_TRUE(QFileInfo(Q("page.bak")).isDir());
+            EXPECT_TRUE(scope.Publish());
+        } else {
+            EXPECT_EQ(scope.PublishKeepingOld(P("page.bak")), Backup::Made);
+            EXPECT_EQ(test::ReadAll(Q("page.bak")), old);
+        }
+        EXPECT_EQ(test::ReadAll(Q("page.ini")), Utf16File(u"[A]\r\nx=new\r\n")) << folder;
+        EXPECT_EQ(Entries(), (QStringList{"page.bak", "page.ini"})) << folder;
+    }
+}
+
 TEST_F(PrivateProfileTest, BytesReadDuringASaveFollowItsLaterWrites)
 {
     const std::vector<std::pair<const char*, std::function<void(const CString&)>>> writes = {
@@ -636,6 +670,28 @@ TEST_F(PrivateProfileTest, ARecordWrittenAsANewSectionHoldsTheBytesItsKeysOneByO
             for (const auto& [key, value] : c.written)
                 EXPECT_EQ(Get(c.section, key, once), value) << c.name;
         }
+    }
+
+    // Values written otherwise that are far longer than the record, asked for by their key part only.
+    {
+        const QString longValue(3000, u'v');
+        int asked = 0;
+        const auto lengthen = [&](QStringView key, QStringView, QString& out) {
+            ++asked;
+            out += key == u"LONG_FILE" ? longValue : u"short"_s;
+            return true;
+        };
+        test::WriteAll(Q("long.ini"), Utf16File(u"[A]\r\nx=1"));
+        test::WriteAll(Q("long-by-key.ini"), Utf16File(u"[A]\r\nx=1"));
+        profile::ClearCache();
+        EXPECT_EQ(profile::WriteRecordSection("B", u"K=1|LONG_FILE=a|M_FILE=b|N=2|", u'|',
+                                              profile::StoredValue(lengthen, u"FILE"), P("long.ini")),
+                  Write::Written);
+        EXPECT_EQ(asked, 2) << "only keys holding the key part";
+        for (const auto& [key, value] :
+             Entries{{"K", "1"}, {"LONG_FILE", CString(longValue)}, {"M_FILE", "short"}, {"N", "2"}})
+            ASSERT_TRUE(WritePrivateProfileStringW("B", key, value, P("long-by-key.ini")));
+        EXPECT_EQ(test::ReadAll(Q("long.ini")), test::ReadAll(Q("long-by-key.ini")));
     }
 
     // Outside a scope the section reaches the disk in one write: a failed write leaves no key.
