@@ -1092,6 +1092,29 @@ QByteArray TakeSpare(QByteArray& spare)
     return block;
 }
 
+// The sections of the copy a save replaced, kept for their line vectors: a section the next save
+// builds takes one, so its lines need no allocation of their own. Only their capacity counts.
+std::vector<Section> g_spareSections;
+constexpr std::size_t kSpareSectionsLimit = std::size_t{1} << 16;
+
+void KeepSpareSections(std::vector<Section>&& sections)
+{
+    if (sections.size() <= kSpareSectionsLimit && sections.size() > g_spareSections.size())
+        g_spareSections = std::move(sections);
+}
+
+// A section with no header and no lines; its line vector may have room from an earlier save.
+Section TakeSpareSection()
+{
+    if (g_spareSections.empty())
+        return Section();
+    Section s;
+    s.lines = std::move(g_spareSections.back().lines);
+    s.lines.clear();
+    g_spareSections.pop_back();
+    return s;
+}
+
 bool StatMatches(const Doc& d, const os::FileInfo& info)
 {
     return !d.reparse && d.size == static_cast<qint64>(info.size) && d.mtimeSec == info.modified &&
@@ -1112,6 +1135,7 @@ void Forget(const std::string& path)
     for (auto it = g_cache.begin(); it != g_cache.end(); ++it) {
         if (it->path == path) {
             KeepSpare(g_spareArena, std::move(it->doc.arena));
+            KeepSpareSections(std::move(it->doc.sections));
             g_cache.erase(it);
             return;
         }
@@ -1789,7 +1813,8 @@ zumo::profile::RecordWrite AddRecordSection(const CString& section, QStringView 
     const QString& sectionText = section.toQString();
     if (!IsPlainSectionName(sectionText) || QSysInfo::ByteOrder != QSysInfo::LittleEndian)
         return RecordWrite::NotPlain;
-    std::string path;
+    // Kept between calls (the engine's lock is held): a save's calls all name the same path.
+    static std::string path;
     ScopeState* scope = nullptr;
     Doc* d = ForWriting(fileName, path, true, scope);
     if (!d)
@@ -1939,7 +1964,7 @@ zumo::profile::RecordWrite AddRecordSection(const CString& section, QStringView 
     if (start != base + (endsLastLine ? 4 : 0))
         d->inOrder = false; // a byte between
     Pos pos = TerminateLastLine(*d);
-    Section sec;
+    Section sec = TakeSpareSection();
     sec.hasHeader = true;
     sec.header.off = static_cast<quint64>(start);
     sec.header.len = static_cast<quint32>(2 * headerUnits);
