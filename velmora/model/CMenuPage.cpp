@@ -605,12 +605,7 @@ bool CMenuPage::Save()
         WriteSplashRecord(record);
         ok = m_Profile.WriteSection("SPLASHSCREEN", record) && ok;
     }
-    ok = objects.SaveImages(m_Profile) && ok;
-    ok = objects.SaveButtons(m_Profile) && ok;
-    ok = objects.SaveStatics(m_Profile) && ok;
-    ok = objects.SaveGroupBoxes(m_Profile) && ok;
-    ok = objects.SaveTextViewers(m_Profile) && ok;
-    ok = objects.SaveTooltip(m_Profile) && ok;
+    ok = objects.SaveObjects(m_Profile) && ok;
     ok = objects.m_AccessControl.Save(m_Profile) && ok;
 
     if (IsMainPage()) {

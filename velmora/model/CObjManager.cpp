@@ -92,6 +92,33 @@ bool IsStatic(const CUIBasisObj* object)
     return IsStaticType(object->GetTypeName());
 }
 
+// The run-time class answers as a dynamic_cast would, in a few steps.
+bool IsButtonObject(const CUIBasisObj* object)
+{
+    return object->IsKindOf(RUNTIME_CLASS(CUIButton));
+}
+
+// The sections an object is saved in, a bit a kind: a button by its class, the others by their
+// type name (which names one kind at most).
+constexpr unsigned char kSavedImage = 1u << 0;
+constexpr unsigned char kSavedButton = 1u << 1;
+constexpr unsigned char kSavedStatic = 1u << 2;
+constexpr unsigned char kSavedGroupBox = 1u << 3;
+constexpr unsigned char kSavedTextViewer = 1u << 4;
+constexpr unsigned char kSavedTooltip = 1u << 5;
+
+unsigned char SavedKindsOf(const CUIBasisObj* object)
+{
+    const CString& type = object->GetTypeName();
+    const unsigned char named = IsImageType(type)        ? kSavedImage
+                                : IsStaticType(type)     ? kSavedStatic
+                                : IsGroupBoxType(type)   ? kSavedGroupBox
+                                : IsTextViewerType(type) ? kSavedTextViewer
+                                : IsTooltipType(type)    ? kSavedTooltip
+                                                         : 0;
+    return static_cast<unsigned char>(named | (IsButtonObject(object) ? kSavedButton : 0));
+}
+
 } // namespace
 
 CObjManager::CObjManager()
@@ -675,61 +702,59 @@ template <class Test> bool CObjManager::SaveNumbered(CProfile& profile, const ch
     CString record;
     record.Preallocate(kRecordRoom);
     NumberedSectionName section(prefix);
-    for (CUIBasisObj* object : m_Objects) {
-        if (!test(object))
+    for (int i = 0; i < m_Objects.GetSize(); ++i) {
+        if (!test(i))
             continue;
         record.Truncate(0);
-        object->WriteRecord(record);
+        m_Objects[i]->WriteRecord(record);
         ok = profile.WriteSection(section.For(number++), record) && ok;
     }
     return ok;
 }
 
-bool CObjManager::SaveImages(CProfile& profile) const
-{
-    return SaveNumbered(profile, "IMAGE-", [](const CUIBasisObj* o) { return o->IsImage(); });
-}
-
-bool CObjManager::SaveStatics(CProfile& profile) const
-{
-    return SaveNumbered(profile, "TEXT-", IsStatic);
-}
-
-bool CObjManager::SaveGroupBoxes(CProfile& profile) const
-{
-    return SaveNumbered(profile, "GROUPBOX-", [](const CUIBasisObj* o) { return o->IsGroupBox(); });
-}
-
-bool CObjManager::SaveTextViewers(CProfile& profile) const
-{
-    return SaveNumbered(profile, "TEXTAREA-", [](const CUIBasisObj* o) { return o->IsTextViewer(); });
-}
-
-bool CObjManager::SaveButtons(CProfile& profile) const
+template <class Test> bool CObjManager::SaveButtonsWhere(CProfile& profile, Test test) const
 {
     bool ok = true;
     int number = 0;
     CString record;
     record.Preallocate(2 * kRecordRoom);
     NumberedSectionName section("BUTTON-");
-    for (CUIBasisObj* object : m_Objects) {
-        // The run-time class answers as a dynamic_cast would, in a few steps.
-        if (object->IsKindOf(RUNTIME_CLASS(CUIButton)))
-            ok = WriteButtonSection(profile, section.For(number++), static_cast<CUIButton*>(object), record) && ok;
+    for (int i = 0; i < m_Objects.GetSize(); ++i) {
+        if (test(i))
+            ok =
+                WriteButtonSection(profile, section.For(number++), static_cast<CUIButton*>(m_Objects[i]), record) && ok;
     }
     return ok;
 }
 
-bool CObjManager::SaveTooltip(CProfile& profile) const
+bool CObjManager::SaveButtons(CProfile& profile) const
 {
-    for (CUIBasisObj* object : m_Objects) {
-        if (object->IsTooltip()) {
-            CString record;
-            object->WriteRecord(record);
-            return profile.WriteSection("TOOLTIP", record);
-        }
+    return SaveButtonsWhere(profile, [this](int i) { return IsButtonObject(m_Objects[i]); });
+}
+
+bool CObjManager::SaveObjects(CProfile& profile) const
+{
+    // One walk finds each object's kind; each kind's sections then take its objects in their order.
+    std::vector<unsigned char> kinds;
+    kinds.reserve(static_cast<std::size_t>(m_Objects.GetSize()));
+    for (const CUIBasisObj* object : m_Objects)
+        kinds.push_back(SavedKindsOf(object));
+    const auto is = [&kinds](unsigned char kind) {
+        return [&kinds, kind](int i) { return (kinds[static_cast<std::size_t>(i)] & kind) != 0; };
+    };
+    bool ok = SaveNumbered(profile, "IMAGE-", is(kSavedImage));
+    ok = SaveButtonsWhere(profile, is(kSavedButton)) && ok;
+    ok = SaveNumbered(profile, "TEXT-", is(kSavedStatic)) && ok;
+    ok = SaveNumbered(profile, "GROUPBOX-", is(kSavedGroupBox)) && ok;
+    ok = SaveNumbered(profile, "TEXTAREA-", is(kSavedTextViewer)) && ok;
+    // The first tooltip area only.
+    const auto tooltip = std::find_if(kinds.begin(), kinds.end(), [](unsigned char k) { return k & kSavedTooltip; });
+    if (tooltip != kinds.end()) {
+        CString record;
+        m_Objects[static_cast<int>(tooltip - kinds.begin())]->WriteRecord(record);
+        ok = profile.WriteSection("TOOLTIP", record) && ok;
     }
-    return true;
+    return ok;
 }
 
 bool CObjManager::WriteButtonSection(CProfile& profile, const CString& section, CUIButton* button,

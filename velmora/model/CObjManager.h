@@ -106,12 +106,11 @@ public:
     CUITooltip* FindTooltip();
 
     // Page file.
-    bool SaveImages(CProfile& profile) const;
+    // The objects' sections: images, buttons, static texts, group boxes, text areas, then the first
+    // tooltip area; each kind numbered from 000 in the order of the objects. False when a write failed
+    // (the others are still made).
+    bool SaveObjects(CProfile& profile) const;
     bool SaveButtons(CProfile& profile) const;
-    bool SaveStatics(CProfile& profile) const;
-    bool SaveGroupBoxes(CProfile& profile) const;
-    bool SaveTextViewers(CProfile& profile) const;
-    bool SaveTooltip(CProfile& profile) const;
     // Images, group boxes, static texts, buttons, text areas, the tooltip area, then [ACCESS].
     void LoadObjects(CProfile& profile);
     void LoadImages(CProfile& profile);
@@ -215,6 +214,8 @@ private:
     template <class Create>
     void LoadNumbered(CProfile& profile, const char* prefix, const CString& keyList, const char* presenceKey,
                       bool objectMarksPresence, Create create);
+    // test(i) tells whether m_Objects[i] is saved.
     template <class Test> bool SaveNumbered(CProfile& profile, const char* prefix, Test test) const;
+    template <class Test> bool SaveButtonsWhere(CProfile& profile, Test test) const;
     int ButtonCountInArray() const;
 };
