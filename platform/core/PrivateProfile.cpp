@@ -245,7 +245,11 @@ constexpr std::uint64_t MixWord(std::uint64_t h, std::uint64_t word)
     if (n >= 4) {
         qsizetype i = 0;
 #if defined(__SSE2__)
-        const auto low = [](__m128i v) { return static_cast<std::uint64_t>(_mm_cvtsi128_si64(v)); };
+        const auto low = [](__m128i v) {
+            std::uint64_t word;
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(&word), v);
+            return word;
+        };
         const auto quarter = [](const char16_t* at) {
             return FoldedLanes(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(at)));
         };
@@ -1236,7 +1240,7 @@ bool EnsureLoaded(ScopeState& s)
     return !s.failed;
 }
 
-// Writes the whole file beside the old one, under a temporary name, in one gathered write of the
+// Writes the whole file beside the old one, under a temporary name, in gathered writes of the
 // arena's pieces; `written` gets the new file's status (left empty when it cannot be had: the copy
 // is read again then). False (nothing left behind) when that fails.
 bool WriteBesideChecked(const CString& given, const std::string& path, const Doc& d, os::Path& temp,

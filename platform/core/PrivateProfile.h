@@ -208,7 +208,7 @@ public:
     // The bytes Commit would write now; false when the old file cannot be read. Where the scope's
     // copy holds the file in order (the usual case for a file built in the scope: lines only added
     // at its end) they share that copy's memory: let go of them before the next write, which copies
-    // them otherwise. Commit writes the copy's pieces as they lie in memory, in one gathered write.
+    // them otherwise. Commit writes the copy's pieces as they lie in memory, in as few gathered writes as the system allows.
     bool Bytes(QByteArray& bytes) const;
     // Writes the new file beside the old one; true without writing when nothing was written.
     bool Prepare();

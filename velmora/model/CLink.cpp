@@ -153,11 +153,7 @@ template <bool nested> void CLink::WriteEntries(RecordWriter& writer) const
         else
             writer.String(key, value);
     };
-    // A text without line breaks is its own stored form, written without a copy.
-    if (HoldsLineBreaks(m_strLinkText))
-        add(u"LINKTEXT", StoredLinkText(m_strLinkText));
-    else
-        add(u"LINKTEXT", m_strLinkText);
+    add(u"LINKTEXT", StoredLinkText(m_strLinkText));
     add(u"FUNC", m_Function.GetCurrentName());
     for (const Field& f : kFields)
         add(zumo::record::UnitsKey{f.key}, this->*f.member);

@@ -80,7 +80,13 @@ constexpr qsizetype kWindowUnits = 64;
 #if defined(__x86_64__) && defined(__GNUC__)
 #define ZUMO_MARKS_AVX2 1
 
-const bool kCanUseAvx2 = __builtin_cpu_supports("avx2");
+// Asked on first use: the processor's features are known only once the run-time library has
+// looked at them, which a value made while the program starts may come before.
+bool CanUseAvx2()
+{
+    static const bool can = __builtin_cpu_supports("avx2");
+    return can;
+}
 
 // The marks of 64 units that all stand in the text, 32 a step.
 __attribute__((target("avx2"))) WindowMarks MarksOfWholeWindowAvx2(const char16_t* units)
@@ -108,7 +114,7 @@ __attribute__((target("avx2"))) WindowMarks MarksOfWholeWindowAvx2(const char16_
 WindowMarks MarksOfWindow(const char16_t* units, qsizetype size, qsizetype at)
 {
 #ifdef ZUMO_MARKS_AVX2
-    if (kCanUseAvx2 && size - at >= kWindowUnits)
+    if (CanUseAvx2() && size - at >= kWindowUnits)
         return MarksOfWholeWindowAvx2(units + at);
 #endif
     WindowMarks marks{0, 0};
@@ -624,7 +630,7 @@ bool CMenuPage::Save()
     CString checksum;
     QByteArray bytes;
     const bool summed = m_Profile.ReadFileBytes(bytes) && PageBytesChecksum(checksum, bytes);
-    bytes.clear(); // the save's own bytes: let go before the next write, which patches them in place
+    bytes.clear(); // the save's own bytes: let go before the next write, which would copy them otherwise
     if (summed)
         ok = m_Profile.WriteString("MENU", "OPTION1", checksum) && ok;
     return ok && m_Profile.EndSave();

@@ -175,11 +175,7 @@ void CUIBasisObj::WriteRecord(CString& record) const
 
 void CUIBasisObj::WriteBasisEntries(RecordWriter& writer) const
 {
-    // A text without line breaks is its own stored form, written without a copy.
-    if (HoldsLineBreaks(m_strText))
-        writer.String(u"TEXT", GetRecordText());
-    else
-        writer.String(u"TEXT", m_strText);
+    writer.String(u"TEXT", GetRecordText());
     writer.String(u"OBJECT", GetTypeName());
     writer.String(u"OPTION", m_strOption);
     writer.Bool(u"POSLOCK", m_bPosLock);
