@@ -27,7 +27,8 @@
 namespace {
 
 constexpr int kRounds = 5;
-// The steady-state figures are quick: more rounds give a steadier best.
+// The saves and the raw write they are compared with take their best of as many rounds, enough for
+// a steady best on a busy machine (a first save needs a new page each round).
 constexpr int kSteadyRounds = 50;
 
 CString Position(int index)
@@ -94,7 +95,7 @@ Figures Measure(int count, const QString& root)
     std::unique_ptr<CMenuPage> page;
     figures.save =
         1000 * BestOf(
-                   kRounds, [&] { page->Save(); },
+                   kSteadyRounds, [&] { page->Save(); },
                    [&] {
                        page = std::make_unique<CMenuPage>();
                        if (!page->Create(folder, "RESOURCE", "ZUMO-Vandora-V1", "021500", "ENGLISH", CString(), true)) {
