@@ -4,6 +4,7 @@
 #include "RecordWriter.h"
 
 #include <algorithm>
+#include <array>
 #include <iterator>
 
 namespace {
@@ -46,28 +47,72 @@ void CZUMO_LogFont::WriteRecord(CString& record) const
     WriteRecord(writer);
 }
 
+namespace {
+
+// The numbers of a font behind its face name, in their order in the entry.
+using FontNumbers = std::array<int, 13>;
+
+FontNumbers NumbersOf(const LOGFONTW& lf)
+{
+    return {static_cast<int>(lf.lfHeight),
+            static_cast<int>(lf.lfWidth),
+            static_cast<int>(lf.lfEscapement),
+            static_cast<int>(lf.lfOrientation),
+            static_cast<int>(lf.lfWeight),
+            lf.lfItalic,
+            lf.lfUnderline,
+            lf.lfStrikeOut,
+            lf.lfCharSet,
+            lf.lfOutPrecision,
+            lf.lfClipPrecision,
+            lf.lfQuality,
+            lf.lfPitchAndFamily};
+}
+
+// The entry's end for one font's numbers: ",height,...,pitchandfamily)" and the separator. The last
+// one made on a thread is kept: the objects of a page mostly share their font's numbers, so a save
+// copies most ends whole instead of writing their 13 numbers.
+class FontEntryEnd {
+public:
+    static constexpr int kRoom = 13 * (1 + RecordWriter::kDecimalRoom) + 2;
+
+    const FontEntryEnd& For(const FontNumbers& numbers)
+    {
+        if (m_length > 0 && numbers == m_numbers)
+            return *this;
+        m_numbers = numbers;
+        char16_t* out = m_units;
+        for (std::size_t i = 0; i < numbers.size(); ++i) {
+            *out++ = u',';
+            out = RecordWriter::PutDecimal(out, numbers[i]); // the bytes (i >= 5) are 0..255
+        }
+        *out++ = u')';
+        *out++ = RECORD_SEPARATOR;
+        m_length = static_cast<int>(out - m_units);
+        return *this;
+    }
+    char16_t* CopyTo(char16_t* out) const { return CString::CopyUnits(m_units, m_length, out); }
+
+private:
+    FontNumbers m_numbers{};
+    int m_length = 0; // none made yet
+    char16_t m_units[kRoom];
+};
+
+} // namespace
+
 void CZUMO_LogFont::WriteRecord(RecordWriter& writer) const
 {
     // "FONT=(face,height,width,...)": the face name, then each number as "%d" writes it.
     constexpr char16_t head[] = u"FONT=(";
     constexpr int headLength = static_cast<int>(std::size(head)) - 1;
-    constexpr int numbers = 13;
+    static thread_local FontEntryEnd last;
+    const FontEntryEnd& end = last.For(NumbersOf(m_lf));
     const int faceLength = FaceNameLength();
-    char16_t* out = writer.Room(headLength + faceLength + numbers * (1 + RecordWriter::kDecimalRoom) + 2);
-    out = std::copy_n(head, headLength, out);
-    out = std::copy_n(m_lf.lfFaceName, faceLength, out);
-    for (const LONG number : {m_lf.lfHeight, m_lf.lfWidth, m_lf.lfEscapement, m_lf.lfOrientation, m_lf.lfWeight}) {
-        *out++ = u',';
-        out = RecordWriter::PutDecimal(out, static_cast<int>(number));
-    }
-    for (const BYTE number : {m_lf.lfItalic, m_lf.lfUnderline, m_lf.lfStrikeOut, m_lf.lfCharSet, m_lf.lfOutPrecision,
-                              m_lf.lfClipPrecision, m_lf.lfQuality, m_lf.lfPitchAndFamily}) {
-        *out++ = u',';
-        out = RecordWriter::PutByte(out, number);
-    }
-    *out++ = u')';
-    *out++ = RECORD_SEPARATOR;
-    writer.Advance(out);
+    char16_t* out = writer.Room(headLength + faceLength + FontEntryEnd::kRoom);
+    out = CString::CopyUnits(head, headLength, out);
+    out = CString::CopyUnits(m_lf.lfFaceName, faceLength, out);
+    writer.Advance(end.CopyTo(out));
 }
 
 void CZUMO_LogFont::ReadRecord(const CString& record)

@@ -45,7 +45,7 @@ template <std::size_t N> struct LiteralKey {
 struct UnitsKey {
     std::u16string_view units;
     int Length() const { return static_cast<int>(units.size()); }
-    char16_t* CopyTo(char16_t* out) const { return std::copy_n(units.data(), units.size(), out); }
+    char16_t* CopyTo(char16_t* out) const { return CString::CopyUnits(units.data(), Length(), out); }
 };
 
 // A key given as an 8-bit ASCII text, widened one code unit per byte.
@@ -61,7 +61,7 @@ struct TextKey {
     const CString& text;
     int length;
     int Length() const { return length; }
-    char16_t* CopyTo(char16_t* out) const { return std::copy_n(text.Units(), length, out); }
+    char16_t* CopyTo(char16_t* out) const { return CString::CopyUnits(text.Units(), length, out); }
 };
 
 // What the writer asks of a key: its length in units, and its units copied (giving the end of the copy).
@@ -107,7 +107,7 @@ public:
         const int length = value.GetLength();
         char16_t* out = key.CopyTo(Room(key.Length() + length + 2));
         *out++ = u'=';
-        out = std::copy_n(value.Units(), length, out); // read after the room was taken
+        out = CString::CopyUnits(value.Units(), length, out); // read after the room was taken
         *out++ = RECORD_SEPARATOR;
         m_out = out;
     }

@@ -80,7 +80,7 @@ bool FormsOccurrence(QStringView text, qsizetype at, QStringView wanted, QString
 // only find more), and the loop runs only otherwise.
 bool ReplaceLoop(CString& text, const CString& search, const CString& replacement, bool noCase)
 {
-    if (search.IsEmpty() || text.IsEmpty())
+    if (search.IsEmpty() || text.GetLength() < search.GetLength())
         return false;
     if (!noCase) {
         // The single pass on the text as it is, without copies where nothing is found.
@@ -93,8 +93,7 @@ bool ReplaceLoop(CString& text, const CString& search, const CString& replacemen
         // (A replacement that is the text itself holds the search text, so it never takes this way.)
         if (FindUnits(source, wanted, at + wanted.size()) < 0 && !FormsOccurrence(source, at, wanted, inserted)) {
             // The only occurrence, replaced where the text stands.
-            text.Delete(static_cast<int>(at), static_cast<int>(wanted.size()));
-            text.Insert(static_cast<int>(at), replacement);
+            text.ReplaceRange(static_cast<int>(at), static_cast<int>(wanted.size()), replacement);
             return true;
         }
         CString single;
@@ -338,6 +337,15 @@ void LineBreaksToBR(CString& text)
     text.Trim(CString("\r\n"));
     text.Remove(u'\r');
     text.Replace(CString("\n"), CString("<BR>"));
+}
+
+const CString& StoredLineBreaks(const CString& text, CString& stored)
+{
+    if (!HoldsLineBreaks(text))
+        return text;
+    stored = text;
+    LineBreaksToBR(stored);
+    return stored;
 }
 
 void AnsiToCString(const char* bytes, CString& text)

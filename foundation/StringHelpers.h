@@ -35,6 +35,9 @@ bool GetEnvironmentVar(CString& value, const CString& name);
 void LineBreaksToBR(CString& text);
 // True when the text holds a CR or LF: only then does LineBreaksToBR change it.
 bool HoldsLineBreaks(const CString& text);
+// The stored form of `text` (LineBreaksToBR) without a copy of a text that holds no line break: the
+// text itself then, else `stored`, which takes the stored form.
+const CString& StoredLineBreaks(const CString& text, CString& stored);
 
 // One byte per code unit (U+0000..U+00FF) from a zero-terminated 8-bit text.
 void AnsiToCString(const char* bytes, CString& text);

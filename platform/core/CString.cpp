@@ -145,6 +145,36 @@ int CString::Delete(int index, int count)
     return GetLength();
 }
 
+void CString::ReplaceRange(int index, int count, const CString& text)
+{
+    const qsizetype inserted = text.m_text.size();
+    const qsizetype tail = m_text.size() - index - count;
+    const qsizetype length = m_text.size() - count + inserted;
+    if (&text == this) {
+        const CString copy(text); // shares the units, so the result is built apart
+        ReplaceRange(index, count, copy);
+        return;
+    }
+    QString::DataPointer& d = m_text.data_ptr();
+    // Another text holding these units shares them, so needsDetach covers it. A unit stays free for
+    // the zero behind the units.
+    if (!d.needsDetach() && d.freeSpaceAtEnd() > length - d.size) {
+        char16_t* const units = d.data();
+        std::memmove(units + index + inserted, units + index + count,
+                     static_cast<std::size_t>(tail) * sizeof(char16_t));
+        CopyUnits(text.Units(), static_cast<int>(inserted), units + index);
+        d.size = length;
+        units[length] = u'\0';
+        return;
+    }
+    QString result(length, Qt::Uninitialized);
+    char16_t* const out = reinterpret_cast<char16_t*>(result.data());
+    CopyUnits(Units(), index, out);
+    CopyUnits(text.Units(), static_cast<int>(inserted), out + index);
+    CopyUnits(Units() + index + count, static_cast<int>(tail), out + index + inserted);
+    m_text = std::move(result);
+}
+
 CString CString::Left(int count) const
 {
     if (count <= 0)

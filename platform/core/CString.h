@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -167,6 +168,33 @@ public:
         d.size = end - d.data();
         d.data()[d.size] = u'\0';
     }
+    // Writes `count` units from `in` to `out` (apart from each other) and gives the end of what was
+    // written. Short texts, the most of a record's keys and values, are copied inline in at most four
+    // moves, without a call; longer ones by memcpy.
+    static char16_t* CopyUnits(const char16_t* in, int count, char16_t* out)
+    {
+        const auto move = [in, out](int at, std::size_t bytes) { std::memcpy(out + at, in + at, bytes); };
+        if (count > 32) {
+            std::memcpy(out, in, static_cast<std::size_t>(count) * sizeof(char16_t));
+        } else if (count > 16) { // the first and the last 16 units, 8 a move
+            move(0, 16);
+            move(8, 16);
+            move(count - 16, 16);
+            move(count - 8, 16);
+        } else if (count >= 8) { // the first and the last 8 units
+            move(0, 16);
+            move(count - 8, 16);
+        } else if (count >= 4) {
+            move(0, 8);
+            move(count - 4, 8);
+        } else if (count >= 2) {
+            move(0, 4);
+            move(count - 2, 4);
+        } else if (count == 1) {
+            *out = *in;
+        }
+        return out + (count > 0 ? count : 0);
+    }
     // Writes `count` units from `in` to `out`, each `from` as `to`, and gives the end of what was
     // written.
     static char16_t* CopyReplacing(const char16_t* in, int count, char16_t* out, WCHAR from, WCHAR to);
@@ -179,6 +207,10 @@ public:
     void Preallocate(int length) { m_text.reserve(length); }
     int Insert(int index, const CString& text);
     int Delete(int index, int count = 1);
+    // Puts `text` in place of the `count` units from `index` (both within the text). An unshared text
+    // with room enough is changed where it stands; otherwise the result is built once, in a text of
+    // its own (`text` may be this text or share its units).
+    void ReplaceRange(int index, int count, const CString& text);
 
     template <typename... Args> void Format(const CString& format, const Args&... args)
     {

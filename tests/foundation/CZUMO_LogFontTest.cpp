@@ -61,6 +61,53 @@ TEST(CZUMO_LogFont, WritesExtremeNumbersAndTheLongestFaceWhole)
     EXPECT_EQ(entries, CString("A=1¶B=1¶") + expected + "C=7¶");
 }
 
+// The entry's numbers as "%d" formats them, made apart from the writer.
+CString ReferenceEntry(const CZUMO_LogFont& font)
+{
+    const LOGFONTW& lf = font.m_lf;
+    CString entry;
+    entry.Format("FONT=(%s,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d)", font.GetFaceName(), int(lf.lfHeight),
+                 int(lf.lfWidth), int(lf.lfEscapement), int(lf.lfOrientation), int(lf.lfWeight), lf.lfItalic,
+                 lf.lfUnderline, lf.lfStrikeOut, lf.lfCharSet, lf.lfOutPrecision, lf.lfClipPrecision, lf.lfQuality,
+                 lf.lfPitchAndFamily);
+    return entry + CString(u"\u00B6");
+}
+
+// Fonts written one after another, alike and changed in a single field or face by turns, each
+// written as its own numbers give it (a font's entry does not depend on the one before).
+TEST(CZUMO_LogFont, EachFontOfARunIsWrittenByItsOwnNumbers)
+{
+    CZUMO_LogFont font;
+    font.SetDefaults();
+    unsigned seed = 7;
+    const auto next = [&seed] { return seed = seed * 1103515245u + 12345u; };
+    for (int round = 0; round < 400; ++round) {
+        const unsigned pick = next() >> 8;
+        switch (pick % 6) {
+        case 0: // the same font again
+            break;
+        case 1:
+            font.m_lf.lfHeight = static_cast<LONG>(next()) >> (next() % 31);
+            break;
+        case 2:
+            font.m_lf.lfWeight = static_cast<LONG>(next() % 2000) - 1000;
+            break;
+        case 3:
+            font.m_lf.lfPitchAndFamily = static_cast<BYTE>(next());
+            break;
+        case 4:
+            font.m_lf.lfItalic = static_cast<BYTE>(next() % 2 ? 255 : 0);
+            break;
+        default:
+            font.SetFaceName(next() % 2 ? CString("Courier New") : CString("A"));
+            break;
+        }
+        CString record;
+        font.WriteRecord(record);
+        ASSERT_EQ(record, ReferenceEntry(font)) << round;
+    }
+}
+
 TEST(CZUMO_LogFont, ReadRecordRoundTripsEveryField)
 {
     CZUMO_LogFont font;

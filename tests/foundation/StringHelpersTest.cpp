@@ -112,6 +112,24 @@ TEST(StringHelpers, HoldsLineBreaksFindsACarriageReturnOrLineFeedAnywhere)
     EXPECT_FALSE(HoldsLineBreaks(CString(u"\u000B\u000C\u000E\u010A\u0A0D")));
 }
 
+// The stored form is the text itself, unshared and uncopied, without line breaks; else the text as
+// LineBreaksToBR makes it, in the given string.
+TEST(StringHelpers, StoredLineBreaksGivesTheTextItselfWhenItHoldsNone)
+{
+    const CString plain("one line");
+    CString stored("old");
+    EXPECT_EQ(&StoredLineBreaks(plain, stored), &plain);
+    EXPECT_EQ(stored, CString("old"));
+    for (const char* text : {"\r\nfirst\r\nsecond\n", "a\rb", "\n"}) {
+        CString expected(text);
+        LineBreaksToBR(expected);
+        const CString given(text);
+        EXPECT_EQ(StoredLineBreaks(given, stored), expected) << text;
+        EXPECT_EQ(&StoredLineBreaks(given, stored), &stored);
+        EXPECT_EQ(given, CString(text));
+    }
+}
+
 TEST(StringHelpers, ReplaceFirstChangesOneOccurrence)
 {
     CString text = "a-b-c";

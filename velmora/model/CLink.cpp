@@ -65,9 +65,8 @@ CString Cleaned(const CString& text)
 
 CString StoredLinkText(const CString& text)
 {
-    CString stored(text);
-    LineBreaksToBR(stored);
-    return stored;
+    CString stored;
+    return StoredLineBreaks(text, stored);
 }
 
 } // namespace
@@ -133,8 +132,10 @@ CLink& CLink::Assign(const CLink& source)
 
 void CLink::ReplaceInFiles(const CString& search, const CString& replacement)
 {
+    // Most fields are empty or, once saved, hold the shorter placeholder: they cannot hold the search.
     for (CString* field : {&m_strDocFile, &m_strParamFile, &m_strExeFile, &m_strFolderFile, &m_strErrorFile})
-        ReplaceAll(*field, search, replacement);
+        if (field->GetLength() >= search.GetLength())
+            ReplaceAll(*field, search, replacement);
 }
 
 void CLink::GetKeyList(CString& keyList)
@@ -153,7 +154,8 @@ template <bool nested> void CLink::WriteEntries(RecordWriter& writer) const
         else
             writer.String(key, value);
     };
-    add(u"LINKTEXT", StoredLinkText(m_strLinkText));
+    CString stored;
+    add(u"LINKTEXT", StoredLineBreaks(m_strLinkText, stored));
     add(u"FUNC", m_Function.GetCurrentName());
     for (const Field& f : kFields)
         add(zumo::record::UnitsKey{f.key}, this->*f.member);

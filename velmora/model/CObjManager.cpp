@@ -89,7 +89,7 @@ CString SectionName(const char* prefix, int number)
 
 bool IsStatic(const CUIBasisObj* object)
 {
-    return IsStaticType(object->GetTypeName());
+    return object->GetKind() == ObjectKind::Static;
 }
 
 // The run-time class answers as a dynamic_cast would, in a few steps.
@@ -98,8 +98,8 @@ bool IsButtonObject(const CUIBasisObj* object)
     return object->IsKindOf(RUNTIME_CLASS(CUIButton));
 }
 
-// The sections an object is saved in, a bit a kind: a button by its class, the others by their
-// type name (which names one kind at most).
+// The sections an object is saved in, a bit a kind: a button by its class, the others by the kind
+// their type name names.
 constexpr unsigned char kSavedImage = 1u << 0;
 constexpr unsigned char kSavedButton = 1u << 1;
 constexpr unsigned char kSavedStatic = 1u << 2;
@@ -109,13 +109,28 @@ constexpr unsigned char kSavedTooltip = 1u << 5;
 
 unsigned char SavedKindsOf(const CUIBasisObj* object)
 {
-    const CString& type = object->GetTypeName();
-    const unsigned char named = IsImageType(type)        ? kSavedImage
-                                : IsStaticType(type)     ? kSavedStatic
-                                : IsGroupBoxType(type)   ? kSavedGroupBox
-                                : IsTextViewerType(type) ? kSavedTextViewer
-                                : IsTooltipType(type)    ? kSavedTooltip
-                                                         : 0;
+    unsigned char named = 0;
+    switch (object->GetKind()) {
+    case ObjectKind::Image:
+        named = kSavedImage;
+        break;
+    case ObjectKind::Static:
+        named = kSavedStatic;
+        break;
+    case ObjectKind::GroupBox:
+        named = kSavedGroupBox;
+        break;
+    case ObjectKind::TextViewer:
+        named = kSavedTextViewer;
+        break;
+    case ObjectKind::Tooltip:
+        named = kSavedTooltip;
+        break;
+    case ObjectKind::Other:
+    case ObjectKind::Button:
+    case ObjectKind::Listbox:
+        break;
+    }
     return static_cast<unsigned char>(named | (IsButtonObject(object) ? kSavedButton : 0));
 }
 

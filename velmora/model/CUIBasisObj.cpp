@@ -8,6 +8,7 @@
 #include "platform/ui/CDC.h"
 
 #include <string_view>
+#include <utility>
 
 IMPLEMENT_DYNAMIC(CUIBasisObj, CObject)
 
@@ -53,16 +54,36 @@ bool IsTextViewerType(const CString& type)
     return IsType(type, u"TEXTVIEWER");
 }
 
+ObjectKind KindOfType(const CString& type)
+{
+    constexpr std::pair<std::u16string_view, ObjectKind> kKinds[] = {
+        {u"STATIC", ObjectKind::Static},   {u"BUTTON", ObjectKind::Button},     {u"IMAGE", ObjectKind::Image},
+        {u"LISTBOX", ObjectKind::Listbox}, {u"GROUPBOX", ObjectKind::GroupBox}, {u"TEXTVIEWER", ObjectKind::TextViewer},
+        {u"TOOLTIP", ObjectKind::Tooltip},
+    };
+    for (const auto& [name, kind] : kKinds)
+        if (IsType(type, name))
+            return kind;
+    return ObjectKind::Other;
+}
+
 CUIBasisObj::CUIBasisObj()
 {
     m_Type.Parse(kTypeList);
+    m_kind = KindOfType(m_Type.GetCurrentName());
+}
+
+void CUIBasisObj::SetTypeName(const CString& typeName)
+{
+    m_Type.SetName(typeName);
+    m_kind = KindOfType(typeName);
 }
 
 void CUIBasisObj::Create(const CString& typeName, const RECT& bounds, IPageWindow* pWnd, int id, const RECT& rect)
 {
     if (m_pWnd)
         return;
-    m_Type.SetName(typeName);
+    SetTypeName(typeName);
     m_rect = rect;
     m_rectBounds = bounds;
     m_pWnd = pWnd;
@@ -175,7 +196,8 @@ void CUIBasisObj::WriteRecord(CString& record) const
 
 void CUIBasisObj::WriteBasisEntries(RecordWriter& writer) const
 {
-    writer.String(u"TEXT", GetRecordText());
+    CString stored;
+    writer.String(u"TEXT", StoredLineBreaks(m_strText, stored));
     writer.String(u"OBJECT", GetTypeName());
     writer.String(u"OPTION", m_strOption);
     writer.Bool(u"POSLOCK", m_bPosLock);
@@ -207,9 +229,8 @@ void CUIBasisObj::SetText(const CString& text)
 
 CString CUIBasisObj::GetRecordText() const
 {
-    CString stored(m_strText);
-    LineBreaksToBR(stored); // a text without line breaks stays shared, uncopied
-    return stored;
+    CString stored;
+    return StoredLineBreaks(m_strText, stored);
 }
 
 void CUIBasisObj::InvalidateArea() const

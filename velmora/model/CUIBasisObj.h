@@ -27,6 +27,10 @@ bool IsGroupBoxType(const CString& type);
 bool IsTooltipType(const CString& type);
 bool IsTextViewerType(const CString& type);
 
+// The kind of page object its type name names (ObjectKind::Other for any other name).
+enum class ObjectKind : unsigned char { Other, Static, Button, Image, Listbox, GroupBox, TextViewer, Tooltip };
+ObjectKind KindOfType(const CString& type);
+
 class CUIBasisObj : public CObject {
     DECLARE_DYNAMIC(CUIBasisObj)
 
@@ -57,11 +61,15 @@ public:
     virtual void ReadRecord(const CString& record);
 
     const CString& GetTypeName() const { return m_Type.GetCurrentName(); }
-    bool IsButton() const { return IsButtonType(GetTypeName()); }
-    bool IsImage() const { return IsImageType(GetTypeName()); }
-    bool IsGroupBox() const { return IsGroupBoxType(GetTypeName()); }
-    bool IsTextViewer() const { return IsTextViewerType(GetTypeName()); }
-    bool IsTooltip() const { return IsTooltipType(GetTypeName()); }
+    // The allowed type names, the current one among them.
+    const OptionList& GetTypeList() const { return m_Type; }
+    // KindOfType(GetTypeName()), known since the name was set.
+    ObjectKind GetKind() const { return m_kind; }
+    bool IsButton() const { return m_kind == ObjectKind::Button; }
+    bool IsImage() const { return m_kind == ObjectKind::Image; }
+    bool IsGroupBox() const { return m_kind == ObjectKind::GroupBox; }
+    bool IsTextViewer() const { return m_kind == ObjectKind::TextViewer; }
+    bool IsTooltip() const { return m_kind == ObjectKind::Tooltip; }
     bool HasListbox() const;
     bool HasPopupMenu() const;
 
@@ -79,7 +87,11 @@ public:
     // Distance of the selection frame from the object's rectangle.
     static constexpr int FRAME_MARGIN = 5;
 
-    OptionList m_Type;
+protected:
+    // The type name (OBJECT) and the kind it names: set together, by the classes' constructors and Create.
+    void SetTypeName(const CString& typeName);
+
+public:
     CRect m_rect;
     CRect m_rectBounds;
     IPageWindow* m_pWnd = nullptr; // not owned
@@ -93,4 +105,8 @@ public:
     DWORD m_dwStyle = 0;
     CSelectFrame m_SelectFrame;
     CGrid* m_pGrid = nullptr; // not owned
+
+private:
+    OptionList m_Type;
+    ObjectKind m_kind = ObjectKind::Other;
 };

@@ -50,7 +50,7 @@ CString ReadName(const CString& record, const char* key, const char* defaultName
 
 CUIButton::CUIButton() : m_pFont(std::make_unique<CZUMO_Font>())
 {
-    m_Type.SetName("BUTTON");
+    SetTypeName("BUTTON");
     m_rect.SetRect(0, 0, 100, 30);
     m_ButtonType.Parse(kTypeList);
     m_FrameType.Parse(kFrameList);

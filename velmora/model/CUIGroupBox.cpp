@@ -25,7 +25,7 @@ constexpr int kMinBarHeight = 10;
 
 CUIGroupBox::CUIGroupBox() : m_pFont(std::make_unique<CZUMO_Font>())
 {
-    m_Type.SetName("GROUPBOX");
+    SetTypeName("GROUPBOX");
     m_BarStyle.Parse("SOLID,WIN8,GRADIENT,|SOLID");
     m_rect = m_rectBar;
 }

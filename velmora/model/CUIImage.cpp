@@ -10,7 +10,7 @@ IMPLEMENT_DYNAMIC(CUIImage, CUIBasisObj)
 
 CUIImage::CUIImage()
 {
-    m_Type.SetName("IMAGE");
+    SetTypeName("IMAGE");
     m_rect.SetRect(0, 0, 100, 100);
 }
 

@@ -16,7 +16,7 @@ constexpr int kMaxPattern = 299;
 
 CUIListbox::CUIListbox()
 {
-    m_Type.SetName("LISTBOX");
+    SetTypeName("LISTBOX");
 }
 
 CUIListbox::~CUIListbox()

@@ -9,7 +9,7 @@ IMPLEMENT_DYNAMIC(CUIStatic, CUIBasisObj)
 
 CUIStatic::CUIStatic() : m_pFont(std::make_unique<CZUMO_Font>())
 {
-    m_Type.SetName("STATIC");
+    SetTypeName("STATIC");
     m_rect.SetRect(0, 0, 100, 20);
 }
 

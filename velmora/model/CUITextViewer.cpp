@@ -20,7 +20,7 @@ constexpr DWORD kTextStyle = WS_CHILD | WS_VISIBLE | ES_READONLY | ES_MULTILINE;
 
 CUITextViewer::CUITextViewer()
 {
-    m_Type.SetName("TEXTVIEWER");
+    SetTypeName("TEXTVIEWER");
 }
 
 CUITextViewer::~CUITextViewer()

@@ -17,7 +17,7 @@ const RECT kDefaultArea = {0, 0, 100, 100};
 
 CUITooltip::CUITooltip() : m_pFont(std::make_unique<CZUMO_Font>())
 {
-    m_Type.SetName("TOOLTIP");
+    SetTypeName("TOOLTIP");
 }
 
 void CUITooltip::Create(const CString& record, IPageWindow* pWnd, int id, const RECT& bounds)

@@ -211,6 +211,60 @@ TEST(CString, CopyReplacingSwapsOnlyTheGivenUnit)
     }
 }
 
+// Every length around the inline moves (1, 2, 4, 8, 16 and 32 units) and past them: all units
+// copied, none written before or behind the copy.
+TEST(CString, CopyUnitsCopiesExactlyTheGivenUnits)
+{
+    for (int length = 0; length <= 70; ++length) {
+        std::u16string in;
+        for (int i = 0; i < length; ++i)
+            in.push_back(static_cast<char16_t>(u'a' + i % 26 + (i / 26) * 0x100));
+        std::u16string out(static_cast<std::size_t>(length) + 2, u'#');
+        char16_t* end = CString::CopyUnits(in.data(), length, out.data() + 1);
+        EXPECT_EQ(end - out.data(), length + 1);
+        EXPECT_EQ(out, u'#' + in + u'#') << length;
+    }
+}
+
+// A range replaced by a longer, shorter, equal or empty text, at the start, inside and at the end;
+// in place in an unshared text with room, built apart from a copy sharing it, and from itself.
+TEST(CString, ReplaceRangePutsTheTextInPlaceOfTheRange)
+{
+    struct Case {
+        int index, count;
+        const char* text;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {0, 3, "%X%", "%X%defgh"}, {2, 3, "", "abfgh"},        {3, 5, "0123456789", "abc0123456789"},
+        {0, 8, "z", "z"},          {4, 0, "--", "abcd--efgh"}, {1, 2, "BC", "aBCdefgh"},
+        {8, 0, "!", "abcdefgh!"},
+    };
+    enum class Mode { Room, Shared, Tight };
+    for (const Case& c : cases) {
+        for (const Mode mode : {Mode::Room, Mode::Shared, Mode::Tight}) {
+            CString text("abcdefgh");
+            if (mode != Mode::Tight)
+                text.Preallocate(64);
+            const char16_t* const units = text.Units();
+            const CString copy = mode == Mode::Shared ? text : CString();
+            text.ReplaceRange(c.index, c.count, CString(c.text));
+            EXPECT_EQ(text, CString(c.expected)) << c.expected << " " << int(mode);
+            EXPECT_EQ(text.Units()[text.GetLength()], u'\0');
+            if (mode == Mode::Room) {
+                EXPECT_EQ(text.Units(), units) << "changed where it stands";
+            }
+            if (mode == Mode::Shared) {
+                EXPECT_EQ(copy, CString("abcdefgh"));
+            }
+        }
+    }
+    CString text("abc");
+    text.Preallocate(64);
+    text.ReplaceRange(1, 1, text);
+    EXPECT_EQ(text, CString("aabcc"));
+}
+
 TEST(CString, ReplacingACharacterCountsAndChangesOnlyTheText)
 {
     CString text(u"a\u00B6b\u00B6\u00B6");

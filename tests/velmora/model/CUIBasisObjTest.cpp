@@ -18,7 +18,7 @@ TEST(CUIBasisObjTest, ConstructionDefaults)
 {
     const CUIBasisObj obj;
     EXPECT_EQ(obj.GetTypeName(), CString("STATIC"));
-    EXPECT_EQ(obj.m_Type.GetNameList(), CString("STATIC,BUTTON,IMAGE,LISTBOX,GROUPBOX,TEXTVIEWER,TOOLTIP,"));
+    EXPECT_EQ(obj.GetTypeList().GetNameList(), CString("STATIC,BUTTON,IMAGE,LISTBOX,GROUPBOX,TEXTVIEWER,TOOLTIP,"));
     EXPECT_TRUE(obj.m_rect.IsRectNull());
     EXPECT_TRUE(obj.m_rectBounds.IsRectNull());
     EXPECT_EQ(obj.m_pWnd, nullptr);
@@ -34,6 +34,30 @@ TEST(CUIBasisObjTest, ConstructionDefaults)
     EXPECT_EQ(obj.m_pGrid, nullptr);
     EXPECT_TRUE(obj.IsKindOf(RUNTIME_CLASS(CUIBasisObj)));
     EXPECT_STREQ(obj.GetRuntimeClass()->m_lpszClassName, "CUIBasisObj");
+}
+
+// Every object knows its kind from its type name: the names of the list, and any other name.
+TEST(CUIBasisObjTest, TheKindFollowsTheTypeName)
+{
+    const std::pair<const char*, ObjectKind> kinds[] = {
+        {"STATIC", ObjectKind::Static},   {"BUTTON", ObjectKind::Button},     {"IMAGE", ObjectKind::Image},
+        {"LISTBOX", ObjectKind::Listbox}, {"GROUPBOX", ObjectKind::GroupBox}, {"TEXTVIEWER", ObjectKind::TextViewer},
+        {"TOOLTIP", ObjectKind::Tooltip}, {"button", ObjectKind::Other},      {"BUTTON ", ObjectKind::Other},
+        {"", ObjectKind::Other},
+    };
+    EXPECT_EQ(CUIBasisObj().GetKind(), ObjectKind::Static);
+    for (const auto& [name, kind] : kinds) {
+        EXPECT_EQ(KindOfType(CString(name)), kind) << name;
+        CUIBasisObj obj;
+        FakePageWindow window;
+        obj.Create(CString(name), CRect(0, 0, 100, 100), &window, 1, CRect(0, 0, 10, 10));
+        EXPECT_EQ(obj.GetKind(), kind) << name;
+        EXPECT_EQ(obj.IsButton(), IsButtonType(obj.GetTypeName())) << name;
+        EXPECT_EQ(obj.IsImage(), IsImageType(obj.GetTypeName())) << name;
+        EXPECT_EQ(obj.IsGroupBox(), IsGroupBoxType(obj.GetTypeName())) << name;
+        EXPECT_EQ(obj.IsTextViewer(), IsTextViewerType(obj.GetTypeName())) << name;
+        EXPECT_EQ(obj.IsTooltip(), IsTooltipType(obj.GetTypeName())) << name;
+    }
 }
 
 struct ReadCase {
