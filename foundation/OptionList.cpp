@@ -35,13 +35,15 @@ CString OptionList::GetNameAt(int index) const
 
 int OptionList::IndexOf(const CString& name) const
 {
-    const CString& wanted = name.IsEmpty() ? m_defaultName : name;
-    int start = 0;
+    // The names are compared where they stand in the list, without a text made of each.
+    const QStringView wanted(name.IsEmpty() ? m_defaultName.toQString() : name.toQString());
+    const QStringView names(m_names.toQString());
+    qsizetype start = 0;
     for (int i = 0;; ++i) {
-        const int comma = m_names.Find(u',', start);
+        const qsizetype comma = names.indexOf(u',', start);
         if (comma < 0)
             return 0;
-        if (m_names.Mid(start, comma - start) == wanted)
+        if (names.sliced(start, comma - start) == wanted)
             return i;
         start = comma + 1;
     }

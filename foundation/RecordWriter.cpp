@@ -40,31 +40,30 @@ char16_t* zumo::record::detail::PutLargeDecimal(char16_t* out, unsigned magnitud
     return end;
 }
 
-char16_t* RecordWriter::PutNumberList(char16_t* out, std::initializer_list<int> numbers)
-{
-    char16_t separator = u'(';
-    for (const int number : numbers) {
-        *out++ = separator;
-        separator = u',';
-        out = PutDecimal(out, number);
-    }
-    *out++ = u')';
-    return out;
-}
-
+// The numbers of a rectangle and a colour are written one after another, without a loop over a
+// list: they are written for nearly every object of a page.
 char16_t* RecordWriter::PutRect(char16_t* out, const RECT& rect)
 {
-    return PutNumberList(out, {rect.left, rect.top, rect.right, rect.bottom});
+    *out = u'(';
+    out = PutDecimal(out + 1, rect.left);
+    *out = u',';
+    out = PutDecimal(out + 1, rect.top);
+    *out = u',';
+    out = PutDecimal(out + 1, rect.right);
+    *out = u',';
+    out = PutDecimal(out + 1, rect.bottom);
+    *out = u')';
+    return out + 1;
 }
 
 char16_t* RecordWriter::PutColor(char16_t* out, COLORREF color)
 {
-    char16_t separator = u'(';
-    for (const BYTE part : {GetRValue(color), GetGValue(color), GetBValue(color)}) {
-        *out++ = separator;
-        separator = u',';
-        out = PutByte(out, part);
-    }
-    *out++ = u')';
-    return out;
+    *out = u'(';
+    out = PutByte(out + 1, GetRValue(color));
+    *out = u',';
+    out = PutByte(out + 1, GetGValue(color));
+    *out = u',';
+    out = PutByte(out + 1, GetBValue(color));
+    *out = u')';
+    return out + 1;
 }

@@ -23,7 +23,6 @@
 #include <array>
 #include <cstddef>
 #include <cstring>
-#include <initializer_list>
 #include <string_view>
 #include <type_traits>
 #include <utility>
@@ -119,7 +118,8 @@ public:
         const int length = value.GetLength();
         char16_t* out = key.CopyTo(Room(key.Length() + length + 2));
         *out++ = u'=';
-        out = CString::CopyReplacing(value.Units(), length, out, RECORD_SEPARATOR, NESTED_RECORD_SEPARATOR);
+        if (length > 0) // most of a nested record's values are empty
+            out = CString::CopyReplacing(value.Units(), length, out, RECORD_SEPARATOR, NESTED_RECORD_SEPARATOR);
         *out++ = NESTED_RECORD_SEPARATOR;
         m_out = out;
     }
@@ -239,8 +239,8 @@ public:
         std::memcpy(out, number.units, sizeof number.units);
         return out + number.length;
     }
-    // "(a,b,...)" of numbers as "%d" writes them; PutDecimal's slack applies behind the end.
-    static char16_t* PutNumberList(char16_t* out, std::initializer_list<int> numbers);
+    // "(left,top,right,bottom)" and "(red,green,blue)", numbers as "%d" writes them; PutDecimal's
+    // slack applies behind the end.
     static char16_t* PutRect(char16_t* out, const RECT& rect);
     static char16_t* PutColor(char16_t* out, COLORREF color);
 

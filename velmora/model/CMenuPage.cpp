@@ -8,6 +8,7 @@
 #include "foundation/FileHelpers.h"
 #include "foundation/PathHelpers.h"
 #include "foundation/Record.h"
+#include "foundation/RecordWriter.h"
 #include "foundation/StringHelpers.h"
 #include "foundation/TextFiles.h"
 #include "platform/core/FileSystem.h"
@@ -727,18 +728,22 @@ void CMenuPage::ReadNameRecord(const CString& record)
 
 void CMenuPage::WriteWindowRecord(CString& record) const
 {
-    record.Empty();
-    AddRecordInt(record, "WIDTH", m_nWidth);
-    AddRecordInt(record, "HEIGHT", m_nHeight);
-    AddRecordString(record, "TITLE", m_strTitle);
-    AddRecordBool(record, "BGIMAGE", m_bBgImage);
-    AddRecordString(record, "BGIMAGEFILE", m_strBgImageFile);
-    AddRecordBool(record, "BFRAMELESS", m_bFrameless);
-    AddRecordColor(record, "BGCOLOR", m_crBgColor);
-    AddRecordString(record, "ICONFILE", m_strIconFile);
-    AddRecordBool(record, "BBGSOUND", m_bBgSound);
-    AddRecordString(record, "BGSOUNDFILE", m_strBgSoundFile);
-    AddRecordBool(record, "BGSOUNDREPEAT", m_bBgSoundRepeat);
+    // The keys, the numbers and the three file names, with the title: the room for all of them at once.
+    record.Truncate(0);
+    record.Preallocate(256 + m_strTitle.GetLength() + m_strBgImageFile.GetLength() + m_strIconFile.GetLength() +
+                       m_strBgSoundFile.GetLength());
+    RecordWriter writer(record);
+    writer.Int(u"WIDTH", m_nWidth);
+    writer.Int(u"HEIGHT", m_nHeight);
+    writer.String(u"TITLE", m_strTitle);
+    writer.Bool(u"BGIMAGE", m_bBgImage);
+    writer.String(u"BGIMAGEFILE", m_strBgImageFile);
+    writer.Bool(u"BFRAMELESS", m_bFrameless);
+    writer.Color(u"BGCOLOR", m_crBgColor);
+    writer.String(u"ICONFILE", m_strIconFile);
+    writer.Bool(u"BBGSOUND", m_bBgSound);
+    writer.String(u"BGSOUNDFILE", m_strBgSoundFile);
+    writer.Bool(u"BGSOUNDREPEAT", m_bBgSoundRepeat);
 }
 
 void CMenuPage::ReadWindowRecord(const CString& record)

@@ -50,8 +50,9 @@ void PutPosition(CString& record, const RECT& rect)
     }
 }
 
-// Room reserved for an object's record: most fit, so building one rarely reallocates.
-constexpr int kRecordRoom = 512;
+// Room reserved for an object's record: most fit, a button's with its link too, so building one
+// rarely reallocates.
+constexpr int kButtonRecordRoom = 1024;
 
 // The section names prefix + "%03d" of one object kind: loading asks for every number of every
 // kind and saving names every object, so the prefix is written once and each number in 0..999 only
@@ -708,14 +709,11 @@ CString CObjManager::FromPlaceholderPath(const CString& text) const
     return result;
 }
 
-template <class Test> bool CObjManager::SaveNumbered(CProfile& profile, const char* prefix, Test test) const
+template <class Test>
+bool CObjManager::SaveNumbered(CProfile& profile, const char* prefix, Test test, CString& record) const
 {
     bool ok = true;
     int number = 0;
-    // One record and one name for all objects: each is emptied, its room kept (the profile copies
-    // what it writes).
-    CString record;
-    record.Preallocate(kRecordRoom);
     NumberedSectionName section(prefix);
     for (int i = 0; i < m_Objects.GetSize(); ++i) {
         if (!test(i))
@@ -727,12 +725,10 @@ template <class Test> bool CObjManager::SaveNumbered(CProfile& profile, const ch
     return ok;
 }
 
-template <class Test> bool CObjManager::SaveButtonsWhere(CProfile& profile, Test test) const
+template <class Test> bool CObjManager::SaveButtonsWhere(CProfile& profile, Test test, CString& record) const
 {
     bool ok = true;
     int number = 0;
-    CString record;
-    record.Preallocate(2 * kRecordRoom);
     NumberedSectionName section("BUTTON-");
     for (int i = 0; i < m_Objects.GetSize(); ++i) {
         if (test(i))
@@ -744,7 +740,10 @@ template <class Test> bool CObjManager::SaveButtonsWhere(CProfile& profile, Test
 
 bool CObjManager::SaveButtons(CProfile& profile) const
 {
-    return SaveButtonsWhere(profile, [this](int i) { return IsButtonObject(m_Objects[i]); });
+    CString record;
+    record.Preallocate(kButtonRecordRoom);
+    return SaveButtonsWhere(
+        profile, [this](int i) { return IsButtonObject(m_Objects[i]); }, record);
 }
 
 bool CObjManager::SaveObjects(CProfile& profile) const
@@ -757,15 +756,18 @@ bool CObjManager::SaveObjects(CProfile& profile) const
     const auto is = [&kinds](unsigned char kind) {
         return [&kinds, kind](int i) { return (kinds[static_cast<std::size_t>(i)] & kind) != 0; };
     };
-    bool ok = SaveNumbered(profile, "IMAGE-", is(kSavedImage));
-    ok = SaveButtonsWhere(profile, is(kSavedButton)) && ok;
-    ok = SaveNumbered(profile, "TEXT-", is(kSavedStatic)) && ok;
-    ok = SaveNumbered(profile, "GROUPBOX-", is(kSavedGroupBox)) && ok;
-    ok = SaveNumbered(profile, "TEXTAREA-", is(kSavedTextViewer)) && ok;
+    // One record for all objects: each is emptied, its room kept (the profile copies what it writes).
+    CString record;
+    record.Preallocate(kButtonRecordRoom);
+    bool ok = SaveNumbered(profile, "IMAGE-", is(kSavedImage), record);
+    ok = SaveButtonsWhere(profile, is(kSavedButton), record) && ok;
+    ok = SaveNumbered(profile, "TEXT-", is(kSavedStatic), record) && ok;
+    ok = SaveNumbered(profile, "GROUPBOX-", is(kSavedGroupBox), record) && ok;
+    ok = SaveNumbered(profile, "TEXTAREA-", is(kSavedTextViewer), record) && ok;
     // The first tooltip area only.
     const auto tooltip = std::find_if(kinds.begin(), kinds.end(), [](unsigned char k) { return k & kSavedTooltip; });
     if (tooltip != kinds.end()) {
-        CString record;
+        record.Truncate(0);
         m_Objects[static_cast<int>(tooltip - kinds.begin())]->WriteRecord(record);
         ok = profile.WriteSection("TOOLTIP", record) && ok;
     }

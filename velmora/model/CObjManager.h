@@ -215,7 +215,9 @@ private:
     void LoadNumbered(CProfile& profile, const char* prefix, const CString& keyList, const char* presenceKey,
                       bool objectMarksPresence, Create create);
     // test(i) tells whether m_Objects[i] is saved.
-    template <class Test> bool SaveNumbered(CProfile& profile, const char* prefix, Test test) const;
-    template <class Test> bool SaveButtonsWhere(CProfile& profile, Test test) const;
+    // The sections of the objects that pass `test`, numbered in their order; `record` is the room
+    // each object's record is built in (emptied before each).
+    template <class Test> bool SaveNumbered(CProfile& profile, const char* prefix, Test test, CString& record) const;
+    template <class Test> bool SaveButtonsWhere(CProfile& profile, Test test, CString& record) const;
     int ButtonCountInArray() const;
 };
