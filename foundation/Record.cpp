@@ -24,19 +24,23 @@ bool IsKeyPlace(const CString& record, int at)
     };
     if (afterSeparator(at))
         return true;
-    static const CString link("LINK=");
-    const int linkAt = at - link.GetLength();
-    return linkAt >= 0 && record.Mid(linkAt, link.GetLength()) == link && afterSeparator(linkAt);
+    constexpr std::u16string_view link = u"LINK=";
+    const int linkAt = at - static_cast<int>(link.size());
+    return linkAt >= 0 && QStringView(record.toQString()).sliced(linkAt, qsizetype(link.size())) == QStringView(link) &&
+           afterSeparator(linkAt);
 }
 
 } // namespace
 
 int FindRecordKey(const CString& record, const CString& key)
 {
-    const CString search = key + u'=';
-    for (int at = record.Find(search); at >= 0; at = record.Find(search, at + 1))
-        if (IsKeyPlace(record, at))
-            return at;
+    // "KEY=" is looked for where the record holds it, without a text made of it.
+    const QStringView text(record.toQString());
+    const QStringView wanted(key.toQString());
+    const qsizetype last = text.size() - wanted.size() - 1; // the last place "KEY=" can start
+    for (qsizetype at = text.indexOf(wanted); at >= 0 && at <= last; at = text.indexOf(wanted, at + 1))
+        if (text[at + wanted.size()] == u'=' && IsKeyPlace(record, static_cast<int>(at)))
+            return static_cast<int>(at);
     return -1;
 }
 
