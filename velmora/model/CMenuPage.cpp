@@ -109,14 +109,15 @@ __attribute__((target("avx2"))) WindowMarks MarksOfWholeWindowAvx2(const char16_
     }
     return marks;
 }
+#else
+constexpr bool CanUseAvx2()
+{
+    return false;
+}
 #endif
 
-WindowMarks MarksOfWindow(const char16_t* units, qsizetype size, qsizetype at)
+WindowMarks MarksOfWindowPlain(const char16_t* units, qsizetype size, qsizetype at)
 {
-#ifdef ZUMO_MARKS_AVX2
-    if (CanUseAvx2() && size - at >= kWindowUnits)
-        return MarksOfWholeWindowAvx2(units + at);
-#endif
     WindowMarks marks{0, 0};
     for (qsizetype i = 0; i < kWindowUnits; ++i) {
         const std::uint64_t bit = std::uint64_t{1} << i;
@@ -126,6 +127,17 @@ WindowMarks MarksOfWindow(const char16_t* units, qsizetype size, qsizetype at)
             marks.signs |= bit;
     }
     return marks;
+}
+
+// The marks of the window from `at` on; `avx2` is what CanUseAvx2 gives.
+[[gnu::always_inline]] inline WindowMarks MarksOfWindow(const char16_t* units, qsizetype size, qsizetype at,
+                                                        [[maybe_unused]] bool avx2)
+{
+#ifdef ZUMO_MARKS_AVX2
+    if (avx2 && size - at >= kWindowUnits)
+        return MarksOfWholeWindowAvx2(units + at);
+#endif
+    return MarksOfWindowPlain(units, size, at);
 }
 
 // Whether one line of a text counts for the checksum, and which part of it, decided from where the
@@ -303,16 +315,14 @@ public:
             return;
         }
         const char16_t* from = part.utf16();
-        char16_t* to = m_units + m_used;
+        // A short part is copied in one step of kCopy units where the text goes on far enough (a
+        // copy of a known size takes no call); the units copied past it are overwritten by the next
+        // part or not taken.
+        if (size <= kCopy && textEnd - from >= static_cast<std::ptrdiff_t>(kCopy))
+            std::memcpy(m_units + m_used, from, kCopy * sizeof(char16_t));
+        else
+            std::copy_n(from, size, m_units + m_used);
         m_used += size;
-        // A part is short: it is copied 8 units a step, where the text goes on far enough; the
-        // units copied past it are overwritten by the next part or not taken.
-        if (textEnd - (from + size) < kStep) {
-            std::copy_n(from, size, to);
-            return;
-        }
-        for (const char16_t* const end = from + size; from < end; from += kStep, to += kStep)
-            std::memcpy(to, from, kStep * sizeof(char16_t));
     }
 
     DWORD Crc()
@@ -323,7 +333,7 @@ public:
 
 private:
     static constexpr std::size_t kCapacity = 2048;
-    static constexpr std::ptrdiff_t kStep = 8;
+    static constexpr std::size_t kCopy = 32;
 
     void Flush()
     {
@@ -340,7 +350,7 @@ private:
 
     DWORD m_reg = CCrc32::kStart;
     std::size_t m_used = 0;
-    char16_t m_units[kCapacity + kStep];
+    char16_t m_units[kCapacity + kCopy];
 };
 
 // The length of a text with its lines (split at LF) joined by CR LF, as ReadUnicodeTextFile gives
@@ -389,6 +399,7 @@ template <typename Walk>
 CString ChecksumOfLines(QStringView all)
 {
     CountedParts counted;
+    const bool avx2 = CanUseAvx2();
     const char16_t* const units = all.utf16();
     const qsizetype size = all.size();
     std::vector<std::uint64_t> longLine; // the signs of a line of 64 units or more, a word a window
@@ -396,7 +407,7 @@ CString ChecksumOfLines(QStringView all)
     std::uint64_t signs = 0;
     for (qsizetype start = 0;;) {
         if (lineEnds == 0) {
-            const WindowMarks marks = MarksOfWindow(units, size, start);
+            const WindowMarks marks = MarksOfWindow(units, size, start, avx2);
             lineEnds = marks.lineEnds;
             signs = marks.signs;
         }
@@ -421,7 +432,7 @@ CString ChecksumOfLines(QStringView all)
         } else {
             longLine.assign(1, signs);
             for (end += kWindowUnits;; end += kWindowUnits) {
-                const WindowMarks more = MarksOfWindow(units, size, end);
+                const WindowMarks more = MarksOfWindow(units, size, end, avx2);
                 if (more.lineEnds != 0) {
                     const int length = std::countr_zero(more.lineEnds);
                     longLine.push_back(more.signs & ((std::uint64_t{1} << length) - 1));
