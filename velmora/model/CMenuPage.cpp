@@ -140,6 +140,110 @@ WindowMarks MarksOfWindowPlain(const char16_t* units, qsizetype size, qsizetype 
     return MarksOfWindowPlain(units, size, at);
 }
 
+// Four code units as one word, the first one lowest.
+constexpr std::uint64_t WordOf(const char16_t* units)
+{
+    return std::uint64_t{units[0]} | std::uint64_t{units[1]} << 16 | std::uint64_t{units[2]} << 32 |
+           std::uint64_t{units[3]} << 48;
+}
+
+// WordOf, read in one load where the byte order allows.
+std::uint64_t LoadWord(const char16_t* units)
+{
+    if constexpr (std::endian::native == std::endian::little) {
+        std::uint64_t word;
+        std::memcpy(&word, units, sizeof(word));
+        return word;
+    }
+    return WordOf(units);
+}
+
+// The keys LineKeys looks for but "NO", the one shorter than four units; whether a key counts only
+// at the start of a line.
+struct LongKey {
+    const char16_t* name;
+    bool atStart;
+};
+
+constexpr LongKey kLongKeys[] = {
+    {u"NAME", true},      {u"DATE", true},        {u"BGIMAGE", true}, {u"BGIMAGEFILE", true},  {u"TYPE", true},
+    {u"WIDTH", true},     {u"POSITION", true},    {u"USER", true},    {u"BFRAMELESS", true},   {u"HEIGHT", true},
+    {u"FUNC", false},     {u"COLOR", false},      {u"ENABLE", false}, {u"LICENSEFILE", false}, {u"LICENSE_EN", false},
+    {u"PASSWORD", false}, {u"PASSWORD_EN", false}};
+
+// The last four units of each of kLongKeys, in a table where each such word has a slot of its own,
+// picked by a multiplication: a sign with none of them before it ends no key. A word that ends only
+// keys at the start of a line keeps their length, which the units of the line before the sign must
+// have.
+class KeyEnds {
+public:
+    constexpr KeyEnds() : m_factor(FactorWithoutClashes())
+    {
+        for (const LongKey& key : kLongKeys) {
+            Slot& slot = m_slots[SlotOf(LastWord(key.name), m_factor)];
+            const bool taken = slot.last == LastWord(key.name);
+            slot.last = LastWord(key.name);
+            // A word that ends keys of different lengths, or one that counts anywhere, may end a key anywhere.
+            const int length = key.atStart ? Length(key.name) : kAnywhere;
+            slot.startLength = taken && slot.startLength != length ? kAnywhere : length;
+        }
+    }
+
+    // False when no key ends at a sign with the four units `last` before it and `before` units of
+    // the trimmed line before it, the line's first sign when `firstSign`. An empty slot holds 0,
+    // which ends no key: a `last` of 0 may give true, and is then looked at as any other.
+    bool MayEnd(std::uint64_t last, qsizetype before, bool firstSign) const
+    {
+        const Slot& slot = m_slots[SlotOf(last, m_factor)];
+        return slot.last == last && (slot.startLength == kAnywhere || (firstSign && before == slot.startLength));
+    }
+
+private:
+    static constexpr int kSlotBits = 6;
+    static constexpr int kAnywhere = 0;
+
+    struct Slot {
+        std::uint64_t last = 0;
+        int startLength = kAnywhere;
+    };
+
+    static constexpr int Length(const char16_t* key)
+    {
+        int length = 0;
+        while (key[length] != 0)
+            ++length;
+        return length;
+    }
+
+    static constexpr std::uint64_t LastWord(const char16_t* key) { return WordOf(key + Length(key) - 4); }
+
+    static constexpr std::size_t SlotOf(std::uint64_t last, std::uint64_t factor)
+    {
+        return static_cast<std::size_t>((last * factor) >> (64 - kSlotBits));
+    }
+
+    // The first factor of a fixed odd sequence that gives different words different slots.
+    static constexpr std::uint64_t FactorWithoutClashes()
+    {
+        for (std::uint64_t factor = 0x9E3779B97F4A7C15u;; factor += 0x632BE59BD9B4E01Au) {
+            bool clash = false;
+            for (const LongKey& a : kLongKeys)
+                for (const LongKey& b : kLongKeys) {
+                    const std::uint64_t lastA = LastWord(a.name);
+                    const std::uint64_t lastB = LastWord(b.name);
+                    clash = clash || (lastA != lastB && SlotOf(lastA, factor) == SlotOf(lastB, factor));
+                }
+            if (!clash)
+                return factor;
+        }
+    }
+
+    std::uint64_t m_factor;
+    Slot m_slots[std::size_t{1} << kSlotBits] = {};
+};
+
+constexpr KeyEnds kKeyEnds;
+
 // Whether one line of a text counts for the checksum, and which part of it, decided from where the
 // trimmed line starts (see IsTrimmedWhite) and from its "=" signs, met in order. A line counts
 // - whole when it starts with "[", "NAME=", "NO=", "USER=", "DATE=", "WIDTH=", "HEIGHT=", "BGIMAGE=",
@@ -167,6 +271,12 @@ public:
     // The line's sign at `at`, after all its earlier ones, while it is not decided.
     [[gnu::always_inline]] void Sign(qsizetype at)
     {
+        // Most signs end no key: they are passed over by the four units before them.
+        const qsizetype before = at - m_first;
+        if (before >= 4 && !kKeyEnds.MayEnd(LoadWord(m_units + at - 4), before, !(m_found & kKeyed))) {
+            m_found |= kKeyed;
+            return;
+        }
         if (!(m_found & kKeyed)) {
             m_found |= FirstKey(at) | kKeyed;
             if (m_found & kDecided)
@@ -392,6 +502,24 @@ template <typename Walk>
     return line.Part(end, part);
 }
 
+// Whether the line of `length` units (below 64) from `line` on, with the signs `signs` (bit i for
+// line[i]), may count: false only when it surely does not, as it starts with neither a blank nor
+// "[" and no key ends at any of its signs (see KeyEnds). A quick look that spares most lines the
+// whole rules.
+[[gnu::always_inline]] inline bool MayCount(const char16_t* line, int length, std::uint64_t signs)
+{
+    if (length == 0)
+        return false;
+    if (line[0] <= u' ' || line[0] == u'[')
+        return true;
+    for (bool firstSign = true; signs != 0; signs &= signs - 1, firstSign = false) {
+        const int at = std::countr_zero(signs);
+        if (at < 4 || kKeyEnds.MayEnd(LoadWord(line + at - 4), at, firstSign))
+            return true;
+    }
+    return false;
+}
+
 // The checksum over the lines of a text (split at LF, each trimmed, see LineKeys). The text is
 // marked 64 units a window from the start of a line; the lines that end within it are taken from
 // the marks, and the window is marked anew from the first line that does not. The counted parts
@@ -418,14 +546,15 @@ CString ChecksumOfLines(QStringView all)
             const int length = std::countr_zero(lineEnds);
             const std::uint64_t lineSigns = signs & ((std::uint64_t{1} << length) - 1);
             end += length;
-            counts = CountedPart(
-                units, size, start, end,
-                [lineSigns, start](auto take) {
-                    for (std::uint64_t rest = lineSigns; rest != 0 && take(start + std::countr_zero(rest));
-                         rest &= rest - 1) {
-                    }
-                },
-                part);
+            counts = MayCount(units + start, length, lineSigns) &&
+                     CountedPart(
+                         units, size, start, end,
+                         [lineSigns, start](auto take) {
+                             for (std::uint64_t rest = lineSigns; rest != 0 && take(start + std::countr_zero(rest));
+                                  rest &= rest - 1) {
+                             }
+                         },
+                         part);
             // The marks from the next line on.
             lineEnds = lineEnds >> length >> 1;
             signs = signs >> length >> 1;
