@@ -19,6 +19,7 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -158,64 +159,95 @@ std::uint64_t LoadWord(const char16_t* units)
     return WordOf(units);
 }
 
-// The keys LineKeys looks for but "NO", the one shorter than four units; whether a key counts only
-// at the start of a line.
-struct LongKey {
-    const char16_t* name;
-    bool atStart;
+// What a key of the checksum's rules (see LineKeys) means for its line.
+enum class KeyMeaning : std::uint8_t {
+    Whole,            // at the start: the line counts whole
+    WholeParenthesis, // at the start, with "(" after its sign: the line counts whole
+    Head,             // at the start: the line counts with its first 25 units
+    Type,             // at the start: the line counts whole unless a COLOR=( says otherwise
+    Func,             // anywhere: the line counts with the 9 units from the key on
+    Color,            // anywhere, with "(" after its sign
+    Enable,           // anywhere
+    Access,           // anywhere
 };
 
-constexpr LongKey kLongKeys[] = {
-    {u"NAME", true},      {u"DATE", true},        {u"BGIMAGE", true}, {u"BGIMAGEFILE", true},  {u"TYPE", true},
-    {u"WIDTH", true},     {u"POSITION", true},    {u"USER", true},    {u"BFRAMELESS", true},   {u"HEIGHT", true},
-    {u"FUNC", false},     {u"COLOR", false},      {u"ENABLE", false}, {u"LICENSEFILE", false}, {u"LICENSE_EN", false},
-    {u"PASSWORD", false}, {u"PASSWORD_EN", false}};
+// A key (4 to 12 units), compared as words: its first four units, the next four and its last four,
+// which overlap the others where its length is no multiple of four.
+struct Key {
+    KeyMeaning meaning;
+    int length = 0;
+    std::uint64_t first = 0;
+    std::uint64_t middle = 0;
+    std::uint64_t last = 0;
 
-// The last four units of each of kLongKeys, in a table where each such word has a slot of its own,
-// picked by a multiplication: a sign with none of them before it ends no key. A word that ends only
-// keys at the start of a line keeps their length, which the units of the line before the sign must
-// have.
-class KeyEnds {
-public:
-    constexpr KeyEnds() : m_factor(FactorWithoutClashes())
+    constexpr Key(const char16_t* name, KeyMeaning keyMeaning) : meaning(keyMeaning)
     {
-        for (const LongKey& key : kLongKeys) {
-            Slot& slot = m_slots[SlotOf(LastWord(key.name), m_factor)];
-            const bool taken = slot.last == LastWord(key.name);
-            slot.last = LastWord(key.name);
-            // A word that ends keys of different lengths, or one that counts anywhere, may end a key anywhere.
-            const int length = key.atStart ? Length(key.name) : kAnywhere;
-            slot.startLength = taken && slot.startLength != length ? kAnywhere : length;
+        while (name[length] != 0)
+            ++length;
+        first = WordOf(name);
+        middle = length > 8 ? WordOf(name + 4) : first;
+        last = WordOf(name + length - 4);
+    }
+
+    // Whether the key stands at `at` (the caller keeps its units within the text).
+    bool StandsAt(const char16_t* at) const
+    {
+        return LoadWord(at) == first && LoadWord(at + length - 4) == last &&
+               (length <= 8 || LoadWord(at + 4) == middle);
+    }
+
+    constexpr bool AtStart() const { return meaning <= KeyMeaning::Type; }
+};
+
+// The keys of the rules (see LineKeys) but "NO", the one shorter than four units.
+constexpr Key kKeys[] = {
+    {u"NAME", KeyMeaning::Whole},         {u"USER", KeyMeaning::Whole},
+    {u"DATE", KeyMeaning::Whole},         {u"WIDTH", KeyMeaning::Whole},
+    {u"HEIGHT", KeyMeaning::Whole},       {u"BGIMAGE", KeyMeaning::Whole},
+    {u"BFRAMELESS", KeyMeaning::Whole},   {u"POSITION", KeyMeaning::WholeParenthesis},
+    {u"BGIMAGEFILE", KeyMeaning::Head},   {u"TYPE", KeyMeaning::Type},
+    {u"FUNC", KeyMeaning::Func},          {u"COLOR", KeyMeaning::Color},
+    {u"ENABLE", KeyMeaning::Enable},      {u"LICENSE_EN", KeyMeaning::Access},
+    {u"LICENSEFILE", KeyMeaning::Access}, {u"PASSWORD_EN", KeyMeaning::Access},
+    {u"PASSWORD", KeyMeaning::Access},
+};
+
+// The keys by their last four units, one at the start of a line and one anywhere at most for each
+// such word: a table in which each word has a slot of its own, picked by a multiplication.
+class KeysByEnd {
+public:
+    struct Slot {
+        std::uint64_t last = 0;
+        int startLength = 0; // the length of atStart, or 0
+        const Key* atStart = nullptr;
+        const Key* anywhere = nullptr;
+    };
+
+    constexpr KeysByEnd() : m_factor(FactorWithoutClashes())
+    {
+        for (const Key& key : kKeys) {
+            Slot& slot = m_slots[SlotOf(key.last, m_factor)];
+            const Key*& place = key.AtStart() ? slot.atStart : slot.anywhere;
+            m_valid = m_valid && place == nullptr;
+            place = &key;
+            slot.last = key.last;
+            if (key.AtStart())
+                slot.startLength = key.length;
         }
     }
 
-    // False when no key ends at a sign with the four units `last` before it and `before` units of
-    // the trimmed line before it, the line's first sign when `firstSign`. An empty slot holds 0,
-    // which ends no key: a `last` of 0 may give true, and is then looked at as any other.
-    bool MayEnd(std::uint64_t last, qsizetype before, bool firstSign) const
+    // False when two keys would take the same place.
+    constexpr bool Valid() const { return m_valid; }
+
+    // The slot of the keys that end with the four units `last`, or null.
+    const Slot* Find(std::uint64_t last) const
     {
         const Slot& slot = m_slots[SlotOf(last, m_factor)];
-        return slot.last == last && (slot.startLength == kAnywhere || (firstSign && before == slot.startLength));
+        return slot.last == last ? &slot : nullptr;
     }
 
 private:
     static constexpr int kSlotBits = 6;
-    static constexpr int kAnywhere = 0;
-
-    struct Slot {
-        std::uint64_t last = 0;
-        int startLength = kAnywhere;
-    };
-
-    static constexpr int Length(const char16_t* key)
-    {
-        int length = 0;
-        while (key[length] != 0)
-            ++length;
-        return length;
-    }
-
-    static constexpr std::uint64_t LastWord(const char16_t* key) { return WordOf(key + Length(key) - 4); }
 
     static constexpr std::size_t SlotOf(std::uint64_t last, std::uint64_t factor)
     {
@@ -227,22 +259,22 @@ private:
     {
         for (std::uint64_t factor = 0x9E3779B97F4A7C15u;; factor += 0x632BE59BD9B4E01Au) {
             bool clash = false;
-            for (const LongKey& a : kLongKeys)
-                for (const LongKey& b : kLongKeys) {
-                    const std::uint64_t lastA = LastWord(a.name);
-                    const std::uint64_t lastB = LastWord(b.name);
-                    clash = clash || (lastA != lastB && SlotOf(lastA, factor) == SlotOf(lastB, factor));
-                }
+            for (const Key& a : kKeys)
+                for (const Key& b : kKeys)
+                    clash = clash || (a.last != b.last && SlotOf(a.last, factor) == SlotOf(b.last, factor));
             if (!clash)
                 return factor;
         }
     }
 
     std::uint64_t m_factor;
+    bool m_valid = true;
+    // An empty slot's word is 0: four NUL units of a text find it, and it holds no key.
     Slot m_slots[std::size_t{1} << kSlotBits] = {};
 };
 
-constexpr KeyEnds kKeyEnds;
+constexpr KeysByEnd kKeysByEnd;
+static_assert(kKeysByEnd.Valid());
 
 // Whether one line of a text counts for the checksum, and which part of it, decided from where the
 // trimmed line starts (see IsTrimmedWhite) and from its "=" signs, met in order. A line counts
@@ -271,12 +303,6 @@ public:
     // The line's sign at `at`, after all its earlier ones, while it is not decided.
     [[gnu::always_inline]] void Sign(qsizetype at)
     {
-        // Most signs end no key: they are passed over by the four units before them.
-        const qsizetype before = at - m_first;
-        if (before >= 4 && !kKeyEnds.MayEnd(LoadWord(m_units + at - 4), before, !(m_found & kKeyed))) {
-            m_found |= kKeyed;
-            return;
-        }
         if (!(m_found & kKeyed)) {
             m_found |= FirstKey(at) | kKeyed;
             if (m_found & kDecided)
@@ -502,22 +528,91 @@ template <typename Walk>
     return line.Part(end, part);
 }
 
-// Whether the line of `length` units (below 64) from `line` on, with the signs `signs` (bit i for
-// line[i]), may count: false only when it surely does not, as it starts with neither a blank nor
-// "[" and no key ends at any of its signs (see KeyEnds). A quick look that spares most lines the
-// whole rules.
-[[gnu::always_inline]] inline bool MayCount(const char16_t* line, int length, std::uint64_t signs)
+// A part of a line that goes on to the line's trimmed end.
+constexpr qsizetype kWholeLine = std::numeric_limits<qsizetype>::max();
+
+// The part of a line from `from` on that counts, of `most` units at most, trimmed at its end.
+bool TrimmedPart(const char16_t* line, qsizetype length, qsizetype from, qsizetype most, QStringView& part)
 {
-    if (length == 0)
-        return false;
-    if (line[0] <= u' ' || line[0] == u'[')
-        return true;
+    qsizetype last = length;
+    while (last > from && IsTrimmedWhite(line[last - 1]))
+        --last;
+    part = QStringView(line + from, std::min(last - from, most));
+    return true;
+}
+
+// The part of a line of `length` units (below 64) from `line` on that counts, for a line that
+// starts with no blank: the rules of LineKeys, with the keys that may end at a sign found by the
+// four units before it (see KeysByEnd). The line's signs are the bits of `signs` (bit i for
+// line[i]). False when the line does not count.
+[[gnu::always_inline]] inline bool ShortLinePart(const char16_t* line, qsizetype length, std::uint64_t signs,
+                                                 QStringView& part)
+{
+    // What was found in the line, as in LineKeys.
+    constexpr unsigned kType = 1u << 0;
+    constexpr unsigned kColorNear = 1u << 1;
+    constexpr unsigned kColorFar = 1u << 2;
+    constexpr unsigned kEnableNear = 1u << 3;
+    constexpr unsigned kEnableFar = 1u << 4;
+    constexpr unsigned kAccess = 1u << 5;
+    constexpr unsigned kColor = kColorNear | kColorFar;
+    constexpr unsigned kEnable = kEnableNear | kEnableFar;
+    if (line[0] == u'[')
+        return TrimmedPart(line, length, 0, kWholeLine, part);
+    unsigned found = 0;
     for (bool firstSign = true; signs != 0; signs &= signs - 1, firstSign = false) {
-        const int at = std::countr_zero(signs);
-        if (at < 4 || kKeyEnds.MayEnd(LoadWord(line + at - 4), at, firstSign))
-            return true;
+        const qsizetype at = std::countr_zero(signs);
+        if (at < 4) {
+            if (firstSign && at == 2 && line[0] == u'N' && line[1] == u'O')
+                return TrimmedPart(line, length, 0, kWholeLine, part);
+            continue;
+        }
+        const KeysByEnd::Slot* slot = kKeysByEnd.Find(LoadWord(line + at - 4));
+        if (slot == nullptr)
+            continue;
+        const auto parenthesis = [&] { return at + 1 < length && line[at + 1] == u'('; };
+        if (const Key* key = slot->atStart; firstSign && at == slot->startLength && key->StandsAt(line)) {
+            switch (key->meaning) {
+            case KeyMeaning::Whole:
+                return TrimmedPart(line, length, 0, kWholeLine, part);
+            case KeyMeaning::WholeParenthesis:
+                if (parenthesis())
+                    return TrimmedPart(line, length, 0, kWholeLine, part);
+                break;
+            case KeyMeaning::Head:
+                return TrimmedPart(line, length, 0, 25, part);
+            default:
+                found |= kType;
+                break;
+            }
+        }
+        const Key* key = slot->anywhere;
+        const qsizetype start = key != nullptr ? at - key->length : -1;
+        if (start < 0 || !key->StandsAt(line + start))
+            continue;
+        switch (key->meaning) {
+        case KeyMeaning::Func:
+            return TrimmedPart(line, length, start, 9, part);
+        case KeyMeaning::Color:
+            if (!(found & kColor) && parenthesis())
+                found |= start < 7 ? kColorNear : kColorFar;
+            break;
+        case KeyMeaning::Enable:
+            if (!(found & kEnable))
+                found |= start < 7 ? kEnableNear : kEnableFar;
+            break;
+        default:
+            found |= kAccess;
+            break;
+        }
     }
-    return false;
+    if (found == 0)
+        return false;
+    const bool counts = (found & kColor)    ? (found & kColorNear) != 0
+                        : (found & kType)   ? true
+                        : (found & kEnable) ? (found & kEnableNear) != 0
+                                            : (found & kAccess) != 0;
+    return counts && TrimmedPart(line, length, 0, kWholeLine, part);
 }
 
 // The checksum over the lines of a text (split at LF, each trimmed, see LineKeys). The text is
@@ -546,15 +641,17 @@ CString ChecksumOfLines(QStringView all)
             const int length = std::countr_zero(lineEnds);
             const std::uint64_t lineSigns = signs & ((std::uint64_t{1} << length) - 1);
             end += length;
-            counts = MayCount(units + start, length, lineSigns) &&
-                     CountedPart(
-                         units, size, start, end,
-                         [lineSigns, start](auto take) {
-                             for (std::uint64_t rest = lineSigns; rest != 0 && take(start + std::countr_zero(rest));
-                                  rest &= rest - 1) {
-                             }
-                         },
-                         part);
+            if (length > 0 && !IsTrimmedWhite(units[start]))
+                counts = ShortLinePart(units + start, length, lineSigns, part);
+            else
+                counts = CountedPart(
+                    units, size, start, end,
+                    [lineSigns, start](auto take) {
+                        for (std::uint64_t rest = lineSigns; rest != 0 && take(start + std::countr_zero(rest));
+                             rest &= rest - 1) {
+                        }
+                    },
+                    part);
             // The marks from the next line on.
             lineEnds = lineEnds >> length >> 1;
             signs = signs >> length >> 1;
