@@ -159,7 +159,22 @@ std::uint64_t LoadWord(const char16_t* units)
     return WordOf(units);
 }
 
-// What a key of the checksum's rules (see LineKeys) means for its line.
+// A line of a text (split at LF, trimmed of the white space CString::Trim removes) counts for the
+// page checksum, and with which part of it, by where it starts and by its "=" signs, met in order.
+// A line counts
+// - whole when it starts with "[", "NAME=", "NO=", "USER=", "DATE=", "WIDTH=", "HEIGHT=", "BGIMAGE=",
+//   "BFRAMELESS=" or "POSITION=(", and with its first 25 units when it starts with "BGIMAGEFILE=";
+// - else with the 9 units from its first "FUNC=", when it holds one;
+// - else whole when its first "COLOR=(" stands before its 8th unit; not at all when it stands later;
+// - else whole when it starts with "TYPE=";
+// - else whole when its first "ENABLE=" stands before its 8th unit; not at all when it stands later;
+// - else whole when it holds "LICENSE_EN=", "LICENSEFILE=", "PASSWORD_EN=" or "PASSWORD=".
+// Every key ends at a sign, so only the keys that end with the four units before a sign are looked
+// for there (see KeysByEnd); and a line starts with a key exactly when its first sign ends that key
+// (no key holds "="). No key holds white space or "\n", so a key that ends at a sign of the line
+// lies within the trimmed line.
+
+// What a key of the rules means for its line.
 enum class KeyMeaning : std::uint8_t {
     Whole,            // at the start: the line counts whole
     WholeParenthesis, // at the start, with "(" after its sign: the line counts whole
@@ -199,7 +214,7 @@ struct Key {
     constexpr bool AtStart() const { return meaning <= KeyMeaning::Type; }
 };
 
-// The keys of the rules (see LineKeys) but "NO", the one shorter than four units.
+// The keys of the rules but "NO", the one shorter than four units.
 constexpr Key kKeys[] = {
     {u"NAME", KeyMeaning::Whole},         {u"USER", KeyMeaning::Whole},
     {u"DATE", KeyMeaning::Whole},         {u"WIDTH", KeyMeaning::Whole},
@@ -276,167 +291,6 @@ private:
 constexpr KeysByEnd kKeysByEnd;
 static_assert(kKeysByEnd.Valid());
 
-// Whether one line of a text counts for the checksum, and which part of it, decided from where the
-// trimmed line starts (see IsTrimmedWhite) and from its "=" signs, met in order. A line counts
-// - whole when it starts with "[", "NAME=", "NO=", "USER=", "DATE=", "WIDTH=", "HEIGHT=", "BGIMAGE=",
-//   "BFRAMELESS=" or "POSITION=(", and with its first 25 units when it starts with "BGIMAGEFILE=";
-// - else with the 9 units from its first "FUNC=", when it holds one;
-// - else whole when its first "COLOR=(" stands before its 8th unit; not at all when it stands later;
-// - else whole when it starts with "TYPE=";
-// - else whole when its first "ENABLE=" stands before its 8th unit; not at all when it stands later;
-// - else whole when it holds "LICENSE_EN=", "LICENSEFILE=", "PASSWORD_EN=" or "PASSWORD=".
-// Every key ends at a sign, so a key is looked for only where the unit before a sign ends it; and
-// a line starts with a key of the first rule exactly when its first sign ends that key (no key
-// holds "="). No key holds white space or "\n", so a key that ends at a sign of the line lies
-// within the trimmed line.
-class LineKeys {
-public:
-    // The trimmed line starts at `first`, before its end.
-    LineKeys(const char16_t* units, qsizetype size, qsizetype first)
-        : m_units(units), m_size(size), m_first(first), m_found(units[first] == u'[' ? kWhole : 0u)
-    {
-    }
-
-    // A line counted whole by its start, or holding FUNC=, takes no more keys.
-    bool Decided() const { return m_found & kDecided; }
-
-    // The line's sign at `at`, after all its earlier ones, while it is not decided.
-    [[gnu::always_inline]] void Sign(qsizetype at)
-    {
-        if (!(m_found & kKeyed)) {
-            m_found |= FirstKey(at) | kKeyed;
-            if (m_found & kDecided)
-                return;
-        }
-        m_found |= InnerKey(at);
-    }
-
-    // The line ends at `end` (its "\n" or the end of the text): false when it does not count.
-    bool Part(qsizetype end, QStringView& part) const
-    {
-        if (!Counts())
-            return false;
-        qsizetype last = end;
-        while (last > m_first && IsTrimmedWhite(m_units[last - 1]))
-            --last;
-        if (m_found & kFunc) {
-            part = QStringView(m_units + m_func, std::min<qsizetype>(last - m_func, 9));
-            return true;
-        }
-        if (m_found & kHead)
-            last = std::min(last, m_first + 25);
-        part = QStringView(m_units + m_first, last - m_first);
-        return true;
-    }
-
-private:
-    // What was found in the line so far.
-    static constexpr unsigned kWhole = 1u << 0; // counted whole by how it starts
-    static constexpr unsigned kHead = 1u << 1;  // counted with its first 25 units
-    static constexpr unsigned kFunc = 1u << 2;  // holds "FUNC=", at m_func
-    static constexpr unsigned kKeyed = 1u << 3; // its first sign met
-    static constexpr unsigned kType = 1u << 4;  // starts with "TYPE="
-    static constexpr unsigned kColorNear = 1u << 5;
-    static constexpr unsigned kColorFar = 1u << 6;
-    static constexpr unsigned kEnableNear = 1u << 7;
-    static constexpr unsigned kEnableFar = 1u << 8;
-    static constexpr unsigned kAccess = 1u << 9; // holds one of the access keys
-    static constexpr unsigned kDecided = kWhole | kHead | kFunc;
-    static constexpr unsigned kColor = kColorNear | kColorFar;
-    static constexpr unsigned kEnable = kEnableNear | kEnableFar;
-
-    bool Counts() const
-    {
-        if (m_found & kDecided)
-            return true;
-        if (m_found & kColor)
-            return m_found & kColorNear;
-        if (m_found & kType)
-            return true;
-        if (m_found & kEnable)
-            return m_found & kEnableNear;
-        return m_found & kAccess;
-    }
-
-    // Whether `word` (a literal) stands in the text right before `end`.
-    template <std::size_t N> bool EndsAt(qsizetype end, const char16_t (&word)[N]) const
-    {
-        constexpr qsizetype length = N - 1;
-        return end >= length && std::memcmp(m_units + end - length, word, length * sizeof(char16_t)) == 0;
-    }
-
-    // Whether the line's key, before its first sign at `at`, is `word` (a literal).
-    template <std::size_t N> bool KeyIs(qsizetype at, const char16_t (&word)[N]) const
-    {
-        return at - m_first == static_cast<qsizetype>(N - 1) && EndsAt(at, word);
-    }
-
-    // The unit before a sign of the line at `at`, which ends a key there; 0 when the line starts with the sign.
-    char16_t KeyEnd(qsizetype at) const { return at > m_first ? m_units[at - 1] : 0; }
-
-    bool ParenthesisAfter(qsizetype at) const { return at + 1 < m_size && m_units[at + 1] == u'('; }
-
-    // The line's first sign at `at`: the keys a line is counted by when it starts with them, by the
-    // unit before the sign.
-    [[gnu::always_inline]] unsigned FirstKey(qsizetype at) const
-    {
-        switch (KeyEnd(at)) {
-        case u'E':
-            if (KeyIs(at, u"NAME") || KeyIs(at, u"DATE") || KeyIs(at, u"BGIMAGE"))
-                return kWhole;
-            if (KeyIs(at, u"BGIMAGEFILE"))
-                return kHead;
-            return KeyIs(at, u"TYPE") ? kType : 0u;
-        case u'H':
-            return KeyIs(at, u"WIDTH") ? kWhole : 0u;
-        case u'N':
-            return ParenthesisAfter(at) && KeyIs(at, u"POSITION") ? kWhole : 0u;
-        case u'O':
-            return KeyIs(at, u"NO") ? kWhole : 0u;
-        case u'R':
-            return KeyIs(at, u"USER") ? kWhole : 0u;
-        case u'S':
-            return KeyIs(at, u"BFRAMELESS") ? kWhole : 0u;
-        case u'T':
-            return KeyIs(at, u"HEIGHT") ? kWhole : 0u;
-        default:
-            return 0;
-        }
-    }
-
-    // A sign of the line at `at`: the keys looked for inside a line, by the unit before the sign.
-    [[gnu::always_inline]] unsigned InnerKey(qsizetype at)
-    {
-        switch (KeyEnd(at)) {
-        case u'C':
-            if (!EndsAt(at, u"FUNC"))
-                return 0;
-            m_func = at - 4;
-            return kFunc;
-        case u'R':
-            if ((m_found & kColor) || !ParenthesisAfter(at) || !EndsAt(at, u"COLOR"))
-                return 0;
-            return at - 5 - m_first < 7 ? kColorNear : kColorFar;
-        case u'E':
-            return (!(m_found & kEnable) && EndsAt(at, u"ENABLE") ? (at - 6 - m_first < 7 ? kEnableNear : kEnableFar)
-                                                                  : 0u) |
-                   (EndsAt(at, u"LICENSEFILE") ? kAccess : 0u);
-        case u'N':
-            return EndsAt(at, u"LICENSE_EN") || EndsAt(at, u"PASSWORD_EN") ? kAccess : 0u;
-        case u'D':
-            return EndsAt(at, u"PASSWORD") ? kAccess : 0u;
-        default:
-            return 0;
-        }
-    }
-
-    const char16_t* m_units;
-    qsizetype m_size;
-    qsizetype m_first = 0; // the trimmed line's first unit
-    qsizetype m_func = 0;
-    unsigned m_found = 0;
-};
-
 // The counted parts of a text, gathered so that the CRC takes them in long runs, as if joined.
 class CountedParts {
 public:
@@ -506,28 +360,6 @@ qsizetype JoinedLength(QStringView text)
     return length;
 }
 
-// The part of the line from `start` to `end` (its "\n" or the end of the text) that the checksum
-// takes; false when the line does not count. walk(take) calls take(place) for each sign of the
-// line in order, until take gives false.
-template <typename Walk>
-[[gnu::always_inline]] inline bool CountedPart(const char16_t* units, qsizetype size, qsizetype start, qsizetype end,
-                                               Walk walk, QStringView& part)
-{
-    qsizetype first = start;
-    while (first < end && IsTrimmedWhite(units[first]))
-        ++first;
-    if (first == end)
-        return false;
-    LineKeys line(units, size, first);
-    walk([&](qsizetype sign) {
-        if (line.Decided())
-            return false;
-        line.Sign(sign);
-        return true;
-    });
-    return line.Part(end, part);
-}
-
 // A part of a line that goes on to the line's trimmed end.
 constexpr qsizetype kWholeLine = std::numeric_limits<qsizetype>::max();
 
@@ -541,81 +373,93 @@ bool TrimmedPart(const char16_t* line, qsizetype length, qsizetype from, qsizety
     return true;
 }
 
-// The part of a line of `length` units (below 64) from `line` on that counts, for a line that
-// starts with no blank: the rules of LineKeys, with the keys that may end at a sign found by the
-// four units before it (see KeysByEnd). The line's signs are the bits of `signs` (bit i for
-// line[i]). False when the line does not count.
-[[gnu::always_inline]] inline bool ShortLinePart(const char16_t* line, qsizetype length, std::uint64_t signs,
-                                                 QStringView& part)
+// The part of a line of `length` units (one or more) from `line` on that counts for the checksum
+// (see the rules above kKeys), trimmed; false when the line does not count. The line's signs are
+// the bits of `signs`, bit i of word w for the unit 64 * w + i of the line; `words` of them.
+// kPlainStart: the line starts with no white space, as most do (its trimmed part starts with it).
+template <bool kPlainStart>
+[[gnu::always_inline]] inline bool CountedPart(const char16_t* line, qsizetype length, const std::uint64_t* signs,
+                                               qsizetype words, QStringView& part)
 {
-    // What was found in the line, as in LineKeys.
-    constexpr unsigned kType = 1u << 0;
+    // What was found in the line so far, when no sign has decided it yet.
+    constexpr unsigned kType = 1u << 0; // starts with "TYPE="
     constexpr unsigned kColorNear = 1u << 1;
     constexpr unsigned kColorFar = 1u << 2;
     constexpr unsigned kEnableNear = 1u << 3;
     constexpr unsigned kEnableFar = 1u << 4;
-    constexpr unsigned kAccess = 1u << 5;
+    constexpr unsigned kAccess = 1u << 5; // holds one of the access keys
     constexpr unsigned kColor = kColorNear | kColorFar;
     constexpr unsigned kEnable = kEnableNear | kEnableFar;
-    if (line[0] == u'[')
-        return TrimmedPart(line, length, 0, kWholeLine, part);
+    qsizetype first = 0; // the trimmed line's first unit
+    if constexpr (!kPlainStart) {
+        while (first < length && IsTrimmedWhite(line[first]))
+            ++first;
+        if (first == length)
+            return false;
+    }
+    if (line[first] == u'[')
+        return TrimmedPart(line, length, first, kWholeLine, part);
     unsigned found = 0;
-    for (bool firstSign = true; signs != 0; signs &= signs - 1, firstSign = false) {
-        const qsizetype at = std::countr_zero(signs);
-        if (at < 4) {
-            if (firstSign && at == 2 && line[0] == u'N' && line[1] == u'O')
-                return TrimmedPart(line, length, 0, kWholeLine, part);
-            continue;
-        }
-        const KeysByEnd::Slot* slot = kKeysByEnd.Find(LoadWord(line + at - 4));
-        if (slot == nullptr)
-            continue;
-        const auto parenthesis = [&] { return at + 1 < length && line[at + 1] == u'('; };
-        if (const Key* key = slot->atStart; firstSign && at == slot->startLength && key->StandsAt(line)) {
+    bool firstSign = true;
+    for (qsizetype word = 0; word < words; ++word)
+        for (std::uint64_t rest = signs[word]; rest != 0; rest &= rest - 1, firstSign = false) {
+            const qsizetype at = word * kWindowUnits + std::countr_zero(rest);
+            const qsizetype before = at - first; // the units of the trimmed line before the sign
+            if (before < 4) {
+                if (firstSign && before == 2 && line[first] == u'N' && line[first + 1] == u'O')
+                    return TrimmedPart(line, length, first, kWholeLine, part);
+                continue;
+            }
+            const KeysByEnd::Slot* slot = kKeysByEnd.Find(LoadWord(line + at - 4));
+            if (slot == nullptr)
+                continue;
+            const auto parenthesis = [&] { return at + 1 < length && line[at + 1] == u'('; };
+            if (const Key* key = slot->atStart;
+                firstSign && before == slot->startLength && key->StandsAt(line + first)) {
+                switch (key->meaning) {
+                case KeyMeaning::Whole:
+                    return TrimmedPart(line, length, first, kWholeLine, part);
+                case KeyMeaning::WholeParenthesis:
+                    if (parenthesis())
+                        return TrimmedPart(line, length, first, kWholeLine, part);
+                    break;
+                case KeyMeaning::Head:
+                    return TrimmedPart(line, length, first, 25, part);
+                default:
+                    found |= kType;
+                    break;
+                }
+            }
+            const Key* key = slot->anywhere;
+            const qsizetype start = key != nullptr ? at - key->length : -1;
+            if (start < first || !key->StandsAt(line + start))
+                continue;
             switch (key->meaning) {
-            case KeyMeaning::Whole:
-                return TrimmedPart(line, length, 0, kWholeLine, part);
-            case KeyMeaning::WholeParenthesis:
-                if (parenthesis())
-                    return TrimmedPart(line, length, 0, kWholeLine, part);
+            case KeyMeaning::Func:
+                return TrimmedPart(line, length, start, 9, part);
+            case KeyMeaning::Color:
+                if (!(found & kColor) && parenthesis())
+                    found |= start - first < 7 ? kColorNear : kColorFar;
                 break;
-            case KeyMeaning::Head:
-                return TrimmedPart(line, length, 0, 25, part);
+            case KeyMeaning::Enable:
+                if (!(found & kEnable))
+                    found |= start - first < 7 ? kEnableNear : kEnableFar;
+                break;
             default:
-                found |= kType;
+                found |= kAccess;
                 break;
             }
         }
-        const Key* key = slot->anywhere;
-        const qsizetype start = key != nullptr ? at - key->length : -1;
-        if (start < 0 || !key->StandsAt(line + start))
-            continue;
-        switch (key->meaning) {
-        case KeyMeaning::Func:
-            return TrimmedPart(line, length, start, 9, part);
-        case KeyMeaning::Color:
-            if (!(found & kColor) && parenthesis())
-                found |= start < 7 ? kColorNear : kColorFar;
-            break;
-        case KeyMeaning::Enable:
-            if (!(found & kEnable))
-                found |= start < 7 ? kEnableNear : kEnableFar;
-            break;
-        default:
-            found |= kAccess;
-            break;
-        }
-    }
     if (found == 0)
         return false;
     const bool counts = (found & kColor)    ? (found & kColorNear) != 0
                         : (found & kType)   ? true
                         : (found & kEnable) ? (found & kEnableNear) != 0
                                             : (found & kAccess) != 0;
-    return counts && TrimmedPart(line, length, 0, kWholeLine, part);
+    return counts && TrimmedPart(line, length, first, kWholeLine, part);
 }
 
-// The checksum over the lines of a text (split at LF, each trimmed, see LineKeys). The text is
+// The checksum over the lines of a text (see the rules above kKeys). The text is
 // marked 64 units a window from the start of a line; the lines that end within it are taken from
 // the marks, and the window is marked anew from the first line that does not. The counted parts
 // go to the CRC as they are found, as if joined.
@@ -641,17 +485,9 @@ CString ChecksumOfLines(QStringView all)
             const int length = std::countr_zero(lineEnds);
             const std::uint64_t lineSigns = signs & ((std::uint64_t{1} << length) - 1);
             end += length;
-            if (length > 0 && !IsTrimmedWhite(units[start]))
-                counts = ShortLinePart(units + start, length, lineSigns, part);
-            else
-                counts = CountedPart(
-                    units, size, start, end,
-                    [lineSigns, start](auto take) {
-                        for (std::uint64_t rest = lineSigns; rest != 0 && take(start + std::countr_zero(rest));
-                             rest &= rest - 1) {
-                        }
-                    },
-                    part);
+            if (length > 0)
+                counts = IsTrimmedWhite(units[start]) ? CountedPart<false>(units + start, length, &lineSigns, 1, part)
+                                                      : CountedPart<true>(units + start, length, &lineSigns, 1, part);
             // The marks from the next line on.
             lineEnds = lineEnds >> length >> 1;
             signs = signs >> length >> 1;
@@ -667,18 +503,8 @@ CString ChecksumOfLines(QStringView all)
                 }
                 longLine.push_back(more.signs);
             }
-            counts = CountedPart(
-                units, size, start, end,
-                [&longLine, start](auto take) {
-                    qsizetype base = start;
-                    for (const std::uint64_t word : longLine) {
-                        for (std::uint64_t rest = word; rest != 0; rest &= rest - 1)
-                            if (!take(base + std::countr_zero(rest)))
-                                return;
-                        base += kWindowUnits;
-                    }
-                },
-                part);
+            counts = CountedPart<false>(units + start, end - start, longLine.data(),
+                                        static_cast<qsizetype>(longLine.size()), part);
             signs = 0;
         }
         if (counts)
