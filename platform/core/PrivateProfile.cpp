@@ -25,6 +25,9 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#endif
 
 namespace {
 
@@ -1777,36 +1780,137 @@ bool HoldsPart(QStringView key, QStringView part, qsizetype readable)
     return false;
 }
 
-// Copies the units of a record from `from` on, unit i to out[i + shift], up to the first separator,
-// CR or LF (or "=", for a key), which is copied too; gives its place, or the record's size `n` when
-// there is none (all copied then). Eight units at a time, so out must have room up to
-// out[n + shift].
-template <bool Key>
-[[gnu::always_inline]] inline qsizetype CopyToMark(const char16_t* in, qsizetype from, qsizetype n, char16_t* out,
-                                                   qsizetype shift, char16_t separator)
+// Copies `count` units from `from` to `to`, reading no more than `readable` (at least `count`) units
+// from `from`, eight at a time: up to seven units past to[count] may be written.
+[[gnu::always_inline]] inline void CopyUnits(const char16_t* from, qsizetype count, qsizetype readable, char16_t* to)
 {
-    qsizetype p = from;
+    qsizetype i = 0;
 #if defined(__SSE2__)
-    const __m128i eq = _mm_set1_epi16(static_cast<short>(Key ? u'=' : separator));
-    const __m128i sep = _mm_set1_epi16(static_cast<short>(separator));
-    const __m128i cr = _mm_set1_epi16(u'\r');
-    const __m128i lf = _mm_set1_epi16(u'\n');
-    for (; p + 8 <= n; p += 8) {
-        const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + p));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + p + shift), units);
-        const __m128i hit = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi16(units, eq), _mm_cmpeq_epi16(units, sep)),
-                                         _mm_or_si128(_mm_cmpeq_epi16(units, cr), _mm_cmpeq_epi16(units, lf)));
-        if (const int mask = _mm_movemask_epi8(hit))
-            return p + std::countr_zero(static_cast<unsigned>(mask)) / 2;
+    for (; i < count && i + 8 <= readable; i += 8)
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(to + i),
+                         _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + i)));
+#else
+    (void)readable;
+#endif
+    for (; i < count; ++i)
+        to[i] = from[i];
+}
+
+// ---- the marks of a record -----------------------------------------------------------------------
+// Bit i of word w is set where unit 64 w + i of the record is "=", the separator, CR or LF; the
+// words cover the record and one more, which holds only bit 0 (a place past the record's end, so a
+// walk over the bits needs no other end test); bits of places past the end are clear otherwise.
+// A separator from U+0001 to U+00FE is compared on the units' low bytes packed with unsigned
+// saturation (a unit above U+00FF packs to 0xFF or 0x00, which are none of the marks), any other
+// on the whole units. Whole words are marked 32 units a step with AVX2 where the processor has it,
+// the record's last units (as a padded word) and all words without it 16 a step with SSE2.
+
+constexpr qsizetype kMarkUnits = 64;
+
+#if defined(__SSE2__)
+template <bool Bytes> std::uint64_t MarksOfWordSse2(const char16_t* units, char16_t separator)
+{
+    const __m128i eq = Bytes ? _mm_set1_epi8('=') : _mm_set1_epi16(u'=');
+    const __m128i sep =
+        Bytes ? _mm_set1_epi8(static_cast<char>(separator)) : _mm_set1_epi16(static_cast<short>(separator));
+    const __m128i cr = Bytes ? _mm_set1_epi8('\r') : _mm_set1_epi16(u'\r');
+    const __m128i lf = Bytes ? _mm_set1_epi8('\n') : _mm_set1_epi16(u'\n');
+    std::uint64_t marks = 0;
+    for (int at = 0; at < kMarkUnits; at += 16) {
+        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(units + at));
+        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(units + at + 8));
+        unsigned bits;
+        if constexpr (Bytes) {
+            const __m128i v = _mm_packus_epi16(a, b);
+            bits = static_cast<unsigned>(
+                _mm_movemask_epi8(_mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, eq), _mm_cmpeq_epi8(v, sep)),
+                                               _mm_or_si128(_mm_cmpeq_epi8(v, cr), _mm_cmpeq_epi8(v, lf)))));
+        } else {
+            const auto hits = [&](__m128i v) {
+                return _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi16(v, eq), _mm_cmpeq_epi16(v, sep)),
+                                    _mm_or_si128(_mm_cmpeq_epi16(v, cr), _mm_cmpeq_epi16(v, lf)));
+            };
+            bits = static_cast<unsigned>(_mm_movemask_epi8(_mm_packs_epi16(hits(a), hits(b))));
+        }
+        marks |= std::uint64_t{bits} << at;
+    }
+    return marks;
+}
+#endif
+
+std::uint64_t MarksOfWordPlain(const char16_t* units, char16_t separator)
+{
+#if defined(__SSE2__)
+    return separator >= 1 && separator <= 0xFE ? MarksOfWordSse2<true>(units, separator)
+                                               : MarksOfWordSse2<false>(units, separator);
+#else
+    std::uint64_t marks = 0;
+    for (int i = 0; i < kMarkUnits; ++i) {
+        const char16_t c = units[i];
+        if (c == u'=' || c == separator || c == u'\r' || c == u'\n')
+            marks |= std::uint64_t{1} << i;
+    }
+    return marks;
+#endif
+}
+
+#if defined(__x86_64__) && defined(__GNUC__)
+#define ZUMO_RECORD_MARKS_AVX2 1
+
+// Asked on first use: the processor's features are known only once the run-time library has
+// looked at them, which a value made while the program starts may come before.
+bool CanUseAvx2()
+{
+    static const bool can = __builtin_cpu_supports("avx2");
+    return can;
+}
+
+// The marks of whole words, for a separator from U+0001 to U+00FE.
+__attribute__((target("avx2"))) void MarkWordsAvx2(const char16_t* units, qsizetype words, char16_t separator,
+                                                   std::uint64_t* marks)
+{
+    const __m256i eq = _mm256_set1_epi8('=');
+    const __m256i sep = _mm256_set1_epi8(static_cast<char>(separator));
+    const __m256i cr = _mm256_set1_epi8('\r');
+    const __m256i lf = _mm256_set1_epi8('\n');
+    for (qsizetype w = 0; w < words; ++w) {
+        const char16_t* const at = units + w * kMarkUnits;
+        std::uint64_t word = 0;
+        for (int half = 0; half < kMarkUnits; half += 32) {
+            // The pack works within each 128-bit lane: the permute puts the bytes in record order.
+            const __m256i v = _mm256_permute4x64_epi64(
+                _mm256_packus_epi16(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(at + half)),
+                                    _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at + half + 16))),
+                0xD8);
+            const __m256i hits = _mm256_or_si256(_mm256_or_si256(_mm256_cmpeq_epi8(v, eq), _mm256_cmpeq_epi8(v, sep)),
+                                                 _mm256_or_si256(_mm256_cmpeq_epi8(v, cr), _mm256_cmpeq_epi8(v, lf)));
+            word |= std::uint64_t{static_cast<std::uint32_t>(_mm256_movemask_epi8(hits))} << half;
+        }
+        marks[w] = word;
+    }
+}
+#endif
+
+void MarkRecord(QStringView record, char16_t separator, std::vector<std::uint64_t>& marks)
+{
+    const char16_t* const units = record.utf16();
+    const qsizetype n = record.size();
+    const qsizetype whole = n / kMarkUnits;
+    marks.resize(static_cast<std::size_t>(whole) + 2);
+    qsizetype w = 0;
+#ifdef ZUMO_RECORD_MARKS_AVX2
+    if (separator >= 1 && separator <= 0xFE && CanUseAvx2()) {
+        MarkWordsAvx2(units, whole, separator, marks.data());
+        w = whole;
     }
 #endif
-    for (; p < n; ++p) {
-        const char16_t c = in[p];
-        out[p + shift] = c;
-        if ((Key && c == u'=') || c == separator || c == u'\r' || c == u'\n')
-            return p;
-    }
-    return n;
+    for (; w < whole; ++w)
+        marks[static_cast<std::size_t>(w)] = MarksOfWordPlain(units + w * kMarkUnits, separator);
+    const qsizetype rest = n - whole * kMarkUnits;
+    char16_t padded[kMarkUnits] = {};
+    std::copy_n(units + whole * kMarkUnits, rest, padded);
+    marks[static_cast<std::size_t>(whole)] = MarksOfWordPlain(padded, separator) & ((std::uint64_t{1} << rest) - 1);
+    marks[static_cast<std::size_t>(whole) + 1] = 1;
 }
 
 // WriteRecordSection with the engine's lock held.
@@ -1833,19 +1937,21 @@ zumo::profile::RecordWrite AddRecordSection(const CString& section, QStringView 
             return RecordWrite::NotPlain;
     }
 
-    // The header and the lines are written to the end of the arena as the file will hold them, in
-    // one pass over the record that copies it and finds each entry's "=" and separator; each
-    // separator becomes a CR LF, a value the StoredValue gives replaces the one copied. Nothing
-    // counts before the whole record was found plain: until then the arena is only cut back.
+    // The header and the lines are written to the end of the arena as the file will hold them: the
+    // record's marks ("=", separator, CR, LF) are found first, then each entry is copied in one
+    // piece, its separator becoming a CR LF, a value the StoredValue gives replacing the one copied.
+    // Nothing counts before the whole record was found plain: until then the arena is only cut back.
     // The old last line gets its missing line end in front of them, so the arena keeps the file in
     // order. Room: the header, twice the record (a separator becomes two units, and an entry has at
     // least three), and a vector's width; values the StoredValue lengthens get theirs as they come.
     const qsizetype base = d->arena.size();
     int lastSection = 0, lastLine = -1;
-    bool endsLastLine = false; // the old last line has no line end and ends the arena
+    bool lastOpen = false;     // the old last line has no line end
+    bool endsLastLine = false; // ... and ends the arena
     if (LastLine(*d, lastSection, lastLine)) {
         const Line& last = LineAt(*d, lastSection, lastLine);
-        endsLastLine = last.term == TermNone && static_cast<qsizetype>(last.off + last.len) == base;
+        lastOpen = last.term == TermNone;
+        endsLastLine = lastOpen && static_cast<qsizetype>(last.off + last.len) == base;
     }
     qsizetype start = base + (endsLastLine ? 4 : 0);
     start += start & 1; // the lines' units lie on even places
@@ -1854,8 +1960,12 @@ zumo::profile::RecordWrite AddRecordSection(const CString& section, QStringView 
     qsizetype room = headerUnits + 2 + 2 * n + 8;
     d->arena.resize(start + 2 * room);
     char16_t* out = reinterpret_cast<char16_t*>(d->arena.data() + start);
+    // The lines go straight into the section's own vector, which may have room from an earlier save.
+    Section sec = TakeSpareSection();
     const auto refuse = [&] {
         d->arena.resize(base);
+        if (g_spareSections.size() < kSpareSectionsLimit)
+            g_spareSections.push_back(std::move(sec));
         return RecordWrite::NotPlain;
     };
     out[0] = u'[';
@@ -1865,61 +1975,69 @@ zumo::profile::RecordWrite AddRecordSection(const CString& section, QStringView 
     out[headerUnits + 1] = u'\n';
 
     // Working space kept between calls (the engine's lock is held).
-    static std::vector<Line> lines;
+    static std::vector<std::uint64_t> marks;
     static std::vector<quint32> sorted;
     static QString storedText;
-    lines.clear();
     storedText.resize(0);
+    MarkRecord(record, separator, marks);
+    const std::uint64_t* word = marks.data();
+    std::uint64_t bits = *word;
+    // The place of the next mark; past the record's end (n or more) after the last.
+    const auto next = [&]() __attribute__((always_inline))
+    {
+        while (bits == 0)
+            bits = *++word;
+        const qsizetype at = (word - marks.data()) * kMarkUnits + std::countr_zero(bits);
+        bits &= bits - 1;
+        return at;
+    };
     // A key written twice keeps its first place (equal hashes count as the same key): the key-by-key
     // path. Hashes seen are marked in a small bit set; only a hash whose bit is taken is looked for
     // among the lines before (all compared at the end when there are many).
     constexpr std::size_t kFewKeys = 64;
     std::uint64_t seen[4] = {};
     bool compareAll = false;
+    std::vector<Line>& lines = sec.lines;
     const QStringView keyPart = storedValue ? storedValue.KeyPart() : QStringView();
     const char16_t* const units = record.utf16();
-    // The entry being copied starts at `entryStart`; its unit i goes to out[i + shift].
+    // The entry starts at `entryStart`; its unit i goes to out[i + shift].
     qsizetype entryStart = 0;
     qsizetype shift = headerUnits + 2;
-    qsizetype equals = -1; // the entry's "=", once found
-    bool keyBreak = false; // a line break in the key
-    for (qsizetype p = 0;;) {
-        const qsizetype mark = equals < 0 ? CopyToMark<true>(units, p, n, out, shift, separator)
-                                          : CopyToMark<false>(units, p, n, out, shift, separator);
-        // An entry without "=" or without a separator after it ends the record.
-        if (mark == n)
-            break;
-        const char16_t unit = units[mark];
-        p = mark + 1;
-        if (equals < 0) {
-            if (unit == u'=') {
-                if (mark == entryStart)
-                    break;
-                equals = mark;
-            } else if (unit == separator) {
-                break;
-            } else {
-                keyBreak = true;
-            }
-            continue;
+    for (;;) {
+        // The key ends at the first "=" or separator; an entry without "=", or without a separator
+        // after its value, ends the record, as does an empty key.
+        qsizetype equals = next();
+        bool keyBreak = false; // a line break in the key
+        while (equals < n && units[equals] != u'=' && units[equals] != separator) {
+            keyBreak = true;
+            equals = next();
         }
-        if (unit != separator)
-            return refuse(); // a line break in the value
+        if (equals >= n || units[equals] != u'=' || equals == entryStart)
+            break;
+        qsizetype mark = next();
+        while (mark < n && units[mark] == u'=' && units[mark] != separator)
+            mark = next();
+        if (mark >= n)
+            break;
+        if (units[mark] != separator || keyBreak)
+            return refuse(); // a line break in the value or the key
         const QStringView key = record.sliced(entryStart, equals - entryStart);
-        if (keyBreak || !PlainKeyEnds(key))
+        if (!PlainKeyEnds(key))
             return refuse();
         const quint32 hash = FoldedHashOf(key);
         const unsigned bit = hash >> 24;
-        std::uint64_t& word = seen[bit >> 6];
-        const std::uint64_t mask = std::uint64_t{1} << (bit & 63);
-        if (word & mask) {
+        std::uint64_t& seenWord = seen[bit >> 6];
+        const std::uint64_t seenBit = std::uint64_t{1} << (bit & 63);
+        if (seenWord & seenBit) {
             if (lines.size() >= kFewKeys)
                 compareAll = true;
             else if (std::any_of(lines.begin(), lines.end(), [hash](const Line& l) { return l.hash == hash; }))
                 return refuse();
         }
-        word |= mask;
+        seenWord |= seenBit;
+        CopyUnits(units + entryStart, mark - entryStart, n - entryStart, out + (entryStart + shift));
         qsizetype lineEnd = mark + shift;
+        const qsizetype after = mark + 1; // where the next entry starts
         if (storedValue && HoldsPart(key, keyPart, n - entryStart)) {
             const qsizetype at = storedText.size();
             if (storedValue(key, record.sliced(equals + 1, mark - equals - 1), storedText)) {
@@ -1928,7 +2046,7 @@ zumo::profile::RecordWrite AddRecordSection(const CString& section, QStringView 
                     return refuse();
                 const qsizetype valueAt = equals + 1 + shift;
                 lineEnd = valueAt + stored.size();
-                const qsizetype needed = lineEnd + 2 + 2 * (n - p) + 8;
+                const qsizetype needed = lineEnd + 2 + 2 * (n - after) + 8;
                 if (needed > room) {
                     room = needed;
                     d->arena.resize(start + 2 * room);
@@ -1944,10 +2062,8 @@ zumo::profile::RecordWrite AddRecordSection(const CString& section, QStringView 
         l.len = static_cast<quint32>(2 * (lineEnd - (entryStart + shift)));
         l.hash = hash;
         l.term = TermCRLF;
-        shift = lineEnd + 2 - p;
-        entryStart = p;
-        equals = -1;
-        keyBreak = false;
+        shift = lineEnd + 2 - after;
+        entryStart = after;
     }
     if (lines.empty())
         return refuse();
@@ -1967,14 +2083,15 @@ zumo::profile::RecordWrite AddRecordSection(const CString& section, QStringView 
         std::memcpy(d->arena.data() + base, TermBytesOf(Enc::Utf16LE, TermCRLF).bytes, 4);
     if (start != base + (endsLastLine ? 4 : 0))
         d->inOrder = false; // a byte between
-    Pos pos = TerminateLastLine(*d);
-    Section sec = TakeSpareSection();
+    Pos pos;
+    pos.atEnd = true;
+    if (lastOpen)
+        pos = TerminateLastLine(*d);
     sec.hasHeader = true;
     sec.header.off = static_cast<quint64>(start);
     sec.header.len = static_cast<quint32>(2 * headerUnits);
     sec.header.hash = nameHash;
     sec.header.term = TermCRLF;
-    sec.lines.assign(lines.begin(), lines.end());
     sec.bytes = 2 * used;
     sec.inOrder = true;
     d->sections.push_back(std::move(sec));
