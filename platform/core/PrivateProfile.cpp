@@ -205,9 +205,10 @@ bool IsIndexedKey(const QString& key)
 // text: an ASCII name is hashed as it stands, any other folded first, and a folded text hashes as
 // itself. Never 0. Only compared within the process.
 //
-// The units are taken as words of four, from the start (the last word ends with the text, so it may
-// overlap the one before; a text of fewer than four units is one word padded with zeros), each
-// word mixed into the hash by a multiply; the vector form folds eight units in one step.
+// The units are taken as blocks of eight, from the start (the last block ends with the text, so it
+// may overlap the one before; a text of fewer than eight units is one block padded with zeros),
+// each block's two words of four units mixed into the hash by a multiply, the result mixed once
+// more. A short key read in place (KeyBlock) hashes as the same text would.
 
 // A word of four units with their ASCII lower-case letters turned upper-case; `units` (or'ed) gets
 // its units.
@@ -223,6 +224,30 @@ inline std::uint64_t FoldedWord(const char16_t* p, std::uint64_t& units)
     return w;
 }
 
+constexpr std::uint64_t MixWord(std::uint64_t h, std::uint64_t word)
+{
+    return (std::rotl(h, 23) ^ word) * 0xC2B2AE3D27D4EB4Full;
+}
+
+constexpr std::uint64_t HashStart(qsizetype units)
+{
+    return 0x9E3779B97F4A7C15ull ^ (static_cast<std::uint64_t>(units) * 0xFF51AFD7ED558CCDull);
+}
+
+constexpr quint32 HashEnd(std::uint64_t h)
+{
+    h ^= h >> 32;
+    h *= 0xD6E8FEB86659FD93ull;
+    h ^= h >> 29;
+    const auto folded = static_cast<quint32>(h ^ (h >> 32));
+    return folded ? folded : 1u;
+}
+
+constexpr bool AllAscii(std::uint64_t units)
+{
+    return (units & 0xFF80FF80FF80FF80ull) == 0;
+}
+
 #if defined(__SSE2__)
 inline __m128i FoldedLanes(__m128i v)
 {
@@ -230,12 +255,26 @@ inline __m128i FoldedLanes(__m128i v)
         _mm_and_si128(_mm_cmpgt_epi16(v, _mm_set1_epi16(u'a' - 1)), _mm_cmplt_epi16(v, _mm_set1_epi16(u'z' + 1)));
     return _mm_sub_epi16(v, _mm_and_si128(lower, _mm_set1_epi16(32)));
 }
-#endif
 
-constexpr std::uint64_t MixWord(std::uint64_t h, std::uint64_t word)
+inline std::uint64_t LowWord(__m128i v)
 {
-    return (std::rotl(h, 23) ^ word) * 0xC2B2AE3D27D4EB4Full;
+    std::uint64_t word;
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(&word), v);
+    return word;
 }
+
+// Mixes a block of folded units into the hash.
+inline std::uint64_t MixBlock(std::uint64_t h, __m128i folded)
+{
+    return MixWord(MixWord(h, LowWord(folded)), LowWord(_mm_unpackhi_epi64(folded, folded)));
+}
+
+// The units of both words of a block or'ed together.
+inline std::uint64_t BlockUnits(__m128i v)
+{
+    return LowWord(_mm_or_si128(v, _mm_unpackhi_epi64(v, v)));
+}
+#endif
 
 // The hash of the units as they stand, their ASCII letters folded; `ascii` (optional) tells whether
 // every unit is ASCII.
@@ -243,55 +282,50 @@ constexpr std::uint64_t MixWord(std::uint64_t h, std::uint64_t word)
 {
     const char16_t* const p = text.utf16();
     const qsizetype n = text.size();
-    std::uint64_t h = 0x9E3779B97F4A7C15ull ^ (static_cast<std::uint64_t>(n) * 0xFF51AFD7ED558CCDull);
+    std::uint64_t h = HashStart(n);
     std::uint64_t units = 0;
-    if (n >= 4) {
-        qsizetype i = 0;
 #if defined(__SSE2__)
-        const auto low = [](__m128i v) {
-            std::uint64_t word;
-            _mm_storel_epi64(reinterpret_cast<__m128i*>(&word), v);
-            return word;
-        };
-        const auto quarter = [](const char16_t* at) {
-            return FoldedLanes(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(at)));
-        };
+    if (n >= 8) {
         __m128i all = _mm_setzero_si128();
+        qsizetype i = 0;
         for (; i + 8 <= n; i += 8) {
             const __m128i f = FoldedLanes(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i)));
             all = _mm_or_si128(all, f);
-            h = MixWord(MixWord(h, low(f)), low(_mm_unpackhi_epi64(f, f)));
-        }
-        if (i + 4 <= n) {
-            const __m128i f = quarter(p + i);
-            all = _mm_or_si128(all, f);
-            h = MixWord(h, low(f));
-            i += 4;
+            h = MixBlock(h, f);
         }
         if (i < n) {
-            const __m128i f = quarter(p + n - 4);
+            const __m128i f = FoldedLanes(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + n - 8)));
             all = _mm_or_si128(all, f);
-            h = MixWord(h, low(f));
+            h = MixBlock(h, f);
         }
-        units = low(_mm_or_si128(all, _mm_unpackhi_epi64(all, all)));
-#else
-        for (; i + 4 <= n; i += 4)
-            h = MixWord(h, FoldedWord(p + i, units));
-        if (i < n)
-            h = MixWord(h, FoldedWord(p + n - 4, units));
-#endif
+        units = BlockUnits(all);
     } else {
-        char16_t padded[4] = {};
+        char16_t padded[8] = {};
         std::copy(p, p + n, padded);
-        h = MixWord(h, FoldedWord(padded, units));
+        const __m128i f = FoldedLanes(_mm_loadu_si128(reinterpret_cast<const __m128i*>(padded)));
+        h = MixBlock(h, f);
+        units = BlockUnits(f);
     }
+#else
+    const auto block = [&](const char16_t* at) {
+        h = MixWord(h, FoldedWord(at, units));
+        h = MixWord(h, FoldedWord(at + 4, units));
+    };
+    if (n >= 8) {
+        qsizetype i = 0;
+        for (; i + 8 <= n; i += 8)
+            block(p + i);
+        if (i < n)
+            block(p + n - 8);
+    } else {
+        char16_t padded[8] = {};
+        std::copy(p, p + n, padded);
+        block(padded);
+    }
+#endif
     if (ascii)
-        *ascii = (units & 0xFF80FF80FF80FF80ull) == 0;
-    h ^= h >> 32;
-    h *= 0xD6E8FEB86659FD93ull;
-    h ^= h >> 29;
-    const quint32 folded = static_cast<quint32>(h ^ (h >> 32));
-    return folded ? folded : 1u;
+        *ascii = AllAscii(units);
+    return HashEnd(h);
 }
 
 // The hash of a folded name.
@@ -1756,7 +1790,13 @@ bool HoldsPart(QStringView key, QStringView part, qsizetype readable)
         return false;
     const char16_t* const k = key.utf16();
     const char16_t* const p = part.utf16();
-    const auto at = [&](qsizetype i) { return std::equal(p + 1, p + m, k + i + 1); };
+    // The rest of the part at place i, unit by unit (parts are short).
+    const auto at = [&](qsizetype i) {
+        for (qsizetype j = 1; j < m; ++j)
+            if (k[i + j] != p[j])
+                return false;
+        return true;
+    };
     qsizetype i = 0;
 #if defined(__SSE2__)
     if (readable >= 8) {
@@ -1786,15 +1826,35 @@ bool HoldsPart(QStringView key, QStringView part, qsizetype readable)
 {
     qsizetype i = 0;
 #if defined(__SSE2__)
-    for (; i < count && i + 8 <= readable; i += 8)
+    const auto step = [&] {
         _mm_storeu_si128(reinterpret_cast<__m128i*>(to + i),
                          _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + i)));
+        i += 8;
+    };
+    if (count + 8 <= readable) { // no step reads more than seven units past `count`
+        while (i < count)
+            step();
+        return;
+    }
+    while (i < count && i + 8 <= readable)
+        step();
 #else
     (void)readable;
 #endif
     for (; i < count; ++i)
         to[i] = from[i];
 }
+
+#if defined(__SSE2__)
+// The units of a key of at most eight units, read in place from where eight units are readable,
+// the places past its end cleared: the block UnitsHash makes of the key.
+inline __m128i KeyBlock(const char16_t* key, qsizetype units)
+{
+    static constexpr std::uint16_t kKeep[16] = {0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF};
+    const __m128i keep = _mm_loadu_si128(reinterpret_cast<const __m128i*>(kKeep + 8 - units));
+    return _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(key)), keep);
+}
+#endif
 
 // ---- the marks of a record -----------------------------------------------------------------------
 // Bit i of word w is set where unit 64 w + i of the record is "=", the separator, CR or LF; the
@@ -1978,16 +2038,20 @@ zumo::profile::RecordWrite AddRecordSection(const CString& section, QStringView 
     static std::vector<std::uint64_t> marks;
     static std::vector<quint32> sorted;
     static QString storedText;
-    storedText.resize(0);
+    if (!storedText.isEmpty())
+        storedText.resize(0);
     MarkRecord(record, separator, marks);
     const std::uint64_t* word = marks.data();
+    qsizetype wordStart = 0; // the place of the word's bit 0
     std::uint64_t bits = *word;
     // The place of the next mark; past the record's end (n or more) after the last.
     const auto next = [&]() __attribute__((always_inline))
     {
-        while (bits == 0)
+        while (bits == 0) {
             bits = *++word;
-        const qsizetype at = (word - marks.data()) * kMarkUnits + std::countr_zero(bits);
+            wordStart += kMarkUnits;
+        }
+        const qsizetype at = wordStart + std::countr_zero(bits);
         bits &= bits - 1;
         return at;
     };
@@ -1999,6 +2063,9 @@ zumo::profile::RecordWrite AddRecordSection(const CString& section, QStringView 
     bool compareAll = false;
     std::vector<Line>& lines = sec.lines;
     const QStringView keyPart = storedValue ? storedValue.KeyPart() : QStringView();
+#if defined(__SSE2__)
+    const __m128i partFirst = _mm_set1_epi16(keyPart.isEmpty() ? 0 : static_cast<short>(keyPart.front().unicode()));
+#endif
     const char16_t* const units = record.utf16();
     // The entry starts at `entryStart`; its unit i goes to out[i + shift].
     qsizetype entryStart = 0;
@@ -2008,23 +2075,48 @@ zumo::profile::RecordWrite AddRecordSection(const CString& section, QStringView 
         // after its value, ends the record, as does an empty key.
         qsizetype equals = next();
         bool keyBreak = false; // a line break in the key
-        while (equals < n && units[equals] != u'=' && units[equals] != separator) {
+        char16_t c;
+        while (equals < n && (c = units[equals]) != u'=') {
+            if (c == separator)
+                break;
             keyBreak = true;
             equals = next();
         }
-        if (equals >= n || units[equals] != u'=' || equals == entryStart)
+        if (equals >= n || c != u'=' || equals == entryStart)
             break;
         qsizetype mark = next();
-        while (mark < n && units[mark] == u'=' && units[mark] != separator)
+        while (mark < n && (c = units[mark]) != separator) {
+            if (c != u'=')
+                return refuse(); // a line break in the value
             mark = next();
+        }
         if (mark >= n)
             break;
-        if (units[mark] != separator || keyBreak)
-            return refuse(); // a line break in the value or the key
+        if (keyBreak)
+            return refuse();
         const QStringView key = record.sliced(entryStart, equals - entryStart);
         if (!PlainKeyEnds(key))
             return refuse();
-        const quint32 hash = FoldedHashOf(key);
+        quint32 hash;
+        bool asked = static_cast<bool>(storedValue); // whether the StoredValue is asked for the value
+#if defined(__SSE2__)
+        if (key.size() <= 8 && n - entryStart >= 8) {
+            // A short key hashed from one block read in place; only a key that holds the part's
+            // first unit is looked at for the part.
+            const __m128i block = KeyBlock(units + entryStart, key.size());
+            const __m128i folded = FoldedLanes(block);
+            hash =
+                AllAscii(BlockUnits(folded)) ? HashEnd(MixBlock(HashStart(key.size()), folded)) : FoldedCopyHash(key);
+            if (asked && !keyPart.isEmpty()) {
+                const int firsts = _mm_movemask_epi8(_mm_cmpeq_epi16(block, partFirst)) & ((1 << (2 * key.size())) - 1);
+                asked = firsts != 0 && HoldsPart(key, keyPart, n - entryStart);
+            }
+        } else
+#endif
+        {
+            hash = FoldedHashOf(key);
+            asked = asked && HoldsPart(key, keyPart, n - entryStart);
+        }
         const unsigned bit = hash >> 24;
         std::uint64_t& seenWord = seen[bit >> 6];
         const std::uint64_t seenBit = std::uint64_t{1} << (bit & 63);
@@ -2038,7 +2130,7 @@ zumo::profile::RecordWrite AddRecordSection(const CString& section, QStringView 
         CopyUnits(units + entryStart, mark - entryStart, n - entryStart, out + (entryStart + shift));
         qsizetype lineEnd = mark + shift;
         const qsizetype after = mark + 1; // where the next entry starts
-        if (storedValue && HoldsPart(key, keyPart, n - entryStart)) {
+        if (asked) {
             const qsizetype at = storedText.size();
             if (storedValue(key, record.sliced(equals + 1, mark - equals - 1), storedText)) {
                 const QStringView stored = QStringView(storedText).sliced(at);
@@ -2057,11 +2149,10 @@ zumo::profile::RecordWrite AddRecordSection(const CString& section, QStringView 
         }
         out[lineEnd] = u'\r';
         out[lineEnd + 1] = u'\n';
-        Line& l = lines.emplace_back();
-        l.off = static_cast<quint64>(start + 2 * (entryStart + shift));
-        l.len = static_cast<quint32>(2 * (lineEnd - (entryStart + shift)));
-        l.hash = hash;
-        l.term = TermCRLF;
+        lines.push_back(Line{.off = static_cast<quint64>(start + 2 * (entryStart + shift)),
+                             .term = TermCRLF,
+                             .len = static_cast<quint32>(2 * (lineEnd - (entryStart + shift))),
+                             .hash = hash});
         shift = lineEnd + 2 - after;
         entryStart = after;
     }
@@ -2394,6 +2485,13 @@ void SaveScope::Replace(const QByteArray& bytes)
         } else {
             m_state->doc = Parse(bytes);
         }
+        // Room for as many sections as the copy the save replaces had (they wait as spares), so
+        // that the sections' vector and name index do not grow section by section.
+        Doc& d = m_state->doc;
+        const std::size_t expected = d.sections.size() + g_spareSections.size();
+        d.sections.reserve(expected);
+        if (2 * expected > d.index.size())
+            RebuildIndex(d, expected);
         m_state->loaded = true;
         m_state->dirty = true;
     }
