@@ -348,8 +348,8 @@ bool CProfile::AppendWithPlaceholder(QStringView value, QString& out) const
         return false;
     // The text before, the placeholder, the path's rest with "\" between its parts, the text after,
     // copied into room made once. Where no "/" follows, the path's end changes nothing.
-    const char16_t* const units = value.utf16();
-    const qsizetype slash = std::find(units + at + length, units + value.size(), u'/') - units;
+    const qsizetype found = value.indexOf(u'/', at + length);
+    const qsizetype slash = found < 0 ? value.size() : found;
     const qsizetype end = slash == value.size() ? slash : FindPathEnd(value, at + length);
     const QStringView placeholder = m_placeholderText.toQString();
     const qsizetype start = out.size();
@@ -579,8 +579,11 @@ void CProfile::UnscrambleValue(CString& value) const
 
 bool CProfile::IsPlaceholderKey(QStringView key)
 {
+    // The part's units compared as one block of known size.
+    constexpr std::size_t kPartBytes = sizeof(char16_t) * kFileKeyPart.size();
+    const char16_t* const units = key.utf16();
     for (qsizetype at = 1; at + kFileKeyPart.size() <= key.size(); ++at)
-        if (key[at] == kFileKeyPart[0] && key.sliced(at, kFileKeyPart.size()) == kFileKeyPart)
+        if (units[at] == kFileKeyPart[0] && std::memcmp(units + at, kFileKeyPart.utf16(), kPartBytes) == 0)
             return true;
     return false;
 }

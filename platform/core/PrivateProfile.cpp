@@ -1845,6 +1845,35 @@ bool HoldsPart(QStringView key, QStringView part, qsizetype readable)
         to[i] = from[i];
 }
 
+// Copies `count` units from `from` to `to` and tells whether one of them is CR or LF, in one pass.
+bool CopyUnitsFindingBreak(const char16_t* from, qsizetype count, char16_t* to)
+{
+    qsizetype i = 0;
+    bool found = false;
+#if defined(__SSE2__)
+    const __m128i cr = _mm_set1_epi16(u'\r');
+    const __m128i lf = _mm_set1_epi16(u'\n');
+    __m128i breaks = _mm_setzero_si128();
+    const auto step = [&](qsizetype at) {
+        const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + at));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(to + at), units);
+        breaks = _mm_or_si128(breaks, _mm_or_si128(_mm_cmpeq_epi16(units, cr), _mm_cmpeq_epi16(units, lf)));
+    };
+    for (; i + 8 <= count; i += 8)
+        step(i);
+    if (i > 0 && i < count) {
+        step(count - 8); // the last units, some of them copied already
+        i = count;
+    }
+    found = _mm_movemask_epi8(breaks) != 0;
+#endif
+    for (; i < count; ++i) {
+        to[i] = from[i];
+        found = found || from[i] == u'\r' || from[i] == u'\n';
+    }
+    return found;
+}
+
 #if defined(__SSE2__)
 // The units of a key of at most eight units, read in place from where eight units are readable,
 // the places past its end cleared: the block UnitsHash makes of the key.
@@ -2075,7 +2104,7 @@ zumo::profile::RecordWrite AddRecordSection(const CString& section, QStringView 
         // after its value, ends the record, as does an empty key.
         qsizetype equals = next();
         bool keyBreak = false; // a line break in the key
-        char16_t c;
+        char16_t c = 0;
         while (equals < n && (c = units[equals]) != u'=') {
             if (c == separator)
                 break;
@@ -2134,8 +2163,6 @@ zumo::profile::RecordWrite AddRecordSection(const CString& section, QStringView 
             const qsizetype at = storedText.size();
             if (storedValue(key, record.sliced(equals + 1, mark - equals - 1), storedText)) {
                 const QStringView stored = QStringView(storedText).sliced(at);
-                if (NeedsReparse(stored))
-                    return refuse();
                 const qsizetype valueAt = equals + 1 + shift;
                 lineEnd = valueAt + stored.size();
                 const qsizetype needed = lineEnd + 2 + 2 * (n - after) + 8;
@@ -2144,15 +2171,19 @@ zumo::profile::RecordWrite AddRecordSection(const CString& section, QStringView 
                     d->arena.resize(start + 2 * room);
                     out = reinterpret_cast<char16_t*>(d->arena.data() + start);
                 }
-                std::copy_n(stored.utf16(), stored.size(), out + valueAt);
+                if (CopyUnitsFindingBreak(stored.utf16(), stored.size(), out + valueAt))
+                    return refuse();
             }
         }
         out[lineEnd] = u'\r';
         out[lineEnd + 1] = u'\n';
-        lines.push_back(Line{.off = static_cast<quint64>(start + 2 * (entryStart + shift)),
-                             .term = TermCRLF,
-                             .len = static_cast<quint32>(2 * (lineEnd - (entryStart + shift))),
-                             .hash = hash});
+        // Built aside and copied whole: the slot (memory of an earlier save, or fresh) is only
+        // stored to, not read as a bit-field store would.
+        Line line;
+        line.off = static_cast<quint64>(start + 2 * (entryStart + shift));
+        line.len = static_cast<quint32>(2 * (lineEnd - (entryStart + shift)));
+        line.hash = hash;
+        std::memcpy(static_cast<void*>(&lines.emplace_back()), &line, sizeof line);
         shift = lineEnd + 2 - after;
         entryStart = after;
     }

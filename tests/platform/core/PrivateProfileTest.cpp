@@ -696,6 +696,22 @@ TEST_F(PrivateProfileTest, ARecordWrittenAsANewSectionHoldsTheBytesItsKeysOneByO
         EXPECT_EQ(test::ReadAll(Q("long.ini")), test::ReadAll(Q("long-by-key.ini")));
     }
 
+    // A value written otherwise that holds a line break, anywhere in a short or a long value: nothing
+    // is written.
+    for (const QString& given : {u"a\nb"_s, u"0123456789abcdef\r"_s, u"0123456789abcdef0123\n456"_s}) {
+        const auto withBreak = [&](QStringView, QStringView, QString& out) {
+            out += given;
+            return true;
+        };
+        const QByteArray start = Utf16File(u"[A]\r\nx=1");
+        test::WriteAll(Q("break.ini"), start);
+        profile::ClearCache();
+        EXPECT_EQ(profile::WriteRecordSection("B", u"K=1|FILE=a|N=2|", u'|', profile::StoredValue(withBreak, u"FILE"),
+                                              P("break.ini")),
+                  Write::NotPlain);
+        EXPECT_EQ(test::ReadAll(Q("break.ini")), start);
+    }
+
     // Outside a scope the section reaches the disk in one write: a failed write leaves no key.
     const CString f = P("w.ini");
     test::SaveFaultWalk walk;
