@@ -1777,6 +1777,38 @@ bool AddWholeSection(const CString& section, const std::vector<std::pair<QString
     return true;
 }
 
+// Whether the units from `at` on begin with the part's units after its first (parts are short:
+// compared unit by unit).
+[[gnu::always_inline]] inline bool PartRestAt(const char16_t* at, QStringView part)
+{
+    const char16_t* const p = part.utf16();
+    for (qsizetype j = 1; j < part.size(); ++j)
+        if (at[j] != p[j])
+            return false;
+    return true;
+}
+
+#if defined(__SSE2__)
+// Whether the part (not empty) stands at one of the first eight places of the key marked in
+// `starts` (bits 2i and 2i + 1 for place i, as _mm_movemask_epi8 marks 16-bit lanes); places where
+// the part does not fit are not looked at.
+[[gnu::always_inline]] inline bool PartAtStarts(QStringView key, QStringView part, unsigned starts)
+{
+    const qsizetype last = key.size() - part.size(); // the last place the part can start
+    if (last < 0)
+        return false;
+    if (last < 7)
+        starts &= (1u << (2 * (last + 1))) - 1;
+    while (starts) {
+        const int place = std::countr_zero(starts) / 2;
+        if (PartRestAt(key.utf16() + place, part))
+            return true;
+        starts &= ~(3u << (2 * place));
+    }
+    return false;
+}
+#endif
+
 // Whether the key holds the part (every key holds an empty part). `readable`: units that may be read
 // from the key's start on (at least the key's own), eight of them letting the first eight places
 // be looked at in one step.
@@ -1789,33 +1821,20 @@ bool HoldsPart(QStringView key, QStringView part, qsizetype readable)
     if (last < 0)
         return false;
     const char16_t* const k = key.utf16();
-    const char16_t* const p = part.utf16();
-    // The rest of the part at place i, unit by unit (parts are short).
-    const auto at = [&](qsizetype i) {
-        for (qsizetype j = 1; j < m; ++j)
-            if (k[i + j] != p[j])
-                return false;
-        return true;
-    };
+    const char16_t first = part.front().unicode();
     qsizetype i = 0;
 #if defined(__SSE2__)
     if (readable >= 8) {
         const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i*>(k));
-        unsigned starts =
-            static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi16(units, _mm_set1_epi16(static_cast<short>(p[0])))));
-        if (last < 7)
-            starts &= (1u << (2 * (last + 1))) - 1;
-        while (starts) {
-            const int place = std::countr_zero(starts) / 2;
-            if (at(place))
-                return true;
-            starts &= ~(3u << (2 * place));
-        }
+        if (PartAtStarts(key, part,
+                         static_cast<unsigned>(
+                             _mm_movemask_epi8(_mm_cmpeq_epi16(units, _mm_set1_epi16(static_cast<short>(first)))))))
+            return true;
         i = 8;
     }
 #endif
     for (; i <= last; ++i)
-        if (k[i] == p[0] && at(i))
+        if (k[i] == first && PartRestAt(k + i, part))
             return true;
     return false;
 }
@@ -2138,7 +2157,7 @@ zumo::profile::RecordWrite AddRecordSection(const CString& section, QStringView 
                 AllAscii(BlockUnits(folded)) ? HashEnd(MixBlock(HashStart(key.size()), folded)) : FoldedCopyHash(key);
             if (asked && !keyPart.isEmpty()) {
                 const int firsts = _mm_movemask_epi8(_mm_cmpeq_epi16(block, partFirst)) & ((1 << (2 * key.size())) - 1);
-                asked = firsts != 0 && HoldsPart(key, keyPart, n - entryStart);
+                asked = firsts != 0 && PartAtStarts(key, keyPart, static_cast<unsigned>(firsts));
             }
         } else
 #endif
