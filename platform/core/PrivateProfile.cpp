@@ -1153,6 +1153,9 @@ Section TakeSpareSection()
     s.lines = std::move(g_spareSections.back().lines);
     s.lines.clear();
     g_spareSections.pop_back();
+    // The spares were last used a save ago: the next one is fetched while this section is made.
+    if (!g_spareSections.empty())
+        __builtin_prefetch(&g_spareSections.back());
     return s;
 }
 
@@ -1911,12 +1914,14 @@ inline __m128i KeyBlock(const char16_t* key, qsizetype units)
 // A separator from U+0001 to U+00FE is compared on the units' low bytes packed with unsigned
 // saturation (a unit above U+00FF packs to 0xFF or 0x00, which are none of the marks), any other
 // on the whole units. Whole words are marked 32 units a step with AVX2 where the processor has it,
-// the record's last units (as a padded word) and all words without it 16 a step with SSE2.
+// the record's last units and all words without it 16 a step with SSE2 (a last block of fewer than
+// sixteen units padded).
 
 constexpr qsizetype kMarkUnits = 64;
 
 #if defined(__SSE2__)
-template <bool Bytes> std::uint64_t MarksOfWordSse2(const char16_t* units, char16_t separator)
+// The marks of the first `count` (at most 64) units; no unit past them is read.
+template <bool Bytes> std::uint64_t MarksOfWordSse2(const char16_t* units, qsizetype count, char16_t separator)
 {
     const __m128i eq = Bytes ? _mm_set1_epi8('=') : _mm_set1_epi16(u'=');
     const __m128i sep =
@@ -1924,9 +1929,16 @@ template <bool Bytes> std::uint64_t MarksOfWordSse2(const char16_t* units, char1
     const __m128i cr = Bytes ? _mm_set1_epi8('\r') : _mm_set1_epi16(u'\r');
     const __m128i lf = Bytes ? _mm_set1_epi8('\n') : _mm_set1_epi16(u'\n');
     std::uint64_t marks = 0;
-    for (int at = 0; at < kMarkUnits; at += 16) {
-        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(units + at));
-        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(units + at + 8));
+    for (qsizetype at = 0; at < count; at += 16) {
+        // A last block of fewer than sixteen units is read from a copy padded with zeros.
+        char16_t padded[16];
+        const char16_t* block = units + at;
+        if (count - at < 16) {
+            std::fill(std::copy(block, units + count, padded), padded + 16, u'\0');
+            block = padded;
+        }
+        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(block));
+        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(block + 8));
         unsigned bits;
         if constexpr (Bytes) {
             const __m128i v = _mm_packus_epi16(a, b);
@@ -1942,18 +1954,19 @@ template <bool Bytes> std::uint64_t MarksOfWordSse2(const char16_t* units, char1
         }
         marks |= std::uint64_t{bits} << at;
     }
-    return marks;
+    return count < kMarkUnits ? marks & ((std::uint64_t{1} << count) - 1) : marks;
 }
 #endif
 
-std::uint64_t MarksOfWordPlain(const char16_t* units, char16_t separator)
+// The marks of the first `count` (at most 64) units.
+std::uint64_t MarksOfWordPlain(const char16_t* units, qsizetype count, char16_t separator)
 {
 #if defined(__SSE2__)
-    return separator >= 1 && separator <= 0xFE ? MarksOfWordSse2<true>(units, separator)
-                                               : MarksOfWordSse2<false>(units, separator);
+    return separator >= 1 && separator <= 0xFE ? MarksOfWordSse2<true>(units, count, separator)
+                                               : MarksOfWordSse2<false>(units, count, separator);
 #else
     std::uint64_t marks = 0;
-    for (int i = 0; i < kMarkUnits; ++i) {
+    for (qsizetype i = 0; i < count; ++i) {
         const char16_t c = units[i];
         if (c == u'=' || c == separator || c == u'\r' || c == u'\n')
             marks |= std::uint64_t{1} << i;
@@ -2013,11 +2026,9 @@ void MarkRecord(QStringView record, char16_t separator, std::vector<std::uint64_
     }
 #endif
     for (; w < whole; ++w)
-        marks[static_cast<std::size_t>(w)] = MarksOfWordPlain(units + w * kMarkUnits, separator);
-    const qsizetype rest = n - whole * kMarkUnits;
-    char16_t padded[kMarkUnits] = {};
-    std::copy_n(units + whole * kMarkUnits, rest, padded);
-    marks[static_cast<std::size_t>(whole)] = MarksOfWordPlain(padded, separator) & ((std::uint64_t{1} << rest) - 1);
+        marks[static_cast<std::size_t>(w)] = MarksOfWordPlain(units + w * kMarkUnits, kMarkUnits, separator);
+    marks[static_cast<std::size_t>(whole)] =
+        MarksOfWordPlain(units + whole * kMarkUnits, n - whole * kMarkUnits, separator);
     marks[static_cast<std::size_t>(whole) + 1] = 1;
 }
 
