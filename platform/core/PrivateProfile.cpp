@@ -1792,15 +1792,15 @@ bool AddWholeSection(const CString& section, const std::vector<std::pair<QString
 }
 
 #if defined(__SSE2__)
-// Whether the part (not empty) stands at one of the first eight places of the key marked in
+// Whether the part (not empty) stands at one of the first sixteen places of the key marked in
 // `starts` (bits 2i and 2i + 1 for place i, as _mm_movemask_epi8 marks 16-bit lanes); places where
 // the part does not fit are not looked at.
-[[gnu::always_inline]] inline bool PartAtStarts(QStringView key, QStringView part, unsigned starts)
+[[gnu::always_inline]] inline bool PartAtStarts(QStringView key, QStringView part, std::uint32_t starts)
 {
     const qsizetype last = key.size() - part.size(); // the last place the part can start
     if (last < 0)
         return false;
-    if (last < 7)
+    if (last < 15)
         starts &= (1u << (2 * (last + 1))) - 1;
     while (starts) {
         const int place = std::countr_zero(starts) / 2;
@@ -2159,6 +2159,9 @@ zumo::profile::RecordWrite AddRecordSection(const CString& section, QStringView 
         quint32 hash;
         bool asked = static_cast<bool>(storedValue); // whether the StoredValue is asked for the value
 #if defined(__SSE2__)
+        const auto firstsOf = [&](__m128i block) {
+            return static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi16(block, partFirst)));
+        };
         if (key.size() <= 8 && n - entryStart >= 8) {
             // A short key hashed from one block read in place; only a key that holds the part's
             // first unit is looked at for the part.
@@ -2167,8 +2170,20 @@ zumo::profile::RecordWrite AddRecordSection(const CString& section, QStringView 
             hash =
                 AllAscii(BlockUnits(folded)) ? HashEnd(MixBlock(HashStart(key.size()), folded)) : FoldedCopyHash(key);
             if (asked && !keyPart.isEmpty()) {
-                const int firsts = _mm_movemask_epi8(_mm_cmpeq_epi16(block, partFirst)) & ((1 << (2 * key.size())) - 1);
-                asked = firsts != 0 && PartAtStarts(key, keyPart, static_cast<unsigned>(firsts));
+                const std::uint32_t firsts = firstsOf(block) & ((1u << (2 * key.size())) - 1);
+                asked = firsts != 0 && PartAtStarts(key, keyPart, firsts);
+            }
+        } else if (key.size() > 8 && key.size() <= 16) {
+            // Two blocks, the second ending with the key (UnitsHash's blocks of such a key).
+            const __m128i front = _mm_loadu_si128(reinterpret_cast<const __m128i*>(key.utf16()));
+            const __m128i back = _mm_loadu_si128(reinterpret_cast<const __m128i*>(key.utf16() + key.size() - 8));
+            const __m128i frontFolded = FoldedLanes(front), backFolded = FoldedLanes(back);
+            hash = AllAscii(BlockUnits(_mm_or_si128(frontFolded, backFolded)))
+                       ? HashEnd(MixBlock(MixBlock(HashStart(key.size()), frontFolded), backFolded))
+                       : FoldedCopyHash(key);
+            if (asked && !keyPart.isEmpty()) {
+                const std::uint32_t firsts = firstsOf(front) | firstsOf(back) << (2 * (key.size() - 8));
+                asked = firsts != 0 && PartAtStarts(key, keyPart, firsts);
             }
         } else
 #endif

@@ -686,12 +686,19 @@ TEST_F(PrivateProfileTest, ARecordWrittenAsANewSectionHoldsTheBytesItsKeysOneByO
         test::WriteAll(Q("long.ini"), Utf16File(u"[A]\r\nx=1"));
         test::WriteAll(Q("long-by-key.ini"), Utf16File(u"[A]\r\nx=1"));
         profile::ClearCache();
-        EXPECT_EQ(profile::WriteRecordSection("B", u"K=1|LONG_FILE=a|M_FILE=b|N=2|", u'|',
-                                              profile::StoredValue(lengthen, u"FILE"), P("long.ini")),
+        // Keys of every length, the part near their start or their end.
+        EXPECT_EQ(profile::WriteRecordSection(
+                      "B", u"K=1|LONG_FILE=a|M_FILE=b|FOLDER_OF_FILE=c|FOLDERS_OF_FILM=d|A_VERY_LONG_KEY_FILE=e|N=2|",
+                      u'|', profile::StoredValue(lengthen, u"FILE"), P("long.ini")),
                   Write::Written);
-        EXPECT_EQ(asked, 2) << "only keys holding the key part";
-        for (const auto& [key, value] :
-             Entries{{"K", "1"}, {"LONG_FILE", CString(longValue)}, {"M_FILE", "short"}, {"N", "2"}})
+        EXPECT_EQ(asked, 4) << "only keys holding the key part";
+        for (const auto& [key, value] : Entries{{"K", "1"},
+                                                {"LONG_FILE", CString(longValue)},
+                                                {"M_FILE", "short"},
+                                                {"FOLDER_OF_FILE", "short"},
+                                                {"FOLDERS_OF_FILM", "d"},
+                                                {"A_VERY_LONG_KEY_FILE", "short"},
+                                                {"N", "2"}})
             ASSERT_TRUE(WritePrivateProfileStringW("B", key, value, P("long-by-key.ini")));
         EXPECT_EQ(test::ReadAll(Q("long.ini")), test::ReadAll(Q("long-by-key.ini")));
     }
