@@ -1251,8 +1251,14 @@ Doc* Lookup(const CString& given, const std::string& path, Load& result)
 // The open save scope of a file, or null.
 ScopeState* ScopeOf(const CString& given, const std::string* path)
 {
+    // A save's writes name the file by the text its scope was made with, usually sharing it.
+    const auto sameText = [&given](const CString& text) {
+        const QString& a = text.toQString();
+        const QString& b = given.toQString();
+        return (a.constData() == b.constData() && a.size() == b.size()) || a == b;
+    };
     for (ScopeState* s : g_scopes)
-        if (s->given == given || (path && s->path == *path))
+        if (sameText(s->given) || (path && s->path == *path))
             return s;
     if (path || g_scopes.empty())
         return nullptr;
@@ -1913,9 +1919,9 @@ inline __m128i KeyBlock(const char16_t* key, qsizetype units)
 // walk over the bits needs no other end test); bits of places past the end are clear otherwise.
 // A separator from U+0001 to U+00FE is compared on the units' low bytes packed with unsigned
 // saturation (a unit above U+00FF packs to 0xFF or 0x00, which are none of the marks), any other
-// on the whole units. Whole words are marked 32 units a step with AVX2 where the processor has it,
-// the record's last units and all words without it 16 a step with SSE2 (a last block of fewer than
-// sixteen units padded).
+// on the whole units. Words of 64 units are marked 32 units a step with AVX2 where the processor
+// has it, else 16 a step with SSE2; the units after the last whole word are marked from the word
+// that ends with the record, a record shorter than a word from a padded copy of its last block.
 
 constexpr qsizetype kMarkUnits = 64;
 
@@ -2027,8 +2033,22 @@ void MarkRecord(QStringView record, char16_t separator, std::vector<std::uint64_
 #endif
     for (; w < whole; ++w)
         marks[static_cast<std::size_t>(w)] = MarksOfWordPlain(units + w * kMarkUnits, kMarkUnits, separator);
-    marks[static_cast<std::size_t>(whole)] =
-        MarksOfWordPlain(units + whole * kMarkUnits, n - whole * kMarkUnits, separator);
+    // The last units: from the word that ends with the record where it has one, shifted into place.
+    const qsizetype rest = n - whole * kMarkUnits;
+    std::uint64_t last = 0;
+    if (rest > 0 && whole > 0) {
+        const char16_t* const end = units + n - kMarkUnits;
+#ifdef ZUMO_RECORD_MARKS_AVX2
+        if (separator >= 1 && separator <= 0xFE && CanUseAvx2())
+            MarkWordsAvx2(end, 1, separator, &last);
+        else
+#endif
+            last = MarksOfWordPlain(end, kMarkUnits, separator);
+        last >>= kMarkUnits - rest;
+    } else if (rest > 0) {
+        last = MarksOfWordPlain(units, rest, separator);
+    }
+    marks[static_cast<std::size_t>(whole)] = last;
     marks[static_cast<std::size_t>(whole) + 1] = 1;
 }
 
