@@ -2084,10 +2084,18 @@ zumo::profile::RecordWrite AddRecordSection(const CString& section, QStringView 
     // order. Room: the header, twice the record (a separator becomes two units, and an entry has at
     // least three), and a vector's width; values the StoredValue lengthens get theirs as they come.
     const qsizetype base = d->arena.size();
-    int lastSection = 0, lastLine = -1;
     bool lastOpen = false;     // the old last line has no line end
     bool endsLastLine = false; // ... and ends the arena
-    if (LastLine(*d, lastSection, lastLine)) {
+    if (d->inOrder) {
+        // The arena holds the file: its last line is open where the file does not end with a line
+        // end (no line's text holds one), and then ends the arena.
+        const qsizetype bom = BomSize(Enc::Utf16LE);
+        if (base >= bom + 2) {
+            const char16_t lastUnit = static_cast<char16_t>(static_cast<unsigned char>(d->arena[base - 2]) |
+                                                            static_cast<unsigned char>(d->arena[base - 1]) << 8);
+            lastOpen = endsLastLine = lastUnit != u'\n' && lastUnit != u'\r';
+        }
+    } else if (int lastSection = 0, lastLine = -1; LastLine(*d, lastSection, lastLine)) {
         const Line& last = LineAt(*d, lastSection, lastLine);
         lastOpen = last.term == TermNone;
         endsLastLine = lastOpen && static_cast<qsizetype>(last.off + last.len) == base;
