@@ -348,8 +348,8 @@ bool CProfile::AppendWithPlaceholder(QStringView value, QString& out) const
         return false;
     // The text before, the placeholder, the path's rest with "\" between its parts, the text after,
     // copied into room made once. Where no "/" follows, the path's end changes nothing.
-    const qsizetype found = value.indexOf(u'/', at + length);
-    const qsizetype slash = found < 0 ? value.size() : found;
+    const char16_t* const units = value.utf16();
+    const qsizetype slash = std::find(units + at + length, units + value.size(), u'/') - units;
     const qsizetype end = slash == value.size() ? slash : FindPathEnd(value, at + length);
     const QStringView placeholder = m_placeholderText.toQString();
     const qsizetype start = out.size();

@@ -1269,6 +1269,16 @@ ScopeState* ScopeOf(const CString& given, const std::string* path)
     return nullptr;
 }
 
+// Gives a document that a save builds room for as many more sections as the copy it replaces had
+// (they wait as spares), so that its sections' vector and name index do not grow section by section.
+void MakeRoomForSpares(Doc& d)
+{
+    const std::size_t expected = d.sections.size() + g_spareSections.size();
+    d.sections.reserve(expected);
+    if (2 * expected > d.index.size())
+        RebuildIndex(d, expected);
+}
+
 // Reads the scope's file into it, the first time it is used.
 bool EnsureLoaded(ScopeState& s)
 {
@@ -1276,12 +1286,20 @@ bool EnsureLoaded(ScopeState& s)
         return !s.failed;
     Load result = Load::Ok;
     const Doc* d = Lookup(s.given, s.path, result);
-    if (d)
+    if (d) {
         s.doc = *d;
-    else if (result == Load::Missing)
+    } else if (result == Load::Missing) {
+        // A new file grows in the memory of an earlier save.
         s.doc = NewDoc();
-    else
+        if (QByteArray arena = TakeSpare(g_spareArena); arena.capacity() > s.doc.arena.size()) {
+            arena.resize(0);
+            arena.append(s.doc.arena);
+            s.doc.arena = std::move(arena);
+        }
+        MakeRoomForSpares(s.doc);
+    } else {
         s.failed = true;
+    }
     s.loaded = !s.failed;
     return !s.failed;
 }
@@ -2589,13 +2607,7 @@ void SaveScope::Replace(const QByteArray& bytes)
         } else {
             m_state->doc = Parse(bytes);
         }
-        // Room for as many sections as the copy the save replaces had (they wait as spares), so
-        // that the sections' vector and name index do not grow section by section.
-        Doc& d = m_state->doc;
-        const std::size_t expected = d.sections.size() + g_spareSections.size();
-        d.sections.reserve(expected);
-        if (2 * expected > d.index.size())
-            RebuildIndex(d, expected);
+        MakeRoomForSpares(m_state->doc);
         m_state->loaded = true;
         m_state->dirty = true;
     }
