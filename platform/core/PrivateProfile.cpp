@@ -1269,11 +1269,14 @@ ScopeState* ScopeOf(const CString& given, const std::string* path)
     return nullptr;
 }
 
-// Gives a document that a save builds room for as many more sections as the copy it replaces had
-// (they wait as spares), so that its sections' vector and name index do not grow section by section.
+// Gives a document that a save builds room for as many more sections as the last copy given up had
+// (their line vectors wait as spares; usually the file's own copy before), so that its sections'
+// vector and name index do not grow section by section. At most a few thousand: the room is kept
+// with the copy, whatever it becomes.
 void MakeRoomForSpares(Doc& d)
 {
-    const std::size_t expected = d.sections.size() + g_spareSections.size();
+    constexpr std::size_t kMostRoom = 4096;
+    const std::size_t expected = d.sections.size() + std::min(g_spareSections.size(), kMostRoom);
     d.sections.reserve(expected);
     if (2 * expected > d.index.size())
         RebuildIndex(d, expected);
@@ -1289,9 +1292,12 @@ bool EnsureLoaded(ScopeState& s)
     if (d) {
         s.doc = *d;
     } else if (result == Load::Missing) {
-        // A new file grows in the memory of an earlier save.
+        // A new file grows in the memory of an earlier save, unless that is large: the memory stays
+        // with the file's copy.
         s.doc = NewDoc();
-        if (QByteArray arena = TakeSpare(g_spareArena); arena.capacity() > s.doc.arena.size()) {
+        constexpr qsizetype kMostSpareForNew = qsizetype{4} << 20;
+        if (g_spareArena.capacity() > s.doc.arena.size() && g_spareArena.capacity() <= kMostSpareForNew) {
+            QByteArray arena = TakeSpare(g_spareArena);
             arena.resize(0);
             arena.append(s.doc.arena);
             s.doc.arena = std::move(arena);
