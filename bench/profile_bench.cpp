@@ -26,6 +26,9 @@ namespace {
 
 constexpr int kKeysPerSection = 20;
 constexpr int kRuns = 3;
+// The save and the raw write it is compared with take their best of as many rounds, enough for a
+// steady best on a busy machine.
+constexpr int kSaveRounds = 30;
 
 const char* const kKeys[kKeysPerSection] = {"POSITION",  "TEXT",       "TEXTCOLOR",   "BKCOLOR",    "FRCOLOR",
                                             "BFRAME",    "STYLE",      "OPTION",      "FONT",       "TOOLTIP",
@@ -81,7 +84,7 @@ Figures Measure(const CString& folder, int entries)
     f.entries = entries;
     // Both the save and the reference write a new file: the previous one is deleted untimed.
     f.save = BestOf(
-        kRuns,
+        kSaveRounds,
         [&] {
             CProfile profile;
             profile.SetUnicode(true);
@@ -111,7 +114,7 @@ Figures Measure(const CString& folder, int entries)
     QByteArray bytes;
     zumo::fs::ReadFileBytes(path, bytes);
     f.raw = BestOf(
-        kRuns, [&] { zumo::fs::WriteFileBytes(copy, bytes); }, [&] { DeleteFileW(copy); });
+        kSaveRounds, [&] { zumo::fs::WriteFileBytes(copy, bytes); }, [&] { DeleteFileW(copy); });
     f.bytes = bytes.size();
     const QString osPath = QString::fromStdString(zumo::fs::OsPath(path));
     f.cp = BestOf(kRuns, [&] { QProcess::execute("cp", {osPath, osPath + ".cp"}); });
@@ -120,8 +123,8 @@ Figures Measure(const CString& folder, int entries)
 
 void Print(const Figures& f)
 {
-    std::printf("%6d entries, %8lld bytes: save %8.4f s (%9.0f entries/s), load %8.4f s (%9.0f entries/s); "
-                "raw write %7.4f s, cp %7.4f s; save/raw %.1f\n",
+    std::printf("%6d entries, %8lld bytes: save %9.6f s (%9.0f entries/s), load %8.4f s (%9.0f entries/s); "
+                "raw write %9.6f s, cp %7.4f s; save/raw %.2f\n",
                 f.entries, static_cast<long long>(f.bytes), f.save, f.entries / f.save, f.load, f.entries / f.load,
                 f.raw, f.cp, f.save / std::max(f.raw, 1e-6));
 }

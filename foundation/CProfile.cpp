@@ -579,8 +579,11 @@ void CProfile::UnscrambleValue(CString& value) const
 
 bool CProfile::IsPlaceholderKey(QStringView key)
 {
+    // The part's units compared as one block of known size.
+    constexpr std::size_t kPartBytes = sizeof(char16_t) * kFileKeyPart.size();
+    const char16_t* const units = key.utf16();
     for (qsizetype at = 1; at + kFileKeyPart.size() <= key.size(); ++at)
-        if (key[at] == kFileKeyPart[0] && key.sliced(at, kFileKeyPart.size()) == kFileKeyPart)
+        if (units[at] == kFileKeyPart[0] && std::memcmp(units + at, kFileKeyPart.utf16(), kPartBytes) == 0)
             return true;
     return false;
 }

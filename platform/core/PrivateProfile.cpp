@@ -25,6 +25,9 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#endif
 
 namespace {
 
@@ -202,9 +205,10 @@ bool IsIndexedKey(const QString& key)
 // text: an ASCII name is hashed as it stands, any other folded first, and a folded text hashes as
 // itself. Never 0. Only compared within the process.
 //
-// The units are taken as words of four, from the start (the last word ends with the text, so it may
-// overlap the one before; a text of fewer than four units is one word padded with zeros), each
-// word mixed into the hash by a multiply; the vector form folds eight units in one step.
+// The units are taken as blocks of eight, from the start (the last block ends with the text, so it
+// may overlap the one before; a text of fewer than eight units is one block padded with zeros),
+// each block's two words of four units mixed into the hash by a multiply, the result mixed once
+// more. A short key read in place (KeyBlock) hashes as the same text would.
 
 // A word of four units with their ASCII lower-case letters turned upper-case; `units` (or'ed) gets
 // its units.
@@ -220,6 +224,30 @@ inline std::uint64_t FoldedWord(const char16_t* p, std::uint64_t& units)
     return w;
 }
 
+constexpr std::uint64_t MixWord(std::uint64_t h, std::uint64_t word)
+{
+    return (std::rotl(h, 23) ^ word) * 0xC2B2AE3D27D4EB4Full;
+}
+
+constexpr std::uint64_t HashStart(qsizetype units)
+{
+    return 0x9E3779B97F4A7C15ull ^ (static_cast<std::uint64_t>(units) * 0xFF51AFD7ED558CCDull);
+}
+
+constexpr quint32 HashEnd(std::uint64_t h)
+{
+    h ^= h >> 32;
+    h *= 0xD6E8FEB86659FD93ull;
+    h ^= h >> 29;
+    const auto folded = static_cast<quint32>(h ^ (h >> 32));
+    return folded ? folded : 1u;
+}
+
+constexpr bool AllAscii(std::uint64_t units)
+{
+    return (units & 0xFF80FF80FF80FF80ull) == 0;
+}
+
 #if defined(__SSE2__)
 inline __m128i FoldedLanes(__m128i v)
 {
@@ -227,12 +255,26 @@ inline __m128i FoldedLanes(__m128i v)
         _mm_and_si128(_mm_cmpgt_epi16(v, _mm_set1_epi16(u'a' - 1)), _mm_cmplt_epi16(v, _mm_set1_epi16(u'z' + 1)));
     return _mm_sub_epi16(v, _mm_and_si128(lower, _mm_set1_epi16(32)));
 }
-#endif
 
-constexpr std::uint64_t MixWord(std::uint64_t h, std::uint64_t word)
+inline std::uint64_t LowWord(__m128i v)
 {
-    return (std::rotl(h, 23) ^ word) * 0xC2B2AE3D27D4EB4Full;
+    std::uint64_t word;
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(&word), v);
+    return word;
 }
+
+// Mixes a block of folded units into the hash.
+inline std::uint64_t MixBlock(std::uint64_t h, __m128i folded)
+{
+    return MixWord(MixWord(h, LowWord(folded)), LowWord(_mm_unpackhi_epi64(folded, folded)));
+}
+
+// The units of both words of a block or'ed together.
+inline std::uint64_t BlockUnits(__m128i v)
+{
+    return LowWord(_mm_or_si128(v, _mm_unpackhi_epi64(v, v)));
+}
+#endif
 
 // The hash of the units as they stand, their ASCII letters folded; `ascii` (optional) tells whether
 // every unit is ASCII.
@@ -240,55 +282,50 @@ constexpr std::uint64_t MixWord(std::uint64_t h, std::uint64_t word)
 {
     const char16_t* const p = text.utf16();
     const qsizetype n = text.size();
-    std::uint64_t h = 0x9E3779B97F4A7C15ull ^ (static_cast<std::uint64_t>(n) * 0xFF51AFD7ED558CCDull);
+    std::uint64_t h = HashStart(n);
     std::uint64_t units = 0;
-    if (n >= 4) {
-        qsizetype i = 0;
 #if defined(__SSE2__)
-        const auto low = [](__m128i v) {
-            std::uint64_t word;
-            _mm_storel_epi64(reinterpret_cast<__m128i*>(&word), v);
-            return word;
-        };
-        const auto quarter = [](const char16_t* at) {
-            return FoldedLanes(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(at)));
-        };
+    if (n >= 8) {
         __m128i all = _mm_setzero_si128();
+        qsizetype i = 0;
         for (; i + 8 <= n; i += 8) {
             const __m128i f = FoldedLanes(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i)));
             all = _mm_or_si128(all, f);
-            h = MixWord(MixWord(h, low(f)), low(_mm_unpackhi_epi64(f, f)));
-        }
-        if (i + 4 <= n) {
-            const __m128i f = quarter(p + i);
-            all = _mm_or_si128(all, f);
-            h = MixWord(h, low(f));
-            i += 4;
+            h = MixBlock(h, f);
         }
         if (i < n) {
-            const __m128i f = quarter(p + n - 4);
+            const __m128i f = FoldedLanes(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + n - 8)));
             all = _mm_or_si128(all, f);
-            h = MixWord(h, low(f));
+            h = MixBlock(h, f);
         }
-        units = low(_mm_or_si128(all, _mm_unpackhi_epi64(all, all)));
-#else
-        for (; i + 4 <= n; i += 4)
-            h = MixWord(h, FoldedWord(p + i, units));
-        if (i < n)
-            h = MixWord(h, FoldedWord(p + n - 4, units));
-#endif
+        units = BlockUnits(all);
     } else {
-        char16_t padded[4] = {};
+        char16_t padded[8] = {};
         std::copy(p, p + n, padded);
-        h = MixWord(h, FoldedWord(padded, units));
+        const __m128i f = FoldedLanes(_mm_loadu_si128(reinterpret_cast<const __m128i*>(padded)));
+        h = MixBlock(h, f);
+        units = BlockUnits(f);
     }
+#else
+    const auto block = [&](const char16_t* at) {
+        h = MixWord(h, FoldedWord(at, units));
+        h = MixWord(h, FoldedWord(at + 4, units));
+    };
+    if (n >= 8) {
+        qsizetype i = 0;
+        for (; i + 8 <= n; i += 8)
+            block(p + i);
+        if (i < n)
+            block(p + n - 8);
+    } else {
+        char16_t padded[8] = {};
+        std::copy(p, p + n, padded);
+        block(padded);
+    }
+#endif
     if (ascii)
-        *ascii = (units & 0xFF80FF80FF80FF80ull) == 0;
-    h ^= h >> 32;
-    h *= 0xD6E8FEB86659FD93ull;
-    h ^= h >> 29;
-    const quint32 folded = static_cast<quint32>(h ^ (h >> 32));
-    return folded ? folded : 1u;
+        *ascii = AllAscii(units);
+    return HashEnd(h);
 }
 
 // The hash of a folded name.
@@ -1116,6 +1153,9 @@ Section TakeSpareSection()
     s.lines = std::move(g_spareSections.back().lines);
     s.lines.clear();
     g_spareSections.pop_back();
+    // The spares were last used a save ago: the next one is fetched while this section is made.
+    if (!g_spareSections.empty())
+        __builtin_prefetch(&g_spareSections.back());
     return s;
 }
 
@@ -1211,8 +1251,14 @@ Doc* Lookup(const CString& given, const std::string& path, Load& result)
 // The open save scope of a file, or null.
 ScopeState* ScopeOf(const CString& given, const std::string* path)
 {
+    // A save's writes name the file by the text its scope was made with, usually sharing it.
+    const auto sameText = [&given](const CString& text) {
+        const QString& a = text.toQString();
+        const QString& b = given.toQString();
+        return (a.constData() == b.constData() && a.size() == b.size()) || a == b;
+    };
     for (ScopeState* s : g_scopes)
-        if (s->given == given || (path && s->path == *path))
+        if (sameText(s->given) || (path && s->path == *path))
             return s;
     if (path || g_scopes.empty())
         return nullptr;
@@ -1223,6 +1269,19 @@ ScopeState* ScopeOf(const CString& given, const std::string* path)
     return nullptr;
 }
 
+// Gives a document that a save builds room for as many more sections as the last copy given up had
+// (their line vectors wait as spares; usually the file's own copy before), so that its sections'
+// vector and name index do not grow section by section. At most a few thousand: the room is kept
+// with the copy, whatever it becomes.
+void MakeRoomForSpares(Doc& d)
+{
+    constexpr std::size_t kMostRoom = 4096;
+    const std::size_t expected = d.sections.size() + std::min(g_spareSections.size(), kMostRoom);
+    d.sections.reserve(expected);
+    if (2 * expected > d.index.size())
+        RebuildIndex(d, expected);
+}
+
 // Reads the scope's file into it, the first time it is used.
 bool EnsureLoaded(ScopeState& s)
 {
@@ -1230,12 +1289,23 @@ bool EnsureLoaded(ScopeState& s)
         return !s.failed;
     Load result = Load::Ok;
     const Doc* d = Lookup(s.given, s.path, result);
-    if (d)
+    if (d) {
         s.doc = *d;
-    else if (result == Load::Missing)
+    } else if (result == Load::Missing) {
+        // A new file grows in the memory of an earlier save, unless that is large: the memory stays
+        // with the file's copy.
         s.doc = NewDoc();
-    else
+        constexpr qsizetype kMostSpareForNew = qsizetype{4} << 20;
+        if (g_spareArena.capacity() > s.doc.arena.size() && g_spareArena.capacity() <= kMostSpareForNew) {
+            QByteArray arena = TakeSpare(g_spareArena);
+            arena.resize(0);
+            arena.append(s.doc.arena);
+            s.doc.arena = std::move(arena);
+        }
+        MakeRoomForSpares(s.doc);
+    } else {
         s.failed = true;
+    }
     s.loaded = !s.failed;
     return !s.failed;
 }
@@ -1740,6 +1810,38 @@ bool AddWholeSection(const CString& section, const std::vector<std::pair<QString
     return true;
 }
 
+// Whether the units from `at` on begin with the part's units after its first (parts are short:
+// compared unit by unit).
+[[gnu::always_inline]] inline bool PartRestAt(const char16_t* at, QStringView part)
+{
+    const char16_t* const p = part.utf16();
+    for (qsizetype j = 1; j < part.size(); ++j)
+        if (at[j] != p[j])
+            return false;
+    return true;
+}
+
+#if defined(__SSE2__)
+// Whether the part (not empty) stands at one of the first sixteen places of the key marked in
+// `starts` (bits 2i and 2i + 1 for place i, as _mm_movemask_epi8 marks 16-bit lanes); places where
+// the part does not fit are not looked at.
+[[gnu::always_inline]] inline bool PartAtStarts(QStringView key, QStringView part, std::uint32_t starts)
+{
+    const qsizetype last = key.size() - part.size(); // the last place the part can start
+    if (last < 0)
+        return false;
+    if (last < 15)
+        starts &= (1u << (2 * (last + 1))) - 1;
+    while (starts) {
+        const int place = std::countr_zero(starts) / 2;
+        if (PartRestAt(key.utf16() + place, part))
+            return true;
+        starts &= ~(3u << (2 * place));
+    }
+    return false;
+}
+#endif
+
 // Whether the key holds the part (every key holds an empty part). `readable`: units that may be read
 // from the key's start on (at least the key's own), eight of them letting the first eight places
 // be looked at in one step.
@@ -1752,61 +1854,226 @@ bool HoldsPart(QStringView key, QStringView part, qsizetype readable)
     if (last < 0)
         return false;
     const char16_t* const k = key.utf16();
-    const char16_t* const p = part.utf16();
-    const auto at = [&](qsizetype i) { return std::equal(p + 1, p + m, k + i + 1); };
+    const char16_t first = part.front().unicode();
     qsizetype i = 0;
 #if defined(__SSE2__)
     if (readable >= 8) {
         const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i*>(k));
-        unsigned starts =
-            static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi16(units, _mm_set1_epi16(static_cast<short>(p[0])))));
-        if (last < 7)
-            starts &= (1u << (2 * (last + 1))) - 1;
-        while (starts) {
-            const int place = std::countr_zero(starts) / 2;
-            if (at(place))
-                return true;
-            starts &= ~(3u << (2 * place));
-        }
+        if (PartAtStarts(key, part,
+                         static_cast<unsigned>(
+                             _mm_movemask_epi8(_mm_cmpeq_epi16(units, _mm_set1_epi16(static_cast<short>(first)))))))
+            return true;
         i = 8;
     }
 #endif
     for (; i <= last; ++i)
-        if (k[i] == p[0] && at(i))
+        if (k[i] == first && PartRestAt(k + i, part))
             return true;
     return false;
 }
 
-// Copies the units of a record from `from` on, unit i to out[i + shift], up to the first separator,
-// CR or LF (or "=", for a key), which is copied too; gives its place, or the record's size `n` when
-// there is none (all copied then). Eight units at a time, so out must have room up to
-// out[n + shift].
-template <bool Key>
-[[gnu::always_inline]] inline qsizetype CopyToMark(const char16_t* in, qsizetype from, qsizetype n, char16_t* out,
-                                                   qsizetype shift, char16_t separator)
+// Copies `count` units from `from` to `to`, reading no more than `readable` (at least `count`) units
+// from `from`, eight at a time: up to seven units past to[count] may be written.
+[[gnu::always_inline]] inline void CopyUnits(const char16_t* from, qsizetype count, qsizetype readable, char16_t* to)
 {
-    qsizetype p = from;
+    qsizetype i = 0;
 #if defined(__SSE2__)
-    const __m128i eq = _mm_set1_epi16(static_cast<short>(Key ? u'=' : separator));
-    const __m128i sep = _mm_set1_epi16(static_cast<short>(separator));
+    const auto step = [&] {
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(to + i),
+                         _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + i)));
+        i += 8;
+    };
+    if (count + 8 <= readable) { // no step reads more than seven units past `count`
+        while (i < count)
+            step();
+        return;
+    }
+    while (i < count && i + 8 <= readable)
+        step();
+#else
+    (void)readable;
+#endif
+    for (; i < count; ++i)
+        to[i] = from[i];
+}
+
+// Copies `count` units from `from` to `to` and tells whether one of them is CR or LF, in one pass.
+bool CopyUnitsFindingBreak(const char16_t* from, qsizetype count, char16_t* to)
+{
+    qsizetype i = 0;
+    bool found = false;
+#if defined(__SSE2__)
     const __m128i cr = _mm_set1_epi16(u'\r');
     const __m128i lf = _mm_set1_epi16(u'\n');
-    for (; p + 8 <= n; p += 8) {
-        const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + p));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + p + shift), units);
-        const __m128i hit = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi16(units, eq), _mm_cmpeq_epi16(units, sep)),
-                                         _mm_or_si128(_mm_cmpeq_epi16(units, cr), _mm_cmpeq_epi16(units, lf)));
-        if (const int mask = _mm_movemask_epi8(hit))
-            return p + std::countr_zero(static_cast<unsigned>(mask)) / 2;
+    __m128i breaks = _mm_setzero_si128();
+    const auto step = [&](qsizetype at) {
+        const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + at));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(to + at), units);
+        breaks = _mm_or_si128(breaks, _mm_or_si128(_mm_cmpeq_epi16(units, cr), _mm_cmpeq_epi16(units, lf)));
+    };
+    for (; i + 8 <= count; i += 8)
+        step(i);
+    if (i > 0 && i < count) {
+        step(count - 8); // the last units, some of them copied already
+        i = count;
+    }
+    found = _mm_movemask_epi8(breaks) != 0;
+#endif
+    for (; i < count; ++i) {
+        to[i] = from[i];
+        found = found || from[i] == u'\r' || from[i] == u'\n';
+    }
+    return found;
+}
+
+#if defined(__SSE2__)
+// The units of a key of at most eight units, read in place from where eight units are readable,
+// the places past its end cleared: the block UnitsHash makes of the key.
+inline __m128i KeyBlock(const char16_t* key, qsizetype units)
+{
+    static constexpr std::uint16_t kKeep[16] = {0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF};
+    const __m128i keep = _mm_loadu_si128(reinterpret_cast<const __m128i*>(kKeep + 8 - units));
+    return _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(key)), keep);
+}
+#endif
+
+// ---- the marks of a record -----------------------------------------------------------------------
+// Bit i of word w is set where unit 64 w + i of the record is "=", the separator, CR or LF; the
+// words cover the record and one more, which holds only bit 0 (a place past the record's end, so a
+// walk over the bits needs no other end test); bits of places past the end are clear otherwise.
+// A separator from U+0001 to U+00FE is compared on the units' low bytes packed with unsigned
+// saturation (a unit above U+00FF packs to 0xFF or 0x00, which are none of the marks), any other
+// on the whole units. Words of 64 units are marked 32 units a step with AVX2 where the processor
+// has it, else 16 a step with SSE2; the units after the last whole word are marked from the word
+// that ends with the record, a record shorter than a word from a padded copy of its last block.
+
+constexpr qsizetype kMarkUnits = 64;
+
+#if defined(__SSE2__)
+// The marks of the first `count` (at most 64) units; no unit past them is read.
+template <bool Bytes> std::uint64_t MarksOfWordSse2(const char16_t* units, qsizetype count, char16_t separator)
+{
+    const __m128i eq = Bytes ? _mm_set1_epi8('=') : _mm_set1_epi16(u'=');
+    const __m128i sep =
+        Bytes ? _mm_set1_epi8(static_cast<char>(separator)) : _mm_set1_epi16(static_cast<short>(separator));
+    const __m128i cr = Bytes ? _mm_set1_epi8('\r') : _mm_set1_epi16(u'\r');
+    const __m128i lf = Bytes ? _mm_set1_epi8('\n') : _mm_set1_epi16(u'\n');
+    std::uint64_t marks = 0;
+    for (qsizetype at = 0; at < count; at += 16) {
+        // A last block of fewer than sixteen units is read from a copy padded with zeros.
+        char16_t padded[16];
+        const char16_t* block = units + at;
+        if (count - at < 16) {
+            std::fill(std::copy(block, units + count, padded), padded + 16, u'\0');
+            block = padded;
+        }
+        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(block));
+        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(block + 8));
+        unsigned bits;
+        if constexpr (Bytes) {
+            const __m128i v = _mm_packus_epi16(a, b);
+            bits = static_cast<unsigned>(
+                _mm_movemask_epi8(_mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, eq), _mm_cmpeq_epi8(v, sep)),
+                                               _mm_or_si128(_mm_cmpeq_epi8(v, cr), _mm_cmpeq_epi8(v, lf)))));
+        } else {
+            const auto hits = [&](__m128i v) {
+                return _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi16(v, eq), _mm_cmpeq_epi16(v, sep)),
+                                    _mm_or_si128(_mm_cmpeq_epi16(v, cr), _mm_cmpeq_epi16(v, lf)));
+            };
+            bits = static_cast<unsigned>(_mm_movemask_epi8(_mm_packs_epi16(hits(a), hits(b))));
+        }
+        marks |= std::uint64_t{bits} << at;
+    }
+    return count < kMarkUnits ? marks & ((std::uint64_t{1} << count) - 1) : marks;
+}
+#endif
+
+// The marks of the first `count` (at most 64) units.
+std::uint64_t MarksOfWordPlain(const char16_t* units, qsizetype count, char16_t separator)
+{
+#if defined(__SSE2__)
+    return separator >= 1 && separator <= 0xFE ? MarksOfWordSse2<true>(units, count, separator)
+                                               : MarksOfWordSse2<false>(units, count, separator);
+#else
+    std::uint64_t marks = 0;
+    for (qsizetype i = 0; i < count; ++i) {
+        const char16_t c = units[i];
+        if (c == u'=' || c == separator || c == u'\r' || c == u'\n')
+            marks |= std::uint64_t{1} << i;
+    }
+    return marks;
+#endif
+}
+
+#if defined(__x86_64__) && defined(__GNUC__)
+#define ZUMO_RECORD_MARKS_AVX2 1
+
+// Asked on first use: the processor's features are known only once the run-time library has
+// looked at them, which a value made while the program starts may come before.
+bool CanUseAvx2()
+{
+    static const bool can = __builtin_cpu_supports("avx2");
+    return can;
+}
+
+// The marks of whole words, for a separator from U+0001 to U+00FE.
+__attribute__((target("avx2"))) void MarkWordsAvx2(const char16_t* units, qsizetype words, char16_t separator,
+                                                   std::uint64_t* marks)
+{
+    const __m256i eq = _mm256_set1_epi8('=');
+    const __m256i sep = _mm256_set1_epi8(static_cast<char>(separator));
+    const __m256i cr = _mm256_set1_epi8('\r');
+    const __m256i lf = _mm256_set1_epi8('\n');
+    for (qsizetype w = 0; w < words; ++w) {
+        const char16_t* const at = units + w * kMarkUnits;
+        std::uint64_t word = 0;
+        for (int half = 0; half < kMarkUnits; half += 32) {
+            // The pack works within each 128-bit lane: the permute puts the bytes in record order.
+            const __m256i v = _mm256_permute4x64_epi64(
+                _mm256_packus_epi16(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(at + half)),
+                                    _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at + half + 16))),
+                0xD8);
+            const __m256i hits = _mm256_or_si256(_mm256_or_si256(_mm256_cmpeq_epi8(v, eq), _mm256_cmpeq_epi8(v, sep)),
+                                                 _mm256_or_si256(_mm256_cmpeq_epi8(v, cr), _mm256_cmpeq_epi8(v, lf)));
+            word |= std::uint64_t{static_cast<std::uint32_t>(_mm256_movemask_epi8(hits))} << half;
+        }
+        marks[w] = word;
+    }
+}
+#endif
+
+void MarkRecord(QStringView record, char16_t separator, std::vector<std::uint64_t>& marks)
+{
+    const char16_t* const units = record.utf16();
+    const qsizetype n = record.size();
+    const qsizetype whole = n / kMarkUnits;
+    marks.resize(static_cast<std::size_t>(whole) + 2);
+    qsizetype w = 0;
+#ifdef ZUMO_RECORD_MARKS_AVX2
+    if (separator >= 1 && separator <= 0xFE && CanUseAvx2()) {
+        MarkWordsAvx2(units, whole, separator, marks.data());
+        w = whole;
     }
 #endif
-    for (; p < n; ++p) {
-        const char16_t c = in[p];
-        out[p + shift] = c;
-        if ((Key && c == u'=') || c == separator || c == u'\r' || c == u'\n')
-            return p;
+    for (; w < whole; ++w)
+        marks[static_cast<std::size_t>(w)] = MarksOfWordPlain(units + w * kMarkUnits, kMarkUnits, separator);
+    // The last units: from the word that ends with the record where it has one, shifted into place.
+    const qsizetype rest = n - whole * kMarkUnits;
+    std::uint64_t last = 0;
+    if (rest > 0 && whole > 0) {
+        const char16_t* const end = units + n - kMarkUnits;
+#ifdef ZUMO_RECORD_MARKS_AVX2
+        if (separator >= 1 && separator <= 0xFE && CanUseAvx2())
+            MarkWordsAvx2(end, 1, separator, &last);
+        else
+#endif
+            last = MarksOfWordPlain(end, kMarkUnits, separator);
+        last >>= kMarkUnits - rest;
+    } else if (rest > 0) {
+        last = MarksOfWordPlain(units, rest, separator);
     }
-    return n;
+    marks[static_cast<std::size_t>(whole)] = last;
+    marks[static_cast<std::size_t>(whole) + 1] = 1;
 }
 
 // WriteRecordSection with the engine's lock held.
@@ -1833,19 +2100,29 @@ zumo::profile::RecordWrite AddRecordSection(const CString& section, QStringView 
             return RecordWrite::NotPlain;
     }
 
-    // The header and the lines are written to the end of the arena as the file will hold them, in
-    // one pass over the record that copies it and finds each entry's "=" and separator; each
-    // separator becomes a CR LF, a value the StoredValue gives replaces the one copied. Nothing
-    // counts before the whole record was found plain: until then the arena is only cut back.
+    // The header and the lines are written to the end of the arena as the file will hold them: the
+    // record's marks ("=", separator, CR, LF) are found first, then each entry is copied in one
+    // piece, its separator becoming a CR LF, a value the StoredValue gives replacing the one copied.
+    // Nothing counts before the whole record was found plain: until then the arena is only cut back.
     // The old last line gets its missing line end in front of them, so the arena keeps the file in
     // order. Room: the header, twice the record (a separator becomes two units, and an entry has at
     // least three), and a vector's width; values the StoredValue lengthens get theirs as they come.
     const qsizetype base = d->arena.size();
-    int lastSection = 0, lastLine = -1;
-    bool endsLastLine = false; // the old last line has no line end and ends the arena
-    if (LastLine(*d, lastSection, lastLine)) {
+    bool lastOpen = false;     // the old last line has no line end
+    bool endsLastLine = false; // ... and ends the arena
+    if (d->inOrder) {
+        // The arena holds the file: its last line is open where the file does not end with a line
+        // end (no line's text holds one), and then ends the arena.
+        const qsizetype bom = BomSize(Enc::Utf16LE);
+        if (base >= bom + 2) {
+            const char16_t lastUnit = static_cast<char16_t>(static_cast<unsigned char>(d->arena[base - 2]) |
+                                                            static_cast<unsigned char>(d->arena[base - 1]) << 8);
+            lastOpen = endsLastLine = lastUnit != u'\n' && lastUnit != u'\r';
+        }
+    } else if (int lastSection = 0, lastLine = -1; LastLine(*d, lastSection, lastLine)) {
         const Line& last = LineAt(*d, lastSection, lastLine);
-        endsLastLine = last.term == TermNone && static_cast<qsizetype>(last.off + last.len) == base;
+        lastOpen = last.term == TermNone;
+        endsLastLine = lastOpen && static_cast<qsizetype>(last.off + last.len) == base;
     }
     qsizetype start = base + (endsLastLine ? 4 : 0);
     start += start & 1; // the lines' units lie on even places
@@ -1854,8 +2131,12 @@ zumo::profile::RecordWrite AddRecordSection(const CString& section, QStringView 
     qsizetype room = headerUnits + 2 + 2 * n + 8;
     d->arena.resize(start + 2 * room);
     char16_t* out = reinterpret_cast<char16_t*>(d->arena.data() + start);
+    // The lines go straight into the section's own vector, which may have room from an earlier save.
+    Section sec = TakeSpareSection();
     const auto refuse = [&] {
         d->arena.resize(base);
+        if (g_spareSections.size() < kSpareSectionsLimit)
+            g_spareSections.push_back(std::move(sec));
         return RecordWrite::NotPlain;
     };
     out[0] = u'[';
@@ -1865,89 +2146,143 @@ zumo::profile::RecordWrite AddRecordSection(const CString& section, QStringView 
     out[headerUnits + 1] = u'\n';
 
     // Working space kept between calls (the engine's lock is held).
-    static std::vector<Line> lines;
+    static std::vector<std::uint64_t> marks;
     static std::vector<quint32> sorted;
     static QString storedText;
-    lines.clear();
-    storedText.resize(0);
+    if (!storedText.isEmpty())
+        storedText.resize(0);
+    MarkRecord(record, separator, marks);
+    const std::uint64_t* word = marks.data();
+    qsizetype wordStart = 0; // the place of the word's bit 0
+    std::uint64_t bits = *word;
+    // The place of the next mark; past the record's end (n or more) after the last.
+    const auto next = [&]() __attribute__((always_inline))
+    {
+        while (bits == 0) {
+            bits = *++word;
+            wordStart += kMarkUnits;
+        }
+        const qsizetype at = wordStart + std::countr_zero(bits);
+        bits &= bits - 1;
+        return at;
+    };
     // A key written twice keeps its first place (equal hashes count as the same key): the key-by-key
     // path. Hashes seen are marked in a small bit set; only a hash whose bit is taken is looked for
     // among the lines before (all compared at the end when there are many).
     constexpr std::size_t kFewKeys = 64;
     std::uint64_t seen[4] = {};
     bool compareAll = false;
+    std::vector<Line>& lines = sec.lines;
     const QStringView keyPart = storedValue ? storedValue.KeyPart() : QStringView();
+#if defined(__SSE2__)
+    const __m128i partFirst = _mm_set1_epi16(keyPart.isEmpty() ? 0 : static_cast<short>(keyPart.front().unicode()));
+#endif
     const char16_t* const units = record.utf16();
-    // The entry being copied starts at `entryStart`; its unit i goes to out[i + shift].
+    // The entry starts at `entryStart`; its unit i goes to out[i + shift].
     qsizetype entryStart = 0;
     qsizetype shift = headerUnits + 2;
-    qsizetype equals = -1; // the entry's "=", once found
-    bool keyBreak = false; // a line break in the key
-    for (qsizetype p = 0;;) {
-        const qsizetype mark = equals < 0 ? CopyToMark<true>(units, p, n, out, shift, separator)
-                                          : CopyToMark<false>(units, p, n, out, shift, separator);
-        // An entry without "=" or without a separator after it ends the record.
-        if (mark == n)
-            break;
-        const char16_t unit = units[mark];
-        p = mark + 1;
-        if (equals < 0) {
-            if (unit == u'=') {
-                if (mark == entryStart)
-                    break;
-                equals = mark;
-            } else if (unit == separator) {
+    for (;;) {
+        // The key ends at the first "=" or separator; an entry without "=", or without a separator
+        // after its value, ends the record, as does an empty key.
+        qsizetype equals = next();
+        bool keyBreak = false; // a line break in the key
+        char16_t c = 0;
+        while (equals < n && (c = units[equals]) != u'=') {
+            if (c == separator)
                 break;
-            } else {
-                keyBreak = true;
-            }
-            continue;
+            keyBreak = true;
+            equals = next();
         }
-        if (unit != separator)
-            return refuse(); // a line break in the value
-        const QStringView key = record.sliced(entryStart, equals - entryStart);
-        if (keyBreak || !PlainKeyEnds(key))
+        if (equals >= n || c != u'=' || equals == entryStart)
+            break;
+        qsizetype mark = next();
+        while (mark < n && (c = units[mark]) != separator) {
+            if (c != u'=')
+                return refuse(); // a line break in the value
+            mark = next();
+        }
+        if (mark >= n)
+            break;
+        if (keyBreak)
             return refuse();
-        const quint32 hash = FoldedHashOf(key);
+        const QStringView key = record.sliced(entryStart, equals - entryStart);
+        if (!PlainKeyEnds(key))
+            return refuse();
+        quint32 hash;
+        bool asked = static_cast<bool>(storedValue); // whether the StoredValue is asked for the value
+#if defined(__SSE2__)
+        const auto firstsOf = [&](__m128i block) {
+            return static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi16(block, partFirst)));
+        };
+        if (key.size() <= 8 && n - entryStart >= 8) {
+            // A short key hashed from one block read in place; only a key that holds the part's
+            // first unit is looked at for the part.
+            const __m128i block = KeyBlock(units + entryStart, key.size());
+            const __m128i folded = FoldedLanes(block);
+            hash =
+                AllAscii(BlockUnits(folded)) ? HashEnd(MixBlock(HashStart(key.size()), folded)) : FoldedCopyHash(key);
+            if (asked && !keyPart.isEmpty()) {
+                const std::uint32_t firsts = firstsOf(block) & ((1u << (2 * key.size())) - 1);
+                asked = firsts != 0 && PartAtStarts(key, keyPart, firsts);
+            }
+        } else if (key.size() > 8 && key.size() <= 16) {
+            // Two blocks, the second ending with the key (UnitsHash's blocks of such a key).
+            const __m128i front = _mm_loadu_si128(reinterpret_cast<const __m128i*>(key.utf16()));
+            const __m128i back = _mm_loadu_si128(reinterpret_cast<const __m128i*>(key.utf16() + key.size() - 8));
+            const __m128i frontFolded = FoldedLanes(front), backFolded = FoldedLanes(back);
+            hash = AllAscii(BlockUnits(_mm_or_si128(frontFolded, backFolded)))
+                       ? HashEnd(MixBlock(MixBlock(HashStart(key.size()), frontFolded), backFolded))
+                       : FoldedCopyHash(key);
+            if (asked && !keyPart.isEmpty()) {
+                const std::uint32_t firsts = firstsOf(front) | firstsOf(back) << (2 * (key.size() - 8));
+                asked = firsts != 0 && PartAtStarts(key, keyPart, firsts);
+            }
+        } else
+#endif
+        {
+            hash = FoldedHashOf(key);
+            asked = asked && HoldsPart(key, keyPart, n - entryStart);
+        }
         const unsigned bit = hash >> 24;
-        std::uint64_t& word = seen[bit >> 6];
-        const std::uint64_t mask = std::uint64_t{1} << (bit & 63);
-        if (word & mask) {
+        std::uint64_t& seenWord = seen[bit >> 6];
+        const std::uint64_t seenBit = std::uint64_t{1} << (bit & 63);
+        if (seenWord & seenBit) {
             if (lines.size() >= kFewKeys)
                 compareAll = true;
             else if (std::any_of(lines.begin(), lines.end(), [hash](const Line& l) { return l.hash == hash; }))
                 return refuse();
         }
-        word |= mask;
+        seenWord |= seenBit;
+        CopyUnits(units + entryStart, mark - entryStart, n - entryStart, out + (entryStart + shift));
         qsizetype lineEnd = mark + shift;
-        if (storedValue && HoldsPart(key, keyPart, n - entryStart)) {
+        const qsizetype after = mark + 1; // where the next entry starts
+        if (asked) {
             const qsizetype at = storedText.size();
             if (storedValue(key, record.sliced(equals + 1, mark - equals - 1), storedText)) {
                 const QStringView stored = QStringView(storedText).sliced(at);
-                if (NeedsReparse(stored))
-                    return refuse();
                 const qsizetype valueAt = equals + 1 + shift;
                 lineEnd = valueAt + stored.size();
-                const qsizetype needed = lineEnd + 2 + 2 * (n - p) + 8;
+                const qsizetype needed = lineEnd + 2 + 2 * (n - after) + 8;
                 if (needed > room) {
                     room = needed;
                     d->arena.resize(start + 2 * room);
                     out = reinterpret_cast<char16_t*>(d->arena.data() + start);
                 }
-                std::copy_n(stored.utf16(), stored.size(), out + valueAt);
+                if (CopyUnitsFindingBreak(stored.utf16(), stored.size(), out + valueAt))
+                    return refuse();
             }
         }
         out[lineEnd] = u'\r';
         out[lineEnd + 1] = u'\n';
-        Line& l = lines.emplace_back();
-        l.off = static_cast<quint64>(start + 2 * (entryStart + shift));
-        l.len = static_cast<quint32>(2 * (lineEnd - (entryStart + shift)));
-        l.hash = hash;
-        l.term = TermCRLF;
-        shift = lineEnd + 2 - p;
-        entryStart = p;
-        equals = -1;
-        keyBreak = false;
+        // Built aside and copied whole: the slot (memory of an earlier save, or fresh) is only
+        // stored to, not read as a bit-field store would.
+        Line line;
+        line.off = static_cast<quint64>(start + 2 * (entryStart + shift));
+        line.len = static_cast<quint32>(2 * (lineEnd - (entryStart + shift)));
+        line.hash = hash;
+        std::memcpy(static_cast<void*>(&lines.emplace_back()), &line, sizeof line);
+        shift = lineEnd + 2 - after;
+        entryStart = after;
     }
     if (lines.empty())
         return refuse();
@@ -1967,14 +2302,15 @@ zumo::profile::RecordWrite AddRecordSection(const CString& section, QStringView 
         std::memcpy(d->arena.data() + base, TermBytesOf(Enc::Utf16LE, TermCRLF).bytes, 4);
     if (start != base + (endsLastLine ? 4 : 0))
         d->inOrder = false; // a byte between
-    Pos pos = TerminateLastLine(*d);
-    Section sec = TakeSpareSection();
+    Pos pos;
+    pos.atEnd = true;
+    if (lastOpen)
+        pos = TerminateLastLine(*d);
     sec.hasHeader = true;
     sec.header.off = static_cast<quint64>(start);
     sec.header.len = static_cast<quint32>(2 * headerUnits);
     sec.header.hash = nameHash;
     sec.header.term = TermCRLF;
-    sec.lines.assign(lines.begin(), lines.end());
     sec.bytes = 2 * used;
     sec.inOrder = true;
     d->sections.push_back(std::move(sec));
@@ -2277,6 +2613,7 @@ void SaveScope::Replace(const QByteArray& bytes)
         } else {
             m_state->doc = Parse(bytes);
         }
+        MakeRoomForSpares(m_state->doc);
         m_state->loaded = true;
         m_state->dirty = true;
     }

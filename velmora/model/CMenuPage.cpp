@@ -20,6 +20,7 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -110,14 +111,15 @@ __attribute__((target("avx2"))) WindowMarks MarksOfWholeWindowAvx2(const char16_
     }
     return marks;
 }
+#else
+constexpr bool CanUseAvx2()
+{
+    return false;
+}
 #endif
 
-WindowMarks MarksOfWindow(const char16_t* units, qsizetype size, qsizetype at)
+WindowMarks MarksOfWindowPlain(const char16_t* units, qsizetype size, qsizetype at)
 {
-#ifdef ZUMO_MARKS_AVX2
-    if (CanUseAvx2() && size - at >= kWindowUnits)
-        return MarksOfWholeWindowAvx2(units + at);
-#endif
     WindowMarks marks{0, 0};
     for (qsizetype i = 0; i < kWindowUnits; ++i) {
         const std::uint64_t bit = std::uint64_t{1} << i;
@@ -129,8 +131,38 @@ WindowMarks MarksOfWindow(const char16_t* units, qsizetype size, qsizetype at)
     return marks;
 }
 
-// Whether one line of a text counts for the checksum, and which part of it, decided from where the
-// trimmed line starts (see IsTrimmedWhite) and from its "=" signs, met in order. A line counts
+// The marks of the window from `at` on; `avx2` is what CanUseAvx2 gives.
+[[gnu::always_inline]] inline WindowMarks MarksOfWindow(const char16_t* units, qsizetype size, qsizetype at,
+                                                        [[maybe_unused]] bool avx2)
+{
+#ifdef ZUMO_MARKS_AVX2
+    if (avx2 && size - at >= kWindowUnits)
+        return MarksOfWholeWindowAvx2(units + at);
+#endif
+    return MarksOfWindowPlain(units, size, at);
+}
+
+// Four code units as one word, the first one lowest.
+constexpr std::uint64_t WordOf(const char16_t* units)
+{
+    return std::uint64_t{units[0]} | std::uint64_t{units[1]} << 16 | std::uint64_t{units[2]} << 32 |
+           std::uint64_t{units[3]} << 48;
+}
+
+// WordOf, read in one load where the byte order allows.
+std::uint64_t LoadWord(const char16_t* units)
+{
+    if constexpr (std::endian::native == std::endian::little) {
+        std::uint64_t word;
+        std::memcpy(&word, units, sizeof(word));
+        return word;
+    }
+    return WordOf(units);
+}
+
+// A line of a text (split at LF, trimmed of the white space CString::Trim removes) counts for the
+// page checksum, and with which part of it, by where it starts and by its "=" signs, met in order.
+// A line counts
 // - whole when it starts with "[", "NAME=", "NO=", "USER=", "DATE=", "WIDTH=", "HEIGHT=", "BGIMAGE=",
 //   "BFRAMELESS=" or "POSITION=(", and with its first 25 units when it starts with "BGIMAGEFILE=";
 // - else with the 9 units from its first "FUNC=", when it holds one;
@@ -138,157 +170,127 @@ WindowMarks MarksOfWindow(const char16_t* units, qsizetype size, qsizetype at)
 // - else whole when it starts with "TYPE=";
 // - else whole when its first "ENABLE=" stands before its 8th unit; not at all when it stands later;
 // - else whole when it holds "LICENSE_EN=", "LICENSEFILE=", "PASSWORD_EN=" or "PASSWORD=".
-// Every key ends at a sign, so a key is looked for only where the unit before a sign ends it; and
-// a line starts with a key of the first rule exactly when its first sign ends that key (no key
-// holds "="). No key holds white space or "\n", so a key that ends at a sign of the line lies
-// within the trimmed line.
-class LineKeys {
+// Every key ends at a sign, so only the keys that end with the four units before a sign are looked
+// for there (see KeysByEnd); and a line starts with a key exactly when its first sign ends that key
+// (no key holds "="). No key holds white space or "\n", so a key that ends at a sign of the line
+// lies within the trimmed line.
+
+// What a key of the rules means for its line.
+enum class KeyMeaning : std::uint8_t {
+    Whole,            // at the start: the line counts whole
+    WholeParenthesis, // at the start, with "(" after its sign: the line counts whole
+    Head,             // at the start: the line counts with its first 25 units
+    Type,             // at the start: the line counts whole unless a COLOR=( says otherwise
+    Func,             // anywhere: the line counts with the 9 units from the key on
+    Color,            // anywhere, with "(" after its sign
+    Enable,           // anywhere
+    Access,           // anywhere
+};
+
+// A key (4 to 12 units), compared as words: its first four units, the next four and its last four,
+// which overlap the others where its length is no multiple of four.
+struct Key {
+    KeyMeaning meaning;
+    int length = 0;
+    std::uint64_t first = 0;
+    std::uint64_t middle = 0;
+    std::uint64_t last = 0;
+
+    constexpr Key(const char16_t* name, KeyMeaning keyMeaning) : meaning(keyMeaning)
+    {
+        while (name[length] != 0)
+            ++length;
+        first = WordOf(name);
+        middle = length > 8 ? WordOf(name + 4) : first;
+        last = WordOf(name + length - 4);
+    }
+
+    // Whether the key stands at `at` (the caller keeps its units within the text).
+    bool StandsAt(const char16_t* at) const
+    {
+        return LoadWord(at) == first && LoadWord(at + length - 4) == last &&
+               (length <= 8 || LoadWord(at + 4) == middle);
+    }
+
+    constexpr bool AtStart() const { return meaning <= KeyMeaning::Type; }
+};
+
+// The keys of the rules but "NO", the one shorter than four units.
+constexpr Key kKeys[] = {
+    {u"NAME", KeyMeaning::Whole},         {u"USER", KeyMeaning::Whole},
+    {u"DATE", KeyMeaning::Whole},         {u"WIDTH", KeyMeaning::Whole},
+    {u"HEIGHT", KeyMeaning::Whole},       {u"BGIMAGE", KeyMeaning::Whole},
+    {u"BFRAMELESS", KeyMeaning::Whole},   {u"POSITION", KeyMeaning::WholeParenthesis},
+    {u"BGIMAGEFILE", KeyMeaning::Head},   {u"TYPE", KeyMeaning::Type},
+    {u"FUNC", KeyMeaning::Func},          {u"COLOR", KeyMeaning::Color},
+    {u"ENABLE", KeyMeaning::Enable},      {u"LICENSE_EN", KeyMeaning::Access},
+    {u"LICENSEFILE", KeyMeaning::Access}, {u"PASSWORD_EN", KeyMeaning::Access},
+    {u"PASSWORD", KeyMeaning::Access},
+};
+
+// The keys by their last four units, one at the start of a line and one anywhere at most for each
+// such word: a table in which each word has a slot of its own, picked by a multiplication.
+class KeysByEnd {
 public:
-    // The trimmed line starts at `first`, before its end.
-    LineKeys(const char16_t* units, qsizetype size, qsizetype first)
-        : m_units(units), m_size(size), m_first(first), m_found(units[first] == u'[' ? kWhole : 0u)
+    struct Slot {
+        std::uint64_t last = 0;
+        int startLength = 0; // the length of atStart, or 0
+        const Key* atStart = nullptr;
+        const Key* anywhere = nullptr;
+    };
+
+    constexpr KeysByEnd() : m_factor(FactorWithoutClashes())
     {
+        for (const Key& key : kKeys) {
+            Slot& slot = m_slots[SlotOf(key.last, m_factor)];
+            const Key*& place = key.AtStart() ? slot.atStart : slot.anywhere;
+            m_valid = m_valid && place == nullptr;
+            place = &key;
+            slot.last = key.last;
+            if (key.AtStart())
+                slot.startLength = key.length;
+        }
     }
 
-    // A line counted whole by its start, or holding FUNC=, takes no more keys.
-    bool Decided() const { return m_found & kDecided; }
+    // False when two keys would take the same place.
+    constexpr bool Valid() const { return m_valid; }
 
-    // The line's sign at `at`, after all its earlier ones, while it is not decided.
-    [[gnu::always_inline]] void Sign(qsizetype at)
+    // The slot of the keys that end with the four units `last`, or null.
+    const Slot* Find(std::uint64_t last) const
     {
-        if (!(m_found & kKeyed)) {
-            m_found |= FirstKey(at) | kKeyed;
-            if (m_found & kDecided)
-                return;
-        }
-        m_found |= InnerKey(at);
-    }
-
-    // The line ends at `end` (its "\n" or the end of the text): false when it does not count.
-    bool Part(qsizetype end, QStringView& part) const
-    {
-        if (!Counts())
-            return false;
-        qsizetype last = end;
-        while (last > m_first && IsTrimmedWhite(m_units[last - 1]))
-            --last;
-        if (m_found & kFunc) {
-            part = QStringView(m_units + m_func, std::min<qsizetype>(last - m_func, 9));
-            return true;
-        }
-        if (m_found & kHead)
-            last = std::min(last, m_first + 25);
-        part = QStringView(m_units + m_first, last - m_first);
-        return true;
+        const Slot& slot = m_slots[SlotOf(last, m_factor)];
+        return slot.last == last ? &slot : nullptr;
     }
 
 private:
-    // What was found in the line so far.
-    static constexpr unsigned kWhole = 1u << 0; // counted whole by how it starts
-    static constexpr unsigned kHead = 1u << 1;  // counted with its first 25 units
-    static constexpr unsigned kFunc = 1u << 2;  // holds "FUNC=", at m_func
-    static constexpr unsigned kKeyed = 1u << 3; // its first sign met
-    static constexpr unsigned kType = 1u << 4;  // starts with "TYPE="
-    static constexpr unsigned kColorNear = 1u << 5;
-    static constexpr unsigned kColorFar = 1u << 6;
-    static constexpr unsigned kEnableNear = 1u << 7;
-    static constexpr unsigned kEnableFar = 1u << 8;
-    static constexpr unsigned kAccess = 1u << 9; // holds one of the access keys
-    static constexpr unsigned kDecided = kWhole | kHead | kFunc;
-    static constexpr unsigned kColor = kColorNear | kColorFar;
-    static constexpr unsigned kEnable = kEnableNear | kEnableFar;
+    static constexpr int kSlotBits = 6;
 
-    bool Counts() const
+    static constexpr std::size_t SlotOf(std::uint64_t last, std::uint64_t factor)
     {
-        if (m_found & kDecided)
-            return true;
-        if (m_found & kColor)
-            return m_found & kColorNear;
-        if (m_found & kType)
-            return true;
-        if (m_found & kEnable)
-            return m_found & kEnableNear;
-        return m_found & kAccess;
+        return static_cast<std::size_t>((last * factor) >> (64 - kSlotBits));
     }
 
-    // Whether `word` (a literal) stands in the text right before `end`.
-    template <std::size_t N> bool EndsAt(qsizetype end, const char16_t (&word)[N]) const
+    // The first factor of a fixed odd sequence that gives different words different slots.
+    static constexpr std::uint64_t FactorWithoutClashes()
     {
-        constexpr qsizetype length = N - 1;
-        return end >= length && std::memcmp(m_units + end - length, word, length * sizeof(char16_t)) == 0;
-    }
-
-    // Whether the line's key, before its first sign at `at`, is `word` (a literal).
-    template <std::size_t N> bool KeyIs(qsizetype at, const char16_t (&word)[N]) const
-    {
-        return at - m_first == static_cast<qsizetype>(N - 1) && EndsAt(at, word);
-    }
-
-    // The unit before a sign of the line at `at`, which ends a key there; 0 when the line starts with the sign.
-    char16_t KeyEnd(qsizetype at) const { return at > m_first ? m_units[at - 1] : 0; }
-
-    bool ParenthesisAfter(qsizetype at) const { return at + 1 < m_size && m_units[at + 1] == u'('; }
-
-    // The line's first sign at `at`: the keys a line is counted by when it starts with them, by the
-    // unit before the sign.
-    [[gnu::always_inline]] unsigned FirstKey(qsizetype at) const
-    {
-        switch (KeyEnd(at)) {
-        case u'E':
-            if (KeyIs(at, u"NAME") || KeyIs(at, u"DATE") || KeyIs(at, u"BGIMAGE"))
-                return kWhole;
-            if (KeyIs(at, u"BGIMAGEFILE"))
-                return kHead;
-            return KeyIs(at, u"TYPE") ? kType : 0u;
-        case u'H':
-            return KeyIs(at, u"WIDTH") ? kWhole : 0u;
-        case u'N':
-            return ParenthesisAfter(at) && KeyIs(at, u"POSITION") ? kWhole : 0u;
-        case u'O':
-            return KeyIs(at, u"NO") ? kWhole : 0u;
-        case u'R':
-            return KeyIs(at, u"USER") ? kWhole : 0u;
-        case u'S':
-            return KeyIs(at, u"BFRAMELESS") ? kWhole : 0u;
-        case u'T':
-            return KeyIs(at, u"HEIGHT") ? kWhole : 0u;
-        default:
-            return 0;
+        for (std::uint64_t factor = 0x9E3779B97F4A7C15u;; factor += 0x632BE59BD9B4E01Au) {
+            bool clash = false;
+            for (const Key& a : kKeys)
+                for (const Key& b : kKeys)
+                    clash = clash || (a.last != b.last && SlotOf(a.last, factor) == SlotOf(b.last, factor));
+            if (!clash)
+                return factor;
         }
     }
 
-    // A sign of the line at `at`: the keys looked for inside a line, by the unit before the sign.
-    [[gnu::always_inline]] unsigned InnerKey(qsizetype at)
-    {
-        switch (KeyEnd(at)) {
-        case u'C':
-            if (!EndsAt(at, u"FUNC"))
-                return 0;
-            m_func = at - 4;
-            return kFunc;
-        case u'R':
-            if ((m_found & kColor) || !ParenthesisAfter(at) || !EndsAt(at, u"COLOR"))
-                return 0;
-            return at - 5 - m_first < 7 ? kColorNear : kColorFar;
-        case u'E':
-            return (!(m_found & kEnable) && EndsAt(at, u"ENABLE") ? (at - 6 - m_first < 7 ? kEnableNear : kEnableFar)
-                                                                  : 0u) |
-                   (EndsAt(at, u"LICENSEFILE") ? kAccess : 0u);
-        case u'N':
-            return EndsAt(at, u"LICENSE_EN") || EndsAt(at, u"PASSWORD_EN") ? kAccess : 0u;
-        case u'D':
-            return EndsAt(at, u"PASSWORD") ? kAccess : 0u;
-        default:
-            return 0;
-        }
-    }
-
-    const char16_t* m_units;
-    qsizetype m_size;
-    qsizetype m_first = 0; // the trimmed line's first unit
-    qsizetype m_func = 0;
-    unsigned m_found = 0;
+    std::uint64_t m_factor;
+    bool m_valid = true;
+    // An empty slot's word is 0: four NUL units of a text find it, and it holds no key.
+    Slot m_slots[std::size_t{1} << kSlotBits] = {};
 };
+
+constexpr KeysByEnd kKeysByEnd;
+static_assert(kKeysByEnd.Valid());
 
 // The counted parts of a text, gathered so that the CRC takes them in long runs, as if joined.
 class CountedParts {
@@ -304,16 +306,14 @@ public:
             return;
         }
         const char16_t* from = part.utf16();
-        char16_t* to = m_units + m_used;
+        // A short part is copied in one step of kCopy units where the text goes on far enough (a
+        // copy of a known size takes no call); the units copied past it are overwritten by the next
+        // part or not taken.
+        if (size <= kCopy && textEnd - from >= static_cast<std::ptrdiff_t>(kCopy))
+            std::memcpy(m_units + m_used, from, kCopy * sizeof(char16_t));
+        else
+            std::copy_n(from, size, m_units + m_used);
         m_used += size;
-        // A part is short: it is copied 8 units a step, where the text goes on far enough; the
-        // units copied past it are overwritten by the next part or not taken.
-        if (textEnd - (from + size) < kStep) {
-            std::copy_n(from, size, to);
-            return;
-        }
-        for (const char16_t* const end = from + size; from < end; from += kStep, to += kStep)
-            std::memcpy(to, from, kStep * sizeof(char16_t));
     }
 
     DWORD Crc()
@@ -324,7 +324,7 @@ public:
 
 private:
     static constexpr std::size_t kCapacity = 2048;
-    static constexpr std::ptrdiff_t kStep = 8;
+    static constexpr std::size_t kCopy = 32;
 
     void Flush()
     {
@@ -341,7 +341,7 @@ private:
 
     DWORD m_reg = CCrc32::kStart;
     std::size_t m_used = 0;
-    char16_t m_units[kCapacity + kStep];
+    char16_t m_units[kCapacity + kCopy];
 };
 
 // The length of a text with its lines (split at LF) joined by CR LF, as ReadUnicodeTextFile gives
@@ -361,35 +361,113 @@ qsizetype JoinedLength(QStringView text)
     return length;
 }
 
-// The part of the line from `start` to `end` (its "\n" or the end of the text) that the checksum
-// takes; false when the line does not count. walk(take) calls take(place) for each sign of the
-// line in order, until take gives false.
-template <typename Walk>
-[[gnu::always_inline]] inline bool CountedPart(const char16_t* units, qsizetype size, qsizetype start, qsizetype end,
-                                               Walk walk, QStringView& part)
+// A part of a line that goes on to the line's trimmed end.
+constexpr qsizetype kWholeLine = std::numeric_limits<qsizetype>::max();
+
+// The part of a line from `from` on that counts, of `most` units at most, trimmed at its end.
+bool TrimmedPart(const char16_t* line, qsizetype length, qsizetype from, qsizetype most, QStringView& part)
 {
-    qsizetype first = start;
-    while (first < end && IsTrimmedWhite(units[first]))
-        ++first;
-    if (first == end)
-        return false;
-    LineKeys line(units, size, first);
-    walk([&](qsizetype sign) {
-        if (line.Decided())
-            return false;
-        line.Sign(sign);
-        return true;
-    });
-    return line.Part(end, part);
+    qsizetype last = length;
+    while (last > from && IsTrimmedWhite(line[last - 1]))
+        --last;
+    part = QStringView(line + from, std::min(last - from, most));
+    return true;
 }
 
-// The checksum over the lines of a text (split at LF, each trimmed, see LineKeys). The text is
+// The part of a line of `length` units (one or more) from `line` on that counts for the checksum
+// (see the rules above kKeys), trimmed; false when the line does not count. The line's signs are
+// the bits of `signs`, bit i of word w for the unit 64 * w + i of the line; `words` of them.
+// kPlainStart: the line starts with no white space, as most do (its trimmed part starts with it).
+template <bool kPlainStart>
+[[gnu::always_inline]] inline bool CountedPart(const char16_t* line, qsizetype length, const std::uint64_t* signs,
+                                               qsizetype words, QStringView& part)
+{
+    // What was found in the line so far, when no sign has decided it yet.
+    constexpr unsigned kType = 1u << 0; // starts with "TYPE="
+    constexpr unsigned kColorNear = 1u << 1;
+    constexpr unsigned kColorFar = 1u << 2;
+    constexpr unsigned kEnableNear = 1u << 3;
+    constexpr unsigned kEnableFar = 1u << 4;
+    constexpr unsigned kAccess = 1u << 5; // holds one of the access keys
+    constexpr unsigned kColor = kColorNear | kColorFar;
+    constexpr unsigned kEnable = kEnableNear | kEnableFar;
+    qsizetype first = 0; // the trimmed line's first unit
+    if constexpr (!kPlainStart) {
+        while (first < length && IsTrimmedWhite(line[first]))
+            ++first;
+        if (first == length)
+            return false;
+    }
+    if (line[first] == u'[')
+        return TrimmedPart(line, length, first, kWholeLine, part);
+    unsigned found = 0;
+    bool firstSign = true;
+    for (qsizetype word = 0; word < words; ++word)
+        for (std::uint64_t rest = signs[word]; rest != 0; rest &= rest - 1, firstSign = false) {
+            const qsizetype at = word * kWindowUnits + std::countr_zero(rest);
+            const qsizetype before = at - first; // the units of the trimmed line before the sign
+            if (before < 4) {
+                if (firstSign && before == 2 && line[first] == u'N' && line[first + 1] == u'O')
+                    return TrimmedPart(line, length, first, kWholeLine, part);
+                continue;
+            }
+            const KeysByEnd::Slot* slot = kKeysByEnd.Find(LoadWord(line + at - 4));
+            if (slot == nullptr)
+                continue;
+            const auto parenthesis = [&] { return at + 1 < length && line[at + 1] == u'('; };
+            if (const Key* key = slot->atStart;
+                firstSign && before == slot->startLength && key->StandsAt(line + first)) {
+                switch (key->meaning) {
+                case KeyMeaning::Whole:
+                    return TrimmedPart(line, length, first, kWholeLine, part);
+                case KeyMeaning::WholeParenthesis:
+                    if (parenthesis())
+                        return TrimmedPart(line, length, first, kWholeLine, part);
+                    break;
+                case KeyMeaning::Head:
+                    return TrimmedPart(line, length, first, 25, part);
+                default:
+                    found |= kType;
+                    break;
+                }
+            }
+            const Key* key = slot->anywhere;
+            const qsizetype start = key != nullptr ? at - key->length : -1;
+            if (start < first || !key->StandsAt(line + start))
+                continue;
+            switch (key->meaning) {
+            case KeyMeaning::Func:
+                return TrimmedPart(line, length, start, 9, part);
+            case KeyMeaning::Color:
+                if (!(found & kColor) && parenthesis())
+                    found |= start - first < 7 ? kColorNear : kColorFar;
+                break;
+            case KeyMeaning::Enable:
+                if (!(found & kEnable))
+                    found |= start - first < 7 ? kEnableNear : kEnableFar;
+                break;
+            default:
+                found |= kAccess;
+                break;
+            }
+        }
+    if (found == 0)
+        return false;
+    const bool counts = (found & kColor)    ? (found & kColorNear) != 0
+                        : (found & kType)   ? true
+                        : (found & kEnable) ? (found & kEnableNear) != 0
+                                            : (found & kAccess) != 0;
+    return counts && TrimmedPart(line, length, first, kWholeLine, part);
+}
+
+// The checksum over the lines of a text (see the rules above kKeys). The text is
 // marked 64 units a window from the start of a line; the lines that end within it are taken from
 // the marks, and the window is marked anew from the first line that does not. The counted parts
 // go to the CRC as they are found, as if joined.
 CString ChecksumOfLines(QStringView all)
 {
     CountedParts counted;
+    const bool avx2 = CanUseAvx2();
     const char16_t* const units = all.utf16();
     const qsizetype size = all.size();
     std::vector<std::uint64_t> longLine; // the signs of a line of 64 units or more, a word a window
@@ -397,7 +475,7 @@ CString ChecksumOfLines(QStringView all)
     std::uint64_t signs = 0;
     for (qsizetype start = 0;;) {
         if (lineEnds == 0) {
-            const WindowMarks marks = MarksOfWindow(units, size, start);
+            const WindowMarks marks = MarksOfWindow(units, size, start, avx2);
             lineEnds = marks.lineEnds;
             signs = marks.signs;
         }
@@ -408,21 +486,16 @@ CString ChecksumOfLines(QStringView all)
             const int length = std::countr_zero(lineEnds);
             const std::uint64_t lineSigns = signs & ((std::uint64_t{1} << length) - 1);
             end += length;
-            counts = CountedPart(
-                units, size, start, end,
-                [lineSigns, start](auto take) {
-                    for (std::uint64_t rest = lineSigns; rest != 0 && take(start + std::countr_zero(rest));
-                         rest &= rest - 1) {
-                    }
-                },
-                part);
+            if (length > 0)
+                counts = IsTrimmedWhite(units[start]) ? CountedPart<false>(units + start, length, &lineSigns, 1, part)
+                                                      : CountedPart<true>(units + start, length, &lineSigns, 1, part);
             // The marks from the next line on.
             lineEnds = lineEnds >> length >> 1;
             signs = signs >> length >> 1;
         } else {
             longLine.assign(1, signs);
             for (end += kWindowUnits;; end += kWindowUnits) {
-                const WindowMarks more = MarksOfWindow(units, size, end);
+                const WindowMarks more = MarksOfWindow(units, size, end, avx2);
                 if (more.lineEnds != 0) {
                     const int length = std::countr_zero(more.lineEnds);
                     longLine.push_back(more.signs & ((std::uint64_t{1} << length) - 1));
@@ -431,18 +504,8 @@ CString ChecksumOfLines(QStringView all)
                 }
                 longLine.push_back(more.signs);
             }
-            counts = CountedPart(
-                units, size, start, end,
-                [&longLine, start](auto take) {
-                    qsizetype base = start;
-                    for (const std::uint64_t word : longLine) {
-                        for (std::uint64_t rest = word; rest != 0; rest &= rest - 1)
-                            if (!take(base + std::countr_zero(rest)))
-                                return;
-                        base += kWindowUnits;
-                    }
-                },
-                part);
+            counts = CountedPart<false>(units + start, end - start, longLine.data(),
+                                        static_cast<qsizetype>(longLine.size()), part);
             signs = 0;
         }
         if (counts)

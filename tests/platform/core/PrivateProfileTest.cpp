@@ -1,6 +1,7 @@
 #include "platform/core/PrivateProfile.h"
 #include "platform/core/FaultInjector.h"
 #include "platform/core/FileSystem.h"
+#include "platform/core/PathRules.h"
 #include "support/SaveFaultWalk.h"
 #include "support/TempFolderFixture.h"
 #include "support/TestSupport.h"
@@ -12,6 +13,7 @@
 #include <QFileInfo>
 #include <QThread>
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <random>
@@ -684,14 +686,37 @@ TEST_F(PrivateProfileTest, ARecordWrittenAsANewSectionHoldsTheBytesItsKeysOneByO
         test::WriteAll(Q("long.ini"), Utf16File(u"[A]\r\nx=1"));
         test::WriteAll(Q("long-by-key.ini"), Utf16File(u"[A]\r\nx=1"));
         profile::ClearCache();
-        EXPECT_EQ(profile::WriteRecordSection("B", u"K=1|LONG_FILE=a|M_FILE=b|N=2|", u'|',
-                                              profile::StoredValue(lengthen, u"FILE"), P("long.ini")),
+        // Keys of every length, the part near their start or their end.
+        EXPECT_EQ(profile::WriteRecordSection(
+                      "B", u"K=1|LONG_FILE=a|M_FILE=b|FOLDER_OF_FILE=c|FOLDERS_OF_FILM=d|A_VERY_LONG_KEY_FILE=e|N=2|",
+                      u'|', profile::StoredValue(lengthen, u"FILE"), P("long.ini")),
                   Write::Written);
-        EXPECT_EQ(asked, 2) << "only keys holding the key part";
-        for (const auto& [key, value] :
-             Entries{{"K", "1"}, {"LONG_FILE", CString(longValue)}, {"M_FILE", "short"}, {"N", "2"}})
+        EXPECT_EQ(asked, 4) << "only keys holding the key part";
+        for (const auto& [key, value] : Entries{{"K", "1"},
+                                                {"LONG_FILE", CString(longValue)},
+                                                {"M_FILE", "short"},
+                                                {"FOLDER_OF_FILE", "short"},
+                                                {"FOLDERS_OF_FILM", "d"},
+                                                {"A_VERY_LONG_KEY_FILE", "short"},
+                                                {"N", "2"}})
             ASSERT_TRUE(WritePrivateProfileStringW("B", key, value, P("long-by-key.ini")));
         EXPECT_EQ(test::ReadAll(Q("long.ini")), test::ReadAll(Q("long-by-key.ini")));
+    }
+
+    // A value written otherwise that holds a line break, anywhere in a short or a long value: nothing
+    // is written.
+    for (const QString& given : {u"a\nb"_s, u"0123456789abcdef\r"_s, u"0123456789abcdef0123\n456"_s}) {
+        const auto withBreak = [&](QStringView, QStringView, QString& out) {
+            out += given;
+            return true;
+        };
+        const QByteArray start = Utf16File(u"[A]\r\nx=1");
+        test::WriteAll(Q("break.ini"), start);
+        profile::ClearCache();
+        EXPECT_EQ(profile::WriteRecordSection("B", u"K=1|FILE=a|N=2|", u'|', profile::StoredValue(withBreak, u"FILE"),
+                                              P("break.ini")),
+                  Write::NotPlain);
+        EXPECT_EQ(test::ReadAll(Q("break.ini")), start);
     }
 
     // Outside a scope the section reaches the disk in one write: a failed write leaves no key.
@@ -702,6 +727,122 @@ TEST_F(PrivateProfileTest, ARecordWrittenAsANewSectionHoldsTheBytesItsKeysOneByO
     walk.prepare = [&] { test::WriteAll(Q("w.ini"), Utf16File(u"[A]\r\nx=1")); };
     walk.save = [&] { return profile::WriteRecordSection("B", u"k=1|FILE=2|", u'|', stored, f) == Write::Written; };
     EXPECT_GT(walk.Run(), 0);
+}
+
+// What a record write must answer, read unit by unit: the entries up to the first without a key or
+// "=", or without a separator after its value; NotPlain (nothing) where a line break stands in the
+// key or value of an entry that has its separator (in a value also without one), where a key is
+// not plain or comes twice, or where there is no entry.
+struct ExpectedRecord {
+    bool plain = true;
+    std::vector<std::pair<QString, QString>> entries; // key, value as the file gets it
+};
+
+ExpectedRecord ReadRecordPlainly(QStringView record, char16_t separator)
+{
+    const auto lineBreak = [](QChar c) { return c == u'\r' || c == u'\n'; };
+    const auto blank = [](QChar c) { return c == u' ' || c == u'\t'; };
+    ExpectedRecord expected;
+    QStringList folded;
+    const qsizetype n = record.size();
+    for (qsizetype p = 0;;) {
+        qsizetype i = p;
+        bool keyBreak = false;
+        for (; i < n && record[i] != u'=' && record[i] != separator; ++i)
+            keyBreak = keyBreak || lineBreak(record[i]);
+        if (i >= n || record[i] != u'=' || i == p)
+            break;
+        qsizetype j = i + 1;
+        while (j < n && record[j] != separator && !lineBreak(record[j]))
+            ++j;
+        if (j < n && record[j] != separator)
+            return {false, {}};
+        if (j >= n)
+            break;
+        const QString key = record.sliced(p, i - p).toString();
+        const QString value = record.sliced(i + 1, j - i - 1).toString();
+        if (keyBreak || blank(key.front()) || blank(key.back()) || key.front() == u'[' || key.front() == u';' ||
+            folded.contains(path::FoldCase(key)))
+            return {false, {}};
+        folded.push_back(path::FoldCase(key));
+        expected.entries.emplace_back(key, key == u"FILE" ? u"@"_s + value : value);
+        p = j + 1;
+    }
+    expected.plain = !expected.entries.empty();
+    return expected;
+}
+
+// Random records of keys and values with every unit the write looks at ("=", separators, line
+// breaks, blanks, "[" and ";", units above U+00FF whose low byte is a mark), short and
+// long (marked 64 units a word: entries across words), written as a new section: the answer is the
+// one read unit by unit, and a written record leaves the bytes its keys one by one leave and reads
+// back through the parsed copy.
+TEST_F(PrivateProfileTest, ARandomRecordIsWrittenOrRefusedAsItsEntriesReadOneByOne)
+{
+    using Write = profile::RecordWrite;
+    const char16_t separators[] = {u'\u00B6', u'|', u'\u0100'};
+    const QString keys[] = {u"K"_s,      u"k"_s,  u"POSITION"_s, u"FILE"_s,   u"A_FILE"_s,       u"\u00C4"_s,
+                            u"\u00E4"_s, u" L"_s, u"L\t"_s,      u"[X"_s,     u";C"_s,           u"a\rb"_s,
+                            u"M\n"_s,    u"L"_s,  u"N"_s,        u"\u4E2D"_s, QString(70, u'Q'), u"LONGKEY_OF_NINE"_s};
+    const char16_t pieces[] = u"ab=Z \u00E9\u00B6|\u0100\u01B6\uFF3D\u010D\r\n;[xyz0123";
+    const QByteArray starts[] = {Utf16File(u""), Utf16File(u"[A]\r\nx=1"), Utf16File(u"ENCODING=UNICODE\r\n")};
+    std::mt19937 rng(77);
+    int written = 0, refused = 0;
+    for (int round = 0; round < 1500; ++round) {
+        const char16_t separator = separators[rng() % std::size(separators)];
+        QString record;
+        const int entries = 1 + static_cast<int>(rng() % (rng() % 4 == 0 ? 40 : 6));
+        for (int e = 0; e < entries; ++e) {
+            // Mostly plain entries, so that long records get written too.
+            const bool odd = rng() % 12 == 0;
+            record += odd ? keys[rng() % std::size(keys)]
+                          : keys[std::array{2, 3, 4, 13, 14, 17}[rng() % 6]] + QString::number(e);
+            if (!(odd && rng() % 3 == 0))
+                record += u'=';
+            const int length = rng() % 10 == 0 ? 90 : static_cast<int>(rng() % 12);
+            for (int i = 0; i < length; ++i) {
+                const char16_t c = pieces[rng() % (std::size(pieces) - 1)];
+                record += odd || (c != u'\r' && c != u'\n' && c != separator) ? QChar(c) : QChar(u'v');
+            }
+            if (e + 1 < entries || rng() % 4 != 0)
+                record += QChar(separator);
+        }
+        const QByteArray& start = starts[rng() % std::size(starts)];
+        const CString section = rng() % 10 == 0 ? CString("a") : CString("B");
+        const bool scoped = rng() % 2 == 0;
+        ExpectedRecord expected = ReadRecordPlainly(record, separator);
+        if (section == CString("a") && start == starts[1])
+            expected = {false, {}}; // the file holds the section
+        SCOPED_TRACE(record.toStdString());
+        test::WriteAll(Q("record.ini"), start);
+        profile::ClearCache();
+        const CString file = P("record.ini");
+        std::unique_ptr<profile::SaveScope> scope;
+        if (scoped)
+            scope = std::make_unique<profile::SaveScope>(file);
+        const Write result = profile::WriteRecordSection(section, QStringView(record), QChar(separator),
+                                                         {kMarkFileValues, u"FILE"}, file);
+        ASSERT_EQ(result, expected.plain ? Write::Written : Write::NotPlain) << round;
+        for (const auto& [key, value] : expected.entries)
+            ASSERT_EQ(Get(section, CString(key), file), CString(value)) << round;
+        if (scope) {
+            ASSERT_TRUE(scope->Commit());
+        }
+        QByteArray oneByOne = start;
+        if (expected.plain) {
+            ++written;
+            test::WriteAll(Q("keys.ini"), start);
+            for (const auto& [key, value] : expected.entries)
+                ASSERT_TRUE(WritePrivateProfileStringW(section, CString(key), CString(value), P("keys.ini")));
+            oneByOne = test::ReadAll(Q("keys.ini"));
+        } else {
+            ++refused;
+        }
+        ASSERT_EQ(test::ReadAll(Q("record.ini")), oneByOne) << round;
+    }
+    // Both answers were met often.
+    EXPECT_GT(written, 300);
+    EXPECT_GT(refused, 300);
 }
 
 TEST_F(PrivateProfileTest, IntegerValues)

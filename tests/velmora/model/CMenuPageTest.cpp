@@ -439,7 +439,7 @@ CString RandomPageText(QRandomGenerator& random)
         u"BFRAMELESS=", u"POSITION=(", u"TYPE=",
         // The keys that count inside a line, and near misses.
         u"FUNC=", u"FUNC", u"UNC", u"COLOR=(", u"COLOR=", u"TEXTCOLOR=(", u"ENABLE=", u"LICENSE_EN=", u"LICENSEFILE=",
-        u"PASSWORD_EN=", u"PASSWORD=",
+        u"PASSWORD_EN=", u"PASSWORD=", u"OPTION=", u"IMAGEFILE=", u"FRAMETYPE=",
         // Other text.
         u"=", u"==", u"\u00B6", u"\u00A6", u"LINK=", u"OPENDOC", u"%CURRENTDIR%\\RESOURCE\\x.png", u"(1,2,3)", u"a",
         u"XY", u"0123456", u" ", u"\t", u"\r", u"\v", u"\u0141\u20AC", u"\u013D=", u"\u0100", u"\u010A\u0A3D\uFF0A"};
