@@ -126,6 +126,11 @@ Path::Path(const CString& given) : m_given(given)
     m_os = path::ResolveOsPath(given, &m_existed);
 }
 
+Path::Path(const CString& given, FileInfo& linkStatus) : m_given(given)
+{
+    m_os = path::ResolveOsPath(given, &m_existed, &linkStatus);
+}
+
 Path Path::Exact(std::string osPath, const CString& given)
 {
     Path p;
@@ -850,6 +855,11 @@ bool EntryExists(const std::string& osPath)
 {
     struct stat st;
     return Retry([&] { return ::lstat(osPath.c_str(), &st); }) == 0;
+}
+
+bool EntryExists(const std::string& osPath, FileInfo& info)
+{
+    return StatEntryAt(AT_FDCWD, osPath.c_str(), osPath, info, false) == 0;
 }
 
 bool Status(const std::string& osPath, FileInfo& info)

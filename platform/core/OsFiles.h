@@ -47,11 +47,16 @@
 
 namespace zumo::os {
 
+struct FileInfo;
+
 class Path {
 public:
     Path() = default;
     // Resolves the program path text (letter case, fixed places, separators).
     Path(const CString& given);
+    // Resolves as above; `linkStatus` gets the entry's own status as LinkStat would give it right
+    // after (empty when the path does not exist), from the resolution's own look-up.
+    Path(const CString& given, FileInfo& linkStatus);
     // The OS path as it stands, no resolution; `given` (optional) is the text fault rules are
     // also matched against.
     static Path Exact(std::string osPath, const CString& given = CString());
@@ -243,6 +248,9 @@ int ReadLink(const Path& path, std::string& target);
 // exactly, no fault rules. Nothing else calls them.
 namespace lookup {
 bool EntryExists(const std::string& osPath);
+// EntryExists giving the entry's own status as LinkStat does (a link not followed; `info` empty when
+// there is none), from the same single look-up.
+bool EntryExists(const std::string& osPath, FileInfo& info);
 // The status of the entry, links followed ("" means the current folder); false when it has none.
 bool Status(const std::string& osPath, FileInfo& info);
 // Calls `each` with every entry name of the folder ("" means the current folder) except "." and

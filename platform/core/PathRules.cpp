@@ -198,9 +198,10 @@ CString FromOsPath(const std::string& osPath)
 
 namespace {
 
-bool EntryExists(const std::string& p)
+// Whether the entry exists; `linkStatus`, when given, gets its own status from the same look-up.
+bool EntryExists(const std::string& p, zumo::os::FileInfo* linkStatus = nullptr)
 {
-    return zumo::os::lookup::EntryExists(p);
+    return linkStatus ? zumo::os::lookup::EntryExists(p, *linkStatus) : zumo::os::lookup::EntryExists(p);
 }
 
 // The entry of `folder` that matches `component` without regard to case; empty when none.
@@ -220,14 +221,16 @@ std::string FindNoCase(const std::string& folder, const std::string& component,
 
 } // namespace
 
-std::string ResolveOsPath(const CString& path, bool* exists)
+std::string ResolveOsPath(const CString& path, bool* exists, zumo::os::FileInfo* linkStatus)
 {
     std::string p = ToOsPath(path);
     if (exists)
         *exists = false;
+    if (linkStatus)
+        *linkStatus = zumo::os::FileInfo();
     if (p.empty())
         return p;
-    if (EntryExists(p)) {
+    if (EntryExists(p, linkStatus)) {
         if (exists)
             *exists = true;
         return p;
@@ -253,8 +256,9 @@ std::string ResolveOsPath(const CString& path, bool* exists)
                 std::string result = folder + "/" + (found.empty() ? last : found);
                 if (trailing)
                     result += '/';
+                const bool whole = (exists || linkStatus) && !found.empty() && EntryExists(result, linkStatus);
                 if (exists)
-                    *exists = !found.empty() && EntryExists(result);
+                    *exists = whole;
                 return result;
             }
         }
@@ -297,8 +301,9 @@ std::string ResolveOsPath(const CString& path, bool* exists)
     }
     if (trailing && (result.empty() || result.back() != '/'))
         result += '/';
-    if (exists && !missing)
-        *exists = EntryExists(result);
+    const bool whole = (exists || linkStatus) && !missing && EntryExists(result, linkStatus);
+    if (exists)
+        *exists = whole;
     return result;
 }
 

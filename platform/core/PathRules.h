@@ -19,6 +19,10 @@
 
 #include <string>
 
+namespace zumo::os {
+struct FileInfo;
+}
+
 namespace zumo::path {
 
 constexpr bool IsSeparator(WCHAR c)
@@ -71,8 +75,10 @@ bool HasWildcard(const CString& text);
 // No case resolution.
 std::string ToOsPath(const CString& path);
 // As ToOsPath, then every existing component resolved without regard to case; components from the
-// first missing one on keep the given names. `exists` (optional) tells whether the whole path exists.
-std::string ResolveOsPath(const CString& path, bool* exists = nullptr);
+// first missing one on keep the given names. `exists` (optional) tells whether the whole path exists;
+// `linkStatus` (optional) gets the entry's own status as zumo::os::LinkStat gives it (empty when the
+// path does not exist), from the look-up that found it.
+std::string ResolveOsPath(const CString& path, bool* exists = nullptr, zumo::os::FileInfo* linkStatus = nullptr);
 // The resolved path as text (with "/").
 CString ResolvePath(const CString& path, bool* exists = nullptr);
 // Bytes of an OS path back to text.

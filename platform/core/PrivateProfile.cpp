@@ -69,11 +69,14 @@ int AppendInPlace(const os::Path& target, qint64 size, const QByteArray& bytes, 
 
 // Writes the whole file into a new file beside `target` (`temp` gets its path), with the permissions
 // of the file it will replace: `content` writes the bytes into the open file. On failure nothing is
-// left behind.
-int WriteBeside(const os::Path& target, const std::function<int(os::File&)>& content, os::Path& temp)
+// left behind. `known` (optional) is the target's own status as the caller looked it up during the
+// save: a plain file's permissions are taken from it; anything else (a link, no file) is asked again.
+int WriteBeside(const os::Path& target, const std::function<int(os::File&)>& content, os::Path& temp,
+                const os::FileInfo* known = nullptr)
 {
     os::FileInfo old;
-    const unsigned mode = os::Stat(target, old) == 0 ? old.mode : kNewFileMode;
+    const unsigned mode =
+        known && known->isRegular ? known->mode : (os::Stat(target, old) == 0 ? old.mode : kNewFileMode);
     // Made with those permissions where the umask keeps them all, else set afterwards.
     const bool keptByUmask = (mode & ~0777u) == 0 && (mode & kUmask) == 0;
     os::File file;
@@ -1102,6 +1105,7 @@ struct zumo::profile::SaveScopeState {
     bool published = false;     // the new file replaced the old one
     zumo::os::Path temp;        // the new file beside the old one, once prepared
     zumo::os::FileInfo written; // its status once written
+    zumo::os::FileInfo found;   // the file's own status as the scope resolved its path
 };
 
 namespace {
@@ -1314,7 +1318,7 @@ bool EnsureLoaded(ScopeState& s)
 // arena's pieces; `written` gets the new file's status (left empty when it cannot be had: the copy
 // is read again then). False (nothing left behind) when that fails.
 bool WriteBesideChecked(const CString& given, const std::string& path, const Doc& d, os::Path& temp,
-                        os::FileInfo& written)
+                        os::FileInfo& written, const os::FileInfo* known = nullptr)
 {
     static std::vector<os::File::Piece> pieces; // working space (the engine's lock is held)
     FilePieces(d, pieces);
@@ -1326,7 +1330,7 @@ bool WriteBesideChecked(const CString& given, const std::string& path, const Doc
         (void)file.Status(written);
         return 0;
     };
-    if (const int err = WriteBeside(OsPath(given, path), content, temp)) {
+    if (const int err = WriteBeside(OsPath(given, path), content, temp, known)) {
         SetLastError(ErrnoToWindowsError(err));
         return false;
     }
@@ -2583,7 +2587,7 @@ SaveScope::SaveScope(const CString& fileName) : m_state(new SaveScopeState)
 {
     std::lock_guard<std::mutex> lock(g_mutex);
     m_state->given = fileName;
-    m_state->path = zumo::path::ResolveOsPath(fileName);
+    m_state->path = zumo::path::ResolveOsPath(fileName, nullptr, &m_state->found);
     if (m_state->path.empty() || ScopeOf(fileName, &m_state->path)) {
         m_state->failed = true; // no file, or one that is being saved already
         return;
@@ -2644,7 +2648,7 @@ bool SaveScope::Prepare()
     // Writing starts: later writes to the file go to it directly again.
     g_scopes.remove(m_state);
     RecomputeTotal(s.doc);
-    if (!WriteBesideChecked(s.given, s.path, s.doc, s.temp, s.written)) {
+    if (!WriteBesideChecked(s.given, s.path, s.doc, s.temp, s.written, &s.found)) {
         s.failed = true;
         return false;
     }
@@ -2692,9 +2696,9 @@ SaveScope::Backup SaveScope::PublishKeepingOld(const CString& backupName)
     if (s.temp.IsEmpty())
         return Backup::Unsupported; // nothing prepared: the caller's own steps decide
     const os::Path target = OsPath(s.given, s.path);
-    const os::Path backup(backupName);
-    os::FileInfo old;
-    if (backup.IsEmpty() || (os::LinkStat(backup, old) == 0 && !old.isRegular))
+    os::FileInfo old; // the backup's own status, from the look-up that resolves its name
+    const os::Path backup(backupName, old);
+    if (backup.IsEmpty() || (old.exists && !old.isRegular))
         return Backup::Unsupported;
     const bool hadBackup = old.exists;
     // The prepared file and the old one swap names: the temporary name then holds the old file.

@@ -1,5 +1,6 @@
 #include "platform/core/PathRules.h"
 #include "platform/core/FixedPlaces.h"
+#include "platform/core/OsFiles.h"
 #include "support/TempFolderFixture.h"
 #include "support/TestSupport.h"
 
@@ -9,6 +10,9 @@
 #include <QFile>
 
 #include <cstdlib>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace zumo;
 
@@ -179,6 +183,44 @@ TEST_F(PathResolution, DotComponentsAndTrailingSeparator)
     EXPECT_TRUE(exists);
     EXPECT_EQ(path::ResolvePath(P("a\\"), &exists), CString(m_root + "/A/"));
     EXPECT_TRUE(exists);
+}
+
+// The status the resolution hands out from its own look-up is the one LinkStat gives for the path it
+// resolved to, whichever way the path was found (as given, by its folder's listing, by the walk).
+TEST_F(PathResolution, LinkStatusFromTheResolutionIsTheEntrysOwn)
+{
+    TempFolderFixture::Touch("Dir/File.txt", "twelve bytes");
+    ::chmod(Q("Dir/File.txt").toUtf8().constData(), 0640);
+    ASSERT_EQ(::symlink("File.txt", Q("Dir/link").toUtf8().constData()), 0);
+    ASSERT_EQ(::symlink("gone.txt", Q("Dir/dangling").toUtf8().constData()), 0);
+    const char* const cases[] = {
+        "Dir/File.txt", // as given
+        "Dir/FILE.TXT", // in a folder given in its case
+        "dir/file.txt", // by the walk
+        "Dir/new.txt",  "dir/New/x.txt", "Dir/", "dir\\", "Dir/link", "DIR/Dangling", "Dir/File.txt/",
+    };
+    for (const char* rel : cases) {
+        bool exists = false;
+        os::FileInfo status;
+        status.exists = true; // overwritten either way
+        const std::string resolved = path::ResolveOsPath(P(rel), &exists, &status);
+        os::FileInfo expected;
+        os::LinkStat(os::Path::Exact(resolved), expected);
+        EXPECT_EQ(exists, expected.exists) << rel;
+        EXPECT_EQ(status.exists, expected.exists) << rel;
+        EXPECT_EQ(status.isRegular, expected.isRegular) << rel;
+        EXPECT_EQ(status.isDirectory, expected.isDirectory) << rel;
+        EXPECT_EQ(status.isSymlink, expected.isSymlink) << rel;
+        EXPECT_EQ(status.mode, expected.mode) << rel;
+        EXPECT_EQ(status.size, expected.size) << rel;
+        EXPECT_EQ(status.inode, expected.inode) << rel;
+        EXPECT_EQ(status.osPath, expected.osPath) << rel;
+        // Without `exists` asked for, the status is the same.
+        os::FileInfo alone;
+        EXPECT_EQ(path::ResolveOsPath(P(rel), nullptr, &alone), resolved) << rel;
+        EXPECT_EQ(alone.exists, expected.exists) << rel;
+        EXPECT_EQ(alone.inode, expected.inode) << rel;
+    }
 }
 
 TEST(PathRulesFixedPlaces, OverrideFilesMapToTheConfigFolder)

@@ -19,6 +19,9 @@
 #include <random>
 #include <vector>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 using namespace zumo;
 using namespace Qt::Literals::StringLiterals;
 
@@ -450,6 +453,35 @@ TEST_F(PrivateProfileTest, PublishingKeepsTheOldFileAsTheBackup)
         }
         EXPECT_EQ(test::ReadAll(Q("page.ini")), Utf16File(u"[A]\r\nx=new\r\n")) << folder;
         EXPECT_EQ(Entries(), (QStringList{"page.bak", "page.ini"})) << folder;
+    }
+}
+
+// The file a save puts in place has the permissions of the one it replaces: a plain file's own, a
+// link's target's; a new file the usual ones.
+TEST_F(PrivateProfileTest, SavedFileKeepsThePermissionsOfTheOldOne)
+{
+    test::WriteAll(Q("plain.ini"), Utf16File(u"[A]\r\nx=1\r\n"));
+    ::chmod(Q("plain.ini").toUtf8().constData(), 0640);
+    test::WriteAll(Q("target.ini"), Utf16File(u"[A]\r\nx=1\r\n"));
+    ::chmod(Q("target.ini").toUtf8().constData(), 0604);
+    ASSERT_EQ(::symlink("target.ini", Q("linked.ini").toUtf8().constData()), 0);
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    const struct {
+        const char* name;
+        mode_t mode;
+    } cases[] = {{"plain.ini", 0640}, {"PLAIN.INI", 0640}, {"linked.ini", 0604}, {"new.ini", 0666 & ~mask}};
+    for (const auto& c : cases) {
+        profile::ClearCache();
+        profile::SaveScope scope(P(c.name));
+        ASSERT_TRUE(WritePrivateProfileStringW("A", "x", "2", P(c.name))) << c.name;
+        ASSERT_TRUE(scope.Commit()) << c.name;
+        const QString written = Q(QString(c.name).toLower());
+        struct stat st {};
+        ASSERT_EQ(::lstat(written.toUtf8().constData(), &st), 0) << c.name;
+        EXPECT_TRUE(S_ISREG(st.st_mode)) << c.name;
+        EXPECT_EQ(st.st_mode & 07777, c.mode) << c.name;
+        EXPECT_EQ(test::ReadAll(written), Utf16File(u"[A]\r\nx=2\r\n")) << c.name;
     }
 }
 
