@@ -208,11 +208,11 @@ struct Key {
         last = WordOf(name + length - 4);
     }
 
-    // Whether the key stands at `at` (the caller keeps its units within the text).
-    bool StandsAt(const char16_t* at) const
+    // Whether the key stands at `at`, where its last four units are known to stand (the caller keeps
+    // its units within the text): a key of four units needs no more look.
+    bool StandsAtItsEnd(const char16_t* at) const
     {
-        return LoadWord(at) == first && LoadWord(at + length - 4) == last &&
-               (length <= 8 || LoadWord(at + 4) == middle);
+        return length == 4 || (LoadWord(at) == first && (length <= 8 || LoadWord(at + 4) == middle));
     }
 
     constexpr bool AtStart() const { return meaning <= KeyMeaning::Type; }
@@ -302,11 +302,12 @@ public:
     void Add(QStringView part, const char16_t* textEnd)
     {
         const auto size = static_cast<std::size_t>(part.size());
-        if (m_used + size > kCapacity)
+        if (m_used + size > kCapacity) {
             Flush();
-        if (size > kCapacity) {
-            m_reg = Table().Update(m_reg, part.utf16(), size);
-            return;
+            if (size > kCapacity) {
+                m_reg = Table().Update(m_reg, part.utf16(), size);
+                return;
+            }
         }
         const char16_t* from = part.utf16();
         // A short part is copied in one step of kCopy units where the text goes on far enough (a
@@ -419,7 +420,7 @@ template <bool kPlainStart>
                 continue;
             const auto parenthesis = [&] { return at + 1 < length && line[at + 1] == u'('; };
             if (const Key* key = slot->atStart;
-                firstSign && before == slot->startLength && key->StandsAt(line + first)) {
+                firstSign && before == slot->startLength && key->StandsAtItsEnd(line + first)) {
                 switch (key->meaning) {
                 case KeyMeaning::Whole:
                     return TrimmedPart(line, length, first, kWholeLine, part);
@@ -436,7 +437,7 @@ template <bool kPlainStart>
             }
             const Key* key = slot->anywhere;
             const qsizetype start = key != nullptr ? at - key->length : -1;
-            if (start < first || !key->StandsAt(line + start))
+            if (start < first || !key->StandsAtItsEnd(line + start))
                 continue;
             switch (key->meaning) {
             case KeyMeaning::Func:
