@@ -11,6 +11,7 @@
 #include "foundation/RecordWriter.h"
 #include "foundation/StringHelpers.h"
 #include "foundation/TextFiles.h"
+#include "platform/core/CpuFeatures.h"
 #include "platform/core/FileSystem.h"
 #include "platform/core/PathRules.h"
 
@@ -82,14 +83,6 @@ constexpr qsizetype kWindowUnits = 64;
 #if defined(__x86_64__) && defined(__GNUC__)
 #define ZUMO_MARKS_AVX2 1
 
-// Asked on first use: the processor's features are known only once the run-time library has
-// looked at them, which a value made while the program starts may come before.
-bool CanUseAvx2()
-{
-    static const bool can = __builtin_cpu_supports("avx2");
-    return can;
-}
-
 // The marks of 64 units that all stand in the text, 32 a step. The compiler inlines it into the line
 // walk built for AVX2 (ChecksumOfLinesAvx2), its only caller.
 __attribute__((target("avx2"))) WindowMarks MarksOfWholeWindowAvx2(const char16_t* units)
@@ -112,11 +105,6 @@ __attribute__((target("avx2"))) WindowMarks MarksOfWholeWindowAvx2(const char16_
     }
     return marks;
 }
-#else
-constexpr bool CanUseAvx2()
-{
-    return false;
-}
 #endif
 
 WindowMarks MarksOfWindowPlain(const char16_t* units, qsizetype size, qsizetype at)
@@ -132,7 +120,7 @@ WindowMarks MarksOfWindowPlain(const char16_t* units, qsizetype size, qsizetype 
     return marks;
 }
 
-// The marks of the window from `at` on; kAvx2 only where CanUseAvx2 says so. A window that goes
+// The marks of the window from `at` on; kAvx2 only where zumo::cpu::CanUseAvx2 says so. A window that goes
 // past the end of the text takes the plain marks either way.
 template <bool kAvx2>
 [[gnu::always_inline]] inline WindowMarks MarksOfWindow(const char16_t* units, qsizetype size, qsizetype at)
@@ -555,8 +543,9 @@ template <bool kAvx2> [[gnu::always_inline]] inline CString ChecksumOfLinesWith(
 }
 
 #ifdef ZUMO_MARKS_AVX2
-// The whole line walk built for AVX2, so that the window marks are inlined into it.
-__attribute__((target("avx2"), flatten)) CString ChecksumOfLinesAvx2(QStringView all)
+// The whole line walk built for AVX2, so that the window marks are inlined into it, and for BMI2,
+// whose shifts and masks by a line's length take one instruction each.
+__attribute__((target("avx2,bmi,bmi2"), flatten)) CString ChecksumOfLinesAvx2(QStringView all)
 {
     return ChecksumOfLinesWith<true>(all);
 }
@@ -565,7 +554,7 @@ __attribute__((target("avx2"), flatten)) CString ChecksumOfLinesAvx2(QStringView
 CString ChecksumOfLines(QStringView all)
 {
 #ifdef ZUMO_MARKS_AVX2
-    if (CanUseAvx2())
+    if (zumo::cpu::CanUseAvx2() && zumo::cpu::CanUseBmi2())
         return ChecksumOfLinesAvx2(all);
 #endif
     return ChecksumOfLinesWith<false>(all);
