@@ -290,13 +290,8 @@ public:
     void Add(QStringView part, const char16_t* textEnd)
     {
         const auto size = static_cast<std::size_t>(part.size());
-        if (m_used + size > kCapacity) {
-            Flush();
-            if (size > kCapacity) {
-                m_reg = Table().Update(m_reg, part.utf16(), size);
-                return;
-            }
-        }
+        if (m_used + size > kCapacity && !FlushFor(part)) // the rare case kept out of the line walk
+            return;
         const char16_t* from = part.utf16();
         // A short part is copied in one step of kCopy units where the text goes on far enough (a
         // copy of a known size takes no call); the units copied past it are overwritten by the next
@@ -317,6 +312,17 @@ public:
 private:
     static constexpr std::size_t kCapacity = 2048;
     static constexpr std::size_t kCopy = 32;
+
+    // Makes room for a part that does not fit; false when the part was too long to gather and went
+    // to the CRC at once.
+    [[gnu::noinline]] bool FlushFor(QStringView part)
+    {
+        Flush();
+        if (static_cast<std::size_t>(part.size()) <= kCapacity)
+            return true;
+        m_reg = Table().Update(m_reg, part.utf16(), static_cast<std::size_t>(part.size()));
+        return false;
+    }
 
     void Flush()
     {
@@ -465,14 +471,10 @@ public:
 
     void Add(std::uint64_t signs)
     {
-        if (m_count < kInPlace) {
+        if (m_count < kInPlace)
             m_words[m_count++] = signs;
-            return;
-        }
-        if (m_more.empty())
-            m_more.assign(m_words, m_words + kInPlace);
-        m_more.push_back(signs);
-        ++m_count;
+        else
+            AddMore(signs);
     }
 
     const std::uint64_t* Words() const { return m_count <= kInPlace ? m_words : m_more.data(); }
@@ -480,6 +482,15 @@ public:
 
 private:
     static constexpr std::size_t kInPlace = 16;
+
+    [[gnu::noinline]] void AddMore(std::uint64_t signs)
+    {
+        if (m_more.empty())
+            m_more.assign(m_words, m_words + kInPlace);
+        m_more.push_back(signs);
+        ++m_count;
+    }
+
     std::uint64_t m_words[kInPlace];
     std::size_t m_count = 0;
     std::vector<std::uint64_t> m_more; // all words, once there are more than kInPlace
