@@ -489,7 +489,9 @@ TEST_F(PageFileTest, TheChecksumDoesNotDependOnWhereALineStandsInTheText)
                              "TEXTCOLOR=(0,0,0)", "  POSITION=(0,0,55,18)", "OPTION=", "[BUTTON-000]",
                              "BGIMAGEFILE=%CURRENTDIR%\\RESOURCE\\back.png", "X=1 COLOR=(2)", "TYPE=COLOR",
                              // Longer than the signs of 16 windows kept without an allocation.
-                             "A=" + CString(u'z', 600) + "B=" + CString(u'z', 500) + " FUNC=OPENDOCUMENT"};
+                             "A=" + CString(u'z', 600) + "B=" + CString(u'z', 500) + " FUNC=OPENDOCUMENT",
+                             // A counted part longer than the units gathered for the CRC at a time.
+                             "[" + CString(u's', 2100) + "]"};
     int compared = 0;
     for (const CString& line : lines)
         for (int pad = 0; pad < 140; ++pad) {
@@ -504,7 +506,7 @@ TEST_F(PageFileTest, TheChecksumDoesNotDependOnWhereALineStandsInTheText)
             ASSERT_EQ(checksum, expected) << line.toQString().toStdString() << " after " << pad;
             ++compared;
         }
-    EXPECT_EQ(compared, 9 * 140);
+    EXPECT_EQ(compared, 10 * 140);
 }
 
 TEST_F(PageFileTest, AHandEditedPageStillLoadsWithItsChecksumStateFalse)
