@@ -11,6 +11,7 @@
 #include "foundation/RecordWriter.h"
 #include "foundation/StringHelpers.h"
 #include "foundation/TextFiles.h"
+#include "platform/core/CpuFeatures.h"
 #include "platform/core/FileSystem.h"
 #include "platform/core/PathRules.h"
 
@@ -82,15 +83,8 @@ constexpr qsizetype kWindowUnits = 64;
 #if defined(__x86_64__) && defined(__GNUC__)
 #define ZUMO_MARKS_AVX2 1
 
-// Asked on first use: the processor's features are known only once the run-time library has
-// looked at them, which a value made while the program starts may come before.
-bool CanUseAvx2()
-{
-    static const bool can = __builtin_cpu_supports("avx2");
-    return can;
-}
-
-// The marks of 64 units that all stand in the text, 32 a step.
+// The marks of 64 units that all stand in the text, 32 a step. The compiler inlines it into the line
+// walk built for AVX2 (ChecksumOfLinesAvx2), its only caller.
 __attribute__((target("avx2"))) WindowMarks MarksOfWholeWindowAvx2(const char16_t* units)
 {
     const __m256i lineEnd = _mm256_set1_epi8('\n');
@@ -111,11 +105,6 @@ __attribute__((target("avx2"))) WindowMarks MarksOfWholeWindowAvx2(const char16_
     }
     return marks;
 }
-#else
-constexpr bool CanUseAvx2()
-{
-    return false;
-}
 #endif
 
 WindowMarks MarksOfWindowPlain(const char16_t* units, qsizetype size, qsizetype at)
@@ -131,13 +120,15 @@ WindowMarks MarksOfWindowPlain(const char16_t* units, qsizetype size, qsizetype 
     return marks;
 }
 
-// The marks of the window from `at` on; `avx2` is what CanUseAvx2 gives.
-[[gnu::always_inline]] inline WindowMarks MarksOfWindow(const char16_t* units, qsizetype size, qsizetype at,
-                                                        [[maybe_unused]] bool avx2)
+// The marks of the window from `at` on; kAvx2 only where zumo::cpu::CanUseAvx2 says so. A window that goes
+// past the end of the text takes the plain marks either way.
+template <bool kAvx2>
+[[gnu::always_inline]] inline WindowMarks MarksOfWindow(const char16_t* units, qsizetype size, qsizetype at)
 {
 #ifdef ZUMO_MARKS_AVX2
-    if (avx2 && size - at >= kWindowUnits)
-        return MarksOfWholeWindowAvx2(units + at);
+    if constexpr (kAvx2)
+        if (size - at >= kWindowUnits)
+            return MarksOfWholeWindowAvx2(units + at);
 #endif
     return MarksOfWindowPlain(units, size, at);
 }
@@ -205,11 +196,11 @@ struct Key {
         last = WordOf(name + length - 4);
     }
 
-    // Whether the key stands at `at` (the caller keeps its units within the text).
-    bool StandsAt(const char16_t* at) const
+    // Whether the key stands at `at`, where its last four units are known to stand (the caller keeps
+    // its units within the text): a key of four units needs no more look.
+    bool StandsAtItsEnd(const char16_t* at) const
     {
-        return LoadWord(at) == first && LoadWord(at + length - 4) == last &&
-               (length <= 8 || LoadWord(at + 4) == middle);
+        return length == 4 || (LoadWord(at) == first && (length <= 8 || LoadWord(at + 4) == middle));
     }
 
     constexpr bool AtStart() const { return meaning <= KeyMeaning::Type; }
@@ -299,12 +290,8 @@ public:
     void Add(QStringView part, const char16_t* textEnd)
     {
         const auto size = static_cast<std::size_t>(part.size());
-        if (m_used + size > kCapacity)
-            Flush();
-        if (size > kCapacity) {
-            m_reg = Table().Update(m_reg, part.utf16(), size);
+        if (m_used + size > kCapacity && !FlushFor(part)) // the rare case kept out of the line walk
             return;
-        }
         const char16_t* from = part.utf16();
         // A short part is copied in one step of kCopy units where the text goes on far enough (a
         // copy of a known size takes no call); the units copied past it are overwritten by the next
@@ -325,6 +312,17 @@ public:
 private:
     static constexpr std::size_t kCapacity = 2048;
     static constexpr std::size_t kCopy = 32;
+
+    // Makes room for a part that does not fit; false when the part was too long to gather and went
+    // to the CRC at once.
+    [[gnu::noinline]] bool FlushFor(QStringView part)
+    {
+        Flush();
+        if (static_cast<std::size_t>(part.size()) <= kCapacity)
+            return true;
+        m_reg = Table().Update(m_reg, part.utf16(), static_cast<std::size_t>(part.size()));
+        return false;
+    }
 
     void Flush()
     {
@@ -416,7 +414,7 @@ template <bool kPlainStart>
                 continue;
             const auto parenthesis = [&] { return at + 1 < length && line[at + 1] == u'('; };
             if (const Key* key = slot->atStart;
-                firstSign && before == slot->startLength && key->StandsAt(line + first)) {
+                firstSign && before == slot->startLength && key->StandsAtItsEnd(line + first)) {
                 switch (key->meaning) {
                 case KeyMeaning::Whole:
                     return TrimmedPart(line, length, first, kWholeLine, part);
@@ -433,7 +431,7 @@ template <bool kPlainStart>
             }
             const Key* key = slot->anywhere;
             const qsizetype start = key != nullptr ? at - key->length : -1;
-            if (start < first || !key->StandsAt(line + start))
+            if (start < first || !key->StandsAtItsEnd(line + start))
                 continue;
             switch (key->meaning) {
             case KeyMeaning::Func:
@@ -460,22 +458,59 @@ template <bool kPlainStart>
     return counts && TrimmedPart(line, length, first, kWholeLine, part);
 }
 
+// The signs of a line of 64 units or more, a word a window: the first kInPlace words need no
+// allocation, which covers the lines a page writes (a button's link line is some 160 units).
+class LongLineSigns {
+public:
+    void Start(std::uint64_t signs)
+    {
+        m_words[0] = signs;
+        m_count = 1;
+        m_more.clear();
+    }
+
+    void Add(std::uint64_t signs)
+    {
+        if (m_count < kInPlace)
+            m_words[m_count++] = signs;
+        else
+            AddMore(signs);
+    }
+
+    const std::uint64_t* Words() const { return m_count <= kInPlace ? m_words : m_more.data(); }
+    qsizetype Count() const { return static_cast<qsizetype>(m_count); }
+
+private:
+    static constexpr std::size_t kInPlace = 16;
+
+    [[gnu::noinline]] void AddMore(std::uint64_t signs)
+    {
+        if (m_more.empty())
+            m_more.assign(m_words, m_words + kInPlace);
+        m_more.push_back(signs);
+        ++m_count;
+    }
+
+    std::uint64_t m_words[kInPlace];
+    std::size_t m_count = 0;
+    std::vector<std::uint64_t> m_more; // all words, once there are more than kInPlace
+};
+
 // The checksum over the lines of a text (see the rules above kKeys). The text is
 // marked 64 units a window from the start of a line; the lines that end within it are taken from
 // the marks, and the window is marked anew from the first line that does not. The counted parts
 // go to the CRC as they are found, as if joined.
-CString ChecksumOfLines(QStringView all)
+template <bool kAvx2> [[gnu::always_inline]] inline CString ChecksumOfLinesWith(QStringView all)
 {
     CountedParts counted;
-    const bool avx2 = CanUseAvx2();
     const char16_t* const units = all.utf16();
     const qsizetype size = all.size();
-    std::vector<std::uint64_t> longLine; // the signs of a line of 64 units or more, a word a window
-    std::uint64_t lineEnds = 0;          // the marks from `start` on
+    LongLineSigns longLine;
+    std::uint64_t lineEnds = 0; // the marks from `start` on
     std::uint64_t signs = 0;
     for (qsizetype start = 0;;) {
         if (lineEnds == 0) {
-            const WindowMarks marks = MarksOfWindow(units, size, start, avx2);
+            const WindowMarks marks = MarksOfWindow<kAvx2>(units, size, start);
             lineEnds = marks.lineEnds;
             signs = marks.signs;
         }
@@ -493,19 +528,18 @@ CString ChecksumOfLines(QStringView all)
             lineEnds = lineEnds >> length >> 1;
             signs = signs >> length >> 1;
         } else {
-            longLine.assign(1, signs);
+            longLine.Start(signs);
             for (end += kWindowUnits;; end += kWindowUnits) {
-                const WindowMarks more = MarksOfWindow(units, size, end, avx2);
+                const WindowMarks more = MarksOfWindow<kAvx2>(units, size, end);
                 if (more.lineEnds != 0) {
                     const int length = std::countr_zero(more.lineEnds);
-                    longLine.push_back(more.signs & ((std::uint64_t{1} << length) - 1));
+                    longLine.Add(more.signs & ((std::uint64_t{1} << length) - 1));
                     end += length;
                     break;
                 }
-                longLine.push_back(more.signs);
+                longLine.Add(more.signs);
             }
-            counts = CountedPart<false>(units + start, end - start, longLine.data(),
-                                        static_cast<qsizetype>(longLine.size()), part);
+            counts = CountedPart<false>(units + start, end - start, longLine.Words(), longLine.Count(), part);
             signs = 0;
         }
         if (counts)
@@ -517,6 +551,24 @@ CString ChecksumOfLines(QStringView all)
     CString checksum;
     checksum.Format("%010u", static_cast<unsigned int>(counted.Crc()));
     return checksum;
+}
+
+#ifdef ZUMO_MARKS_AVX2
+// The whole line walk built for AVX2, so that the window marks are inlined into it, and for BMI2,
+// whose shifts and masks by a line's length take one instruction each.
+__attribute__((target("avx2,bmi,bmi2"), flatten)) CString ChecksumOfLinesAvx2(QStringView all)
+{
+    return ChecksumOfLinesWith<true>(all);
+}
+#endif
+
+CString ChecksumOfLines(QStringView all)
+{
+#ifdef ZUMO_MARKS_AVX2
+    if (zumo::cpu::CanUseAvx2() && zumo::cpu::CanUseBmi2())
+        return ChecksumOfLinesAvx2(all);
+#endif
+    return ChecksumOfLinesWith<false>(all);
 }
 
 } // namespace

@@ -486,13 +486,12 @@ TEST_F(PageFileTest, TheChecksumDoesNotDependOnWhereALineStandsInTheText)
 {
     const CString lines[] = {"LINK=LINKTEXT=a\u00A6DOC_FILE=%CURRENTDIR%\\FILES\\document-000.pdf\u00A6EXE_FILE=\u00A6"
                              "PARAM_FILE=\u00A6FOLDER_FILE=\u00A6TOOLTIP=Opens document 0\u00A6FUNC=OPENDOC\u00A6",
-                             "TEXTCOLOR=(0,0,0)",
-                             "  POSITION=(0,0,55,18)",
-                             "OPTION=",
-                             "[BUTTON-000]",
-                             "BGIMAGEFILE=%CURRENTDIR%\\RESOURCE\\back.png",
-                             "X=1 COLOR=(2)",
-                             "TYPE=COLOR"};
+                             "TEXTCOLOR=(0,0,0)", "  POSITION=(0,0,55,18)", "OPTION=", "[BUTTON-000]",
+                             "BGIMAGEFILE=%CURRENTDIR%\\RESOURCE\\back.png", "X=1 COLOR=(2)", "TYPE=COLOR",
+                             // Longer than the signs of 16 windows kept without an allocation.
+                             "A=" + CString(u'z', 600) + "B=" + CString(u'z', 500) + " FUNC=OPENDOCUMENT",
+                             // A counted part longer than the units gathered for the CRC at a time.
+                             "[" + CString(u's', 2100) + "]"};
     int compared = 0;
     for (const CString& line : lines)
         for (int pad = 0; pad < 140; ++pad) {
@@ -507,7 +506,7 @@ TEST_F(PageFileTest, TheChecksumDoesNotDependOnWhereALineStandsInTheText)
             ASSERT_EQ(checksum, expected) << line.toQString().toStdString() << " after " << pad;
             ++compared;
         }
-    EXPECT_EQ(compared, 8 * 140);
+    EXPECT_EQ(compared, 10 * 140);
 }
 
 TEST_F(PageFileTest, AHandEditedPageStillLoadsWithItsChecksumStateFalse)
