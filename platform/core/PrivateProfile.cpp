@@ -1,6 +1,7 @@
 #include "platform/core/PrivateProfile.h"
 
 #include "platform/core/AnsiCodePage.h"
+#include "platform/core/CpuFeatures.h"
 #include "platform/core/FaultInjector.h"
 #include "platform/core/FileSystem.h"
 #include "platform/core/OsFiles.h"
@@ -75,8 +76,10 @@ int WriteBeside(const os::Path& target, const std::function<int(os::File&)>& con
                 const os::FileInfo* known = nullptr)
 {
     os::FileInfo old;
-    const unsigned mode =
-        known && known->isRegular ? known->mode : (os::Stat(target, old) == 0 ? old.mode : kNewFileMode);
+    // Only a file lends its permissions: a link to nothing would lend its own (0777).
+    const unsigned mode = known && known->isRegular
+                              ? known->mode
+                              : (os::Stat(target, old) == 0 && old.isRegular ? old.mode : kNewFileMode);
     // Made with those permissions where the umask keeps them all, else set afterwards.
     const bool keptByUmask = (mode & ~0777u) == 0 && (mode & kUmask) == 0;
     os::File file;
@@ -2012,14 +2015,6 @@ std::uint64_t MarksOfWordPlain(const char16_t* units, qsizetype count, char16_t 
 #if defined(__x86_64__) && defined(__GNUC__)
 #define ZUMO_RECORD_MARKS_AVX2 1
 
-// Asked on first use: the processor's features are known only once the run-time library has
-// looked at them, which a value made while the program starts may come before.
-bool CanUseAvx2()
-{
-    static const bool can = __builtin_cpu_supports("avx2");
-    return can;
-}
-
 // The marks of whole words, for a separator from U+0001 to U+00FE.
 __attribute__((target("avx2"))) void MarkWordsAvx2(const char16_t* units, qsizetype words, char16_t separator,
                                                    std::uint64_t* marks)
@@ -2054,7 +2049,7 @@ void MarkRecord(QStringView record, char16_t separator, std::vector<std::uint64_
     marks.resize(static_cast<std::size_t>(whole) + 2);
     qsizetype w = 0;
 #ifdef ZUMO_RECORD_MARKS_AVX2
-    if (separator >= 1 && separator <= 0xFE && CanUseAvx2()) {
+    if (separator >= 1 && separator <= 0xFE && zumo::cpu::CanUseAvx2()) {
         MarkWordsAvx2(units, whole, separator, marks.data());
         w = whole;
     }
@@ -2067,7 +2062,7 @@ void MarkRecord(QStringView record, char16_t separator, std::vector<std::uint64_
     if (rest > 0 && whole > 0) {
         const char16_t* const end = units + n - kMarkUnits;
 #ifdef ZUMO_RECORD_MARKS_AVX2
-        if (separator >= 1 && separator <= 0xFE && CanUseAvx2())
+        if (separator >= 1 && separator <= 0xFE && zumo::cpu::CanUseAvx2())
             MarkWordsAvx2(end, 1, separator, &last);
         else
 #endif

@@ -465,6 +465,7 @@ TEST_F(PrivateProfileTest, SavedFileKeepsThePermissionsOfTheOldOne)
     test::WriteAll(Q("target.ini"), Utf16File(u"[A]\r\nx=1\r\n"));
     ::chmod(Q("target.ini").toUtf8().constData(), 0604);
     ASSERT_EQ(::symlink("target.ini", Q("linked.ini").toUtf8().constData()), 0);
+    ASSERT_EQ(::symlink("missing.ini", Q("dangling.ini").toUtf8().constData()), 0);
     const mode_t mask = ::umask(0);
     ::umask(mask);
     const struct {
@@ -483,6 +484,15 @@ TEST_F(PrivateProfileTest, SavedFileKeepsThePermissionsOfTheOldOne)
         EXPECT_EQ(st.st_mode & 07777, c.mode) << c.name;
         EXPECT_EQ(test::ReadAll(written), Utf16File(u"[A]\r\nx=2\r\n")) << c.name;
     }
+    // A file written anew over a link to nothing gets a new file's permissions, not the link's own 0777.
+    profile::ClearCache();
+    profile::SaveScope scope(P("dangling.ini"));
+    scope.Replace(Utf16File(u"[A]\r\nx=3\r\n"));
+    ASSERT_TRUE(scope.Commit());
+    struct stat st {};
+    ASSERT_EQ(::lstat(Q("dangling.ini").toUtf8().constData(), &st), 0);
+    EXPECT_TRUE(S_ISREG(st.st_mode));
+    EXPECT_EQ(st.st_mode & 07777, 0666 & ~mask);
 }
 
 TEST_F(PrivateProfileTest, BytesReadDuringASaveFollowItsLaterWrites)
