@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstring>
 #include <functional>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -148,6 +149,17 @@ public:
     // EndAppendAt before the text is used again.
     char16_t* AppendRoomAtLeast(int count, int& taken)
     {
+        // Room enough in an unshared text: all of it is taken at once.
+        if (QString::DataPointer& d = m_text.data_ptr(); !d.needsDetach()) {
+            const qsizetype room = d.freeSpaceAtEnd() - 1; // one unit stays free for the zero
+            if (room >= count && room <= std::numeric_limits<int>::max()) {
+                char16_t* const out = d.data() + d.size;
+                d.size += room;
+                d.data()[d.size] = u'\0';
+                taken = static_cast<int>(room);
+                return out;
+            }
+        }
         char16_t* const out = AppendRoom(count);
         QString::DataPointer& d = m_text.data_ptr();
         // One unit stays free for the zero behind the units.
@@ -159,6 +171,15 @@ public:
             taken += static_cast<int>(spare);
         }
         return out;
+    }
+    // Where the `count` units from `index` may be overwritten in place (the text keeps its length),
+    // or null when they are not all within the text or the text is shared with a copy.
+    char16_t* UnitsInPlace(int index, int count)
+    {
+        QString::DataPointer& d = m_text.data_ptr();
+        if (index < 0 || count < 0 || index > d.size - count || d.needsDetach())
+            return nullptr;
+        return d.data() + index;
     }
     // Ends an append begun with AppendRoom at `end`, which lies within the room that append gave (and
     // not before its start): the units behind `end` are dropped, the room stays reserved.

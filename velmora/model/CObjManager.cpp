@@ -21,6 +21,7 @@
 #include "platform/ui/WinMessages.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <iterator>
 #include <string_view>
@@ -56,7 +57,8 @@ constexpr int kButtonRecordRoom = 1024;
 
 // The section names prefix + "%03d" of one object kind: loading asks for every number of every
 // kind and saving names every object, so the prefix is written once and each number in 0..999 only
-// rewrites the three digits behind it, without the printf machinery.
+// rewrites the three digits behind it, without the printf machinery (in place while the name is
+// not shared with a copy, as the profile may keep one).
 class NumberedSectionName {
 public:
     explicit NumberedSectionName(const char* prefix) : m_prefix(prefix), m_prefixLength(int(std::strlen(prefix)))
@@ -69,15 +71,26 @@ public:
             m_name.Format("%s%03d", m_prefix, number); // starts with the prefix too
             return m_name;
         }
-        m_name.Truncate(m_prefixLength);
-        char16_t* const out = m_name.AppendRoom(3);
-        out[0] = static_cast<char16_t>(u'0' + number / 100);
-        out[1] = static_cast<char16_t>(u'0' + number / 10 % 10);
-        out[2] = static_cast<char16_t>(u'0' + number % 10);
+        char16_t* out = m_name.GetLength() == m_prefixLength + 3 ? m_name.UnitsInPlace(m_prefixLength, 3) : nullptr;
+        if (!out) {
+            m_name.Truncate(m_prefixLength);
+            out = m_name.AppendRoom(3);
+        }
+        std::memcpy(out, kThreeDigits[static_cast<std::size_t>(number)].data(), 3 * sizeof(char16_t));
         return m_name;
     }
 
 private:
+    // The numbers 0..999 as "%03d" writes them.
+    static constexpr std::array<std::array<char16_t, 3>, 1000> kThreeDigits = [] {
+        std::array<std::array<char16_t, 3>, 1000> digits{};
+        for (int n = 0; n < 1000; ++n)
+            digits[static_cast<std::size_t>(n)] = {static_cast<char16_t>(u'0' + n / 100),
+                                                   static_cast<char16_t>(u'0' + n / 10 % 10),
+                                                   static_cast<char16_t>(u'0' + n % 10)};
+        return digits;
+    }();
+
     const char* m_prefix;
     int m_prefixLength;
     CString m_name;

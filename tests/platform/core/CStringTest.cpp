@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace {
 
@@ -149,13 +150,14 @@ TEST(CString, AppendLatin1WidensEveryByteAndLeavesCopiesAlone)
 // The room a text holds beyond its end is taken whole; a shared text is copied first.
 TEST(CString, AppendRoomAtLeastTakesTheWholeRoom)
 {
-    for (const bool shared : {false, true}) {
+    // Room enough, shared with a copy, and asked for more than the room holds (up to one unit over).
+    for (const auto& [shared, asked] : {std::pair{false, 3}, {true, 3}, {false, 62}, {false, 63}, {false, 100}}) {
         CString text("ab");
         text.Preallocate(64);
         const CString copy = shared ? text : CString();
         int taken = 0;
-        char16_t* room = text.AppendRoomAtLeast(3, taken);
-        EXPECT_GE(taken, 3);
+        char16_t* room = text.AppendRoomAtLeast(asked, taken);
+        EXPECT_GE(taken, asked);
         if (!shared) {
             EXPECT_GE(taken, 64 - 2 - 1); // all the room but the unit for the zero
         }
@@ -169,6 +171,22 @@ TEST(CString, AppendRoomAtLeastTakesTheWholeRoom)
             EXPECT_EQ(copy, CString("ab"));
         }
     }
+}
+
+// Units are overwritten in place only within an unshared text: a copy keeps what it held.
+TEST(CString, UnitsInPlaceOnlyWithinAnUnsharedText)
+{
+    CString text("NAME-000");
+    char16_t* units = text.UnitsInPlace(5, 3);
+    ASSERT_NE(units, nullptr);
+    std::copy_n(u"042", 3, units);
+    EXPECT_EQ(text, CString("NAME-042"));
+    for (const auto& [index, count] : {std::pair{-1, 2}, {6, 3}, {0, 9}, {2, -1}})
+        EXPECT_EQ(text.UnitsInPlace(index, count), nullptr) << index << "," << count;
+    const CString copy = text;
+    EXPECT_EQ(text.UnitsInPlace(5, 3), nullptr);
+    EXPECT_EQ(CString().UnitsInPlace(0, 0), nullptr);
+    EXPECT_EQ(copy, CString("NAME-042"));
 }
 
 // Truncating keeps the room of an unshared text, leaves a sharing copy alone, ignores lengths out of range.
