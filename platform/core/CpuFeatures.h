@@ -4,15 +4,25 @@
 //
 // The answers are asked on first use: the processor's features are known only once the run-time
 // library has looked at them, which a value made while the program starts may come before. On
-// other processors and compilers every answer is false.
+// other processors and compilers every answer is false. With ZUMO_CPU_BASELINE set (to anything)
+// every answer is false too, so that the baseline paths run as on a processor without the
+// extensions (the tests run each path that way once more).
 #pragma once
+
+#include <cstdlib>
 
 namespace zumo::cpu {
 
 #if defined(__x86_64__) && defined(__GNUC__)
+inline bool BaselineOnly()
+{
+    static const bool only = std::getenv("ZUMO_CPU_BASELINE") != nullptr;
+    return only;
+}
+
 inline bool CanUseAvx2()
 {
-    static const bool can = __builtin_cpu_supports("avx2");
+    static const bool can = !BaselineOnly() && __builtin_cpu_supports("avx2");
     return can;
 }
 
@@ -20,7 +30,7 @@ inline bool CanUseAvx2()
 // features of their own.
 inline bool CanUseBmi2()
 {
-    static const bool can = __builtin_cpu_supports("bmi") && __builtin_cpu_supports("bmi2");
+    static const bool can = !BaselineOnly() && __builtin_cpu_supports("bmi") && __builtin_cpu_supports("bmi2");
     return can;
 }
 #else

@@ -70,16 +70,13 @@ int AppendInPlace(const os::Path& target, qint64 size, const QByteArray& bytes, 
 
 // Writes the whole file into a new file beside `target` (`temp` gets its path), with the permissions
 // of the file it will replace: `content` writes the bytes into the open file. On failure nothing is
-// left behind. `known` (optional) is the target's own status as the caller looked it up during the
-// save: a plain file's permissions are taken from it; anything else (a link, no file) is asked again.
-int WriteBeside(const os::Path& target, const std::function<int(os::File&)>& content, os::Path& temp,
-                const os::FileInfo* known = nullptr)
+// left behind. The old file is asked when the new one is made: its permissions may have changed
+// since the save began.
+int WriteBeside(const os::Path& target, const std::function<int(os::File&)>& content, os::Path& temp)
 {
     os::FileInfo old;
     // Only a file lends its permissions: a link to nothing would lend its own (0777).
-    const unsigned mode = known && known->isRegular
-                              ? known->mode
-                              : (os::Stat(target, old) == 0 && old.isRegular ? old.mode : kNewFileMode);
+    const unsigned mode = os::Stat(target, old) == 0 && old.isRegular ? old.mode : kNewFileMode;
     // Made with those permissions where the umask keeps them all, else set afterwards.
     const bool keptByUmask = (mode & ~0777u) == 0 && (mode & kUmask) == 0;
     os::File file;
@@ -1108,7 +1105,6 @@ struct zumo::profile::SaveScopeState {
     bool published = false;     // the new file replaced the old one
     zumo::os::Path temp;        // the new file beside the old one, once prepared
     zumo::os::FileInfo written; // its status once written
-    zumo::os::FileInfo found;   // the file's own status as the scope resolved its path
 };
 
 namespace {
@@ -1321,7 +1317,7 @@ bool EnsureLoaded(ScopeState& s)
 // arena's pieces; `written` gets the new file's status (left empty when it cannot be had: the copy
 // is read again then). False (nothing left behind) when that fails.
 bool WriteBesideChecked(const CString& given, const std::string& path, const Doc& d, os::Path& temp,
-                        os::FileInfo& written, const os::FileInfo* known = nullptr)
+                        os::FileInfo& written)
 {
     static std::vector<os::File::Piece> pieces; // working space (the engine's lock is held)
     FilePieces(d, pieces);
@@ -1333,7 +1329,7 @@ bool WriteBesideChecked(const CString& given, const std::string& path, const Doc
         (void)file.Status(written);
         return 0;
     };
-    if (const int err = WriteBeside(OsPath(given, path), content, temp, known)) {
+    if (const int err = WriteBeside(OsPath(given, path), content, temp)) {
         SetLastError(ErrnoToWindowsError(err));
         return false;
     }
@@ -1881,7 +1877,8 @@ bool HoldsPart(QStringView key, QStringView part, qsizetype readable)
 
 // Copies `count` units from `from` to `to`, reading no more than `readable` (at least `count`) units
 // from `from`, eight at a time: up to seven units past to[count] may be written.
-[[gnu::always_inline]] inline void CopyUnits(const char16_t* from, qsizetype count, qsizetype readable, char16_t* to)
+[[gnu::always_inline]] inline void CopyUnitsWithSlack(const char16_t* from, qsizetype count, qsizetype readable,
+                                                      char16_t* to)
 {
     qsizetype i = 0;
 #if defined(__SSE2__)
@@ -2252,7 +2249,7 @@ zumo::profile::RecordWrite AddRecordSection(const CString& section, QStringView 
                 return refuse();
         }
         seenWord |= seenBit;
-        CopyUnits(units + entryStart, mark - entryStart, n - entryStart, out + (entryStart + shift));
+        CopyUnitsWithSlack(units + entryStart, mark - entryStart, n - entryStart, out + (entryStart + shift));
         qsizetype lineEnd = mark + shift;
         const qsizetype after = mark + 1; // where the next entry starts
         if (asked) {
@@ -2273,13 +2270,11 @@ zumo::profile::RecordWrite AddRecordSection(const CString& section, QStringView 
         }
         out[lineEnd] = u'\r';
         out[lineEnd + 1] = u'\n';
-        // Built aside and copied whole: the slot (memory of an earlier save, or fresh) is only
-        // stored to, not read as a bit-field store would.
         Line line;
         line.off = static_cast<quint64>(start + 2 * (entryStart + shift));
         line.len = static_cast<quint32>(2 * (lineEnd - (entryStart + shift)));
         line.hash = hash;
-        std::memcpy(static_cast<void*>(&lines.emplace_back()), &line, sizeof line);
+        lines.push_back(line);
         shift = lineEnd + 2 - after;
         entryStart = after;
     }
@@ -2582,7 +2577,7 @@ SaveScope::SaveScope(const CString& fileName) : m_state(new SaveScopeState)
 {
     std::lock_guard<std::mutex> lock(g_mutex);
     m_state->given = fileName;
-    m_state->path = zumo::path::ResolveOsPath(fileName, nullptr, &m_state->found);
+    m_state->path = zumo::path::ResolveOsPath(fileName);
     if (m_state->path.empty() || ScopeOf(fileName, &m_state->path)) {
         m_state->failed = true; // no file, or one that is being saved already
         return;
@@ -2643,7 +2638,7 @@ bool SaveScope::Prepare()
     // Writing starts: later writes to the file go to it directly again.
     g_scopes.remove(m_state);
     RecomputeTotal(s.doc);
-    if (!WriteBesideChecked(s.given, s.path, s.doc, s.temp, s.written, &s.found)) {
+    if (!WriteBesideChecked(s.given, s.path, s.doc, s.temp, s.written)) {
         s.failed = true;
         return false;
     }

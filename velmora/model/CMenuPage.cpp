@@ -120,8 +120,8 @@ WindowMarks MarksOfWindowPlain(const char16_t* units, qsizetype size, qsizetype 
     return marks;
 }
 
-// The marks of the window from `at` on; kAvx2 only where zumo::cpu::CanUseAvx2 says so. A window that goes
-// past the end of the text takes the plain marks either way.
+// The marks of the window from `at` on; kAvx2 only where zumo::cpu::CanUseAvx2 and CanUseBmi2 both
+// say so. A window that goes past the end of the text takes the plain marks either way.
 template <bool kAvx2>
 [[gnu::always_inline]] inline WindowMarks MarksOfWindow(const char16_t* units, qsizetype size, qsizetype at)
 {

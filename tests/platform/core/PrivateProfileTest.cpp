@@ -484,6 +484,17 @@ TEST_F(PrivateProfileTest, SavedFileKeepsThePermissionsOfTheOldOne)
         EXPECT_EQ(st.st_mode & 07777, c.mode) << c.name;
         EXPECT_EQ(test::ReadAll(written), Utf16File(u"[A]\r\nx=2\r\n")) << c.name;
     }
+    // Permissions changed while the save is open are the ones the new file keeps.
+    profile::ClearCache();
+    {
+        profile::SaveScope scope(P("plain.ini"));
+        ASSERT_TRUE(WritePrivateProfileStringW("A", "x", "4", P("plain.ini")));
+        ::chmod(Q("plain.ini").toUtf8().constData(), 0600);
+        ASSERT_TRUE(scope.Commit());
+        struct stat st {};
+        ASSERT_EQ(::stat(Q("plain.ini").toUtf8().constData(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, 0600u);
+    }
     // A file written anew over a link to nothing gets a new file's permissions, not the link's own 0777.
     profile::ClearCache();
     profile::SaveScope scope(P("dangling.ini"));
