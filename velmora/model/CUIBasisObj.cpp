@@ -24,36 +24,6 @@ bool IsType(const CString& type, std::u16string_view name)
 
 } // namespace
 
-bool IsButtonType(const CString& type)
-{
-    return IsType(type, u"BUTTON");
-}
-
-bool IsStaticType(const CString& type)
-{
-    return IsType(type, u"STATIC");
-}
-
-bool IsImageType(const CString& type)
-{
-    return IsType(type, u"IMAGE");
-}
-
-bool IsGroupBoxType(const CString& type)
-{
-    return IsType(type, u"GROUPBOX");
-}
-
-bool IsTooltipType(const CString& type)
-{
-    return IsType(type, u"TOOLTIP");
-}
-
-bool IsTextViewerType(const CString& type)
-{
-    return IsType(type, u"TEXTVIEWER");
-}
-
 ObjectKind KindOfType(const CString& type)
 {
     constexpr std::pair<std::u16string_view, ObjectKind> kKinds[] = {
@@ -65,6 +35,37 @@ ObjectKind KindOfType(const CString& type)
         if (IsType(type, name))
             return kind;
     return ObjectKind::Other;
+}
+
+// The type tests, each by the one list of names KindOfType holds.
+bool IsButtonType(const CString& type)
+{
+    return KindOfType(type) == ObjectKind::Button;
+}
+
+bool IsStaticType(const CString& type)
+{
+    return KindOfType(type) == ObjectKind::Static;
+}
+
+bool IsImageType(const CString& type)
+{
+    return KindOfType(type) == ObjectKind::Image;
+}
+
+bool IsGroupBoxType(const CString& type)
+{
+    return KindOfType(type) == ObjectKind::GroupBox;
+}
+
+bool IsTooltipType(const CString& type)
+{
+    return KindOfType(type) == ObjectKind::Tooltip;
+}
+
+bool IsTextViewerType(const CString& type)
+{
+    return KindOfType(type) == ObjectKind::TextViewer;
 }
 
 CUIBasisObj::CUIBasisObj()
