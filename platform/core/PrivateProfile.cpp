@@ -2148,6 +2148,14 @@ zumo::profile::RecordWrite AddRecordSection(const CString& section, QStringView 
     if (!storedText.isEmpty())
         storedText.resize(0);
     MarkRecord(record, separator, marks);
+    {
+        // Each entry written takes an "=" and a separator mark: half the marks bound the lines, which
+        // then grow in one step (a spare section's room mostly holds them already).
+        std::size_t count = 0;
+        for (std::size_t w = 0; w + 1 < marks.size(); ++w)
+            count += static_cast<std::size_t>(std::popcount(marks[w]));
+        sec.lines.reserve(count / 2);
+    }
     const std::uint64_t* word = marks.data();
     qsizetype wordStart = 0; // the place of the word's bit 0
     std::uint64_t bits = *word;
