@@ -368,13 +368,21 @@ int File::CreateBeside(const Path& target, Path& temp, unsigned permissions)
     if (target.IsEmpty())
         return ENOENT;
     static std::atomic<unsigned> s_counter{0};
-    const Path folder = target.Parent();
+    // "<folder>/.<name>.<process>-<number>.tmp", the folder as Parent gives it.
+    const std::string os = WithoutTrailingSlashes(target.Os());
+    const std::size_t slash = os.find_last_of('/');
+    std::string prefix = slash == std::string::npos ? std::string("./") : os.substr(0, slash == 0 ? 1 : slash);
+    if (prefix.back() != '/')
+        prefix += '/';
+    prefix += '.';
+    prefix.append(os, slash == std::string::npos ? 0 : slash + 1);
+    prefix += '.';
+    prefix += std::to_string(ProcessId());
+    prefix += '-';
     const CString identity = target.Given().IsEmpty() ? path::FromOsPath(target.Os()) : target.Given();
     constexpr int kAttempts = 100;
     for (int i = 0; i < kAttempts; ++i) {
-        const std::string name = "." + target.Name() + "." + std::to_string(ProcessId()) + "-" +
-                                 std::to_string(s_counter.fetch_add(1)) + ".tmp";
-        const Path candidate = Path::Exact(folder.Child(name).Os(), identity);
+        const Path candidate = Path::Exact(prefix + std::to_string(s_counter.fetch_add(1)) + ".tmp", identity);
         const int err = Open(candidate, ForWriting | Create | Exclusive, permissions);
         if (err == EEXIST)
             continue;

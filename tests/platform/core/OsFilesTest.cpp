@@ -13,6 +13,8 @@
 #include <functional>
 #include <vector>
 
+#include <unistd.h>
+
 using namespace zumo;
 
 namespace {
@@ -125,6 +127,43 @@ TEST_F(OsFilesTest, AGatheredWriteHoldsItsPiecesInOrderAcrossBatches)
     EXPECT_EQ(f.WriteGatheredAt(pieces, 5), ENOSPC) << "the second write is the second Write operation";
     f.Close();
     EXPECT_EQ(Read("File.txt"), expected);
+}
+
+// The new file lies in its target's folder under a hidden name of its own, and carries the target's
+// text, so the target's fault rules reach it.
+TEST_F(OsFilesTest, AFileMadeBesideItsTargetLiesInTheTargetsFolder)
+{
+    Touch("Dir/File.txt", "abc");
+    const std::string dir = Q("Dir").toStdString();
+    const struct {
+        os::Path target;
+        std::string folder;
+    } cases[] = {
+        {os::Path(P("dir/file.txt")), dir + "/"},
+        {os::Path::Exact(dir + "/File.txt//"), dir + "/"},
+        {os::Path::Exact(dir + "//File.txt"), dir + "/"},
+    };
+    const std::string pid = std::to_string(::getpid());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.target.Os());
+        os::File f;
+        os::Path temp;
+        ASSERT_EQ(f.CreateBeside(c.target, temp), 0);
+        f.Close();
+        const std::string& made = temp.Os();
+        const std::string start = c.folder + ".File.txt." + pid + "-";
+        EXPECT_EQ(made.substr(0, start.size()), start);
+        EXPECT_TRUE(made.size() > start.size() + 4 && made.substr(made.size() - 4) == ".tmp");
+        EXPECT_TRUE(QFileInfo::exists(QString::fromStdString(made)));
+        EXPECT_EQ(temp.Given(),
+                  c.target.Given().IsEmpty() ? CString(QString::fromStdString(c.target.Os())) : c.target.Given());
+        EXPECT_EQ(os::RemoveFile(temp), 0);
+    }
+    FaultInjector::Fail(FaultOp::OpenWrite, P("Dir/File.txt"), EROFS);
+    os::File f;
+    os::Path temp;
+    EXPECT_EQ(f.CreateBeside(os::Path(P("dir/file.txt")), temp), EROFS);
+    EXPECT_EQ(Entries("Dir"), QStringList{"File.txt"});
 }
 
 TEST_F(OsFilesTest, ExactPathsAreTakenAsTheyStandButStillObeyFaultRules)
