@@ -78,22 +78,22 @@ void FolderNameCache::NoteCompared(Entry& entry)
     entry.comparedBy = std::this_thread::get_id();
 }
 
-void FolderNameCache::Split(const std::string& osPath, std::string& folder, std::string& name)
+void FolderNameCache::Split(std::string_view osPath, std::string_view& folder, std::string_view& name)
 {
     std::size_t end = osPath.size();
     while (end > 1 && osPath[end - 1] == '/')
         --end;
     const std::size_t slash = osPath.rfind('/', end - 1);
-    if (slash == std::string::npos) {
-        folder.clear();
+    if (slash == std::string_view::npos) {
+        folder = std::string_view();
         name = osPath.substr(0, end);
         return;
     }
-    folder = slash == 0 ? std::string("/") : osPath.substr(0, slash);
+    folder = slash == 0 ? osPath.substr(0, 1) : osPath.substr(0, slash);
     name = osPath.substr(slash + 1, end - slash - 1);
 }
 
-std::list<FolderNameCache::Entry>::iterator FolderNameCache::Locate(const std::string& folder)
+std::list<FolderNameCache::Entry>::iterator FolderNameCache::Locate(std::string_view folder)
 {
     for (auto it = m_entries.begin(); it != m_entries.end(); ++it)
         if (it->folder == folder)
@@ -167,9 +167,12 @@ FolderNameCache::Listing FolderNameCache::Find(const std::string& folder, const 
     return Listing::Listed;
 }
 
-std::list<FolderNameCache::Entry>::iterator FolderNameCache::KeptFolderOf(const std::string& osPath, std::string& name)
+std::list<FolderNameCache::Entry>::iterator FolderNameCache::KeptFolderOf(const std::string& osPath,
+                                                                          std::string_view& name)
 {
-    std::string folder;
+    if (m_entries.empty())
+        return m_entries.end();
+    std::string_view folder;
     Split(osPath, folder, name);
     return Locate(folder);
 }
@@ -183,7 +186,7 @@ bool FolderNameCache::ReadFolderStamp(const std::string& folder, Stamp& stamp)
 void FolderNameCache::Before(const std::string& osPath)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    std::string name;
+    std::string_view name;
     const auto it = KeptFolderOf(osPath, name);
     if (it == m_entries.end())
         return;
@@ -207,7 +210,7 @@ void FolderNameCache::Removed(const std::string& osPath)
 void FolderNameCache::Changed(const std::string& osPath, bool added)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    std::string name;
+    std::string_view name;
     const auto it = KeptFolderOf(osPath, name);
     if (it == m_entries.end())
         return;
@@ -236,7 +239,7 @@ void FolderNameCache::Changed(const std::string& osPath, bool added)
     std::vector<std::string>& variants = it->names[folded];
     const auto at = std::find(variants.begin(), variants.end(), name);
     if (added && at == variants.end())
-        variants.push_back(name);
+        variants.emplace_back(name);
     else if (!added && at != variants.end())
         variants.erase(at);
     if (variants.empty())

@@ -37,6 +37,7 @@
 #include <list>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -105,11 +106,14 @@ private:
     static bool Aged(const Stamp& stamp);
     static std::int64_t MonotonicNs();
     static void NoteCompared(Entry& entry);
-    static void Split(const std::string& osPath, std::string& folder, std::string& name);
+    // The folder holding `osPath` and the last name, as views into it ("/" for a root entry, "" for a
+    // bare name).
+    static void Split(std::string_view osPath, std::string_view& folder, std::string_view& name);
     static bool ReadFolderStamp(const std::string& folder, Stamp& stamp);
-    std::list<Entry>::iterator Locate(const std::string& folder);
-    // The kept entry of the folder holding `osPath` (end() when none); `name` gets the last name.
-    std::list<Entry>::iterator KeptFolderOf(const std::string& osPath, std::string& name);
+    std::list<Entry>::iterator Locate(std::string_view folder);
+    // The kept entry of the folder holding `osPath` (end() when none); `name` gets the last name, a
+    // view into `osPath`.
+    std::list<Entry>::iterator KeptFolderOf(const std::string& osPath, std::string_view& name);
     void Changed(const std::string& osPath, bool added);
 
     mutable std::mutex m_mutex;
