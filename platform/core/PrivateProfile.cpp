@@ -1252,9 +1252,22 @@ Doc* Lookup(const CString& given, const std::string& path, Load& result)
     return &Keep(path, std::move(doc));
 }
 
-// The open save scope of a file, or null.
-ScopeState* ScopeOf(const CString& given, const std::string* path)
+// The open save scope whose file the text resolves to, or null.
+ScopeState* ScopeOfResolved(const CString& given)
 {
+    const std::string resolved = zumo::path::ResolveOsPath(given);
+    for (ScopeState* s : g_scopes)
+        if (s->path == resolved)
+            return s;
+    return nullptr;
+}
+
+// The open save scope of a file, or null. Every write asks: the usual answers (no scope, or the scope
+// made with the same text) cost no more than a comparison.
+inline ScopeState* ScopeOf(const CString& given, const std::string* path)
+{
+    if (g_scopes.empty())
+        return nullptr;
     // A save's writes name the file by the text its scope was made with, usually sharing it.
     const auto sameText = [&given](const CString& text) {
         const QString& a = text.toQString();
@@ -1264,13 +1277,7 @@ ScopeState* ScopeOf(const CString& given, const std::string* path)
     for (ScopeState* s : g_scopes)
         if (sameText(s->given) || (path && s->path == *path))
             return s;
-    if (path || g_scopes.empty())
-        return nullptr;
-    const std::string resolved = zumo::path::ResolveOsPath(given);
-    for (ScopeState* s : g_scopes)
-        if (s->path == resolved)
-            return s;
-    return nullptr;
+    return path ? nullptr : ScopeOfResolved(given);
 }
 
 // Gives a document that a save builds room for as many more sections as the last copy given up had
@@ -1286,11 +1293,9 @@ void MakeRoomForSpares(Doc& d)
         RebuildIndex(d, expected);
 }
 
-// Reads the scope's file into it, the first time it is used.
-bool EnsureLoaded(ScopeState& s)
+// Reads the scope's file into it (EnsureLoaded).
+bool LoadScope(ScopeState& s)
 {
-    if (s.loaded || s.failed)
-        return !s.failed;
     Load result = Load::Ok;
     const Doc* d = Lookup(s.given, s.path, result);
     if (d) {
@@ -1312,6 +1317,12 @@ bool EnsureLoaded(ScopeState& s)
     }
     s.loaded = !s.failed;
     return !s.failed;
+}
+
+// Reads the scope's file into it, the first time it is used; every write asks.
+inline bool EnsureLoaded(ScopeState& s)
+{
+    return s.loaded || s.failed ? !s.failed : LoadScope(s);
 }
 
 // Writes the whole file beside the old one, under a temporary name, in gathered writes of the
