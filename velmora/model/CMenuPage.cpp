@@ -224,7 +224,6 @@ constexpr Key kKeys[] = {
 class KeysByEnd {
 public:
     struct Slot {
-        std::uint64_t last = 0;
         int startLength = 0; // the length of atStart, or 0
         const Key* atStart = nullptr;
         const Key* anywhere = nullptr;
@@ -233,11 +232,12 @@ public:
     constexpr KeysByEnd() : m_factor(FactorWithoutClashes())
     {
         for (const Key& key : kKeys) {
-            Slot& slot = m_slots[SlotOf(key.last, m_factor)];
+            const std::size_t index = SlotOf(key.last, m_factor);
+            Slot& slot = m_slots[index];
             const Key*& place = key.AtStart() ? slot.atStart : slot.anywhere;
             m_valid = m_valid && place == nullptr;
             place = &key;
-            slot.last = key.last;
+            m_lasts[index] = key.last;
             if (key.AtStart())
                 slot.startLength = key.length;
         }
@@ -249,8 +249,8 @@ public:
     // The slot of the keys that end with the four units `last`, or null.
     const Slot* Find(std::uint64_t last) const
     {
-        const Slot& slot = m_slots[SlotOf(last, m_factor)];
-        return slot.last == last ? &slot : nullptr;
+        const std::size_t index = SlotOf(last, m_factor);
+        return m_lasts[index] == last ? &m_slots[index] : nullptr;
     }
 
 private:
@@ -276,7 +276,9 @@ private:
 
     std::uint64_t m_factor;
     bool m_valid = true;
+    // The words of the slots, apart so that the look-up of a word that ends no key reads only them.
     // An empty slot's word is 0: four NUL units of a text find it, and it holds no key.
+    std::uint64_t m_lasts[std::size_t{1} << kSlotBits] = {};
     Slot m_slots[std::size_t{1} << kSlotBits] = {};
 };
 
@@ -362,100 +364,134 @@ qsizetype JoinedLength(QStringView text)
 // A part of a line that goes on to the line's trimmed end.
 constexpr qsizetype kWholeLine = std::numeric_limits<qsizetype>::max();
 
-// The part of a line from `from` on that counts, of `most` units at most, trimmed at its end.
-bool TrimmedPart(const char16_t* line, qsizetype length, qsizetype from, qsizetype most, QStringView& part)
+// The part of a line from `from` on that counts, of `most` units at most, trimmed at its end (the
+// line's `end`).
+bool TrimmedPart(const char16_t* line, qsizetype end, qsizetype from, qsizetype most, QStringView& part)
 {
-    qsizetype last = length;
+    qsizetype last = end;
     while (last > from && IsTrimmedWhite(line[last - 1]))
         --last;
     part = QStringView(line + from, std::min(last - from, most));
     return true;
 }
 
-// The part of a line of `length` units (one or more) from `line` on that counts for the checksum
-// (see the rules above kKeys), trimmed; false when the line does not count. The line's signs are
-// the bits of `signs`, bit i of word w for the unit 64 * w + i of the line; `words` of them.
+// What was found in a line so far, when no sign has decided it yet.
+enum LineFinding : unsigned {
+    kType = 1u << 0, // starts with "TYPE="
+    kColorNear = 1u << 1,
+    kColorFar = 1u << 2,
+    kEnableNear = 1u << 3,
+    kEnableFar = 1u << 4,
+    kAccess = 1u << 5, // holds one of the access keys
+    kFunc = 1u << 6,   // holds "FUNC=", which decides the line
+    kColor = kColorNear | kColorFar,
+    kEnable = kEnableNear | kEnableFar,
+};
+
+// `found` with what the key of `slot` that may stand anywhere, if any, makes of the sign at `at` of
+// a line whose trimmed part starts at `first` and ends before `end`; a FUNC= there gives kFunc and
+// the line's counted part.
+[[gnu::always_inline]] inline unsigned WithKeyAnywhere(unsigned found, const KeysByEnd::Slot& slot,
+                                                       const char16_t* line, qsizetype first, qsizetype end,
+                                                       qsizetype at, QStringView& part)
+{
+    const Key* key = slot.anywhere;
+    const qsizetype keyStart = key != nullptr ? at - key->length : -1;
+    if (keyStart < first || !key->StandsAtItsEnd(line + keyStart))
+        return found;
+    switch (key->meaning) {
+    case KeyMeaning::Func:
+        return TrimmedPart(line, end, keyStart, 9, part) ? found | kFunc : found;
+    case KeyMeaning::Color:
+        if (!(found & kColor) && at + 1 < end && line[at + 1] == u'(')
+            found |= keyStart - first < 7 ? kColorNear : kColorFar;
+        return found;
+    case KeyMeaning::Enable:
+        if (!(found & kEnable))
+            found |= keyStart - first < 7 ? kEnableNear : kEnableFar;
+        return found;
+    default:
+        return found | kAccess;
+    }
+}
+
+// The part of a line that counts for the checksum (see the rules above kKeys), trimmed; false when
+// the line does not count. The line holds the units from `start` to `end` (its line end, not
+// included) of `line`, start < end. Its signs are the bits of `signs`, bit i of word w for the unit
+// 64 * w + i of `line`; `words` of them, none outside the line.
 // kPlainStart: the line starts with no white space, as most do (its trimmed part starts with it).
 template <bool kPlainStart>
-[[gnu::always_inline]] inline bool CountedPart(const char16_t* line, qsizetype length, const std::uint64_t* signs,
-                                               qsizetype words, QStringView& part)
+[[gnu::always_inline]] inline bool CountedPart(const char16_t* line, qsizetype start, qsizetype end,
+                                               const std::uint64_t* signs, qsizetype words, QStringView& part)
 {
-    // What was found in the line so far, when no sign has decided it yet.
-    constexpr unsigned kType = 1u << 0; // starts with "TYPE="
-    constexpr unsigned kColorNear = 1u << 1;
-    constexpr unsigned kColorFar = 1u << 2;
-    constexpr unsigned kEnableNear = 1u << 3;
-    constexpr unsigned kEnableFar = 1u << 4;
-    constexpr unsigned kAccess = 1u << 5; // holds one of the access keys
-    constexpr unsigned kColor = kColorNear | kColorFar;
-    constexpr unsigned kEnable = kEnableNear | kEnableFar;
-    qsizetype first = 0; // the trimmed line's first unit
+    qsizetype first = start; // the trimmed line's first unit
     if constexpr (!kPlainStart) {
-        while (first < length && IsTrimmedWhite(line[first]))
+        while (first < end && IsTrimmedWhite(line[first]))
             ++first;
-        if (first == length)
+        if (first == end)
             return false;
     }
     if (line[first] == u'[')
-        return TrimmedPart(line, length, first, kWholeLine, part);
+        return TrimmedPart(line, end, first, kWholeLine, part);
+    qsizetype word = 0;
+    while (signs[word] == 0)
+        if (++word == words)
+            return false;
     unsigned found = 0;
-    bool firstSign = true;
-    for (qsizetype word = 0; word < words; ++word)
-        for (std::uint64_t rest = signs[word]; rest != 0; rest &= rest - 1, firstSign = false) {
-            const qsizetype at = word * kWindowUnits + std::countr_zero(rest);
-            const qsizetype before = at - first; // the units of the trimmed line before the sign
-            if (before < 4) {
-                if (firstSign && before == 2 && line[first] == u'N' && line[first + 1] == u'O')
-                    return TrimmedPart(line, length, first, kWholeLine, part);
-                continue;
-            }
-            const KeysByEnd::Slot* slot = kKeysByEnd.Find(LoadWord(line + at - 4));
-            if (slot == nullptr)
-                continue;
-            const auto parenthesis = [&] { return at + 1 < length && line[at + 1] == u'('; };
-            if (const Key* key = slot->atStart;
-                firstSign && before == slot->startLength && key->StandsAtItsEnd(line + first)) {
-                switch (key->meaning) {
-                case KeyMeaning::Whole:
-                    return TrimmedPart(line, length, first, kWholeLine, part);
-                case KeyMeaning::WholeParenthesis:
-                    if (parenthesis())
-                        return TrimmedPart(line, length, first, kWholeLine, part);
-                    break;
-                case KeyMeaning::Head:
-                    return TrimmedPart(line, length, first, 25, part);
-                default:
-                    found |= kType;
-                    break;
+
+    // The line's first sign: the only one that can end a key at its start.
+    std::uint64_t rest = signs[word];
+    {
+        const qsizetype at = word * kWindowUnits + std::countr_zero(rest);
+        const qsizetype before = at - first; // the units of the trimmed line before the sign
+        if (before == 2 && line[first] == u'N' && line[first + 1] == u'O')
+            return TrimmedPart(line, end, first, kWholeLine, part);
+        if (before >= 4)
+            if (const KeysByEnd::Slot* slot = kKeysByEnd.Find(LoadWord(line + at - 4))) {
+                if (const Key* key = slot->atStart; before == slot->startLength && key->StandsAtItsEnd(line + first)) {
+                    switch (key->meaning) {
+                    case KeyMeaning::Whole:
+                        return TrimmedPart(line, end, first, kWholeLine, part);
+                    case KeyMeaning::WholeParenthesis:
+                        if (at + 1 < end && line[at + 1] == u'(')
+                            return TrimmedPart(line, end, first, kWholeLine, part);
+                        break;
+                    case KeyMeaning::Head:
+                        return TrimmedPart(line, end, first, 25, part);
+                    default:
+                        found |= kType;
+                        break;
+                    }
                 }
+                found = WithKeyAnywhere(found, *slot, line, first, end, at, part);
+                if (found & kFunc)
+                    return true;
             }
-            const Key* key = slot->anywhere;
-            const qsizetype start = key != nullptr ? at - key->length : -1;
-            if (start < first || !key->StandsAtItsEnd(line + start))
+        rest &= rest - 1;
+    }
+    // The other signs, in order.
+    for (;;) {
+        for (; rest != 0; rest &= rest - 1) {
+            const qsizetype at = word * kWindowUnits + std::countr_zero(rest);
+            if (at - first < 4)
                 continue;
-            switch (key->meaning) {
-            case KeyMeaning::Func:
-                return TrimmedPart(line, length, start, 9, part);
-            case KeyMeaning::Color:
-                if (!(found & kColor) && parenthesis())
-                    found |= start - first < 7 ? kColorNear : kColorFar;
-                break;
-            case KeyMeaning::Enable:
-                if (!(found & kEnable))
-                    found |= start - first < 7 ? kEnableNear : kEnableFar;
-                break;
-            default:
-                found |= kAccess;
-                break;
+            if (const KeysByEnd::Slot* slot = kKeysByEnd.Find(LoadWord(line + at - 4))) {
+                found = WithKeyAnywhere(found, *slot, line, first, end, at, part);
+                if (found & kFunc)
+                    return true;
             }
         }
+        if (++word == words)
+            break;
+        rest = signs[word];
+    }
     if (found == 0)
         return false;
     const bool counts = (found & kColor)    ? (found & kColorNear) != 0
                         : (found & kType)   ? true
                         : (found & kEnable) ? (found & kEnableNear) != 0
                                             : (found & kAccess) != 0;
-    return counts && TrimmedPart(line, length, first, kWholeLine, part);
+    return counts && TrimmedPart(line, end, first, kWholeLine, part);
 }
 
 // The signs of a line of 64 units or more, a word a window: the first kInPlace words need no
@@ -496,10 +532,10 @@ private:
     std::vector<std::uint64_t> m_more; // all words, once there are more than kInPlace
 };
 
-// The checksum over the lines of a text (see the rules above kKeys). The text is
-// marked 64 units a window from the start of a line; the lines that end within it are taken from
-// the marks, and the window is marked anew from the first line that does not. The counted parts
-// go to the CRC as they are found, as if joined.
+// The checksum over the lines of a text (see the rules above kKeys). The text is marked 64 units a
+// window from the start of a line; the lines that end within it are taken from the marks, and the
+// window is marked anew from the first line that does not. The counted parts go to the CRC as they
+// are found, as if joined.
 template <bool kAvx2> [[gnu::always_inline]] inline CString ChecksumOfLinesWith(QStringView all)
 {
     CountedParts counted;
@@ -522,8 +558,9 @@ template <bool kAvx2> [[gnu::always_inline]] inline CString ChecksumOfLinesWith(
             const std::uint64_t lineSigns = signs & ((std::uint64_t{1} << length) - 1);
             end += length;
             if (length > 0)
-                counts = IsTrimmedWhite(units[start]) ? CountedPart<false>(units + start, length, &lineSigns, 1, part)
-                                                      : CountedPart<true>(units + start, length, &lineSigns, 1, part);
+                counts = IsTrimmedWhite(units[start])
+                             ? CountedPart<false>(units + start, 0, length, &lineSigns, 1, part)
+                             : CountedPart<true>(units + start, 0, length, &lineSigns, 1, part);
             // The marks from the next line on.
             lineEnds = lineEnds >> length >> 1;
             signs = signs >> length >> 1;
@@ -539,7 +576,7 @@ template <bool kAvx2> [[gnu::always_inline]] inline CString ChecksumOfLinesWith(
                 }
                 longLine.Add(more.signs);
             }
-            counts = CountedPart<false>(units + start, end - start, longLine.Words(), longLine.Count(), part);
+            counts = CountedPart<false>(units + start, 0, end - start, longLine.Words(), longLine.Count(), part);
             signs = 0;
         }
         if (counts)
