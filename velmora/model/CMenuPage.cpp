@@ -107,30 +107,31 @@ __attribute__((target("avx2"))) WindowMarks MarksOfWholeWindowAvx2(const char16_
 }
 #endif
 
-WindowMarks MarksOfWindowPlain(const char16_t* units, qsizetype size, qsizetype at)
+WindowMarks MarksOfWindowPlain(const char16_t* at, const char16_t* textEnd)
 {
     WindowMarks marks{0, 0};
     for (qsizetype i = 0; i < kWindowUnits; ++i) {
         const std::uint64_t bit = std::uint64_t{1} << i;
-        if (at + i >= size || units[at + i] == u'\n')
+        if (at + i >= textEnd || at[i] == u'\n')
             marks.lineEnds |= bit;
-        else if (units[at + i] == u'=')
+        else if (at[i] == u'=')
             marks.signs |= bit;
     }
     return marks;
 }
 
-// The marks of the window from `at` on; kAvx2 only where zumo::cpu::CanUseAvx2 and CanUseBmi2 both
-// say so. A window that goes past the end of the text takes the plain marks either way.
+// The marks of the window from `at` on, in a text that ends at `textEnd`; kAvx2 only where
+// zumo::cpu::CanUseAvx2 and CanUseBmi2 both say so. A window that goes past the end of the text
+// takes the plain marks either way.
 template <bool kAvx2>
-[[gnu::always_inline]] inline WindowMarks MarksOfWindow(const char16_t* units, qsizetype size, qsizetype at)
+[[gnu::always_inline]] inline WindowMarks MarksOfWindow(const char16_t* at, const char16_t* textEnd)
 {
 #ifdef ZUMO_MARKS_AVX2
     if constexpr (kAvx2)
-        if (size - at >= kWindowUnits)
-            return MarksOfWholeWindowAvx2(units + at);
+        if (textEnd - at >= kWindowUnits)
+            return MarksOfWholeWindowAvx2(at);
 #endif
-    return MarksOfWindowPlain(units, size, at);
+    return MarksOfWindowPlain(at, textEnd);
 }
 
 // Four code units as one word, the first one lowest.
@@ -415,16 +416,15 @@ enum LineFinding : unsigned {
     }
 }
 
-// The part of a line that counts for the checksum (see the rules above kKeys), trimmed; false when
-// the line does not count. The line holds the units from `start` to `end` (its line end, not
-// included) of `line`, start < end. Its signs are the bits of `signs`, bit i of word w for the unit
-// 64 * w + i of `line`; `words` of them, none outside the line.
+// The part of a line of `end` units (one or more) from `line` on that counts for the checksum (see
+// the rules above kKeys), trimmed; false when the line does not count. The line's signs are the
+// bits of `signs`, bit i of word w for the unit 64 * w + i of the line; `words` of them.
 // kPlainStart: the line starts with no white space, as most do (its trimmed part starts with it).
 template <bool kPlainStart>
-[[gnu::always_inline]] inline bool CountedPart(const char16_t* line, qsizetype start, qsizetype end,
-                                               const std::uint64_t* signs, qsizetype words, QStringView& part)
+[[gnu::always_inline]] inline bool CountedPart(const char16_t* line, qsizetype end, const std::uint64_t* signs,
+                                               qsizetype words, QStringView& part)
 {
-    qsizetype first = start; // the trimmed line's first unit
+    qsizetype first = 0; // the trimmed line's first unit
     if constexpr (!kPlainStart) {
         while (first < end && IsTrimmedWhite(line[first]))
             ++first;
@@ -539,51 +539,49 @@ private:
 template <bool kAvx2> [[gnu::always_inline]] inline CString ChecksumOfLinesWith(QStringView all)
 {
     CountedParts counted;
-    const char16_t* const units = all.utf16();
-    const qsizetype size = all.size();
+    const char16_t* const textEnd = all.utf16() + all.size();
     LongLineSigns longLine;
-    std::uint64_t lineEnds = 0; // the marks from `start` on
+    std::uint64_t lineEnds = 0; // the marks from `line` on
     std::uint64_t signs = 0;
-    for (qsizetype start = 0;;) {
+    for (const char16_t* line = all.utf16();;) {
         if (lineEnds == 0) {
-            const WindowMarks marks = MarksOfWindow<kAvx2>(units, size, start);
+            const WindowMarks marks = MarksOfWindow<kAvx2>(line, textEnd);
             lineEnds = marks.lineEnds;
             signs = marks.signs;
         }
-        qsizetype end = start;
+        const char16_t* lineEnd = line;
         QStringView part;
         bool counts = false;
         if (lineEnds != 0) {
             const int length = std::countr_zero(lineEnds);
             const std::uint64_t lineSigns = signs & ((std::uint64_t{1} << length) - 1);
-            end += length;
+            lineEnd += length;
             if (length > 0)
-                counts = IsTrimmedWhite(units[start])
-                             ? CountedPart<false>(units + start, 0, length, &lineSigns, 1, part)
-                             : CountedPart<true>(units + start, 0, length, &lineSigns, 1, part);
+                counts = IsTrimmedWhite(*line) ? CountedPart<false>(line, length, &lineSigns, 1, part)
+                                               : CountedPart<true>(line, length, &lineSigns, 1, part);
             // The marks from the next line on.
             lineEnds = lineEnds >> length >> 1;
             signs = signs >> length >> 1;
         } else {
             longLine.Start(signs);
-            for (end += kWindowUnits;; end += kWindowUnits) {
-                const WindowMarks more = MarksOfWindow<kAvx2>(units, size, end);
+            for (lineEnd += kWindowUnits;; lineEnd += kWindowUnits) {
+                const WindowMarks more = MarksOfWindow<kAvx2>(lineEnd, textEnd);
                 if (more.lineEnds != 0) {
                     const int length = std::countr_zero(more.lineEnds);
                     longLine.Add(more.signs & ((std::uint64_t{1} << length) - 1));
-                    end += length;
+                    lineEnd += length;
                     break;
                 }
                 longLine.Add(more.signs);
             }
-            counts = CountedPart<false>(units + start, 0, end - start, longLine.Words(), longLine.Count(), part);
+            counts = CountedPart<false>(line, lineEnd - line, longLine.Words(), longLine.Count(), part);
             signs = 0;
         }
         if (counts)
-            counted.Add(part, units + size);
-        if (end >= size)
+            counted.Add(part, textEnd);
+        if (lineEnd >= textEnd)
             break;
-        start = end + 1;
+        line = lineEnd + 1;
     }
     CString checksum;
     checksum.Format("%010u", static_cast<unsigned int>(counted.Crc()));
