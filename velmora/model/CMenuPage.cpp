@@ -534,36 +534,19 @@ private:
 
 // The checksum over the lines of a text (see the rules above kKeys). The text is marked 64 units a
 // window from the start of a line; the lines that end within it are taken from the marks, and the
-// window is marked anew from the first line that does not. The counted parts go to the CRC as they
-// are found, as if joined.
+// window is marked anew from the first line that does not. A line that no window holds is marked
+// on to its end. The counted parts go to the CRC as they are found, as if joined.
 template <bool kAvx2> [[gnu::always_inline]] inline CString ChecksumOfLinesWith(QStringView all)
 {
     CountedParts counted;
     const char16_t* const textEnd = all.utf16() + all.size();
     LongLineSigns longLine;
-    std::uint64_t lineEnds = 0; // the marks from `line` on
-    std::uint64_t signs = 0;
+    QStringView part;
     for (const char16_t* line = all.utf16();;) {
-        if (lineEnds == 0) {
-            const WindowMarks marks = MarksOfWindow<kAvx2>(line, textEnd);
-            lineEnds = marks.lineEnds;
-            signs = marks.signs;
-        }
+        const WindowMarks marks = MarksOfWindow<kAvx2>(line, textEnd);
         const char16_t* lineEnd = line;
-        QStringView part;
-        bool counts = false;
-        if (lineEnds != 0) {
-            const int length = std::countr_zero(lineEnds);
-            const std::uint64_t lineSigns = signs & ((std::uint64_t{1} << length) - 1);
-            lineEnd += length;
-            if (length > 0)
-                counts = IsTrimmedWhite(*line) ? CountedPart<false>(line, length, &lineSigns, 1, part)
-                                               : CountedPart<true>(line, length, &lineSigns, 1, part);
-            // The marks from the next line on.
-            lineEnds = lineEnds >> length >> 1;
-            signs = signs >> length >> 1;
-        } else {
-            longLine.Start(signs);
+        if (marks.lineEnds == 0) {
+            longLine.Start(marks.signs);
             for (lineEnd += kWindowUnits;; lineEnd += kWindowUnits) {
                 const WindowMarks more = MarksOfWindow<kAvx2>(lineEnd, textEnd);
                 if (more.lineEnds != 0) {
@@ -574,11 +557,26 @@ template <bool kAvx2> [[gnu::always_inline]] inline CString ChecksumOfLinesWith(
                 }
                 longLine.Add(more.signs);
             }
-            counts = CountedPart<false>(line, lineEnd - line, longLine.Words(), longLine.Count(), part);
-            signs = 0;
+            if (CountedPart<false>(line, lineEnd - line, longLine.Words(), longLine.Count(), part))
+                counted.Add(part, textEnd);
+        } else {
+            // The lines that end within the window; past the end of the text every unit is a line end.
+            std::uint64_t lineEnds = marks.lineEnds; // the marks from `line` on
+            std::uint64_t signs = marks.signs;
+            for (;;) {
+                const int length = std::countr_zero(lineEnds);
+                const std::uint64_t lineSigns = signs & ((std::uint64_t{1} << length) - 1);
+                lineEnd = line + length;
+                if (length > 0 && (IsTrimmedWhite(*line) ? CountedPart<false>(line, length, &lineSigns, 1, part)
+                                                         : CountedPart<true>(line, length, &lineSigns, 1, part)))
+                    counted.Add(part, textEnd);
+                lineEnds = lineEnds >> length >> 1;
+                if (lineEnds == 0 || lineEnd >= textEnd)
+                    break;
+                signs = signs >> length >> 1;
+                line = lineEnd + 1;
+            }
         }
-        if (counts)
-            counted.Add(part, textEnd);
         if (lineEnd >= textEnd)
             break;
         line = lineEnd + 1;
