@@ -444,29 +444,29 @@ template <bool kPlainStart>
     {
         const qsizetype at = word * kWindowUnits + std::countr_zero(rest);
         const qsizetype before = at - first; // the units of the trimmed line before the sign
-        if (before == 2 && line[first] == u'N' && line[first + 1] == u'O')
-            return TrimmedPart(line, end, first, kWholeLine, part);
-        if (before >= 4)
-            if (const KeysByEnd::Slot* slot = kKeysByEnd.Find(LoadWord(line + at - 4))) {
-                if (const Key* key = slot->atStart; before == slot->startLength && key->StandsAtItsEnd(line + first)) {
-                    switch (key->meaning) {
-                    case KeyMeaning::Whole:
+        if (before < 4) {
+            if (before == 2 && line[first] == u'N' && line[first + 1] == u'O')
+                return TrimmedPart(line, end, first, kWholeLine, part);
+        } else if (const KeysByEnd::Slot* slot = kKeysByEnd.Find(LoadWord(line + at - 4))) {
+            if (const Key* key = slot->atStart; before == slot->startLength && key->StandsAtItsEnd(line + first)) {
+                switch (key->meaning) {
+                case KeyMeaning::Whole:
+                    return TrimmedPart(line, end, first, kWholeLine, part);
+                case KeyMeaning::WholeParenthesis:
+                    if (at + 1 < end && line[at + 1] == u'(')
                         return TrimmedPart(line, end, first, kWholeLine, part);
-                    case KeyMeaning::WholeParenthesis:
-                        if (at + 1 < end && line[at + 1] == u'(')
-                            return TrimmedPart(line, end, first, kWholeLine, part);
-                        break;
-                    case KeyMeaning::Head:
-                        return TrimmedPart(line, end, first, 25, part);
-                    default:
-                        found |= kType;
-                        break;
-                    }
+                    break;
+                case KeyMeaning::Head:
+                    return TrimmedPart(line, end, first, 25, part);
+                default:
+                    found |= kType;
+                    break;
                 }
-                found = WithKeyAnywhere(found, *slot, line, first, end, at, part);
-                if (found & kFunc)
-                    return true;
             }
+            found = WithKeyAnywhere(found, *slot, line, first, end, at, part);
+            if (found & kFunc)
+                return true;
+        }
         rest &= rest - 1;
     }
     // The other signs, in order.
