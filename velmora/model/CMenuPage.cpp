@@ -287,20 +287,43 @@ constexpr KeysByEnd kKeysByEnd;
 static_assert(kKeysByEnd.Valid());
 
 // The counted parts of a text, gathered so that the CRC takes them in long runs, as if joined.
+#ifdef ZUMO_MARKS_AVX2
+// Copies 32 code units in two 256-bit steps; inlined into the line walk built for AVX2 only.
+__attribute__((target("avx2"))) inline void Copy32UnitsAvx2(char16_t* to, const char16_t* from)
+{
+    const __m256i first = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from));
+    const __m256i second = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from + 16));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(to), first);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(to + 16), second);
+}
+#endif
+
+// Copies 32 code units, in 256-bit steps where kAvx2 (as for MarksOfWindow); a copy of a known
+// size takes no call.
+template <bool kAvx2> [[gnu::always_inline]] inline void Copy32Units(char16_t* to, const char16_t* from)
+{
+#ifdef ZUMO_MARKS_AVX2
+    if constexpr (kAvx2) {
+        Copy32UnitsAvx2(to, from);
+        return;
+    }
+#endif
+    std::memcpy(to, from, 32 * sizeof(char16_t));
+}
+
 class CountedParts {
 public:
-    // `textEnd` ends the text the part stands in.
-    void Add(QStringView part, const char16_t* textEnd)
+    // `textEnd` ends the text the part stands in; kAvx2 as for MarksOfWindow.
+    template <bool kAvx2> void Add(QStringView part, const char16_t* textEnd)
     {
         const auto size = static_cast<std::size_t>(part.size());
         if (m_used + size > kCapacity && !FlushFor(part)) // the rare case kept out of the line walk
             return;
         const char16_t* from = part.utf16();
-        // A short part is copied in one step of kCopy units where the text goes on far enough (a
-        // copy of a known size takes no call); the units copied past it are overwritten by the next
-        // part or not taken.
+        // A short part is copied in one step of kCopy units where the text goes on far enough; the
+        // units copied past it are overwritten by the next part or not taken.
         if (size <= kCopy && textEnd - from >= static_cast<std::ptrdiff_t>(kCopy))
-            std::memcpy(m_units + m_used, from, kCopy * sizeof(char16_t));
+            Copy32Units<kAvx2>(m_units + m_used, from);
         else
             std::copy_n(from, size, m_units + m_used);
         m_used += size;
@@ -314,7 +337,7 @@ public:
 
 private:
     static constexpr std::size_t kCapacity = 2048;
-    static constexpr std::size_t kCopy = 32;
+    static constexpr std::size_t kCopy = 32; // as Copy32Units copies
 
     // Makes room for a part that does not fit; false when the part was too long to gather and went
     // to the CRC at once.
@@ -558,7 +581,7 @@ template <bool kAvx2> [[gnu::always_inline]] inline CString ChecksumOfLinesWith(
                 longLine.Add(more.signs);
             }
             if (CountedPart<false>(line, lineEnd - line, longLine.Words(), longLine.Count(), part))
-                counted.Add(part, textEnd);
+                counted.Add<kAvx2>(part, textEnd);
         } else {
             // The lines that end within the window; past the end of the text every unit is a line end.
             std::uint64_t lineEnds = marks.lineEnds; // the marks from `line` on
@@ -569,7 +592,7 @@ template <bool kAvx2> [[gnu::always_inline]] inline CString ChecksumOfLinesWith(
                 lineEnd = line + length;
                 if (length > 0 && (IsTrimmedWhite(*line) ? CountedPart<false>(line, length, &lineSigns, 1, part)
                                                          : CountedPart<true>(line, length, &lineSigns, 1, part)))
-                    counted.Add(part, textEnd);
+                    counted.Add<kAvx2>(part, textEnd);
                 lineEnds = lineEnds >> length >> 1;
                 if (lineEnds == 0 || lineEnd >= textEnd)
                     break;
