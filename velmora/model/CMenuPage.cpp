@@ -112,7 +112,7 @@ WindowMarks MarksOfWindowPlain(const char16_t* at, const char16_t* textEnd)
     WindowMarks marks{0, 0};
     for (qsizetype i = 0; i < kWindowUnits; ++i) {
         const std::uint64_t bit = std::uint64_t{1} << i;
-        if (at + i >= textEnd || at[i] == u'\n')
+        if (i >= textEnd - at || at[i] == u'\n')
             marks.lineEnds |= bit;
         else if (at[i] == u'=')
             marks.signs |= bit;
@@ -286,7 +286,6 @@ private:
 constexpr KeysByEnd kKeysByEnd;
 static_assert(kKeysByEnd.Valid());
 
-// The counted parts of a text, gathered so that the CRC takes them in long runs, as if joined.
 #ifdef ZUMO_MARKS_AVX2
 // Copies 32 code units in two 256-bit steps; inlined into the line walk built for AVX2 only.
 __attribute__((target("avx2"))) inline void Copy32UnitsAvx2(char16_t* to, const char16_t* from)
@@ -311,6 +310,7 @@ template <bool kAvx2> [[gnu::always_inline]] inline void Copy32Units(char16_t* t
     std::memcpy(to, from, 32 * sizeof(char16_t));
 }
 
+// The counted parts of a text, gathered so that the CRC takes them in long runs, as if joined.
 class CountedParts {
 public:
     // `textEnd` ends the text the part stands in; kAvx2 as for MarksOfWindow.
