@@ -42,8 +42,16 @@ std::uint64_t LowBytes(const char16_t* units)
 }
 
 #ifdef ZUMO_CRC_FOLD
+// `x` carried over as many bytes as `by` stands for, with `next` added.
+__attribute__((target("pclmul,sse4.1"))) inline __m128i FoldInto(__m128i x, __m128i by, __m128i next)
+{
+    return _mm_xor_si128(_mm_xor_si128(_mm_clmulepi64_si128(x, by, 0x00), _mm_clmulepi64_si128(x, by, 0x11)), next);
+}
+
 // Carry-less multiplication folds 16 bytes a step: the constants are x^(128+32), x^(128-32) and
 // x^64 modulo the polynomial, bit-reflected, then a Barrett reduction brings the rest to 32 bits.
+// From 64 units on, four registers fold 64 bytes a step (by x^(512+32) and x^(512-32)), each its
+// own chain, and are then folded into one.
 // Takes the register over the first `count / 16 * 16` units (count >= 16); the tables do the rest.
 __attribute__((target("pclmul,sse4.1"))) DWORD FoldUnits(DWORD reg, const char16_t* units, std::size_t count)
 {
@@ -55,11 +63,22 @@ __attribute__((target("pclmul,sse4.1"))) DWORD FoldUnits(DWORD reg, const char16
     };
     const __m128i fold = _mm_set_epi64x(0x00ccaa009e, 0x01751997d0);
     __m128i x = _mm_xor_si128(block(units), _mm_cvtsi32_si128(static_cast<int>(reg)));
-    for (std::size_t at = 16; count - at >= 16; at += 16) {
-        const __m128i low = _mm_clmulepi64_si128(x, fold, 0x00);
-        const __m128i high = _mm_clmulepi64_si128(x, fold, 0x11);
-        x = _mm_xor_si128(_mm_xor_si128(low, high), block(units + at));
+    std::size_t at = 16;
+    if (count >= 64) {
+        const __m128i fold4 = _mm_set_epi64x(0x01c6e41596, 0x0154442bd4);
+        __m128i x1 = block(units + 16);
+        __m128i x2 = block(units + 32);
+        __m128i x3 = block(units + 48);
+        for (at = 64; count - at >= 64; at += 64) {
+            x = FoldInto(x, fold4, block(units + at));
+            x1 = FoldInto(x1, fold4, block(units + at + 16));
+            x2 = FoldInto(x2, fold4, block(units + at + 32));
+            x3 = FoldInto(x3, fold4, block(units + at + 48));
+        }
+        x = FoldInto(FoldInto(FoldInto(x, fold, x1), fold, x2), fold, x3);
     }
+    for (; count - at >= 16; at += 16)
+        x = FoldInto(x, fold, block(units + at));
     // 128 bits to 64.
     const __m128i low32 = _mm_setr_epi32(~0, 0, ~0, 0);
     x = _mm_xor_si128(_mm_srli_si128(x, 8), _mm_clmulepi64_si128(x, fold, 0x10));

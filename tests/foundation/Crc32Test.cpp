@@ -79,4 +79,27 @@ TEST(CCrc32, PiecesFedOneAfterAnotherGiveTheCrcOfTheWhole)
     }
 }
 
+// Long texts are folded 64 units a step in four chains, then 16 a step, then a unit at a time:
+// lengths around those steps, whole and in pieces cut anywhere.
+TEST(CCrc32, LongTextsGiveTheStandardCrc)
+{
+    const CCrc32 crc;
+    QRandomGenerator random(2011);
+    for (const int length : {127, 128, 129, 143, 191, 1000, 4099}) {
+        CString text;
+        QByteArray low;
+        for (int i = 0; i < length; ++i) {
+            const auto unit = char16_t(random.bounded(0x10000));
+            text += CString(unit, 1);
+            low += static_cast<char>(unit & 0xFF);
+        }
+        ASSERT_EQ(crc.CalcStringCrc(length, text), ReferenceCrc(low)) << length;
+        for (int cut = 1; cut < length; cut += 61) {
+            const DWORD reg = crc.Update(CCrc32::kStart, text.GetString(), cut);
+            EXPECT_EQ(CCrc32::Finish(crc.Update(reg, text.GetString() + cut, length - cut)), ReferenceCrc(low))
+                << length << " cut at " << cut;
+        }
+    }
+}
+
 } // namespace

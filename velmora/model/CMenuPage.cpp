@@ -107,30 +107,31 @@ __attribute__((target("avx2"))) WindowMarks MarksOfWholeWindowAvx2(const char16_
 }
 #endif
 
-WindowMarks MarksOfWindowPlain(const char16_t* units, qsizetype size, qsizetype at)
+WindowMarks MarksOfWindowPlain(const char16_t* at, const char16_t* textEnd)
 {
     WindowMarks marks{0, 0};
     for (qsizetype i = 0; i < kWindowUnits; ++i) {
         const std::uint64_t bit = std::uint64_t{1} << i;
-        if (at + i >= size || units[at + i] == u'\n')
+        if (i >= textEnd - at || at[i] == u'\n')
             marks.lineEnds |= bit;
-        else if (units[at + i] == u'=')
+        else if (at[i] == u'=')
             marks.signs |= bit;
     }
     return marks;
 }
 
-// The marks of the window from `at` on; kAvx2 only where zumo::cpu::CanUseAvx2 and CanUseBmi2 both
-// say so. A window that goes past the end of the text takes the plain marks either way.
+// The marks of the window from `at` on, in a text that ends at `textEnd`; kAvx2 only where
+// zumo::cpu::CanUseAvx2 and CanUseBmi2 both say so. A window that goes past the end of the text
+// takes the plain marks either way.
 template <bool kAvx2>
-[[gnu::always_inline]] inline WindowMarks MarksOfWindow(const char16_t* units, qsizetype size, qsizetype at)
+[[gnu::always_inline]] inline WindowMarks MarksOfWindow(const char16_t* at, const char16_t* textEnd)
 {
 #ifdef ZUMO_MARKS_AVX2
     if constexpr (kAvx2)
-        if (size - at >= kWindowUnits)
-            return MarksOfWholeWindowAvx2(units + at);
+        if (textEnd - at >= kWindowUnits)
+            return MarksOfWholeWindowAvx2(at);
 #endif
-    return MarksOfWindowPlain(units, size, at);
+    return MarksOfWindowPlain(at, textEnd);
 }
 
 // Four code units as one word, the first one lowest.
@@ -224,7 +225,6 @@ constexpr Key kKeys[] = {
 class KeysByEnd {
 public:
     struct Slot {
-        std::uint64_t last = 0;
         int startLength = 0; // the length of atStart, or 0
         const Key* atStart = nullptr;
         const Key* anywhere = nullptr;
@@ -233,11 +233,12 @@ public:
     constexpr KeysByEnd() : m_factor(FactorWithoutClashes())
     {
         for (const Key& key : kKeys) {
-            Slot& slot = m_slots[SlotOf(key.last, m_factor)];
+            const std::size_t index = SlotOf(key.last, m_factor);
+            Slot& slot = m_slots[index];
             const Key*& place = key.AtStart() ? slot.atStart : slot.anywhere;
             m_valid = m_valid && place == nullptr;
             place = &key;
-            slot.last = key.last;
+            m_lasts[index] = key.last;
             if (key.AtStart())
                 slot.startLength = key.length;
         }
@@ -249,8 +250,8 @@ public:
     // The slot of the keys that end with the four units `last`, or null.
     const Slot* Find(std::uint64_t last) const
     {
-        const Slot& slot = m_slots[SlotOf(last, m_factor)];
-        return slot.last == last ? &slot : nullptr;
+        const std::size_t index = SlotOf(last, m_factor);
+        return m_lasts[index] == last ? &m_slots[index] : nullptr;
     }
 
 private:
@@ -276,28 +277,53 @@ private:
 
     std::uint64_t m_factor;
     bool m_valid = true;
+    // The words of the slots, apart so that the look-up of a word that ends no key reads only them.
     // An empty slot's word is 0: four NUL units of a text find it, and it holds no key.
+    std::uint64_t m_lasts[std::size_t{1} << kSlotBits] = {};
     Slot m_slots[std::size_t{1} << kSlotBits] = {};
 };
 
 constexpr KeysByEnd kKeysByEnd;
 static_assert(kKeysByEnd.Valid());
 
+#ifdef ZUMO_MARKS_AVX2
+// Copies 32 code units in two 256-bit steps; inlined into the line walk built for AVX2 only.
+__attribute__((target("avx2"))) inline void Copy32UnitsAvx2(char16_t* to, const char16_t* from)
+{
+    const __m256i first = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from));
+    const __m256i second = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from + 16));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(to), first);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(to + 16), second);
+}
+#endif
+
+// Copies 32 code units, in 256-bit steps where kAvx2 (as for MarksOfWindow); a copy of a known
+// size takes no call.
+template <bool kAvx2> [[gnu::always_inline]] inline void Copy32Units(char16_t* to, const char16_t* from)
+{
+#ifdef ZUMO_MARKS_AVX2
+    if constexpr (kAvx2) {
+        Copy32UnitsAvx2(to, from);
+        return;
+    }
+#endif
+    std::memcpy(to, from, 32 * sizeof(char16_t));
+}
+
 // The counted parts of a text, gathered so that the CRC takes them in long runs, as if joined.
 class CountedParts {
 public:
-    // `textEnd` ends the text the part stands in.
-    void Add(QStringView part, const char16_t* textEnd)
+    // `textEnd` ends the text the part stands in; kAvx2 as for MarksOfWindow.
+    template <bool kAvx2> void Add(QStringView part, const char16_t* textEnd)
     {
         const auto size = static_cast<std::size_t>(part.size());
         if (m_used + size > kCapacity && !FlushFor(part)) // the rare case kept out of the line walk
             return;
         const char16_t* from = part.utf16();
-        // A short part is copied in one step of kCopy units where the text goes on far enough (a
-        // copy of a known size takes no call); the units copied past it are overwritten by the next
-        // part or not taken.
+        // A short part is copied in one step of kCopy units where the text goes on far enough; the
+        // units copied past it are overwritten by the next part or not taken.
         if (size <= kCopy && textEnd - from >= static_cast<std::ptrdiff_t>(kCopy))
-            std::memcpy(m_units + m_used, from, kCopy * sizeof(char16_t));
+            Copy32Units<kAvx2>(m_units + m_used, from);
         else
             std::copy_n(from, size, m_units + m_used);
         m_used += size;
@@ -311,7 +337,7 @@ public:
 
 private:
     static constexpr std::size_t kCapacity = 2048;
-    static constexpr std::size_t kCopy = 32;
+    static constexpr std::size_t kCopy = 32; // as Copy32Units copies
 
     // Makes room for a part that does not fit; false when the part was too long to gather and went
     // to the CRC at once.
@@ -362,100 +388,133 @@ qsizetype JoinedLength(QStringView text)
 // A part of a line that goes on to the line's trimmed end.
 constexpr qsizetype kWholeLine = std::numeric_limits<qsizetype>::max();
 
-// The part of a line from `from` on that counts, of `most` units at most, trimmed at its end.
-bool TrimmedPart(const char16_t* line, qsizetype length, qsizetype from, qsizetype most, QStringView& part)
+// The part of a line from `from` on that counts, of `most` units at most, trimmed at its end (the
+// line's `end`).
+bool TrimmedPart(const char16_t* line, qsizetype end, qsizetype from, qsizetype most, QStringView& part)
 {
-    qsizetype last = length;
+    qsizetype last = end;
     while (last > from && IsTrimmedWhite(line[last - 1]))
         --last;
     part = QStringView(line + from, std::min(last - from, most));
     return true;
 }
 
-// The part of a line of `length` units (one or more) from `line` on that counts for the checksum
-// (see the rules above kKeys), trimmed; false when the line does not count. The line's signs are
-// the bits of `signs`, bit i of word w for the unit 64 * w + i of the line; `words` of them.
+// What was found in a line so far, when no sign has decided it yet.
+enum LineFinding : unsigned {
+    kType = 1u << 0, // starts with "TYPE="
+    kColorNear = 1u << 1,
+    kColorFar = 1u << 2,
+    kEnableNear = 1u << 3,
+    kEnableFar = 1u << 4,
+    kAccess = 1u << 5, // holds one of the access keys
+    kFunc = 1u << 6,   // holds "FUNC=", which decides the line
+    kColor = kColorNear | kColorFar,
+    kEnable = kEnableNear | kEnableFar,
+};
+
+// `found` with what the key of `slot` that may stand anywhere, if any, makes of the sign at `at` of
+// a line whose trimmed part starts at `first` and ends before `end`; a FUNC= there gives kFunc and
+// the line's counted part.
+[[gnu::always_inline]] inline unsigned WithKeyAnywhere(unsigned found, const KeysByEnd::Slot& slot,
+                                                       const char16_t* line, qsizetype first, qsizetype end,
+                                                       qsizetype at, QStringView& part)
+{
+    const Key* key = slot.anywhere;
+    const qsizetype keyStart = key != nullptr ? at - key->length : -1;
+    if (keyStart < first || !key->StandsAtItsEnd(line + keyStart))
+        return found;
+    switch (key->meaning) {
+    case KeyMeaning::Func:
+        return TrimmedPart(line, end, keyStart, 9, part) ? found | kFunc : found;
+    case KeyMeaning::Color:
+        if (!(found & kColor) && at + 1 < end && line[at + 1] == u'(')
+            found |= keyStart - first < 7 ? kColorNear : kColorFar;
+        return found;
+    case KeyMeaning::Enable:
+        if (!(found & kEnable))
+            found |= keyStart - first < 7 ? kEnableNear : kEnableFar;
+        return found;
+    default:
+        return found | kAccess;
+    }
+}
+
+// The part of a line of `end` units (one or more) from `line` on that counts for the checksum (see
+// the rules above kKeys), trimmed; false when the line does not count. The line's signs are the
+// bits of `signs`, bit i of word w for the unit 64 * w + i of the line; `words` of them.
 // kPlainStart: the line starts with no white space, as most do (its trimmed part starts with it).
 template <bool kPlainStart>
-[[gnu::always_inline]] inline bool CountedPart(const char16_t* line, qsizetype length, const std::uint64_t* signs,
+[[gnu::always_inline]] inline bool CountedPart(const char16_t* line, qsizetype end, const std::uint64_t* signs,
                                                qsizetype words, QStringView& part)
 {
-    // What was found in the line so far, when no sign has decided it yet.
-    constexpr unsigned kType = 1u << 0; // starts with "TYPE="
-    constexpr unsigned kColorNear = 1u << 1;
-    constexpr unsigned kColorFar = 1u << 2;
-    constexpr unsigned kEnableNear = 1u << 3;
-    constexpr unsigned kEnableFar = 1u << 4;
-    constexpr unsigned kAccess = 1u << 5; // holds one of the access keys
-    constexpr unsigned kColor = kColorNear | kColorFar;
-    constexpr unsigned kEnable = kEnableNear | kEnableFar;
     qsizetype first = 0; // the trimmed line's first unit
     if constexpr (!kPlainStart) {
-        while (first < length && IsTrimmedWhite(line[first]))
+        while (first < end && IsTrimmedWhite(line[first]))
             ++first;
-        if (first == length)
+        if (first == end)
             return false;
     }
     if (line[first] == u'[')
-        return TrimmedPart(line, length, first, kWholeLine, part);
+        return TrimmedPart(line, end, first, kWholeLine, part);
+    qsizetype word = 0;
+    while (signs[word] == 0)
+        if (++word == words)
+            return false;
     unsigned found = 0;
-    bool firstSign = true;
-    for (qsizetype word = 0; word < words; ++word)
-        for (std::uint64_t rest = signs[word]; rest != 0; rest &= rest - 1, firstSign = false) {
-            const qsizetype at = word * kWindowUnits + std::countr_zero(rest);
-            const qsizetype before = at - first; // the units of the trimmed line before the sign
-            if (before < 4) {
-                if (firstSign && before == 2 && line[first] == u'N' && line[first + 1] == u'O')
-                    return TrimmedPart(line, length, first, kWholeLine, part);
-                continue;
-            }
-            const KeysByEnd::Slot* slot = kKeysByEnd.Find(LoadWord(line + at - 4));
-            if (slot == nullptr)
-                continue;
-            const auto parenthesis = [&] { return at + 1 < length && line[at + 1] == u'('; };
-            if (const Key* key = slot->atStart;
-                firstSign && before == slot->startLength && key->StandsAtItsEnd(line + first)) {
+
+    // The line's first sign: the only one that can end a key at its start.
+    std::uint64_t rest = signs[word];
+    {
+        const qsizetype at = word * kWindowUnits + std::countr_zero(rest);
+        const qsizetype before = at - first; // the units of the trimmed line before the sign
+        if (before < 4) {
+            if (before == 2 && line[first] == u'N' && line[first + 1] == u'O')
+                return TrimmedPart(line, end, first, kWholeLine, part);
+        } else if (const KeysByEnd::Slot* slot = kKeysByEnd.Find(LoadWord(line + at - 4))) {
+            if (const Key* key = slot->atStart; before == slot->startLength && key->StandsAtItsEnd(line + first)) {
                 switch (key->meaning) {
                 case KeyMeaning::Whole:
-                    return TrimmedPart(line, length, first, kWholeLine, part);
+                    return TrimmedPart(line, end, first, kWholeLine, part);
                 case KeyMeaning::WholeParenthesis:
-                    if (parenthesis())
-                        return TrimmedPart(line, length, first, kWholeLine, part);
+                    if (at + 1 < end && line[at + 1] == u'(')
+                        return TrimmedPart(line, end, first, kWholeLine, part);
                     break;
                 case KeyMeaning::Head:
-                    return TrimmedPart(line, length, first, 25, part);
+                    return TrimmedPart(line, end, first, 25, part);
                 default:
                     found |= kType;
                     break;
                 }
             }
-            const Key* key = slot->anywhere;
-            const qsizetype start = key != nullptr ? at - key->length : -1;
-            if (start < first || !key->StandsAtItsEnd(line + start))
+            found = WithKeyAnywhere(found, *slot, line, first, end, at, part);
+            if (found & kFunc)
+                return true;
+        }
+        rest &= rest - 1;
+    }
+    // The other signs, in order.
+    for (;;) {
+        for (; rest != 0; rest &= rest - 1) {
+            const qsizetype at = word * kWindowUnits + std::countr_zero(rest);
+            if (at - first < 4)
                 continue;
-            switch (key->meaning) {
-            case KeyMeaning::Func:
-                return TrimmedPart(line, length, start, 9, part);
-            case KeyMeaning::Color:
-                if (!(found & kColor) && parenthesis())
-                    found |= start - first < 7 ? kColorNear : kColorFar;
-                break;
-            case KeyMeaning::Enable:
-                if (!(found & kEnable))
-                    found |= start - first < 7 ? kEnableNear : kEnableFar;
-                break;
-            default:
-                found |= kAccess;
-                break;
+            if (const KeysByEnd::Slot* slot = kKeysByEnd.Find(LoadWord(line + at - 4))) {
+                found = WithKeyAnywhere(found, *slot, line, first, end, at, part);
+                if (found & kFunc)
+                    return true;
             }
         }
+        if (++word == words)
+            break;
+        rest = signs[word];
+    }
     if (found == 0)
         return false;
     const bool counts = (found & kColor)    ? (found & kColorNear) != 0
                         : (found & kType)   ? true
                         : (found & kEnable) ? (found & kEnableNear) != 0
                                             : (found & kAccess) != 0;
-    return counts && TrimmedPart(line, length, first, kWholeLine, part);
+    return counts && TrimmedPart(line, end, first, kWholeLine, part);
 }
 
 // The signs of a line of 64 units or more, a word a window: the first kInPlace words need no
@@ -496,57 +555,54 @@ private:
     std::vector<std::uint64_t> m_more; // all words, once there are more than kInPlace
 };
 
-// The checksum over the lines of a text (see the rules above kKeys). The text is
-// marked 64 units a window from the start of a line; the lines that end within it are taken from
-// the marks, and the window is marked anew from the first line that does not. The counted parts
-// go to the CRC as they are found, as if joined.
+// The checksum over the lines of a text (see the rules above kKeys). The text is marked 64 units a
+// window from the start of a line; the lines that end within it are taken from the marks, and the
+// window is marked anew from the first line that does not. A line that no window holds is marked
+// on to its end. The counted parts go to the CRC as they are found, as if joined.
 template <bool kAvx2> [[gnu::always_inline]] inline CString ChecksumOfLinesWith(QStringView all)
 {
     CountedParts counted;
-    const char16_t* const units = all.utf16();
-    const qsizetype size = all.size();
+    const char16_t* const textEnd = all.utf16() + all.size();
     LongLineSigns longLine;
-    std::uint64_t lineEnds = 0; // the marks from `start` on
-    std::uint64_t signs = 0;
-    for (qsizetype start = 0;;) {
-        if (lineEnds == 0) {
-            const WindowMarks marks = MarksOfWindow<kAvx2>(units, size, start);
-            lineEnds = marks.lineEnds;
-            signs = marks.signs;
-        }
-        qsizetype end = start;
-        QStringView part;
-        bool counts = false;
-        if (lineEnds != 0) {
-            const int length = std::countr_zero(lineEnds);
-            const std::uint64_t lineSigns = signs & ((std::uint64_t{1} << length) - 1);
-            end += length;
-            if (length > 0)
-                counts = IsTrimmedWhite(units[start]) ? CountedPart<false>(units + start, length, &lineSigns, 1, part)
-                                                      : CountedPart<true>(units + start, length, &lineSigns, 1, part);
-            // The marks from the next line on.
-            lineEnds = lineEnds >> length >> 1;
-            signs = signs >> length >> 1;
-        } else {
-            longLine.Start(signs);
-            for (end += kWindowUnits;; end += kWindowUnits) {
-                const WindowMarks more = MarksOfWindow<kAvx2>(units, size, end);
+    QStringView part;
+    for (const char16_t* line = all.utf16();;) {
+        const WindowMarks marks = MarksOfWindow<kAvx2>(line, textEnd);
+        const char16_t* lineEnd = line;
+        if (marks.lineEnds == 0) {
+            longLine.Start(marks.signs);
+            for (lineEnd += kWindowUnits;; lineEnd += kWindowUnits) {
+                const WindowMarks more = MarksOfWindow<kAvx2>(lineEnd, textEnd);
                 if (more.lineEnds != 0) {
                     const int length = std::countr_zero(more.lineEnds);
                     longLine.Add(more.signs & ((std::uint64_t{1} << length) - 1));
-                    end += length;
+                    lineEnd += length;
                     break;
                 }
                 longLine.Add(more.signs);
             }
-            counts = CountedPart<false>(units + start, end - start, longLine.Words(), longLine.Count(), part);
-            signs = 0;
+            if (CountedPart<false>(line, lineEnd - line, longLine.Words(), longLine.Count(), part))
+                counted.Add<kAvx2>(part, textEnd);
+        } else {
+            // The lines that end within the window; past the end of the text every unit is a line end.
+            std::uint64_t lineEnds = marks.lineEnds; // the marks from `line` on
+            std::uint64_t signs = marks.signs;
+            for (;;) {
+                const int length = std::countr_zero(lineEnds);
+                const std::uint64_t lineSigns = signs & ((std::uint64_t{1} << length) - 1);
+                lineEnd = line + length;
+                if (length > 0 && (IsTrimmedWhite(*line) ? CountedPart<false>(line, length, &lineSigns, 1, part)
+                                                         : CountedPart<true>(line, length, &lineSigns, 1, part)))
+                    counted.Add<kAvx2>(part, textEnd);
+                lineEnds = lineEnds >> length >> 1;
+                if (lineEnds == 0 || lineEnd >= textEnd)
+                    break;
+                signs = signs >> length >> 1;
+                line = lineEnd + 1;
+            }
         }
-        if (counts)
-            counted.Add(part, units + size);
-        if (end >= size)
+        if (lineEnd >= textEnd)
             break;
-        start = end + 1;
+        line = lineEnd + 1;
     }
     CString checksum;
     checksum.Format("%010u", static_cast<unsigned int>(counted.Crc()));
