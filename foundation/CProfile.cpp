@@ -404,12 +404,19 @@ bool CProfile::WritePwFlag(const CString& section, bool flag)
 
 namespace {
 
-// Whether a record starts with an entry: a key, its "=" and a separator after it.
-bool HasFirstEntry(const QString& text)
+// Whether a record starts with an entry: a key, its "=" and a separator after it. The key is short:
+// its "=" is found in the pass that would meet a separator before it. A record mostly ends with the
+// separator of its last entry; only one that does not is searched for a separator after the "=".
+bool HasFirstEntry(QStringView text)
 {
-    const qsizetype equals = text.indexOf(u'=');
-    return equals > 0 && text.lastIndexOf(QChar(RECORD_SEPARATOR), equals) < 0 &&
-           text.indexOf(QChar(RECORD_SEPARATOR), equals + 1) > 0;
+    const char16_t* const units = text.utf16();
+    const qsizetype n = text.size();
+    qsizetype equals = 0;
+    while (equals < n && units[equals] != u'=' && units[equals] != RECORD_SEPARATOR)
+        ++equals;
+    if (equals == 0 || equals == n || units[equals] != u'=')
+        return false;
+    return units[n - 1] == RECORD_SEPARATOR || text.sliced(equals + 1).indexOf(QChar(RECORD_SEPARATOR)) >= 0;
 }
 
 } // namespace
@@ -423,8 +430,9 @@ bool CProfile::WriteSection(const CString& section, const CString& record)
         // A new section of plain entries goes to the file text as the record holds it, file-name
         // values with the placeholder put in.
         SaveScope();
+        // An empty value holds no folder (most file-name values of a page are empty).
         const auto withPlaceholder = [this](QStringView key, QStringView value, QString& out) {
-            return IsPlaceholderKey(key) && AppendWithPlaceholder(value, out);
+            return !value.isEmpty() && IsPlaceholderKey(key) && AppendWithPlaceholder(value, out);
         };
         const zumo::profile::StoredValue stored =
             m_placeholder ? zumo::profile::StoredValue(withPlaceholder, kFileKeyPart) : zumo::profile::StoredValue();
