@@ -58,6 +58,11 @@ bool FormsOccurrence(QStringView text, qsizetype at, QStringView wanted, QString
     const qsizetype before = std::min(at, length - 1);
     const qsizetype behind = at + length;
     const qsizetype after = std::min(text.size() - behind, length - 1);
+    // At the text's start a new occurrence starts among the inserted units (the text behind them
+    // holds none): it needs the search text's first unit there. A path replaced by its placeholder
+    // mostly stands so.
+    if (before == 0 && std::find(inserted.begin(), inserted.end(), wanted.front()) == inserted.end())
+        return false;
     char16_t window[512];
     if (before + inserted.size() + after > qsizetype(std::size(window)))
         return true;

@@ -265,7 +265,8 @@ TEST_F(CProfileTest, WriteSectionStopsAtTheFirstEntryWithoutKeyOrFailedWrite)
     profile.SetUnicode(true);
     ASSERT_TRUE(profile.Create(P("w.ini"), "N"));
     // A record that does not start with a whole entry writes nothing.
-    for (const char* record : {"NOEQUAL¶A=1¶", "", "=x¶A=1¶", "A=1", "A", "¶A=1¶"})
+    for (const char* record : {"NOEQUAL¶A=1¶", "", "=x¶A=1¶", "A=1", "A", "¶A=1¶", "A_KEY_LONGER_THAN_A_STEP¶B=1¶",
+                               "A_KEY_LONGER_THAN_A_STEP=1", "A_KEY=VALUE_LONGER_THAN_A_STEP"})
         EXPECT_FALSE(profile.WriteSection("S", record)) << record;
     EXPECT_EQ(Read("w.ini"), Utf16File(u"ENCODING=UNICODE"));
     EXPECT_TRUE(profile.WriteSection("S", "A=1¶B=2¶=x¶C=3¶"));
