@@ -11,10 +11,15 @@
 #include "platform/core/PrivateProfile.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <mutex>
 #include <utility>
 #include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace {
 
@@ -411,9 +416,25 @@ bool HasFirstEntry(QStringView text)
 {
     const char16_t* const units = text.utf16();
     const qsizetype n = text.size();
-    qsizetype equals = 0;
-    while (equals < n && units[equals] != u'=' && units[equals] != RECORD_SEPARATOR)
-        ++equals;
+    // The first "=" or separator: eight units at a time (the lowest bit pair of the marks), the rest
+    // one by one.
+    const qsizetype equals = [units, n] {
+        qsizetype at = 0;
+#if defined(__SSE2__)
+        const __m128i sign = _mm_set1_epi16(u'=');
+        const __m128i separator = _mm_set1_epi16(static_cast<short>(RECORD_SEPARATOR));
+        for (; n - at >= 8; at += 8) {
+            const __m128i eight = _mm_loadu_si128(reinterpret_cast<const __m128i*>(units + at));
+            const auto marks = static_cast<unsigned>(
+                _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi16(eight, sign), _mm_cmpeq_epi16(eight, separator))));
+            if (marks != 0)
+                return at + std::countr_zero(marks) / 2;
+        }
+#endif
+        while (at < n && units[at] != u'=' && units[at] != RECORD_SEPARATOR)
+            ++at;
+        return at;
+    }();
     if (equals == 0 || equals == n || units[equals] != u'=')
         return false;
     return units[n - 1] == RECORD_SEPARATOR || text.sliced(equals + 1).indexOf(QChar(RECORD_SEPARATOR)) >= 0;
