@@ -11,10 +11,15 @@
 #include "platform/core/PrivateProfile.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <mutex>
 #include <utility>
 #include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace {
 
@@ -430,12 +435,35 @@ bool CProfile::WritePwFlag(const CString& section, bool flag)
 
 namespace {
 
-// Whether a record starts with an entry: a key, its "=" and a separator after it.
-bool HasFirstEntry(const QString& text)
+// Whether a record starts with an entry: a key, its "=" and a separator after it. The key is short:
+// its "=" is found in the pass that would meet a separator before it. A record mostly ends with the
+// separator of its last entry; only one that does not is searched for a separator after the "=".
+bool HasFirstEntry(QStringView text)
 {
-    const qsizetype equals = text.indexOf(u'=');
-    return equals > 0 && text.lastIndexOf(QChar(RECORD_SEPARATOR), equals) < 0 &&
-           text.indexOf(QChar(RECORD_SEPARATOR), equals + 1) > 0;
+    const char16_t* const units = text.utf16();
+    const qsizetype n = text.size();
+    // The first "=" or separator: eight units at a time (the lowest bit pair of the marks), the rest
+    // one by one.
+    const qsizetype equals = [units, n] {
+        qsizetype at = 0;
+#if defined(__SSE2__)
+        const __m128i sign = _mm_set1_epi16(u'=');
+        const __m128i separator = _mm_set1_epi16(static_cast<short>(RECORD_SEPARATOR));
+        for (; n - at >= 8; at += 8) {
+            const __m128i eight = _mm_loadu_si128(reinterpret_cast<const __m128i*>(units + at));
+            const auto marks = static_cast<unsigned>(
+                _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi16(eight, sign), _mm_cmpeq_epi16(eight, separator))));
+            if (marks != 0)
+                return at + std::countr_zero(marks) / 2;
+        }
+#endif
+        while (at < n && units[at] != u'=' && units[at] != RECORD_SEPARATOR)
+            ++at;
+        return at;
+    }();
+    if (equals == 0 || equals == n || units[equals] != u'=')
+        return false;
+    return units[n - 1] == RECORD_SEPARATOR || text.sliced(equals + 1).indexOf(QChar(RECORD_SEPARATOR)) >= 0;
 }
 
 } // namespace
@@ -449,8 +477,9 @@ bool CProfile::WriteSection(const CString& section, const CString& record)
         // A new section of plain entries goes to the file text as the record holds it, file-name
         // values with the placeholder put in.
         SaveScope();
+        // An empty value holds no folder (most file-name values of a page are empty).
         const auto withPlaceholder = [this](QStringView key, QStringView value, QString& out) {
-            return IsPlaceholderKey(key) && AppendWithPlaceholder(value, out);
+            return !value.isEmpty() && IsPlaceholderKey(key) && AppendWithPlaceholder(value, out);
         };
         const zumo::profile::StoredValue stored =
             m_placeholder ? zumo::profile::StoredValue(withPlaceholder, kFileKeyPart) : zumo::profile::StoredValue();

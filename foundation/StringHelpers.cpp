@@ -58,6 +58,11 @@ bool FormsOccurrence(QStringView text, qsizetype at, QStringView wanted, QString
     const qsizetype before = std::min(at, length - 1);
     const qsizetype behind = at + length;
     const qsizetype after = std::min(text.size() - behind, length - 1);
+    // At the text's start a new occurrence starts among the inserted units (the text behind them
+    // holds none): it needs the search text's first unit there. A path replaced by its placeholder
+    // mostly stands so.
+    if (before == 0 && std::find(inserted.begin(), inserted.end(), wanted.front()) == inserted.end())
+        return false;
     char16_t window[512];
     if (before + inserted.size() + after > qsizetype(std::size(window)))
         return true;
@@ -317,13 +322,19 @@ bool HoldsLineBreaks(const CString& text)
     const char16_t* units = text.Units();
     const char16_t* const end = units + text.GetLength();
 #if defined(__SSE2__)
-    // Eight units at a time.
-    const __m128i lf = _mm_set1_epi16(u'\n');
-    const __m128i cr = _mm_set1_epi16(u'\r');
-    for (; end - units >= 8; units += 8) {
-        const __m128i eight = _mm_loadu_si128(reinterpret_cast<const __m128i*>(units));
-        if (_mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi16(eight, lf), _mm_cmpeq_epi16(eight, cr))) != 0)
-            return true;
+    // Eight units at a time, the rest as the last eight units of the text (a text of a few words
+    // mostly has a rest).
+    if (end - units >= 8) {
+        const __m128i lf = _mm_set1_epi16(u'\n');
+        const __m128i cr = _mm_set1_epi16(u'\r');
+        const auto holds = [&lf, &cr](const char16_t* eightUnits) {
+            const __m128i eight = _mm_loadu_si128(reinterpret_cast<const __m128i*>(eightUnits));
+            return _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi16(eight, lf), _mm_cmpeq_epi16(eight, cr))) != 0;
+        };
+        for (; end - units > 8; units += 8)
+            if (holds(units))
+                return true;
+        return holds(end - 8);
     }
 #endif
     return std::any_of(units, end, [](char16_t unit) { return unit == u'\n' || unit == u'\r'; });

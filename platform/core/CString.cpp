@@ -90,6 +90,25 @@ char16_t* CString::CopyLatin1(std::string_view text, char16_t* out)
     return out;
 }
 
+bool CString::operator==(const char* other) const
+{
+    if (!other)
+        return m_text.isEmpty();
+    // ASCII bytes are the units of their text; UTF-8 beyond them (a byte order mark fromUtf8 drops,
+    // sequences it replaces) is compared as the text made of it.
+    const char16_t* const units = Units();
+    const qsizetype length = m_text.size();
+    for (qsizetype i = 0;; ++i) {
+        const auto byte = static_cast<unsigned char>(other[i]);
+        if (byte >= 0x80)
+            return *this == CString(other);
+        if (byte == 0)
+            return i == length;
+        if (i == length || units[i] != byte)
+            return false;
+    }
+}
+
 char16_t* CString::CopyReplacing(const char16_t* in, int count, char16_t* out, WCHAR from, WCHAR to)
 {
     char16_t* const end = out + (count > 0 ? count : 0);

@@ -269,8 +269,10 @@ public:
     bool operator==(const CString& other) const { return m_text == other.m_text; }
     bool operator!=(const CString& other) const { return m_text != other.m_text; }
     bool operator<(const CString& other) const { return Compare(other) < 0; }
-    bool operator==(const char16_t* other) const { return *this == CString(other); }
-    bool operator==(const char* other) const { return *this == CString(other); }
+    // A literal is compared as the text made of it, without making one where it can be read in place:
+    // UTF-16 always, 8-bit up to its first byte beyond ASCII (null compares as empty).
+    bool operator==(const char16_t* other) const { return QStringView(m_text) == QStringView(other); }
+    bool operator==(const char* other) const;
     bool operator!=(const char16_t* other) const { return !(*this == other); }
     bool operator!=(const char* other) const { return !(*this == other); }
 

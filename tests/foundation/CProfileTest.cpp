@@ -232,7 +232,7 @@ TEST_F(CProfileTest, WriteSectionStoresValuesAsWriteStringDoes)
     const CString folder = P("P");
     const CString record = "IMAGEFILE=" + folder + "\\a.png¶TEXT=" + folder + "\\t¶PARAM_FILE=<" + folder +
                            "/a b.txt> /x¶FILECNT=" + folder + "\\c¶SOUNDFILE=" + folder + "2/s.wav¶DOC_FILE=" + folder +
-                           "/d/e.doc¶";
+                           "/d/e.doc¶ICONFILE=¶";
     for (const bool pw : {false, true}) {
         CProfile bySection, byKey;
         for (CProfile* profile : {&bySection, &byKey}) {
@@ -334,8 +334,11 @@ TEST_F(CProfileTest, WriteSectionStopsAtTheFirstEntryWithoutKeyOrFailedWrite)
     CProfile profile;
     profile.SetUnicode(true);
     ASSERT_TRUE(profile.Create(P("w.ini"), "N"));
-    EXPECT_FALSE(profile.WriteSection("S", "NOEQUAL¶A=1¶"));
-    EXPECT_FALSE(profile.WriteSection("S", ""));
+    // A record that does not start with a whole entry writes nothing.
+    for (const char* record : {"NOEQUAL¶A=1¶", "", "=x¶A=1¶", "A=1", "A", "¶A=1¶", "A_KEY_LONGER_THAN_A_STEP¶B=1¶",
+                               "A_KEY_LONGER_THAN_A_STEP=1", "A_KEY=VALUE_LONGER_THAN_A_STEP"})
+        EXPECT_FALSE(profile.WriteSection("S", record)) << record;
+    EXPECT_EQ(Read("w.ini"), Utf16File(u"ENCODING=UNICODE"));
     EXPECT_TRUE(profile.WriteSection("S", "A=1¶B=2¶=x¶C=3¶"));
     EXPECT_EQ(Read("w.ini"), Utf16File(u"ENCODING=UNICODE\r\n[S]\r\nA=1\r\nB=2\r\n"));
 

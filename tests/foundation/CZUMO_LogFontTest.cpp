@@ -61,6 +61,24 @@ TEST(CZUMO_LogFont, WritesExtremeNumbersAndTheLongestFaceWhole)
     EXPECT_EQ(entries, CString("A=1¶B=1¶") + expected + "C=7¶");
 }
 
+// The face name ends at its first zero unit wherever that stands, units behind it aside; without one
+// the whole array is the name.
+TEST(CZUMO_LogFont, TheFaceNameEndsAtItsFirstZero)
+{
+    for (int length = 0; length <= LF_FACESIZE; ++length) {
+        CZUMO_LogFont font;
+        for (int i = 0; i < LF_FACESIZE; ++i)
+            font.m_lf.lfFaceName[i] = i == length ? u'\0' : static_cast<WCHAR>(u'A' + i);
+        if (length + 3 < LF_FACESIZE)
+            font.m_lf.lfFaceName[length + 3] = u'\0';
+        const CString face(font.m_lf.lfFaceName, length);
+        EXPECT_EQ(font.GetFaceName(), face);
+        CString record;
+        font.WriteRecord(record);
+        EXPECT_EQ(record.Left(6 + length + 1), CString("FONT=(") + face + ",") << length;
+    }
+}
+
 // The entry's numbers as "%d" formats them, made apart from the writer.
 CString ReferenceEntry(const CZUMO_LogFont& font)
 {

@@ -40,6 +40,28 @@ const char* const kPlaceholder = "%CURRENTDIR%";
 const char* const kPageExtension = ".MENU";
 constexpr int kMaxSubmenus = 1000;
 
+// The names and texts every save writes, made once.
+struct SavedTexts {
+    CString header{kHeaderSection};
+    CString noteDeKey{"NOTE_DE"};
+    CString noteDe{">>>>> Do not manually edit this file! <<<<<"};
+    CString noteEnKey{"NOTE_EN"};
+    CString noteEn{u">>>>> Achtung: diese Datei nicht manuell bearbeiten! <<<<<"};
+    CString languageKey{"LANGUAGE"};
+    CString placeholder{kPlaceholder};
+    CString menu{"MENU"};
+    CString window{"WINDOW"};
+    CString desktop{"DESKTOP"};
+    CString splash{"SPLASHSCREEN"};
+    CString checksumKey{"OPTION1"};
+};
+
+const SavedTexts& Saved()
+{
+    static const SavedTexts texts;
+    return texts;
+}
+
 CString Joined(const CString& folder, const CString& name)
 {
     CString path;
@@ -742,14 +764,14 @@ bool CMenuPage::CreatePageFile(const CString& headerName, const CString& headerV
     m_Profile.SetHeader(headerVersion, m_strInternet, CString());
     if (!m_Profile.Create(path, headerName) || !m_Profile.RenewFile())
         return false;
-    if (!m_Profile.WriteString(kHeaderSection, "NOTE_DE", ">>>>> Do not manually edit this file! <<<<<") ||
-        !m_Profile.WriteString(kHeaderSection, "NOTE_EN",
-                               u">>>>> Achtung: diese Datei nicht manuell bearbeiten! <<<<<") ||
-        !m_Profile.WriteString(kHeaderSection, "LANGUAGE", m_strLanguage))
+    const SavedTexts& texts = Saved();
+    if (!m_Profile.WriteString(texts.header, texts.noteDeKey, texts.noteDe) ||
+        !m_Profile.WriteString(texts.header, texts.noteEnKey, texts.noteEn) ||
+        !m_Profile.WriteString(texts.header, texts.languageKey, m_strLanguage))
         return false;
     // An empty folder would turn every placeholder into nothing: the placeholder then stands for itself.
-    m_Profile.SetPathPlaceholder(m_strProjectFolder.IsEmpty() ? CString(kPlaceholder) : m_strProjectFolder,
-                                 kPlaceholder);
+    m_Profile.SetPathPlaceholder(m_strProjectFolder.IsEmpty() ? texts.placeholder : m_strProjectFolder,
+                                 texts.placeholder);
     return m_Profile.IsSaving() || FileExists(path);
 }
 
@@ -772,16 +794,17 @@ bool CMenuPage::Save()
     if (!CreatePageFile(m_Profile.GetName(), m_Profile.GetVersion()))
         return false;
 
+    const SavedTexts& texts = Saved();
     CString record;
     WriteNameRecord(record);
-    bool ok = m_Profile.WriteSection("MENU", record);
+    bool ok = m_Profile.WriteSection(texts.menu, record);
     WriteWindowRecord(record);
-    ok = m_Profile.WriteSection("WINDOW", record) && ok;
+    ok = m_Profile.WriteSection(texts.window, record) && ok;
     if (IsMainPage()) {
         WriteDesktopRecord(record);
-        ok = m_Profile.WriteSection("DESKTOP", record) && ok;
+        ok = m_Profile.WriteSection(texts.desktop, record) && ok;
         WriteSplashRecord(record);
-        ok = m_Profile.WriteSection("SPLASHSCREEN", record) && ok;
+        ok = m_Profile.WriteSection(texts.splash, record) && ok;
     }
     ok = objects.SaveObjects(m_Profile) && ok;
     ok = objects.m_AccessControl.Save(m_Profile) && ok;
@@ -804,7 +827,7 @@ bool CMenuPage::Save()
     const bool summed = m_Profile.ReadFileBytes(bytes) && PageBytesChecksum(checksum, bytes);
     bytes.clear(); // the save's own bytes: let go before the next write, which would copy them otherwise
     if (summed)
-        ok = m_Profile.WriteString("MENU", "OPTION1", checksum) && ok;
+        ok = m_Profile.WriteString(texts.menu, texts.checksumKey, checksum) && ok;
     return ok && m_Profile.EndSave();
 }
 
@@ -881,8 +904,9 @@ bool CMenuPage::Load(const CString& path, const CString& projectFolder, CFileArc
 
 void CMenuPage::WriteNameRecord(CString& record) const
 {
-    AddRecordString(record, "NAME", m_strName);
-    AddRecordString(record, "PAGETYPE", m_PageType.GetCurrentName());
+    RecordWriter writer(record);
+    writer.String(u"NAME", m_strName);
+    writer.String(u"PAGETYPE", m_PageType.GetCurrentName());
 }
 
 void CMenuPage::ReadNameRecord(const CString& record)
@@ -934,9 +958,10 @@ void CMenuPage::ReadWindowRecord(const CString& record)
 
 void CMenuPage::WriteDesktopRecord(CString& record) const
 {
-    record.Empty();
-    AddRecordBool(record, "ENABLE", m_bDesktopEnable);
-    AddRecordColor(record, "BGCOLOR", m_crDesktopBgColor);
+    record.Truncate(0); // keeps the room
+    RecordWriter writer(record);
+    writer.Bool(u"ENABLE", m_bDesktopEnable);
+    writer.Color(u"BGCOLOR", m_crDesktopBgColor);
 }
 
 void CMenuPage::ReadDesktopRecord(const CString& record)
@@ -947,11 +972,12 @@ void CMenuPage::ReadDesktopRecord(const CString& record)
 
 void CMenuPage::WriteSplashRecord(CString& record) const
 {
-    record.Empty();
-    AddRecordBool(record, "ENABLE", m_bSplashEnable);
-    AddRecordString(record, "BGIMAGEFILE", m_strSplashImageFile);
-    AddRecordBool(record, "AUTOCLOSE", m_bAutoClose);
-    AddRecordInt(record, "DURATION", m_nDuration);
+    record.Truncate(0); // keeps the room
+    RecordWriter writer(record);
+    writer.Bool(u"ENABLE", m_bSplashEnable);
+    writer.String(u"BGIMAGEFILE", m_strSplashImageFile);
+    writer.Bool(u"AUTOCLOSE", m_bAutoClose);
+    writer.Int(u"DURATION", m_nDuration);
 }
 
 void CMenuPage::ReadSplashRecord(const CString& record)

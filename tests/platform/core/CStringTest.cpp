@@ -319,3 +319,36 @@ TEST(CString, Utf16UnitsAreTakenAsTheyStand)
         EXPECT_EQ(CString::Formatted("%s", units.c_str()).toU16String(), units);
     }
 }
+
+// A literal compares as the text made of it would: 8-bit literals as UTF-8 (a byte that is no UTF-8
+// as U+FFFD), a null literal as the empty text.
+TEST(CString, ComparingWithALiteralAgreesWithComparingWithItsText)
+{
+    const CString texts[] = {CString(),           CString("MAINPAGE"),         CString("MAINPAGES"),
+                             CString("mainpage"), CString(u"Gr\u00fc\u00dfe"), CString(u"\uFFFD"),
+                             CString(u"\uFEFFa"), CString(u"a\0b", 3)};
+    const char* narrow[] = {nullptr,
+                            "",
+                            "MAINPAGE",
+                            "MAINPAG",
+                            "Gr\xc3\xbc\xc3\x9f"
+                            "e",
+                            "\xff",
+                            "\xef\xbb\xbf"
+                            "a"};
+    const char16_t* wide[] = {nullptr, u"", u"MAINPAGE", u"mainpage", u"Gr\u00fc\u00dfe", u"\uFEFFa", u"a"};
+    for (const CString& text : texts) {
+        for (const char* literal : narrow) {
+            EXPECT_EQ(text == literal, text == CString(literal)) << text.toQString().toStdString();
+            EXPECT_EQ(text != literal, text != CString(literal));
+        }
+        for (const char16_t* literal : wide) {
+            EXPECT_EQ(text == literal, text == CString(literal)) << text.toQString().toStdString();
+            EXPECT_EQ(text != literal, text != CString(literal));
+        }
+    }
+    EXPECT_TRUE(CString("MAINPAGE") == "MAINPAGE");
+    EXPECT_TRUE(CString(u"Gr\u00fc\u00dfe") == "Gr\xc3\xbc\xc3\x9f"
+                                               "e");
+    EXPECT_FALSE(CString("MAINPAGE") == u"MAINPAGES");
+}
