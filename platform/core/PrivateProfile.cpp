@@ -1875,8 +1875,13 @@ bool HoldsPart(QStringView key, QStringView part, qsizetype readable)
     return false;
 }
 
+// Units CopyUnitsWithSlack copies in a fixed number of steps, whatever their count.
+constexpr qsizetype kSlackCopyUnits = 32;
+
 // Copies `count` units from `from` to `to`, reading no more than `readable` (at least `count`) units
-// from `from`, eight at a time: up to seven units past to[count] may be written.
+// from `from`, eight at a time: up to kSlackCopyUnits - 1 units past to[count] may be written. Up
+// to kSlackCopyUnits units where as many are readable are copied in four steps, so that the copy
+// takes no branch on the count.
 [[gnu::always_inline]] inline void CopyUnitsWithSlack(const char16_t* from, qsizetype count, qsizetype readable,
                                                       char16_t* to)
 {
@@ -1887,6 +1892,14 @@ bool HoldsPart(QStringView key, QStringView part, qsizetype readable)
                          _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + i)));
         i += 8;
     };
+    if (count <= kSlackCopyUnits && readable >= kSlackCopyUnits) {
+        static_assert(kSlackCopyUnits == 32);
+        step();
+        step();
+        step();
+        step();
+        return;
+    }
     if (count + 8 <= readable) { // no step reads more than seven units past `count`
         while (i < count)
             step();
@@ -2103,6 +2116,8 @@ zumo::profile::RecordWrite AddRecordSection(const CString& section, QStringView 
     // The old last line gets its missing line end in front of them, so the arena keeps the file in
     // order. Room: the header, twice the record (a separator becomes two units, and an entry has at
     // least three), and a vector's width; values the StoredValue lengthens get theirs as they come.
+    // Twice the rest of the record is room for a copy's slack too, which stays within the units
+    // readable.
     const qsizetype base = d->arena.size();
     bool lastOpen = false;     // the old last line has no line end
     bool endsLastLine = false; // ... and ends the arena
@@ -2148,14 +2163,10 @@ zumo::profile::RecordWrite AddRecordSection(const CString& section, QStringView 
     if (!storedText.isEmpty())
         storedText.resize(0);
     MarkRecord(record, separator, marks);
-    {
-        // Each entry written takes an "=" and a separator mark: half the marks bound the lines, which
-        // then grow in one step (a spare section's room mostly holds them already).
-        std::size_t count = 0;
-        for (std::size_t w = 0; w + 1 < marks.size(); ++w)
-            count += static_cast<std::size_t>(std::popcount(marks[w]));
-        sec.lines.reserve(count / 2);
-    }
+    // A spare section's line vector mostly has room for the lines already; a new one gets room for
+    // entries of 32 units, typical of records, so that it seldom grows more than once.
+    if (sec.lines.capacity() == 0)
+        sec.lines.reserve(static_cast<std::size_t>(n / 32 + 1));
     const std::uint64_t* word = marks.data();
     qsizetype wordStart = 0; // the place of the word's bit 0
     std::uint64_t bits = *word;
