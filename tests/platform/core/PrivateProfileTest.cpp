@@ -693,6 +693,8 @@ TEST_F(PrivateProfileTest, ARecordWrittenAsANewSectionHoldsTheBytesItsKeysOneByO
          {{u"\u00C4", "1"}, {"K", "2"}}},
         {"no entry", Utf16File(u"[A]\r\nx=1"), "B", u"=1|K=2|", Write::NotPlain, {}},
         {"a section the file holds", Utf16File(u"[B]\r\nx=1"), "b", u"K=1|", Write::NotPlain, {}},
+        {"a section name that would end early", Utf16File(u""), "LONG-SECTION]NAME", u"K=1|", Write::NotPlain, {}},
+        {"a section name holding a line break", Utf16File(u""), "A\nB", u"K=1|", Write::NotPlain, {}},
         {"a key twice", Utf16File(u""), "B", u"K=1|L=2|k=3|", Write::NotPlain, {}},
         {"blanks around a key", Utf16File(u""), "B", u"K=1| L=2|", Write::NotPlain, {}},
         {"a key read back as a comment", Utf16File(u""), "B", u"K=1|;L=2|", Write::NotPlain, {}},
