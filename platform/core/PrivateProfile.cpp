@@ -1708,6 +1708,9 @@ QStringView TrimmedBlanks(QStringView s)
     if (key.isEmpty())
         return false;
     const char16_t first = key.front().unicode(), last = key.back().unicode();
+    // The usual key, told in two tests: a letter first, and last a unit above the blanks.
+    if (static_cast<char16_t>((first | 0x20) - u'a') < 26 && last > u' ')
+        return true;
     return first != u'[' && first != u';' && first != u' ' && first != u'\t' && last != u' ' && last != u'\t';
 }
 
