@@ -2200,6 +2200,7 @@ zumo::profile::RecordWrite AddRecordSection(const CString& section, QStringView 
     bool compareAll = false;
     std::vector<Line>& lines = sec.lines;
     const QStringView keyPart = storedValue ? storedValue.KeyPart() : QStringView();
+    const bool askedByPart = storedValue && !keyPart.isEmpty(); // only keys that hold the part are asked
 #if defined(__SSE2__)
     const __m128i partFirst = _mm_set1_epi16(keyPart.isEmpty() ? 0 : static_cast<short>(keyPart.front().unicode()));
 #endif
@@ -2247,7 +2248,7 @@ zumo::profile::RecordWrite AddRecordSection(const CString& section, QStringView 
             const __m128i folded = FoldedLanes(block);
             hash =
                 AllAscii(BlockUnits(folded)) ? HashEnd(MixBlock(HashStart(key.size()), folded)) : FoldedCopyHash(key);
-            if (asked && !keyPart.isEmpty()) {
+            if (askedByPart) {
                 const std::uint32_t firsts = firstsOf(block) & ((1u << (2 * key.size())) - 1);
                 asked = firsts != 0 && PartAtStarts(key, keyPart, firsts);
             }
@@ -2259,7 +2260,7 @@ zumo::profile::RecordWrite AddRecordSection(const CString& section, QStringView 
             hash = AllAscii(BlockUnits(_mm_or_si128(frontFolded, backFolded)))
                        ? HashEnd(MixBlock(MixBlock(HashStart(key.size()), frontFolded), backFolded))
                        : FoldedCopyHash(key);
-            if (asked && !keyPart.isEmpty()) {
+            if (askedByPart) {
                 const std::uint32_t firsts = firstsOf(front) | firstsOf(back) << (2 * (key.size() - 8));
                 asked = firsts != 0 && PartAtStarts(key, keyPart, firsts);
             }
