@@ -1059,7 +1059,8 @@ Pos TerminateLastLine(Doc& d)
     return pos;
 }
 
-bool NeedsReparse(QStringView t)
+// Whether the text holds a CR or LF, or the unit `also`, in one pass.
+bool HoldsBreakOr(QStringView t, char16_t also)
 {
     const char16_t* p = t.utf16();
     const qsizetype n = t.size();
@@ -1068,21 +1069,28 @@ bool NeedsReparse(QStringView t)
     // Eight code units at a time.
     const __m128i cr = _mm_set1_epi16(u'\r');
     const __m128i lf = _mm_set1_epi16(u'\n');
-    const auto breakIn = [&](qsizetype at) {
+    const __m128i other = _mm_set1_epi16(static_cast<short>(also));
+    const auto foundIn = [&](qsizetype at) {
         const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + at));
-        return _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi16(units, cr), _mm_cmpeq_epi16(units, lf))) != 0;
+        return _mm_movemask_epi8(_mm_or_si128(_mm_or_si128(_mm_cmpeq_epi16(units, cr), _mm_cmpeq_epi16(units, lf)),
+                                              _mm_cmpeq_epi16(units, other))) != 0;
     };
     for (; i + 8 <= n; i += 8)
-        if (breakIn(i))
+        if (foundIn(i))
             return true;
     // The last units: the eight that end the text, some of them looked at already.
     if (n >= 8)
-        return i < n && breakIn(n - 8);
+        return i < n && foundIn(n - 8);
 #endif
     for (; i < n; ++i)
-        if (p[i] == u'\r' || p[i] == u'\n')
+        if (p[i] == u'\r' || p[i] == u'\n' || p[i] == also)
             return true;
     return false;
+}
+
+bool NeedsReparse(QStringView t)
+{
+    return HoldsBreakOr(t, u'\n');
 }
 
 // ---- the cache and the save scopes ---------------------------------------------------------------
@@ -1613,7 +1621,7 @@ bool IsPlainEntry(QStringView trimmedKey, QStringView value)
 
 bool IsPlainSectionName(const QString& section)
 {
-    return !NeedsReparse(section) && !section.contains(QLatin1Char(']'));
+    return !HoldsBreakOr(section, u']');
 }
 
 // The hash a new line of the key gets: that of the key it reads back as (`folded`: the key folded).
@@ -1712,6 +1720,9 @@ QStringView TrimmedBlanks(QStringView s)
     if (key.isEmpty())
         return false;
     const char16_t first = key.front().unicode(), last = key.back().unicode();
+    // The usual key, told in two tests: a letter first, and last a unit above the blanks.
+    if (static_cast<char16_t>((first | 0x20) - u'a') < 26 && last > u' ')
+        return true;
     return first != u'[' && first != u';' && first != u' ' && first != u'\t' && last != u' ' && last != u'\t';
 }
 
@@ -1887,8 +1898,13 @@ bool HoldsPart(QStringView key, QStringView part, qsizetype readable)
     return false;
 }
 
+// Units CopyUnitsWithSlack copies in a fixed number of steps, whatever their count.
+constexpr qsizetype kSlackCopyUnits = 32;
+
 // Copies `count` units from `from` to `to`, reading no more than `readable` (at least `count`) units
-// from `from`, eight at a time: up to seven units past to[count] may be written.
+// from `from`, eight at a time: up to kSlackCopyUnits - 1 units past to[count] may be written. Up
+// to kSlackCopyUnits units where as many are readable are copied in four steps, so that the copy
+// takes no branch on the count.
 [[gnu::always_inline]] inline void CopyUnitsWithSlack(const char16_t* from, qsizetype count, qsizetype readable,
                                                       char16_t* to)
 {
@@ -1899,6 +1915,14 @@ bool HoldsPart(QStringView key, QStringView part, qsizetype readable)
                          _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + i)));
         i += 8;
     };
+    if (count <= kSlackCopyUnits && readable >= kSlackCopyUnits) {
+        static_assert(kSlackCopyUnits == 32);
+        step();
+        step();
+        step();
+        step();
+        return;
+    }
     if (count + 8 <= readable) { // no step reads more than seven units past `count`
         while (i < count)
             step();
@@ -2115,6 +2139,8 @@ zumo::profile::RecordWrite AddRecordSection(const CString& section, QStringView 
     // The old last line gets its missing line end in front of them, so the arena keeps the file in
     // order. Room: the header, twice the record (a separator becomes two units, and an entry has at
     // least three), and a vector's width; values the StoredValue lengthens get theirs as they come.
+    // Twice the rest of the record is room for a copy's slack too, which stays within the units
+    // readable.
     const qsizetype base = d->arena.size();
     bool lastOpen = false;     // the old last line has no line end
     bool endsLastLine = false; // ... and ends the arena
@@ -2160,14 +2186,10 @@ zumo::profile::RecordWrite AddRecordSection(const CString& section, QStringView 
     if (!storedText.isEmpty())
         storedText.resize(0);
     MarkRecord(record, separator, marks);
-    {
-        // Each entry written takes an "=" and a separator mark: half the marks bound the lines, which
-        // then grow in one step (a spare section's room mostly holds them already).
-        std::size_t count = 0;
-        for (std::size_t w = 0; w + 1 < marks.size(); ++w)
-            count += static_cast<std::size_t>(std::popcount(marks[w]));
-        sec.lines.reserve(count / 2);
-    }
+    // A spare section's line vector mostly has room for the lines already; a new one gets room for
+    // entries of 32 units, typical of records, so that it seldom grows more than once.
+    if (sec.lines.capacity() == 0)
+        sec.lines.reserve(static_cast<std::size_t>(n / 32 + 1));
     const std::uint64_t* word = marks.data();
     qsizetype wordStart = 0; // the place of the word's bit 0
     std::uint64_t bits = *word;
@@ -2190,6 +2212,7 @@ zumo::profile::RecordWrite AddRecordSection(const CString& section, QStringView 
     bool compareAll = false;
     std::vector<Line>& lines = sec.lines;
     const QStringView keyPart = storedValue ? storedValue.KeyPart() : QStringView();
+    const bool askedByPart = storedValue && !keyPart.isEmpty(); // only keys that hold the part are asked
 #if defined(__SSE2__)
     const __m128i partFirst = _mm_set1_epi16(keyPart.isEmpty() ? 0 : static_cast<short>(keyPart.front().unicode()));
 #endif
@@ -2237,7 +2260,7 @@ zumo::profile::RecordWrite AddRecordSection(const CString& section, QStringView 
             const __m128i folded = FoldedLanes(block);
             hash =
                 AllAscii(BlockUnits(folded)) ? HashEnd(MixBlock(HashStart(key.size()), folded)) : FoldedCopyHash(key);
-            if (asked && !keyPart.isEmpty()) {
+            if (askedByPart) {
                 const std::uint32_t firsts = firstsOf(block) & ((1u << (2 * key.size())) - 1);
                 asked = firsts != 0 && PartAtStarts(key, keyPart, firsts);
             }
@@ -2249,7 +2272,7 @@ zumo::profile::RecordWrite AddRecordSection(const CString& section, QStringView 
             hash = AllAscii(BlockUnits(_mm_or_si128(frontFolded, backFolded)))
                        ? HashEnd(MixBlock(MixBlock(HashStart(key.size()), frontFolded), backFolded))
                        : FoldedCopyHash(key);
-            if (asked && !keyPart.isEmpty()) {
+            if (askedByPart) {
                 const std::uint32_t firsts = firstsOf(front) | firstsOf(back) << (2 * (key.size() - 8));
                 asked = firsts != 0 && PartAtStarts(key, keyPart, firsts);
             }

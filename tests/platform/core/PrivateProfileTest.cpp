@@ -693,6 +693,8 @@ TEST_F(PrivateProfileTest, ARecordWrittenAsANewSectionHoldsTheBytesItsKeysOneByO
          {{u"\u00C4", "1"}, {"K", "2"}}},
         {"no entry", Utf16File(u"[A]\r\nx=1"), "B", u"=1|K=2|", Write::NotPlain, {}},
         {"a section the file holds", Utf16File(u"[B]\r\nx=1"), "b", u"K=1|", Write::NotPlain, {}},
+        {"a section name that would end early", Utf16File(u""), "LONG-SECTION]NAME", u"K=1|", Write::NotPlain, {}},
+        {"a section name holding a line break", Utf16File(u""), "A\nB", u"K=1|", Write::NotPlain, {}},
         {"a key twice", Utf16File(u""), "B", u"K=1|L=2|k=3|", Write::NotPlain, {}},
         {"blanks around a key", Utf16File(u""), "B", u"K=1| L=2|", Write::NotPlain, {}},
         {"a key read back as a comment", Utf16File(u""), "B", u"K=1|;L=2|", Write::NotPlain, {}},
@@ -826,17 +828,18 @@ ExpectedRecord ReadRecordPlainly(QStringView record, char16_t separator)
 }
 
 // Random records of keys and values with every unit the write looks at ("=", separators, line
-// breaks, blanks, "[" and ";", units above U+00FF whose low byte is a mark), short and
-// long (marked 64 units a word: entries across words), written as a new section: the answer is the
-// one read unit by unit, and a written record leaves the bytes its keys one by one leave and reads
-// back through the parsed copy.
+// breaks, blanks, "[" and ";", units beside the letters and the blanks, units above U+00FF whose
+// low byte is a mark), short and long (marked 64 units a word: entries across words), written as a
+// new section: the answer is the one read unit by unit, and a written record leaves the bytes its
+// keys one by one leave and reads back through the parsed copy.
 TEST_F(PrivateProfileTest, ARandomRecordIsWrittenOrRefusedAsItsEntriesReadOneByOne)
 {
     using Write = profile::RecordWrite;
     const char16_t separators[] = {u'\u00B6', u'|', u'\u0100'};
     const QString keys[] = {u"K"_s,      u"k"_s,  u"POSITION"_s, u"FILE"_s,   u"A_FILE"_s,       u"\u00C4"_s,
                             u"\u00E4"_s, u" L"_s, u"L\t"_s,      u"[X"_s,     u";C"_s,           u"a\rb"_s,
-                            u"M\n"_s,    u"L"_s,  u"N"_s,        u"\u4E2D"_s, QString(70, u'Q'), u"LONGKEY_OF_NINE"_s};
+                            u"M\n"_s,    u"L"_s,  u"N"_s,        u"\u4E2D"_s, QString(70, u'Q'), u"LONGKEY_OF_NINE"_s,
+                            u"@K"_s,     u"{K"_s, u"K\u0001"_s,  u"z "_s};
     const char16_t pieces[] = u"ab=Z \u00E9\u00B6|\u0100\u01B6\uFF3D\u010D\r\n;[xyz0123";
     const QByteArray starts[] = {Utf16File(u""), Utf16File(u"[A]\r\nx=1"), Utf16File(u"ENCODING=UNICODE\r\n")};
     std::mt19937 rng(77);
