@@ -1,5 +1,7 @@
 #include "CCrc32.h"
 
+#include "platform/core/CpuFeatures.h"
+
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -90,12 +92,6 @@ __attribute__((target("pclmul,sse4.1"))) DWORD FoldUnits(DWORD reg, const char16
     t = _mm_clmulepi64_si128(t, barrett, 0x00);
     return static_cast<DWORD>(_mm_extract_epi32(_mm_xor_si128(x, t), 1));
 }
-
-bool CanFold()
-{
-    static const bool can = __builtin_cpu_supports("pclmul") && __builtin_cpu_supports("sse4.1");
-    return can;
-}
 #endif
 
 } // namespace
@@ -116,7 +112,7 @@ DWORD CCrc32::Update(DWORD reg, const char16_t* units, std::size_t count) const
     const char16_t* const end = units + count;
 #ifdef ZUMO_CRC_FOLD
     // Below 64 units the tables are as quick.
-    if (count >= 64 && CanFold()) {
+    if (count >= 64 && zumo::cpu::CanUseClmul()) {
         reg = FoldUnits(reg, units, count);
         units += count / 16 * 16;
     }

@@ -33,6 +33,13 @@ inline bool CanUseBmi2()
     static const bool can = !BaselineOnly() && __builtin_cpu_supports("bmi") && __builtin_cpu_supports("bmi2");
     return can;
 }
+
+// Carry-less multiplication (pclmulqdq) together with SSE4.1, which the CRC's folding needs both.
+inline bool CanUseClmul()
+{
+    static const bool can = !BaselineOnly() && __builtin_cpu_supports("pclmul") && __builtin_cpu_supports("sse4.1");
+    return can;
+}
 #else
 constexpr bool CanUseAvx2()
 {
@@ -40,6 +47,11 @@ constexpr bool CanUseAvx2()
 }
 
 constexpr bool CanUseBmi2()
+{
+    return false;
+}
+
+constexpr bool CanUseClmul()
 {
     return false;
 }

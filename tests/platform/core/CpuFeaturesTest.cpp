@@ -12,4 +12,5 @@ TEST(CpuFeatures, TheBaselineSettingAnswersNoExtension)
         GTEST_SKIP() << "asked only where the program runs on the baseline";
     EXPECT_FALSE(zumo::cpu::CanUseAvx2());
     EXPECT_FALSE(zumo::cpu::CanUseBmi2());
+    EXPECT_FALSE(zumo::cpu::CanUseClmul());
 }
