@@ -94,7 +94,8 @@ bool IsTrimmedWhite(char16_t u)
 }
 
 // The line ends ("\n") and "=" signs of 64 units of a text from `at` on, as bits (bit i for the
-// unit at + i); units past the end of the text count as line ends.
+// unit at + i); the unit just past the end of the text counts as a line end, the units after it
+// as neither.
 struct WindowMarks {
     std::uint64_t lineEnds;
     std::uint64_t signs;
@@ -132,13 +133,16 @@ __attribute__((target("avx2"))) WindowMarks MarksOfWholeWindowAvx2(const char16_
 WindowMarks MarksOfWindowPlain(const char16_t* at, const char16_t* textEnd)
 {
     WindowMarks marks{0, 0};
-    for (qsizetype i = 0; i < kWindowUnits; ++i) {
+    const qsizetype inText = std::min<qsizetype>(textEnd - at, kWindowUnits);
+    for (qsizetype i = 0; i < inText; ++i) {
         const std::uint64_t bit = std::uint64_t{1} << i;
-        if (i >= textEnd - at || at[i] == u'\n')
+        if (at[i] == u'\n')
             marks.lineEnds |= bit;
         else if (at[i] == u'=')
             marks.signs |= bit;
     }
+    if (inText < kWindowUnits)
+        marks.lineEnds |= std::uint64_t{1} << inText;
     return marks;
 }
 
@@ -605,7 +609,7 @@ template <bool kAvx2> [[gnu::always_inline]] inline CString ChecksumOfLinesWith(
             if (CountedPart<false>(line, lineEnd - line, longLine.Words(), longLine.Count(), part))
                 counted.Add<kAvx2>(part, textEnd);
         } else {
-            // The lines that end within the window; past the end of the text every unit is a line end.
+            // The lines that end within the window; the last one ends at the end of the text.
             std::uint64_t lineEnds = marks.lineEnds; // the marks from `line` on
             std::uint64_t signs = marks.signs;
             for (;;) {
@@ -616,7 +620,7 @@ template <bool kAvx2> [[gnu::always_inline]] inline CString ChecksumOfLinesWith(
                                                          : CountedPart<true>(line, length, &lineSigns, 1, part)))
                     counted.Add<kAvx2>(part, textEnd);
                 lineEnds = lineEnds >> length >> 1;
-                if (lineEnds == 0 || lineEnd >= textEnd)
+                if (lineEnds == 0)
                     break;
                 signs = signs >> length >> 1;
                 line = lineEnd + 1;
