@@ -134,9 +134,16 @@ CLink& CLink::Assign(const CLink& source)
 void CLink::ReplaceInFiles(const CString& search, const CString& replacement)
 {
     // Most fields are empty or, once saved, hold the shorter placeholder: they cannot hold the search.
-    for (CString* field : {&m_strDocFile, &m_strParamFile, &m_strExeFile, &m_strFolderFile, &m_strErrorFile})
-        if (field->GetLength() >= search.GetLength())
-            ReplaceAll(*field, search, replacement);
+    const int length = search.GetLength();
+    const auto replace = [&](CString& field) {
+        if (field.GetLength() >= length)
+            ReplaceAll(field, search, replacement);
+    };
+    replace(m_strDocFile);
+    replace(m_strParamFile);
+    replace(m_strExeFile);
+    replace(m_strFolderFile);
+    replace(m_strErrorFile);
 }
 
 void CLink::GetKeyList(CString& keyList)
@@ -159,9 +166,11 @@ template <bool nested> void CLink::WriteEntries(RecordWriter& writer) const
     add(u"LINKTEXT", StoredLineBreaks(m_strLinkText, stored));
     add(u"FUNC", m_Function.GetCurrentName());
     // The fields one by one: each key's length is a constant, so its copy takes no branch.
-    [&]<std::size_t... I>(std::index_sequence<I...>) {
+    const auto addFields = [&]<std::size_t... I>(std::index_sequence<I...>)
+    {
         (add(zumo::record::UnitsKey{kFields[I].key}, this->*kFields[I].member), ...);
-    }(std::make_index_sequence<std::size(kFields)>());
+    };
+    addFields(std::make_index_sequence<std::size(kFields)>());
 }
 
 void CLink::WriteRecord(CString& record) const
