@@ -5,7 +5,12 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <iterator>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace {
 
@@ -33,7 +38,19 @@ void CZUMO_LogFont::SetFaceName(const CString& face)
 int CZUMO_LogFont::FaceNameLength() const
 {
     const WCHAR* const face = m_lf.lfFaceName;
+#if defined(__SSE2__)
+    // Eight units at a time (the array holds whole steps): most names end in the first step.
+    static_assert(LF_FACESIZE % 8 == 0);
+    const __m128i zero = _mm_setzero_si128();
+    for (int at = 0; at < LF_FACESIZE; at += 8) {
+        const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i*>(face + at));
+        if (const auto zeros = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi16(units, zero))))
+            return at + std::countr_zero(zeros) / 2;
+    }
+    return LF_FACESIZE;
+#else
     return static_cast<int>(std::find(face, face + LF_FACESIZE, u'\0') - face);
+#endif
 }
 
 CString CZUMO_LogFont::GetFaceName() const

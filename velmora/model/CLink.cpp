@@ -7,6 +7,7 @@
 #include "foundation/StringHelpers.h"
 
 #include <iterator>
+#include <utility>
 
 namespace {
 
@@ -20,7 +21,7 @@ struct Field {
     CString CLink::*member;
 };
 
-const Field kFields[] = {
+constexpr Field kFields[] = {
     {u"DOC_FILE", &CLink::m_strDocFile},     {u"EXE_FILE", &CLink::m_strExeFile},
     {u"PARAM_FILE", &CLink::m_strParamFile}, {u"FOLDER_FILE", &CLink::m_strFolderFile},
     {u"ERROR_FILE", &CLink::m_strErrorFile}, {u"TOOLTIP", &CLink::m_strTooltip},
@@ -133,9 +134,16 @@ CLink& CLink::Assign(const CLink& source)
 void CLink::ReplaceInFiles(const CString& search, const CString& replacement)
 {
     // Most fields are empty or, once saved, hold the shorter placeholder: they cannot hold the search.
-    for (CString* field : {&m_strDocFile, &m_strParamFile, &m_strExeFile, &m_strFolderFile, &m_strErrorFile})
-        if (field->GetLength() >= search.GetLength())
-            ReplaceAll(*field, search, replacement);
+    const int length = search.GetLength();
+    const auto replace = [&](CString& field) {
+        if (field.GetLength() >= length)
+            ReplaceAll(field, search, replacement);
+    };
+    replace(m_strDocFile);
+    replace(m_strParamFile);
+    replace(m_strExeFile);
+    replace(m_strFolderFile);
+    replace(m_strErrorFile);
 }
 
 void CLink::GetKeyList(CString& keyList)
@@ -157,8 +165,12 @@ template <bool nested> void CLink::WriteEntries(RecordWriter& writer) const
     CString stored;
     add(u"LINKTEXT", StoredLineBreaks(m_strLinkText, stored));
     add(u"FUNC", m_Function.GetCurrentName());
-    for (const Field& f : kFields)
-        add(zumo::record::UnitsKey{f.key}, this->*f.member);
+    // The fields one by one: each key's length is a constant, so its copy takes no branch.
+    const auto addFields = [&]<std::size_t... I>(std::index_sequence<I...>)
+    {
+        (add(zumo::record::UnitsKey{kFields[I].key}, this->*kFields[I].member), ...);
+    };
+    addFields(std::make_index_sequence<std::size(kFields)>());
 }
 
 void CLink::WriteRecord(CString& record) const
