@@ -1194,9 +1194,19 @@ Section TakeSpareSection()
     s.lines = std::move(g_spareSections.back().lines);
     s.lines.clear();
     g_spareSections.pop_back();
-    // The spares were last used a save ago: the next one is fetched while this section is made.
-    if (!g_spareSections.empty())
-        __builtin_prefetch(&g_spareSections.back());
+    // The spares were last used a save ago: while this section is made, the next one's line memory
+    // is fetched for writing (its vector was fetched by the call before) and the one after it's vector.
+    constexpr std::size_t kFetchedLines = 32;
+    const std::size_t left = g_spareSections.size();
+    if (left >= 1) {
+        const std::vector<Line>& next = g_spareSections[left - 1].lines;
+        const char* memory = reinterpret_cast<const char*>(next.data());
+        const std::size_t bytes = std::min(next.capacity(), kFetchedLines) * sizeof(Line);
+        for (std::size_t at = 0; at < bytes; at += 64)
+            __builtin_prefetch(memory + at, 1);
+    }
+    if (left >= 2)
+        __builtin_prefetch(&g_spareSections[left - 2].lines);
     return s;
 }
 
