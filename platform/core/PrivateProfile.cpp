@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <bit>
 #include <cerrno>
 #include <cstring>
@@ -1120,7 +1121,35 @@ namespace {
 
 using ScopeState = zumo::profile::SaveScopeState;
 
-std::mutex g_mutex;
+// The engine's lock, taken by every call: a futex word (0 free, 1 held, 2 held and waited for),
+// so that taking and giving it back without another thread waiting is one atomic instruction each,
+// inline (a save makes a few hundred calls).
+class EngineLock {
+public:
+    void lock()
+    {
+        int expected = 0;
+        if (!m_state.compare_exchange_strong(expected, 1, std::memory_order_acquire, std::memory_order_relaxed))
+            LockWaiting();
+    }
+    void unlock()
+    {
+        if (m_state.exchange(0, std::memory_order_release) == 2)
+            m_state.notify_one();
+    }
+
+private:
+    // Marks the lock waited for, so that its holder wakes a waiter when it gives it back.
+    void LockWaiting()
+    {
+        while (m_state.exchange(2, std::memory_order_acquire) != 0)
+            m_state.wait(2, std::memory_order_relaxed);
+    }
+
+    std::atomic<int> m_state{0};
+};
+
+EngineLock g_mutex;
 std::list<CacheEntry> g_cache; // most recently used first
 constexpr std::size_t kCacheEntries = 16;
 std::list<ScopeState*> g_scopes;
@@ -1165,9 +1194,19 @@ Section TakeSpareSection()
     s.lines = std::move(g_spareSections.back().lines);
     s.lines.clear();
     g_spareSections.pop_back();
-    // The spares were last used a save ago: the next one is fetched while this section is made.
-    if (!g_spareSections.empty())
-        __builtin_prefetch(&g_spareSections.back());
+    // The spares were last used a save ago: while this section is made, the next one's line memory
+    // is fetched for writing (its vector was fetched by the call before) and the one after it's vector.
+    constexpr std::size_t kFetchedLines = 32;
+    const std::size_t left = g_spareSections.size();
+    if (left >= 1) {
+        const std::vector<Line>& next = g_spareSections[left - 1].lines;
+        const char* memory = reinterpret_cast<const char*>(next.data());
+        const std::size_t bytes = std::min(next.capacity(), kFetchedLines) * sizeof(Line);
+        for (std::size_t at = 0; at < bytes; at += 64)
+            __builtin_prefetch(memory + at, 1);
+    }
+    if (left >= 2)
+        __builtin_prefetch(&g_spareSections[left - 2].lines);
     return s;
 }
 
@@ -1403,7 +1442,8 @@ bool Store(const CString& given, const std::string& path, Doc& d, const Pos& pos
 }
 
 // Resolves the file and returns its document for a change (a new one when the file is missing);
-// null when the file cannot be used. `scope` gets the file's open save scope, if any.
+// null when the file cannot be used. `scope` gets the file's open save scope, if any; `path` gets
+// the file's OS path only where there is none (a scope's writes never reach the disk by it).
 Doc* ForWriting(const CString& fileName, std::string& path, bool createMissing, ScopeState*& scope,
                 bool* missing = nullptr)
 {
@@ -1411,7 +1451,6 @@ Doc* ForWriting(const CString& fileName, std::string& path, bool createMissing, 
         *missing = false;
     scope = ScopeOf(fileName, nullptr);
     if (scope) {
-        path = scope->path;
         if (!EnsureLoaded(*scope)) {
             SetLastError(ERROR_ACCESS_DENIED);
             return nullptr;
@@ -1592,7 +1631,7 @@ bool FindValue(const CString& section, const CString& key, QString& value, const
 DWORD GetPrivateProfileStringW(const CString& section, const CString& key, const CString& defaultValue, CString& out,
                                const CString& fileName)
 {
-    std::lock_guard<std::mutex> lock(g_mutex);
+    std::lock_guard<EngineLock> lock(g_mutex);
     QString value;
     const bool found = FindValue(section, key, value, fileName);
     out = found ? CString(value) : defaultValue;
@@ -2364,13 +2403,13 @@ zumo::profile::RecordWrite AddRecordSection(const CString& section, QStringView 
 BOOL WritePrivateProfileStringW(const CString& section, const CString& key, const CString& value,
                                 const CString& fileName)
 {
-    std::lock_guard<std::mutex> lock(g_mutex);
+    std::lock_guard<EngineLock> lock(g_mutex);
     return WriteValue(section, key, value, fileName) ? TRUE : FALSE;
 }
 
 BOOL WritePrivateProfileStringW(const CString& section, const CString& key, std::nullptr_t, const CString& fileName)
 {
-    std::lock_guard<std::mutex> lock(g_mutex);
+    std::lock_guard<EngineLock> lock(g_mutex);
     std::string path;
     bool missing = false;
     ScopeState* scope = nullptr;
@@ -2397,7 +2436,7 @@ BOOL WritePrivateProfileStringW(const CString& section, const CString& key, std:
 
 BOOL WritePrivateProfileStringW(const CString& section, std::nullptr_t, std::nullptr_t, const CString& fileName)
 {
-    std::lock_guard<std::mutex> lock(g_mutex);
+    std::lock_guard<EngineLock> lock(g_mutex);
     std::string path;
     bool missing = false;
     ScopeState* scope = nullptr;
@@ -2431,7 +2470,7 @@ BOOL WritePrivateProfileStringW(const CString& section, std::nullptr_t, std::nul
 
 DWORD GetPrivateProfileSectionW(const CString& section, CStringArray& lines, const CString& fileName)
 {
-    std::lock_guard<std::mutex> lock(g_mutex);
+    std::lock_guard<EngineLock> lock(g_mutex);
     lines.RemoveAll();
     ReadDoc(fileName, [&](const Doc& d) {
         const int si = FindSection(d, section);
@@ -2450,7 +2489,7 @@ DWORD GetPrivateProfileSectionW(const CString& section, CStringArray& lines, con
 
 BOOL WritePrivateProfileSectionW(const CString& section, const CStringArray& lines, const CString& fileName)
 {
-    std::lock_guard<std::mutex> lock(g_mutex);
+    std::lock_guard<EngineLock> lock(g_mutex);
     std::string path;
     ScopeState* scope = nullptr;
     Doc* d = ForWriting(fileName, path, true, scope);
@@ -2493,7 +2532,7 @@ BOOL WritePrivateProfileSectionW(const CString& section, const CStringArray& lin
 
 DWORD GetPrivateProfileSectionNamesW(CStringArray& names, const CString& fileName)
 {
-    std::lock_guard<std::mutex> lock(g_mutex);
+    std::lock_guard<EngineLock> lock(g_mutex);
     names.RemoveAll();
     ReadDoc(fileName, [&](const Doc& d) {
         for (std::size_t i = 1; i < d.sections.size(); ++i) {
@@ -2510,7 +2549,7 @@ namespace zumo::profile {
 bool WriteKeys(const CString& section, const std::vector<std::pair<QStringView, QStringView>>& entries,
                const CString& fileName)
 {
-    std::lock_guard<std::mutex> lock(g_mutex);
+    std::lock_guard<EngineLock> lock(g_mutex);
     bool written = false;
     if (!entries.empty() && AddWholeSection(section, entries, fileName, written))
         return written;
@@ -2523,13 +2562,13 @@ bool WriteKeys(const CString& section, const std::vector<std::pair<QStringView, 
 RecordWrite WriteRecordSection(const CString& section, QStringView record, QChar separator, StoredValue storedValue,
                                const CString& fileName)
 {
-    std::lock_guard<std::mutex> lock(g_mutex);
+    std::lock_guard<EngineLock> lock(g_mutex);
     return AddRecordSection(section, record, separator.unicode(), storedValue, fileName);
 }
 
 bool GetValue(const CString& section, const CString& key, CString& value, const CString& fileName)
 {
-    std::lock_guard<std::mutex> lock(g_mutex);
+    std::lock_guard<EngineLock> lock(g_mutex);
     QString v;
     const bool found = FindValue(section, key, v, fileName);
     value = found ? CString(v) : CString();
@@ -2539,7 +2578,7 @@ bool GetValue(const CString& section, const CString& key, CString& value, const 
 void GetValues(const CString& section, const std::vector<QStringView>& keys, std::vector<QString>& values,
                const CString& fileName)
 {
-    std::lock_guard<std::mutex> lock(g_mutex);
+    std::lock_guard<EngineLock> lock(g_mutex);
     values.assign(keys.size(), QString());
     ReadDoc(fileName, [&](const Doc& d) {
         const int si = FindSection(d, section);
@@ -2556,7 +2595,7 @@ void GetValues(const CString& section, const std::vector<QStringView>& keys, std
 
 DWORD GetKeyNames(const CString& section, CStringArray& keys, const CString& fileName)
 {
-    std::lock_guard<std::mutex> lock(g_mutex);
+    std::lock_guard<EngineLock> lock(g_mutex);
     keys.RemoveAll();
     ReadDoc(fileName, [&](const Doc& d) {
         const int si = FindSection(d, section);
@@ -2573,7 +2612,7 @@ DWORD GetKeyNames(const CString& section, CStringArray& keys, const CString& fil
 
 bool HasSection(const CString& section, const CString& fileName)
 {
-    std::lock_guard<std::mutex> lock(g_mutex);
+    std::lock_guard<EngineLock> lock(g_mutex);
     bool found = false;
     ReadDoc(fileName, [&](const Doc& d) { found = FindSection(d, section) >= 0; });
     return found;
@@ -2581,32 +2620,32 @@ bool HasSection(const CString& section, const CString& fileName)
 
 void ClearCache()
 {
-    std::lock_guard<std::mutex> lock(g_mutex);
+    std::lock_guard<EngineLock> lock(g_mutex);
     g_cache.clear();
 }
 
 void Invalidate(const std::string& osPath)
 {
-    std::lock_guard<std::mutex> lock(g_mutex);
+    std::lock_guard<EngineLock> lock(g_mutex);
     Forget(osPath);
 }
 
 WriteStats GetWriteStats()
 {
-    std::lock_guard<std::mutex> lock(g_mutex);
+    std::lock_guard<EngineLock> lock(g_mutex);
     return g_stats;
 }
 
 void ResetWriteStats()
 {
-    std::lock_guard<std::mutex> lock(g_mutex);
+    std::lock_guard<EngineLock> lock(g_mutex);
     g_stats = WriteStats();
 }
 
 std::size_t ParsedCopyBytes(const CString& fileName)
 {
     std::size_t bytes = 0;
-    std::lock_guard<std::mutex> lock(g_mutex);
+    std::lock_guard<EngineLock> lock(g_mutex);
     ReadDoc(fileName, [&](const Doc& d) {
         bytes = sizeof(Doc) + static_cast<std::size_t>(d.arena.capacity()) + d.sections.capacity() * sizeof(Section) +
                 d.index.capacity() * sizeof(quint32);
@@ -2618,7 +2657,7 @@ std::size_t ParsedCopyBytes(const CString& fileName)
 
 SaveScope::SaveScope(const CString& fileName) : m_state(new SaveScopeState)
 {
-    std::lock_guard<std::mutex> lock(g_mutex);
+    std::lock_guard<EngineLock> lock(g_mutex);
     m_state->given = fileName;
     bool found = false;
     zumo::os::FileInfo entry; // the entry's own status: only a link needs a second look
@@ -2634,7 +2673,7 @@ SaveScope::SaveScope(const CString& fileName) : m_state(new SaveScopeState)
 
 SaveScope::~SaveScope()
 {
-    std::lock_guard<std::mutex> lock(g_mutex);
+    std::lock_guard<EngineLock> lock(g_mutex);
     g_scopes.remove(m_state);
     if (!m_state->published && !m_state->temp.IsEmpty())
         (void)zumo::os::RemoveFile(m_state->temp);
@@ -2648,7 +2687,7 @@ bool SaveScope::FileExisted() const
 
 void SaveScope::Replace(const QByteArray& bytes)
 {
-    std::lock_guard<std::mutex> lock(g_mutex);
+    std::lock_guard<EngineLock> lock(g_mutex);
     if (m_state->temp.IsEmpty() && !m_state->published) {
         QByteArray arena = TakeSpare(g_spareArena);
         if (arena.capacity() > bytes.size()) {
@@ -2667,7 +2706,7 @@ void SaveScope::Replace(const QByteArray& bytes)
 
 bool SaveScope::Bytes(QByteArray& bytes) const
 {
-    std::lock_guard<std::mutex> lock(g_mutex);
+    std::lock_guard<EngineLock> lock(g_mutex);
     if (m_state->published || !EnsureLoaded(*m_state))
         return false;
     Doc& d = m_state->doc;
@@ -2681,7 +2720,7 @@ bool SaveScope::Bytes(QByteArray& bytes) const
 
 bool SaveScope::Prepare()
 {
-    std::lock_guard<std::mutex> lock(g_mutex);
+    std::lock_guard<EngineLock> lock(g_mutex);
     ScopeState& s = *m_state;
     if (s.failed || s.published)
         return false;
@@ -2719,7 +2758,7 @@ bool RenameOverOld(ScopeState& s)
 
 bool SaveScope::Publish()
 {
-    std::lock_guard<std::mutex> lock(g_mutex);
+    std::lock_guard<EngineLock> lock(g_mutex);
     ScopeState& s = *m_state;
     if (s.failed || s.published)
         return false;
@@ -2731,7 +2770,7 @@ bool SaveScope::Publish()
 
 SaveScope::Backup SaveScope::PublishKeepingOld(const CString& backupName)
 {
-    std::lock_guard<std::mutex> lock(g_mutex);
+    std::lock_guard<EngineLock> lock(g_mutex);
     ScopeState& s = *m_state;
     if (s.failed || s.published)
         return Backup::Failed;

@@ -14,9 +14,11 @@
 #include <QThread>
 
 #include <array>
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <random>
+#include <thread>
 #include <vector>
 
 #include <sys/stat.h>
@@ -1017,6 +1019,34 @@ TEST_F(PrivateProfileTest, CachedCallsEqualWriteThrough)
         // Keep the cached copy of a warm: read through the engine.
         CString dummy;
         GetPrivateProfileStringW(s, k, "", dummy, a);
+    }
+}
+
+// Threads writing and reading one file at once lose nothing: every call has the engine to itself.
+TEST_F(PrivateProfileTest, CallsFromSeveralThreadsAtOnceLoseNoWrite)
+{
+    const CString f = P("shared.ini");
+    constexpr int kThreads = 4, kKeys = 300;
+    std::atomic<int> misread{0};
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t)
+        threads.emplace_back([&, t] {
+            const CString section(u"T%1"_s.arg(t));
+            for (int i = 0; i < kKeys; ++i) {
+                const CString key(u"K%1"_s.arg(i)), value(QString::number(t * kKeys + i));
+                if (!WritePrivateProfileStringW(section, key, value, f) || Get(section, key, f) != value)
+                    ++misread;
+            }
+        });
+    for (std::thread& thread : threads)
+        thread.join();
+    EXPECT_EQ(misread.load(), 0);
+    profile::ClearCache();
+    for (int t = 0; t < kThreads; ++t) {
+        CStringArray lines;
+        ASSERT_EQ(GetPrivateProfileSectionW(CString(u"T%1"_s.arg(t)), lines, f), static_cast<DWORD>(kKeys));
+        for (int i = 0; i < kKeys; ++i)
+            EXPECT_EQ(lines[i].toQString(), u"K%1=%2"_s.arg(i).arg(t * kKeys + i)) << t;
     }
 }
 
