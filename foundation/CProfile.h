@@ -132,7 +132,7 @@ private:
     // from its own look-up of the name.
     bool ExistsForCreate(const CString& path);
     CString BackupPath() const;
-    // The scope collecting this save's writes, made by Create or at the first write; null outside a save.
+    // The scope collecting this save's writes, made at the first write; null outside a save.
     zumo::profile::SaveScope* SaveScope();
     bool PublishWithBackup(zumo::profile::SaveScope& scope);
 
