@@ -58,14 +58,6 @@ void RemoveIfPresent(const CString& path)
         DeleteFileW(path);
 }
 
-// Equal texts; a copy of the same text (the usual case within a save) answers without comparing.
-bool SameText(const CString& a, const CString& b)
-{
-    const QString& x = a.toQString();
-    const QString& y = b.toQString();
-    return (x.constData() == y.constData() && x.size() == y.size()) || x == y;
-}
-
 } // namespace
 
 CProfile::CProfile() : m_internet(kDefaultInternet), m_copyright(kDefaultCopyright) {}
@@ -89,13 +81,9 @@ bool CProfile::Create(const CString& path, const CString& name)
     m_name = name;
     const int separator = LastSeparator(path);
     // An existing file answers for its folder too.
-    const bool exists = separator >= 1 && ExistsForCreate(path);
-    if (separator < 1 || (!exists && !FileExists(path.Left(separator)))) {
-        if (m_saveUnused)
-            m_save.reset();
-        m_saveUnused = false;
+    const bool exists = separator >= 1 && FileExists(path);
+    if (separator < 1 || (!exists && !FileExists(path.Left(separator))))
         return false;
-    }
     m_path = path;
     m_open = true;
     m_memFile.SetMemoryMode(false);
@@ -222,31 +210,17 @@ void CProfile::CancelSave()
     m_saving = false;
     m_saveFailed = false;
     m_renewed = false;
-    m_saveUnused = false;
     m_save.reset();
-}
-
-bool CProfile::ExistsForCreate(const CString& path)
-{
-    if (!m_saving || (m_save && !m_saveUnused))
-        return FileExists(path);
-    // A scope that took no write yet stands for nothing: Create may name another file.
-    m_save.reset();
-    m_savePath = path;
-    m_save = std::make_unique<zumo::profile::SaveScope>(path);
-    m_saveUnused = true;
-    return m_save->FileExisted();
 }
 
 zumo::profile::SaveScope* CProfile::SaveScope()
 {
     if (!m_saving || m_path.IsEmpty())
         return nullptr;
-    m_saveUnused = false;
     if (!m_save) {
         m_savePath = m_path;
         m_save = std::make_unique<zumo::profile::SaveScope>(m_path);
-    } else if (!SameText(m_savePath, m_path) && !zumo::path::SamePath(m_savePath, m_path)) {
+    } else if (m_savePath != m_path && !zumo::path::SamePath(m_savePath, m_path)) {
         m_saveFailed = true; // one save writes one file
     }
     return m_save.get();

@@ -128,9 +128,6 @@ private:
     // empty there), the placeholder replaced by the folder.
     void FinishRead(QStringView key, CString& value, const CString& defaultValue) const;
     bool StartFile(const CString& path);
-    // Whether the file exists; within a save, the save's scope is made for it here and answers
-    // from its own look-up of the name.
-    bool ExistsForCreate(const CString& path);
     CString BackupPath() const;
     // The scope collecting this save's writes, made at the first write; null outside a save.
     zumo::profile::SaveScope* SaveScope();
@@ -155,7 +152,6 @@ private:
     bool m_renewed = false; // RenewFile was called in the save: the old file becomes the backup
     CString m_savePath;
     std::unique_ptr<zumo::profile::SaveScope> m_save;
-    bool m_saveUnused = false; // m_save was made by Create and has taken no write yet
     // WriteSection's working space, kept between calls: the entries, the values changed on storing
     // (where they lie in m_storedText) and their text.
     struct ChangedValue {

@@ -1112,7 +1112,6 @@ struct zumo::profile::SaveScopeState {
     bool failed = false;        // the file could not be read, or the scope could not be opened
     bool dirty = false;         // something was written
     bool published = false;     // the new file replaced the old one
-    bool existed = false;       // something stood under the name when the scope was made
     zumo::os::Path temp;        // the new file beside the old one, once prepared
     zumo::os::FileInfo written; // its status once written
 };
@@ -2659,11 +2658,7 @@ SaveScope::SaveScope(const CString& fileName) : m_state(new SaveScopeState)
 {
     std::lock_guard<EngineLock> lock(g_mutex);
     m_state->given = fileName;
-    bool found = false;
-    zumo::os::FileInfo entry; // the entry's own status: only a link needs a second look
-    m_state->path = zumo::path::ResolveOsPath(fileName, &found, &entry);
-    m_state->existed = found && (!entry.isSymlink ||
-                                 zumo::os::Access(zumo::os::Path::Exact(m_state->path, fileName), false, false) == 0);
+    m_state->path = zumo::path::ResolveOsPath(fileName);
     if (m_state->path.empty() || ScopeOf(fileName, &m_state->path)) {
         m_state->failed = true; // no file, or one that is being saved already
         return;
@@ -2678,11 +2673,6 @@ SaveScope::~SaveScope()
     if (!m_state->published && !m_state->temp.IsEmpty())
         (void)zumo::os::RemoveFile(m_state->temp);
     delete m_state;
-}
-
-bool SaveScope::FileExisted() const
-{
-    return m_state->existed;
 }
 
 void SaveScope::Replace(const QByteArray& bytes)

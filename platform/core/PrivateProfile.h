@@ -203,11 +203,6 @@ public:
     SaveScope(const SaveScope&) = delete;
     SaveScope& operator=(const SaveScope&) = delete;
 
-    // Whether something stood under the file's name when the scope was made, links followed (a link
-    // to nothing does not count, a folder does), as FileExists answers: from the look-up that
-    // resolved the name.
-    bool FileExisted() const;
-
     // The content starts anew as though the file held these bytes (the old file is not read).
     void Replace(const QByteArray& bytes);
     // The bytes Commit would write now; false when the old file cannot be read. Where the scope's

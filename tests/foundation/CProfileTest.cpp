@@ -14,7 +14,6 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
-#include <functional>
 
 using zumo::FaultInjector;
 using zumo::FaultOp;
@@ -112,75 +111,6 @@ TEST_F(CProfileTest, CreateNeedsTheFolderAndKeepsAnExistingFile)
     CProfile blocked;
     EXPECT_FALSE(blocked.Create(P("blocked.ini"), "N"));
     EXPECT_FALSE(blocked.IsOpen());
-}
-
-// Within a save, Create learns whether the file exists from the save's own look-up of the name: it
-// must answer as it does outside a save, for every kind of entry that can stand under the name.
-TEST_F(CProfileTest, CreateInASaveFindsTheFileAsOutsideASave)
-{
-    const QByteArray existing = Utf16File(u"ENCODING=UNICODE\r\n[A]\r\nK=v\r\n");
-    struct Case {
-        const char* name;
-        const char* given; // the name Create is given
-        std::function<void(const QString& folder)> make;
-    } cases[] = {
-        {"a file", "p.ini", [&](const QString& f) { zumo::test::WriteAll(f + "/p.ini", existing); }},
-        {"another letter case", "P.INI", [&](const QString& f) { zumo::test::WriteAll(f + "/p.ini", existing); }},
-        {"nothing", "p.ini", [](const QString&) {}},
-        {"a link to a file", "p.ini",
-         [&](const QString& f) {
-             zumo::test::WriteAll(f + "/target.ini", existing);
-             QFile::link(f + "/target.ini", f + "/p.ini");
-         }},
-        {"a link to nothing", "p.ini", [](const QString& f) { QFile::link(f + "/gone.ini", f + "/p.ini"); }},
-        {"a folder", "p.ini", [](const QString& f) { QDir(f).mkdir("p.ini"); }},
-        {"a missing folder", "missing/p.ini", [](const QString&) {}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        const auto run = [&](const QString& folder, bool inSave, QByteArray& bytes) {
-            QDir().mkpath(folder);
-            c.make(folder);
-            CProfile profile;
-            profile.SetUnicode(true);
-            if (inSave)
-                profile.BeginSave();
-            const bool created = profile.Create(CString(folder + "/" + c.given), "N");
-            if (!profile.ReadFileBytes(bytes))
-                bytes = "(unreadable)";
-            profile.CancelSave();
-            return created;
-        };
-        QByteArray outside;
-        QByteArray inside;
-        EXPECT_EQ(run(Q(QString("out-%1").arg(&c - cases)), false, outside),
-                  run(Q(QString("in-%1").arg(&c - cases)), true, inside));
-        EXPECT_EQ(inside, outside);
-    }
-}
-
-// A save's Create may name one file and then another: the save writes the last one named, and a
-// Create that fails leaves the save free for the next.
-TEST_F(CProfileTest, ASaveWritesTheFileItsLastCreateNamed)
-{
-    Write("first.ini", Utf16File(u"ENCODING=UNICODE\r\n[A]\r\nK=v\r\n"));
-    Write("second.ini", Utf16File(u"ENCODING=UNICODE\r\n[A]\r\nK=old\r\n"));
-    CProfile profile;
-    profile.SetUnicode(true);
-    profile.BeginSave();
-    ASSERT_TRUE(profile.Create(P("first.ini"), "N"));
-    ASSERT_TRUE(profile.Create(P("second.ini"), "N"));
-    ASSERT_TRUE(profile.WriteString("A", "K", "new"));
-    ASSERT_TRUE(profile.EndSave());
-    EXPECT_EQ(Read("first.ini"), Utf16File(u"ENCODING=UNICODE\r\n[A]\r\nK=v\r\n"));
-    EXPECT_EQ(Read("second.ini"), Utf16File(u"ENCODING=UNICODE\r\n[A]\r\nK=new\r\n"));
-
-    profile.BeginSave();
-    EXPECT_FALSE(profile.Create(P("missing/x.ini"), "N"));
-    ASSERT_TRUE(profile.Create(P("first.ini"), "N"));
-    ASSERT_TRUE(profile.WriteString("A", "K", "w"));
-    ASSERT_TRUE(profile.EndSave());
-    EXPECT_EQ(Read("first.ini"), Utf16File(u"ENCODING=UNICODE\r\n[A]\r\nK=w\r\n"));
 }
 
 TEST_F(CProfileTest, PathPlaceholderOnlyForFileKeysAndWholeFolders)
