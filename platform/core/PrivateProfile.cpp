@@ -1193,8 +1193,9 @@ Section TakeSpareSection()
     s.lines = std::move(g_spareSections.back().lines);
     s.lines.clear();
     g_spareSections.pop_back();
-    // The spares were last used a save ago: while this section is made, the next one's line memory
-    // is fetched for writing (its vector was fetched by the call before) and the one after it's vector.
+    // The spares were last used a save ago. While this section is made, the next spare's line memory
+    // is fetched for writing (its vector was fetched by the call before), and so is the vector of
+    // the spare after it.
     constexpr std::size_t kFetchedLines = 32;
     const std::size_t left = g_spareSections.size();
     if (left >= 1) {
@@ -1339,7 +1340,7 @@ void MakeRoomForSpares(Doc& d)
         RebuildIndex(d, expected);
 }
 
-// Reads the scope's file into it (EnsureLoaded).
+// Reads the scope's file into it; for a scope neither loaded nor failed yet (EnsureLoaded).
 bool LoadScope(ScopeState& s)
 {
     Load result = Load::Ok;
@@ -1442,7 +1443,8 @@ bool Store(const CString& given, const std::string& path, Doc& d, const Pos& pos
 
 // Resolves the file and returns its document for a change (a new one when the file is missing);
 // null when the file cannot be used. `scope` gets the file's open save scope, if any; `path` gets
-// the file's OS path only where there is none (a scope's writes never reach the disk by it).
+// the file's OS path, or is left empty where a scope takes the write (nothing reaches the disk by
+// it then: Finish does not read it).
 Doc* ForWriting(const CString& fileName, std::string& path, bool createMissing, ScopeState*& scope,
                 bool* missing = nullptr)
 {
@@ -1450,6 +1452,7 @@ Doc* ForWriting(const CString& fileName, std::string& path, bool createMissing, 
         *missing = false;
     scope = ScopeOf(fileName, nullptr);
     if (scope) {
+        path.clear();
         if (!EnsureLoaded(*scope)) {
             SetLastError(ERROR_ACCESS_DENIED);
             return nullptr;
@@ -1940,7 +1943,7 @@ bool HoldsPart(QStringView key, QStringView part, qsizetype readable)
 constexpr qsizetype kSlackCopyUnits = 32;
 
 // Copies `count` units from `from` to `to`, reading no more than `readable` (at least `count`) units
-// from `from`, eight at a time: up to kSlackCopyUnits - 1 units past to[count] may be written. Up
+// from `from`, eight at a time: `to` must have room for max(count + 7, kSlackCopyUnits) units. Up
 // to kSlackCopyUnits units where as many are readable are copied in four steps, so that the copy
 // takes no branch on the count.
 [[gnu::always_inline]] inline void CopyUnitsWithSlack(const char16_t* from, qsizetype count, qsizetype readable,
@@ -2154,7 +2157,7 @@ zumo::profile::RecordWrite AddRecordSection(const CString& section, QStringView 
     const QString& sectionText = section.toQString();
     if (!IsPlainSectionName(sectionText) || QSysInfo::ByteOrder != QSysInfo::LittleEndian)
         return RecordWrite::NotPlain;
-    // Kept between calls (the engine's lock is held): a save's calls all name the same path.
+    // Kept between calls for its room (the engine's lock is held).
     static std::string path;
     ScopeState* scope = nullptr;
     Doc* d = ForWriting(fileName, path, true, scope);
@@ -2177,8 +2180,9 @@ zumo::profile::RecordWrite AddRecordSection(const CString& section, QStringView 
     // The old last line gets its missing line end in front of them, so the arena keeps the file in
     // order. Room: the header, twice the record (a separator becomes two units, and an entry has at
     // least three), and a vector's width; values the StoredValue lengthens get theirs as they come.
-    // Twice the rest of the record is room for a copy's slack too, which stays within the units
-    // readable.
+    // That room holds a copy's slack too: an entry copied at out[entryStart + shift] with r units of
+    // the record readable from it writes at most max(r + 7, 32) units there (CopyUnitsWithSlack),
+    // and 2 r + 8 units are left for it, as many as the rest of the record may take.
     const qsizetype base = d->arena.size();
     bool lastOpen = false;     // the old last line has no line end
     bool endsLastLine = false; // ... and ends the arena

@@ -496,6 +496,24 @@ TEST_F(CProfileTest, ASaveThatRenewsANewFileWritesItWithoutABackup)
     EXPECT_EQ(Entries(), QStringList{"NEW.MENU"});
 }
 
+// A save holds its file from its first write on: one that has only opened the file leaves it to
+// another save, and ends with nothing written.
+TEST_F(CProfileTest, ASaveThatOnlyOpenedTheFileLeavesItToAnotherSave)
+{
+    Write("a.ini", Utf16File(u"ENCODING=UNICODE\r\n[A]\r\nK=v\r\n"));
+    CProfile idle, writer;
+    idle.SetUnicode(true);
+    writer.SetUnicode(true);
+    idle.BeginSave();
+    ASSERT_TRUE(idle.Create(P("a.ini"), "N"));
+    writer.BeginSave();
+    ASSERT_TRUE(writer.Create(P("a.ini"), "N"));
+    EXPECT_TRUE(writer.WriteString("A", "K", "new"));
+    EXPECT_TRUE(writer.EndSave());
+    EXPECT_EQ(Read("a.ini"), Utf16File(u"ENCODING=UNICODE\r\n[A]\r\nK=new\r\n"));
+    EXPECT_TRUE(idle.EndSave());
+}
+
 TEST_F(CProfileTest, ASaveThatFailsKeepsTheFileAndItsBackup)
 {
     CProfile profile;

@@ -465,10 +465,10 @@ enum LineFinding : unsigned {
     }
 }
 
-// The part of a line of `end` units (one or more) from `line` on that counts for the checksum (see
-// the rules above kKeys), trimmed; false when the line does not count. The line's signs are the
-// bits of `signs`, bit i of word w for the unit 64 * w + i of the line; `words` of them.
-// kPlainStart: the line starts with no white space, as most do (its trimmed part starts with it).
+// The part of the line at `line`, which ends before its unit `end` (one or more units), that counts for the checksum
+// (see the rules above kKeys), trimmed; false when the line does not count. The line's signs are the bits of `signs`,
+// bit i of word w for the unit 64 * w + i of the line; `words` of them. kPlainStart: the line starts with no white
+// space, as most do (its trimmed part starts with it).
 template <bool kPlainStart>
 [[gnu::always_inline]] inline bool CountedPart(const char16_t* line, qsizetype end, const std::uint64_t* signs,
                                                qsizetype words, QStringView& part)
