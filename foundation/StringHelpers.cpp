@@ -12,10 +12,6 @@
 #include <string_view>
 #include <vector>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
 namespace {
 
 char16_t UpperUnit(char16_t ch)
@@ -319,25 +315,7 @@ bool GetEnvironmentVar(CString& value, const CString& name)
 
 bool HoldsLineBreaks(const CString& text)
 {
-    const char16_t* units = text.Units();
-    const char16_t* const end = units + text.GetLength();
-#if defined(__SSE2__)
-    // Eight units at a time, the rest as the last eight units of the text (a text of a few words
-    // mostly has a rest).
-    if (end - units >= 8) {
-        const __m128i lf = _mm_set1_epi16(u'\n');
-        const __m128i cr = _mm_set1_epi16(u'\r');
-        const auto holds = [&lf, &cr](const char16_t* eightUnits) {
-            const __m128i eight = _mm_loadu_si128(reinterpret_cast<const __m128i*>(eightUnits));
-            return _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi16(eight, lf), _mm_cmpeq_epi16(eight, cr))) != 0;
-        };
-        for (; end - units > 8; units += 8)
-            if (holds(units))
-                return true;
-        return holds(end - 8);
-    }
-#endif
-    return std::any_of(units, end, [](char16_t unit) { return unit == u'\n' || unit == u'\r'; });
+    return CString::HoldsBreakOr(text.Units(), text.GetLength(), u'\n');
 }
 
 void LineBreaksToBR(CString& text)

@@ -109,6 +109,34 @@ bool CString::operator==(const char* other) const
     }
 }
 
+bool CString::HoldsBreakOr(const char16_t* units, qsizetype count, char16_t also)
+{
+    const char16_t* const p = units;
+    const qsizetype n = count;
+    qsizetype i = 0;
+#if defined(__SSE2__)
+    // Eight code units at a time.
+    const __m128i cr = _mm_set1_epi16(u'\r');
+    const __m128i lf = _mm_set1_epi16(u'\n');
+    const __m128i other = _mm_set1_epi16(static_cast<short>(also));
+    const auto foundIn = [&](qsizetype at) {
+        const __m128i eight = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + at));
+        return _mm_movemask_epi8(_mm_or_si128(_mm_or_si128(_mm_cmpeq_epi16(eight, cr), _mm_cmpeq_epi16(eight, lf)),
+                                              _mm_cmpeq_epi16(eight, other))) != 0;
+    };
+    for (; i + 8 <= n; i += 8)
+        if (foundIn(i))
+            return true;
+    // The last units: the eight that end the text, some of them looked at already.
+    if (n >= 8)
+        return i < n && foundIn(n - 8);
+#endif
+    for (; i < n; ++i)
+        if (p[i] == u'\r' || p[i] == u'\n' || p[i] == also)
+            return true;
+    return false;
+}
+
 char16_t* CString::CopyReplacing(const char16_t* in, int count, char16_t* out, WCHAR from, WCHAR to)
 {
     char16_t* const end = out + (count > 0 ? count : 0);

@@ -219,6 +219,8 @@ public:
     // Writes `count` units from `in` to `out`, each `from` as `to`, and gives the end of what was
     // written.
     static char16_t* CopyReplacing(const char16_t* in, int count, char16_t* out, WCHAR from, WCHAR to);
+    // Whether the `count` units from `units` on hold a CR or LF, or the unit `also`, in one pass.
+    static bool HoldsBreakOr(const char16_t* units, qsizetype count, char16_t also);
     // The code units of the text, without the zero terminator GetString() ensures; valid while this
     // string is unchanged.
     const char16_t* Units() const { return reinterpret_cast<const char16_t*>(m_text.constData()); }

@@ -1060,38 +1060,9 @@ Pos TerminateLastLine(Doc& d)
     return pos;
 }
 
-// Whether the text holds a CR or LF, or the unit `also`, in one pass.
-bool HoldsBreakOr(QStringView t, char16_t also)
-{
-    const char16_t* p = t.utf16();
-    const qsizetype n = t.size();
-    qsizetype i = 0;
-#if defined(__SSE2__)
-    // Eight code units at a time.
-    const __m128i cr = _mm_set1_epi16(u'\r');
-    const __m128i lf = _mm_set1_epi16(u'\n');
-    const __m128i other = _mm_set1_epi16(static_cast<short>(also));
-    const auto foundIn = [&](qsizetype at) {
-        const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + at));
-        return _mm_movemask_epi8(_mm_or_si128(_mm_or_si128(_mm_cmpeq_epi16(units, cr), _mm_cmpeq_epi16(units, lf)),
-                                              _mm_cmpeq_epi16(units, other))) != 0;
-    };
-    for (; i + 8 <= n; i += 8)
-        if (foundIn(i))
-            return true;
-    // The last units: the eight that end the text, some of them looked at already.
-    if (n >= 8)
-        return i < n && foundIn(n - 8);
-#endif
-    for (; i < n; ++i)
-        if (p[i] == u'\r' || p[i] == u'\n' || p[i] == also)
-            return true;
-    return false;
-}
-
 bool NeedsReparse(QStringView t)
 {
-    return HoldsBreakOr(t, u'\n');
+    return CString::HoldsBreakOr(t.utf16(), t.size(), u'\n');
 }
 
 // ---- the cache and the save scopes ---------------------------------------------------------------
@@ -1662,7 +1633,8 @@ bool IsPlainEntry(QStringView trimmedKey, QStringView value)
 
 bool IsPlainSectionName(const QString& section)
 {
-    return !HoldsBreakOr(section, u']');
+    const QStringView name(section);
+    return !CString::HoldsBreakOr(name.utf16(), name.size(), u']');
 }
 
 // The hash a new line of the key gets: that of the key it reads back as (`folded`: the key folded).
