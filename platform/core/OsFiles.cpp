@@ -103,12 +103,23 @@ template <typename Byte, typename Once> int Transfer(Byte* data, std::size_t cou
     return 0;
 }
 
-std::string WithoutTrailingSlashes(const std::string& p)
+// An OS path's folder as Parent gives it ("." for a bare name, "/" for an entry of the root) and
+// its last component, trailing slashes left out; views into the path.
+struct OsPathParts {
+    std::string_view folder;
+    std::string_view name;
+};
+
+OsPathParts SplitOsPath(std::string_view p)
 {
     std::size_t end = p.size();
     while (end > 1 && p[end - 1] == '/')
         --end;
-    return p.substr(0, end);
+    p = p.substr(0, end);
+    const std::size_t slash = p.find_last_of('/');
+    if (slash == std::string_view::npos)
+        return {".", p};
+    return {p.substr(0, slash == 0 ? 1 : slash), p.substr(slash + 1)};
 }
 
 // The kept folder listings of the letter-case resolution follow every change the seam makes.
@@ -148,9 +159,7 @@ Path Path::Child(const std::string& name) const
 
 Path Path::Parent() const
 {
-    const std::string os = WithoutTrailingSlashes(m_os);
-    const std::size_t slash = os.find_last_of('/');
-    std::string folder = slash == std::string::npos ? std::string(".") : (slash == 0 ? "/" : os.substr(0, slash));
+    std::string folder(SplitOsPath(m_os).folder);
     const QString& g = m_given.toQString();
     qsizetype cut = g.size();
     while (cut > 0 && path::IsSeparator(g.at(cut - 1).unicode()))
@@ -162,9 +171,7 @@ Path Path::Parent() const
 
 std::string Path::Name() const
 {
-    const std::string os = WithoutTrailingSlashes(m_os);
-    const std::size_t slash = os.find_last_of('/');
-    return slash == std::string::npos ? os : os.substr(slash + 1);
+    return std::string(SplitOsPath(m_os).name);
 }
 
 // --- Status
@@ -369,13 +376,12 @@ int File::CreateBeside(const Path& target, Path& temp, unsigned permissions)
         return ENOENT;
     static std::atomic<unsigned> s_counter{0};
     // "<folder>/.<name>.<process>-<number>.tmp", the folder as Parent gives it.
-    const std::string os = WithoutTrailingSlashes(target.Os());
-    const std::size_t slash = os.find_last_of('/');
-    std::string prefix = slash == std::string::npos ? std::string("./") : os.substr(0, slash == 0 ? 1 : slash);
+    const OsPathParts parts = SplitOsPath(target.Os());
+    std::string prefix(parts.folder);
     if (prefix.back() != '/')
         prefix += '/';
     prefix += '.';
-    prefix.append(os, slash == std::string::npos ? 0 : slash + 1);
+    prefix += parts.name;
     prefix += '.';
     prefix += std::to_string(ProcessId());
     prefix += '-';
