@@ -6,7 +6,9 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cstring>
 #include <iterator>
+#include <type_traits>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -86,32 +88,38 @@ FontNumbers NumbersOf(const LOGFONTW& lf)
             lf.lfPitchAndFamily};
 }
 
-// The entry's end for one font's numbers: ",height,...,pitchandfamily)" and the separator. The last
-// one made on a thread is kept: the objects of a page mostly share their font's numbers, so a save
-// copies most ends whole instead of writing their 13 numbers.
-class FontEntryEnd {
+// A font's whole entry: "FONT=(face,height,...,pitchandfamily)" and the separator. The last one
+// made on a thread is kept with the font it was made for, compared byte for byte (units behind the
+// face's zero included, so a font that differs only there makes its entry anew): the objects of a
+// page mostly share their font, so a save copies most entries whole.
+class FontEntry {
 public:
-    static constexpr int kRoom = 13 * (1 + RecordWriter::kDecimalRoom) + 2;
-
-    const FontEntryEnd& For(const FontNumbers& numbers)
+    // `faceLength` gives the length of the face name; it is asked only when the entry is made.
+    template <class FaceLength> const FontEntry& For(const LOGFONTW& lf, FaceLength faceLength)
     {
-        if (m_length > 0 && numbers == m_numbers)
+        static_assert(std::has_unique_object_representations_v<LOGFONTW>); // no padding to compare
+        if (m_length > 0 && std::memcmp(&lf, &m_font, sizeof lf) == 0)
             return *this;
-        m_numbers = numbers;
-        char16_t* out = m_units;
-        for (std::size_t i = 0; i < numbers.size(); ++i) {
+        m_font = lf;
+        constexpr char16_t head[] = u"FONT=(";
+        char16_t* out = CString::CopyUnits(head, static_cast<int>(std::size(head)) - 1, m_units);
+        out = CString::CopyUnits(lf.lfFaceName, faceLength(), out);
+        for (const int number : NumbersOf(lf)) {
             *out++ = u',';
-            out = RecordWriter::PutDecimal(out, numbers[i]); // the bytes (i >= 5) are 0..255
+            out = RecordWriter::PutDecimal(out, number); // the bytes (the 6th number on) are 0..255
         }
         *out++ = u')';
         *out++ = RECORD_SEPARATOR;
         m_length = static_cast<int>(out - m_units);
         return *this;
     }
+    int Length() const { return m_length; }
     char16_t* CopyTo(char16_t* out) const { return CString::CopyUnits(m_units, m_length, out); }
 
 private:
-    FontNumbers m_numbers{};
+    static constexpr int kRoom = 6 + LF_FACESIZE + 13 * (1 + RecordWriter::kDecimalRoom) + 2;
+
+    LOGFONTW m_font{};
     int m_length = 0; // none made yet
     char16_t m_units[kRoom];
 };
@@ -121,15 +129,9 @@ private:
 void CZUMO_LogFont::WriteRecord(RecordWriter& writer) const
 {
     // "FONT=(face,height,width,...)": the face name, then each number as "%d" writes it.
-    constexpr char16_t head[] = u"FONT=(";
-    constexpr int headLength = static_cast<int>(std::size(head)) - 1;
-    static thread_local FontEntryEnd last;
-    const FontEntryEnd& end = last.For(NumbersOf(m_lf));
-    const int faceLength = FaceNameLength();
-    char16_t* out = writer.Room(headLength + faceLength + FontEntryEnd::kRoom);
-    out = CString::CopyUnits(head, headLength, out);
-    out = CString::CopyUnits(m_lf.lfFaceName, faceLength, out);
-    writer.Advance(end.CopyTo(out));
+    static thread_local FontEntry last;
+    const FontEntry& entry = last.For(m_lf, [this] { return FaceNameLength(); });
+    writer.Advance(entry.CopyTo(writer.Room(entry.Length())));
 }
 
 void CZUMO_LogFont::ReadRecord(const CString& record)

@@ -40,8 +40,8 @@ char16_t* zumo::record::detail::PutLargeDecimal(char16_t* out, unsigned magnitud
     return end;
 }
 
-// The numbers of a rectangle and a colour are written one after another, without a loop over a
-// list: they are written for nearly every object of a page.
+// The numbers of a rectangle are written one after another, without a loop over a list: they are
+// written for nearly every object of a page.
 char16_t* RecordWriter::PutRect(char16_t* out, const RECT& rect)
 {
     *out = u'(';
@@ -52,18 +52,6 @@ char16_t* RecordWriter::PutRect(char16_t* out, const RECT& rect)
     out = PutDecimal(out + 1, rect.right);
     *out = u',';
     out = PutDecimal(out + 1, rect.bottom);
-    *out = u')';
-    return out + 1;
-}
-
-char16_t* RecordWriter::PutColor(char16_t* out, COLORREF color)
-{
-    *out = u'(';
-    out = PutByte(out + 1, GetRValue(color));
-    *out = u',';
-    out = PutByte(out + 1, GetGValue(color));
-    *out = u',';
-    out = PutByte(out + 1, GetBValue(color));
     *out = u')';
     return out + 1;
 }

@@ -242,7 +242,18 @@ public:
     // "(left,top,right,bottom)" and "(red,green,blue)", numbers as "%d" writes them; PutDecimal's
     // slack applies behind the end.
     static char16_t* PutRect(char16_t* out, const RECT& rect);
-    static char16_t* PutColor(char16_t* out, COLORREF color);
+    // Inline: a colour is written for nearly every entry of an object's colours.
+    static char16_t* PutColor(char16_t* out, COLORREF color)
+    {
+        *out = u'(';
+        out = PutByte(out + 1, GetRValue(color));
+        *out = u',';
+        out = PutByte(out + 1, GetGValue(color));
+        *out = u',';
+        out = PutByte(out + 1, GetBValue(color));
+        *out = u')';
+        return out + 1;
+    }
 
 private:
     void Grow(int count);

@@ -91,8 +91,9 @@ CString ReferenceEntry(const CZUMO_LogFont& font)
     return entry + CString(u"\u00B6");
 }
 
-// Fonts written one after another, alike and changed in a single field or face by turns, each
-// written as its own numbers give it (a font's entry does not depend on the one before).
+// Fonts written one after another, alike and changed in a single field, the face or a unit behind
+// the face's zero by turns, each written as its own numbers give it (a font's entry does not depend
+// on the one before).
 TEST(CZUMO_LogFont, EachFontOfARunIsWrittenByItsOwnNumbers)
 {
     CZUMO_LogFont font;
@@ -101,8 +102,12 @@ TEST(CZUMO_LogFont, EachFontOfARunIsWrittenByItsOwnNumbers)
     const auto next = [&seed] { return seed = seed * 1103515245u + 12345u; };
     for (int round = 0; round < 400; ++round) {
         const unsigned pick = next() >> 8;
-        switch (pick % 6) {
+        switch (pick % 7) {
         case 0: // the same font again
+            break;
+        case 6: // a unit behind the face name's zero, which no entry shows
+            font.m_lf.lfFaceName[LF_FACESIZE - 1 - static_cast<int>(next() % 4)] =
+                static_cast<WCHAR>(u'a' + next() % 3);
             break;
         case 1:
             font.m_lf.lfHeight = static_cast<LONG>(next()) >> (next() % 31);
