@@ -313,11 +313,6 @@ bool GetEnvironmentVar(CString& value, const CString& name)
     return set;
 }
 
-bool HoldsLineBreaks(const CString& text)
-{
-    return CString::HoldsBreakOr(text.Units(), text.GetLength(), u'\n');
-}
-
 void LineBreaksToBR(CString& text)
 {
     // Every step below changes only "\r" and "\n".
@@ -328,10 +323,8 @@ void LineBreaksToBR(CString& text)
     text.Replace(CString("\n"), CString("<BR>"));
 }
 
-const CString& StoredLineBreaks(const CString& text, CString& stored)
+const CString& StoredFormOfLineBreaks(const CString& text, CString& stored)
 {
-    if (!HoldsLineBreaks(text))
-        return text;
     stored = text;
     LineBreaksToBR(stored);
     return stored;

@@ -33,11 +33,20 @@ void EncodeUmlautsForUrl(CString& text);
 bool GetEnvironmentVar(CString& value, const CString& name);
 // Stored form of a multi-line text: outer line breaks dropped, CR removed, LF written as "<BR>".
 void LineBreaksToBR(CString& text);
-// True when the text holds a CR or LF: only then does LineBreaksToBR change it.
-bool HoldsLineBreaks(const CString& text);
+// True when the text holds a CR or LF: only then does LineBreaksToBR change it. Inline, as it is
+// asked for every text a record stores.
+inline bool HoldsLineBreaks(const CString& text)
+{
+    return CString::HoldsBreakOr(text.Units(), text.GetLength(), u'\n');
+}
+// `stored` set to the stored form of `text` (LineBreaksToBR), and given back.
+const CString& StoredFormOfLineBreaks(const CString& text, CString& stored);
 // The stored form of `text` (LineBreaksToBR) without a copy of a text that holds no line break: the
 // text itself then, else `stored`, which takes the stored form.
-const CString& StoredLineBreaks(const CString& text, CString& stored);
+inline const CString& StoredLineBreaks(const CString& text, CString& stored)
+{
+    return HoldsLineBreaks(text) ? StoredFormOfLineBreaks(text, stored) : text;
+}
 
 // One byte per code unit (U+0000..U+00FF) from a zero-terminated 8-bit text.
 void AnsiToCString(const char* bytes, CString& text);
