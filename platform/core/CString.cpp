@@ -141,14 +141,13 @@ char16_t* CString::CopyReplacing(const char16_t* in, int count, char16_t* out, W
 {
     char16_t* const end = out + (count > 0 ? count : 0);
 #if defined(__SSE2__)
-    // Eight units at a time, then four: the units equal to `from` are taken from `to`. A rest too
-    // short for a step is done by one more step over the last units, which writes again what the
-    // step before wrote (the mapping gives the same for a unit it already mapped).
+    // Eight units at a time, then four: the units equal to `from` become `to` by flipping the bits
+    // in which the two differ. A rest too short for a step is done by one more step over the last
+    // units, which writes again what the step before wrote (the step maps the source units).
     const __m128i wanted = _mm_set1_epi16(static_cast<short>(from));
-    const __m128i replacement = _mm_set1_epi16(static_cast<short>(to));
-    const auto map = [&wanted, &replacement](__m128i units) {
-        const __m128i hit = _mm_cmpeq_epi16(units, wanted);
-        return _mm_or_si128(_mm_andnot_si128(hit, units), _mm_and_si128(hit, replacement));
+    const __m128i flip = _mm_set1_epi16(static_cast<short>(from ^ to));
+    const auto map = [&wanted, &flip](__m128i units) {
+        return _mm_xor_si128(units, _mm_and_si128(_mm_cmpeq_epi16(units, wanted), flip));
     };
     const auto eight = [&map](const char16_t* source, char16_t* target) {
         _mm_storeu_si128(reinterpret_cast<__m128i*>(target),
