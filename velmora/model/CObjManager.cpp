@@ -65,22 +65,30 @@ public:
     {
         m_name.AppendLatin1(prefix);
     }
+    // The common case inline: three digits rewritten in place; the rest out of line.
     const CString& For(int number)
     {
-        if (number < 0 || number > 999) {
-            m_name.Format("%s%03d", m_prefix, number); // starts with the prefix too
-            return m_name;
-        }
-        char16_t* out = m_name.GetLength() == m_prefixLength + 3 ? m_name.UnitsInPlace(m_prefixLength, 3) : nullptr;
-        if (!out) {
-            m_name.Truncate(m_prefixLength);
-            out = m_name.AppendRoom(3);
-        }
+        char16_t* out = number >= 0 && number <= 999 && m_name.GetLength() == m_prefixLength + 3
+                            ? m_name.UnitsInPlace(m_prefixLength, 3)
+                            : nullptr;
+        if (!out)
+            return Renamed(number);
         std::memcpy(out, kThreeDigits[static_cast<std::size_t>(number)].data(), 3 * sizeof(char16_t));
         return m_name;
     }
 
 private:
+    [[gnu::noinline]] const CString& Renamed(int number)
+    {
+        if (number < 0 || number > 999) {
+            m_name.Format("%s%03d", m_prefix, number); // starts with the prefix too
+            return m_name;
+        }
+        m_name.Truncate(m_prefixLength);
+        std::memcpy(m_name.AppendRoom(3), kThreeDigits[static_cast<std::size_t>(number)].data(), 3 * sizeof(char16_t));
+        return m_name;
+    }
+
     // The numbers 0..999 as "%03d" writes them.
     static constexpr std::array<std::array<char16_t, 3>, 1000> kThreeDigits = [] {
         std::array<std::array<char16_t, 3>, 1000> digits{};
