@@ -7,8 +7,10 @@
 // - Room is taken from the record when the first entry is written: the room the record's text holds
 //   beyond its end (Preallocate), or more where an entry does not fit. Until the writer is gone the
 //   record's length counts that room: nobody else reads or changes the record meanwhile, and no key
-//   or value given to the writer is the record itself, except for the first entry, whose value's
-//   length is read before any room is taken.
+//   or value given to the writer is the record itself, except for the first entry (or the entries
+//   of the first Write), whose value's length is read before any room is taken.
+// - Write takes the entries of a record of known keys (zumo::record::String, Int, ...) and looks
+//   for room once for all of them; each single-entry member is Write of one entry.
 // - A literal key is given as a UTF-16 literal (u"POSITION"): its units and length are known when
 //   the program is compiled, so the writer copies them without widening. Keys are ASCII, without
 //   "=" or a separator.
@@ -21,6 +23,7 @@
 
 #include <algorithm>
 #include <array>
+#include <concepts>
 #include <cstddef>
 #include <cstring>
 #include <string_view>
@@ -81,6 +84,19 @@ char16_t* PutLargeDecimal(char16_t* out, unsigned magnitude);
 
 } // namespace zumo::record
 
+namespace zumo::record {
+template <class Entry>
+concept RecordEntry = requires(const Entry& entry, char16_t* out)
+{
+    {
+        entry.Room()
+        } -> std::same_as<int>;
+    {
+        entry.WriteTo(out)
+        } -> std::same_as<char16_t*>;
+};
+} // namespace zumo::record
+
 class RecordWriter {
 public:
     // The room a value of numbers takes at most, with the "=" before it and the separator behind it:
@@ -100,29 +116,22 @@ public:
     RecordWriter(const RecordWriter&) = delete;
     RecordWriter& operator=(const RecordWriter&) = delete;
 
-    // "KEY=value" and the separator.
-    template <zumo::record::RecordKey Key> void String(const Key& key, const CString& value)
+    // Entries made by zumo::record::String, Int and the others (below), written in their order with
+    // one look for room for all of them: a record of known keys asks once. The lengths of the values
+    // are read when the entries are made, their units once the room is taken.
+    template <zumo::record::RecordEntry... Entry> [[gnu::always_inline]] void Write(const Entry&... entries)
     {
-        const int length = value.GetLength();
-        char16_t* out = key.CopyTo(Room(key.Length() + length + 2));
-        *out++ = u'=';
-        out = CString::CopyUnits(value.Units(), length, out); // read after the room was taken
-        *out++ = RECORD_SEPARATOR;
+        char16_t* out = Room((entries.Room() + ...));
+        ((out = entries.WriteTo(out)), ...);
         m_out = out;
     }
+
+    // "KEY=value" and the separator.
+    template <zumo::record::RecordKey Key> void String(const Key& key, const CString& value);
     // The same for an entry of a record nested in the value of another entry (BeginNested): the
     // entry ends with NESTED_RECORD_SEPARATOR, and a RECORD_SEPARATOR inside the value becomes
     // NESTED_RECORD_SEPARATOR.
-    template <zumo::record::RecordKey Key> void NestedString(const Key& key, const CString& value)
-    {
-        const int length = value.GetLength();
-        char16_t* out = key.CopyTo(Room(key.Length() + length + 2));
-        *out++ = u'=';
-        if (length > 0) // most of a nested record's values are empty
-            out = CString::CopyReplacing(value.Units(), length, out, RECORD_SEPARATOR, NESTED_RECORD_SEPARATOR);
-        *out++ = NESTED_RECORD_SEPARATOR;
-        m_out = out;
-    }
+    template <zumo::record::RecordKey Key> void NestedString(const Key& key, const CString& value);
     // "KEY=" of an entry whose value is a nested record: its entries follow (NestedString), then
     // EndNested writes the separator that ends the entry.
     template <zumo::record::RecordKey Key> void BeginNested(const Key& key)
@@ -138,41 +147,13 @@ public:
         m_out = out;
     }
     // "KEY=" and the number as "%d" writes it.
-    template <zumo::record::RecordKey Key> void Int(const Key& key, int value)
-    {
-        char16_t* out = key.CopyTo(Room(key.Length() + kNumbersRoom));
-        *out++ = u'=';
-        out = PutDecimal(out, value);
-        *out++ = RECORD_SEPARATOR;
-        m_out = out;
-    }
+    template <zumo::record::RecordKey Key> void Int(const Key& key, int value);
     // "KEY=1" or "KEY=0".
-    template <zumo::record::RecordKey Key> void Bool(const Key& key, bool value)
-    {
-        char16_t* out = key.CopyTo(Room(key.Length() + 3));
-        out[0] = u'=';
-        out[1] = value ? u'1' : u'0';
-        out[2] = RECORD_SEPARATOR;
-        m_out = out + 3;
-    }
+    template <zumo::record::RecordKey Key> void Bool(const Key& key, bool value);
     // "KEY=(left,top,right,bottom)".
-    template <zumo::record::RecordKey Key> void Rect(const Key& key, const RECT& rect)
-    {
-        char16_t* out = key.CopyTo(Room(key.Length() + kNumbersRoom));
-        *out++ = u'=';
-        out = PutRect(out, rect);
-        *out++ = RECORD_SEPARATOR;
-        m_out = out;
-    }
+    template <zumo::record::RecordKey Key> void Rect(const Key& key, const RECT& rect);
     // "KEY=(red,green,blue)".
-    template <zumo::record::RecordKey Key> void Color(const Key& key, COLORREF color)
-    {
-        char16_t* out = key.CopyTo(Room(key.Length() + kNumbersRoom));
-        *out++ = u'=';
-        out = PutColor(out, color);
-        *out++ = RECORD_SEPARATOR;
-        m_out = out;
-    }
+    template <zumo::record::RecordKey Key> void Color(const Key& key, COLORREF color);
 
     // The same entries for a literal key.
     template <std::size_t N> void String(const char16_t (&key)[N], const CString& value)
@@ -262,3 +243,172 @@ private:
     char16_t* m_out = nullptr; // where the next entry goes
     char16_t* m_end = nullptr; // the end of the room taken
 };
+
+namespace zumo::record {
+
+// The entries RecordWriter writes, one kind each: Room() is the most units the entry writes, WriteTo
+// writes it at `out` and gives its end. An entry of a text refers to the text: it is written in the
+// expression that makes it.
+template <RecordKey Key> struct StringEntry {
+    Key key;
+    const CString& value;
+    int length; // the value's, taken when the entry is made
+    int Room() const { return key.Length() + length + 2; }
+    [[gnu::always_inline]] char16_t* WriteTo(char16_t* out) const
+    {
+        out = key.CopyTo(out);
+        *out++ = u'=';
+        out = CString::CopyUnits(value.Units(), length, out);
+        *out++ = RECORD_SEPARATOR;
+        return out;
+    }
+};
+
+template <RecordKey Key> struct NestedStringEntry {
+    Key key;
+    const CString& value;
+    int length;
+    int Room() const { return key.Length() + length + 2; }
+    [[gnu::always_inline]] char16_t* WriteTo(char16_t* out) const
+    {
+        out = key.CopyTo(out);
+        *out++ = u'=';
+        if (length > 0) // most of a nested record's values are empty
+            out = CString::CopyReplacing(value.Units(), length, out, RECORD_SEPARATOR, NESTED_RECORD_SEPARATOR);
+        *out++ = NESTED_RECORD_SEPARATOR;
+        return out;
+    }
+};
+
+template <RecordKey Key> struct IntEntry {
+    Key key;
+    int value;
+    int Room() const { return key.Length() + RecordWriter::kNumbersRoom; }
+    [[gnu::always_inline]] char16_t* WriteTo(char16_t* out) const
+    {
+        out = key.CopyTo(out);
+        *out++ = u'=';
+        out = RecordWriter::PutDecimal(out, value);
+        *out++ = RECORD_SEPARATOR;
+        return out;
+    }
+};
+
+template <RecordKey Key> struct BoolEntry {
+    Key key;
+    bool value;
+    int Room() const { return key.Length() + 3; }
+    [[gnu::always_inline]] char16_t* WriteTo(char16_t* out) const
+    {
+        out = key.CopyTo(out);
+        out[0] = u'=';
+        out[1] = value ? u'1' : u'0';
+        out[2] = RECORD_SEPARATOR;
+        return out + 3;
+    }
+};
+
+template <RecordKey Key> struct RectEntry {
+    Key key;
+    RECT rect;
+    int Room() const { return key.Length() + RecordWriter::kNumbersRoom; }
+    [[gnu::always_inline]] char16_t* WriteTo(char16_t* out) const
+    {
+        out = key.CopyTo(out);
+        *out++ = u'=';
+        out = RecordWriter::PutRect(out, rect);
+        *out++ = RECORD_SEPARATOR;
+        return out;
+    }
+};
+
+template <RecordKey Key> struct ColorEntry {
+    Key key;
+    COLORREF color;
+    int Room() const { return key.Length() + RecordWriter::kNumbersRoom; }
+    [[gnu::always_inline]] char16_t* WriteTo(char16_t* out) const
+    {
+        out = key.CopyTo(out);
+        *out++ = u'=';
+        out = RecordWriter::PutColor(out, color);
+        *out++ = RECORD_SEPARATOR;
+        return out;
+    }
+};
+
+// The entries for RecordWriter::Write, by a key of any form or a UTF-16 literal key.
+template <RecordKey Key> StringEntry<Key> String(const Key& key, const CString& value)
+{
+    return {key, value, value.GetLength()};
+}
+template <RecordKey Key> NestedStringEntry<Key> NestedString(const Key& key, const CString& value)
+{
+    return {key, value, value.GetLength()};
+}
+template <RecordKey Key> IntEntry<Key> Int(const Key& key, int value)
+{
+    return {key, value};
+}
+template <RecordKey Key> BoolEntry<Key> Bool(const Key& key, bool value)
+{
+    return {key, value};
+}
+template <RecordKey Key> RectEntry<Key> Rect(const Key& key, const RECT& rect)
+{
+    return {key, rect};
+}
+template <RecordKey Key> ColorEntry<Key> Color(const Key& key, COLORREF color)
+{
+    return {key, color};
+}
+template <std::size_t N> StringEntry<LiteralKey<N>> String(const char16_t (&key)[N], const CString& value)
+{
+    return String(LiteralKey<N>{key}, value);
+}
+template <std::size_t N> NestedStringEntry<LiteralKey<N>> NestedString(const char16_t (&key)[N], const CString& value)
+{
+    return NestedString(LiteralKey<N>{key}, value);
+}
+template <std::size_t N> IntEntry<LiteralKey<N>> Int(const char16_t (&key)[N], int value)
+{
+    return Int(LiteralKey<N>{key}, value);
+}
+template <std::size_t N> BoolEntry<LiteralKey<N>> Bool(const char16_t (&key)[N], bool value)
+{
+    return Bool(LiteralKey<N>{key}, value);
+}
+template <std::size_t N> RectEntry<LiteralKey<N>> Rect(const char16_t (&key)[N], const RECT& rect)
+{
+    return Rect(LiteralKey<N>{key}, rect);
+}
+template <std::size_t N> ColorEntry<LiteralKey<N>> Color(const char16_t (&key)[N], COLORREF color)
+{
+    return Color(LiteralKey<N>{key}, color);
+}
+
+} // namespace zumo::record
+
+template <zumo::record::RecordKey Key> void RecordWriter::String(const Key& key, const CString& value)
+{
+    Write(zumo::record::String(key, value));
+}
+template <zumo::record::RecordKey Key> void RecordWriter::NestedString(const Key& key, const CString& value)
+{
+    Write(zumo::record::NestedString(key, value));
+}
+template <zumo::record::RecordKey Key> void RecordWriter::Int(const Key& key, int value)
+{
+    Write(zumo::record::Int(key, value));
+}
+template <zumo::record::RecordKey Key> void RecordWriter::Bool(const Key& key, bool value)
+{
+    Write(zumo::record::Bool(key, value));
+}
+template <zumo::record::RecordKey Key> void RecordWriter::Rect(const Key& key, const RECT& rect)
+{
+    Write(zumo::record::Rect(key, rect));
+}
+template <zumo::record::RecordKey Key> void RecordWriter::Color(const Key& key, COLORREF color)
+{
+    Write(zumo::record::Color(key, color));
+}

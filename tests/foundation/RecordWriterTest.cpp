@@ -87,7 +87,7 @@ TEST(RecordWriter, EntriesOfOneWriterGiveTheComposedRecordAtEveryRoomBoundary)
                     expected += head + stored + NESTED_RECORD_SEPARATOR;
                     continue;
                 }
-                switch (random() % 7) {
+                switch (random() % 8) {
                 case 0: {
                     const CString value = text();
                     write([&](const auto& k) { writer.String(k, value); });
@@ -128,6 +128,27 @@ TEST(RecordWriter, EntriesOfOneWriterGiveTheComposedRecordAtEveryRoomBoundary)
                     *out++ = u'/';
                     writer.Advance(RecordWriter::PutByte(out, byte));
                     expected += QString::number(value) + u'/' + QString::number(byte);
+                    break;
+                }
+                case 6: {
+                    // Entries of every kind written with one look for room, the key's form last.
+                    const CString value = text();
+                    const int decimal = number();
+                    const RECT rect{number(), number(), number(), number()};
+                    const COLORREF color = RGB(random() % 256, random() % 256, random() % 256);
+                    const bool flag = random() % 2 == 0;
+                    namespace entry = zumo::record;
+                    write([&](const auto& k) {
+                        writer.Write(entry::String(u"S", value), entry::Int(u"I", decimal), entry::Rect(u"R", rect),
+                                     entry::Color(u"C", color), entry::Bool(u"B", flag), entry::String(k, value));
+                    });
+                    const QChar separator(RECORD_SEPARATOR);
+                    expected +=
+                        QStringLiteral("S=") + value.toQString() + separator + QStringLiteral("I=") +
+                        QString::number(decimal) + separator + QStringLiteral("R=") +
+                        NumberList({rect.left, rect.top, rect.right, rect.bottom}) + separator + QStringLiteral("C=") +
+                        NumberList({GetRValue(color), GetGValue(color), GetBValue(color)}) + separator +
+                        QStringLiteral("B=") + (flag ? u'1' : u'0') + separator + head + value.toQString() + separator;
                     break;
                 }
                 default:

@@ -156,21 +156,21 @@ void CLink::GetKeyList(CString& keyList)
 
 template <bool nested> void CLink::WriteEntries(RecordWriter& writer) const
 {
-    const auto add = [&writer](const auto& key, const CString& value) {
+    const auto entry = [](const auto& key, const CString& value) {
         if constexpr (nested)
-            writer.NestedString(key, value);
+            return zumo::record::NestedString(key, value);
         else
-            writer.String(key, value);
+            return zumo::record::String(key, value);
     };
     CString stored;
-    add(u"LINKTEXT", StoredLineBreaks(m_strLinkText, stored));
-    add(u"FUNC", m_Function.GetCurrentName());
     // The fields one by one: each key's length is a constant, so its copy takes no branch.
-    const auto addFields = [&]<std::size_t... I>(std::index_sequence<I...>)
+    const auto write = [&]<std::size_t... I>(std::index_sequence<I...>)
     {
-        (add(zumo::record::UnitsKey{kFields[I].key}, this->*kFields[I].member), ...);
+        writer.Write(entry(u"LINKTEXT", StoredLineBreaks(m_strLinkText, stored)),
+                     entry(u"FUNC", m_Function.GetCurrentName()),
+                     entry(zumo::record::UnitsKey{kFields[I].key}, this->*kFields[I].member)...);
     };
-    addFields(std::make_index_sequence<std::size(kFields)>());
+    write(std::make_index_sequence<std::size(kFields)>());
 }
 
 void CLink::WriteRecord(CString& record) const

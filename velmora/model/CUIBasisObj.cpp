@@ -197,11 +197,10 @@ void CUIBasisObj::WriteRecord(CString& record) const
 
 void CUIBasisObj::WriteBasisEntries(RecordWriter& writer) const
 {
+    namespace entry = zumo::record;
     CString stored;
-    writer.String(u"TEXT", StoredLineBreaks(m_strText, stored));
-    writer.String(u"OBJECT", GetTypeName());
-    writer.String(u"OPTION", m_strOption);
-    writer.Bool(u"POSLOCK", m_bPosLock);
+    writer.Write(entry::String(u"TEXT", StoredLineBreaks(m_strText, stored)), entry::String(u"OBJECT", GetTypeName()),
+                 entry::String(u"OPTION", m_strOption), entry::Bool(u"POSLOCK", m_bPosLock));
 }
 
 void CUIBasisObj::ReadRecord(const CString& record)

@@ -103,14 +103,11 @@ void CUIButton::WriteButtonKeys(CString& record) const
 
 void CUIButton::WriteButtonEntries(RecordWriter& writer) const
 {
-    writer.String(u"TYPE", GetButtonType());
-    writer.Rect(u"POSITION", m_rect);
-    writer.Color(u"TEXTCOLOR", m_crText);
-    writer.Bool(u"BKTRANSPARENT", m_bBkTransparent);
-    writer.Color(u"BKCOLOR", m_crBk);
-    writer.String(u"FRAMETYPE", GetFrameType());
-    writer.Color(u"FRCOLOR", m_crFrame);
-    writer.String(u"IMAGEFILE", m_strImageFile);
+    namespace entry = zumo::record;
+    writer.Write(entry::String(u"TYPE", GetButtonType()), entry::Rect(u"POSITION", m_rect),
+                 entry::Color(u"TEXTCOLOR", m_crText), entry::Bool(u"BKTRANSPARENT", m_bBkTransparent),
+                 entry::Color(u"BKCOLOR", m_crBk), entry::String(u"FRAMETYPE", GetFrameType()),
+                 entry::Color(u"FRCOLOR", m_crFrame), entry::String(u"IMAGEFILE", m_strImageFile));
     m_pFont->m_LogFont.WriteRecord(writer);
     WriteBasisEntries(writer);
 }

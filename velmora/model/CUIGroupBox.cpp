@@ -153,15 +153,12 @@ void CUIGroupBox::WriteRecord(CString& record) const
     record.Truncate(0); // keeps the room reserved by the caller
     RecordWriter writer(record);
     WriteBasisEntries(writer);
-    writer.Rect(u"POSITION", m_rectBox);
-    writer.Int(u"BARHEIGHT", m_nBarHeight);
-    writer.String(u"BARSTYLE", m_BarStyle.GetCurrentName());
-    writer.Color(u"TEXTCOLOR", m_crText);
-    writer.Color(u"FRCOLOR", m_crFrame);
-    writer.Color(u"BARCOLOR", m_crBar);
-    writer.Color(u"BKCOLOR", m_crBk);
-    writer.Bool(u"BKTRANSPARENT", m_bBkTransparent);
-    writer.Bool(u"ALIGNCENTER", m_bAlignCenter);
+    namespace entry = zumo::record;
+    writer.Write(entry::Rect(u"POSITION", m_rectBox), entry::Int(u"BARHEIGHT", m_nBarHeight),
+                 entry::String(u"BARSTYLE", m_BarStyle.GetCurrentName()), entry::Color(u"TEXTCOLOR", m_crText),
+                 entry::Color(u"FRCOLOR", m_crFrame), entry::Color(u"BARCOLOR", m_crBar),
+                 entry::Color(u"BKCOLOR", m_crBk), entry::Bool(u"BKTRANSPARENT", m_bBkTransparent),
+                 entry::Bool(u"ALIGNCENTER", m_bAlignCenter));
     m_pFont->m_LogFont.WriteRecord(writer);
 }
 

@@ -71,10 +71,9 @@ void CUIImage::WriteRecord(CString& record) const
 {
     record.Truncate(0); // keeps the room reserved by the caller
     RecordWriter writer(record);
-    writer.Rect(u"POSITION", m_rect);
-    writer.String(u"IMAGEFILE", m_strImageFile);
-    writer.Bool(u"BFRAME", m_bFrame);
-    writer.Color(u"FRCOLOR", m_crFrame);
+    namespace entry = zumo::record;
+    writer.Write(entry::Rect(u"POSITION", m_rect), entry::String(u"IMAGEFILE", m_strImageFile),
+                 entry::Bool(u"BFRAME", m_bFrame), entry::Color(u"FRCOLOR", m_crFrame));
     WriteBasisEntries(writer);
 }
 

@@ -65,12 +65,10 @@ void CUIStatic::Draw(CDC* pDC)
 void CUIStatic::WriteRecord(CString& record) const
 {
     RecordWriter writer(record);
-    writer.Rect(u"POSITION", m_rect);
-    writer.Color(u"TEXTCOLOR", m_crText);
-    writer.Bool(u"BKTRANSPARENT", m_bBkTransparent);
-    writer.Color(u"BKCOLOR", m_crBk);
-    writer.Bool(u"BFRAME", m_bFrame);
-    writer.Color(u"FRCOLOR", m_crFrame);
+    namespace entry = zumo::record;
+    writer.Write(entry::Rect(u"POSITION", m_rect), entry::Color(u"TEXTCOLOR", m_crText),
+                 entry::Bool(u"BKTRANSPARENT", m_bBkTransparent), entry::Color(u"BKCOLOR", m_crBk),
+                 entry::Bool(u"BFRAME", m_bFrame), entry::Color(u"FRCOLOR", m_crFrame));
     m_pFont->m_LogFont.WriteRecord(writer);
     WriteBasisEntries(writer);
 }
