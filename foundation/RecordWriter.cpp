@@ -39,19 +39,3 @@ char16_t* zumo::record::detail::PutLargeDecimal(char16_t* out, unsigned magnitud
     } while (magnitude != 0);
     return end;
 }
-
-// The numbers of a rectangle are written one after another, without a loop over a list: they are
-// written for nearly every object of a page.
-char16_t* RecordWriter::PutRect(char16_t* out, const RECT& rect)
-{
-    *out = u'(';
-    out = PutDecimal(out + 1, rect.left);
-    *out = u',';
-    out = PutDecimal(out + 1, rect.top);
-    *out = u',';
-    out = PutDecimal(out + 1, rect.right);
-    *out = u',';
-    out = PutDecimal(out + 1, rect.bottom);
-    *out = u')';
-    return out + 1;
-}

@@ -222,8 +222,21 @@ public:
     }
     // "(left,top,right,bottom)" and "(red,green,blue)", numbers as "%d" writes them; PutDecimal's
     // slack applies behind the end.
-    static char16_t* PutRect(char16_t* out, const RECT& rect);
-    // Inline: a colour is written for nearly every entry of an object's colours.
+    // Both inline, the numbers one after another: nearly every object of a page writes a rectangle
+    // and its colours.
+    static char16_t* PutRect(char16_t* out, const RECT& rect)
+    {
+        *out = u'(';
+        out = PutDecimal(out + 1, rect.left);
+        *out = u',';
+        out = PutDecimal(out + 1, rect.top);
+        *out = u',';
+        out = PutDecimal(out + 1, rect.right);
+        *out = u',';
+        out = PutDecimal(out + 1, rect.bottom);
+        *out = u')';
+        return out + 1;
+    }
     static char16_t* PutColor(char16_t* out, COLORREF color)
     {
         *out = u'(';
