@@ -373,14 +373,15 @@ void CProfile::CutLinkComment(CString& link)
     link.TrimRight();
 }
 
-bool CProfile::AppendWithPlaceholder(QStringView value, QString& out) const
+// Made part of each caller (the record write calls it for every file-name value).
+[[gnu::always_inline]] inline bool CProfile::AppendWithPlaceholder(QStringView value, QString& out) const
 {
     int length = 0;
     const int at = FindFolderInText(value, QStringView(m_placeholderFolder.toQString()), &length);
     if (at < 0)
         return false;
     // The text before, the placeholder and the rest, copied into room made once; where the rest
-    // holds a "/", the path's rest gets "\\" between its parts.
+    // holds a "/", the path's rest gets "\" between its parts.
     const QStringView placeholder = m_placeholderText.toQString();
     const QStringView rest = value.sliced(at + length);
     const qsizetype start = out.size();
@@ -626,7 +627,8 @@ void CProfile::UnscrambleValue(CString& value) const
     value = decoded;
 }
 
-bool CProfile::IsPlaceholderKey(QStringView key)
+// Made part of each caller, as AppendWithPlaceholder.
+[[gnu::always_inline]] inline bool CProfile::IsPlaceholderKey(QStringView key)
 {
     // The part's four units compared as one word, from the key's end (where file-name keys hold it).
     static_assert(kFileKeyPart.size() * sizeof(char16_t) == sizeof(std::uint64_t));
