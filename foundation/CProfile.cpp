@@ -350,7 +350,7 @@ void CProfile::FinishRead(QStringView key, CString& value, const CString& defaul
             UnscrambleValue(value);
     }
     if (m_placeholder && IsPlaceholderKey(key))
-        ReplaceFirst(value, m_placeholderText, m_placeholderFolder);
+        ReplaceFirst(value, m_placeholderText, m_placeholderFolder.Folder());
 }
 
 int CProfile::GetLink(const CString& section, CString& out)
@@ -377,7 +377,7 @@ void CProfile::CutLinkComment(CString& link)
 [[gnu::always_inline]] inline bool CProfile::AppendWithPlaceholder(QStringView value, QString& out) const
 {
     int length = 0;
-    const int at = FindFolderInText(value, QStringView(m_placeholderFolder.toQString()), &length);
+    const int at = m_placeholderFolder.FindIn(value, &length);
     if (at < 0)
         return false;
     // The text before, the placeholder and the rest, copied into room made once; where the rest
@@ -580,7 +580,7 @@ void CProfile::ReadSection(const CString& section, const CString& keyList, CStri
 void CProfile::SetPathPlaceholder(const CString& folder, const CString& placeholder)
 {
     m_placeholder = true;
-    m_placeholderFolder = folder;
+    m_placeholderFolder = FolderInText(folder);
     m_placeholderText = placeholder;
 }
 
