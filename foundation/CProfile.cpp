@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstdint>
 #include <cstring>
 #include <mutex>
 #include <utility>
@@ -56,6 +57,33 @@ void RemoveIfPresent(const CString& path)
 {
     if (FileExists(path))
         DeleteFileW(path);
+}
+
+// Copies `count` units from `from` to `to` (which do not overlap); whether one of them is "/".
+[[gnu::always_inline]] inline bool CopyUnitsFindingSlash(const char16_t* from, qsizetype count, char16_t* to)
+{
+#if defined(__SSE2__)
+    if (count >= 8) {
+        // Blocks of eight; the last one ends with the units and may overlap the one before.
+        const __m128i slash = _mm_set1_epi16(u'/');
+        __m128i slashes = _mm_setzero_si128();
+        const auto copyEight = [&](qsizetype at) {
+            const __m128i eight = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + at));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(to + at), eight);
+            slashes = _mm_or_si128(slashes, _mm_cmpeq_epi16(eight, slash));
+        };
+        for (qsizetype at = 0; at + 8 < count; at += 8)
+            copyEight(at);
+        copyEight(count - 8);
+        return _mm_movemask_epi8(slashes) != 0;
+    }
+#endif
+    bool found = false;
+    for (qsizetype i = 0; i < count; ++i) {
+        to[i] = from[i];
+        found |= from[i] == u'/';
+    }
+    return found;
 }
 
 } // namespace
@@ -322,7 +350,7 @@ void CProfile::FinishRead(QStringView key, CString& value, const CString& defaul
             UnscrambleValue(value);
     }
     if (m_placeholder && IsPlaceholderKey(key))
-        ReplaceFirst(value, m_placeholderText, m_placeholderFolder);
+        ReplaceFirst(value, m_placeholderText, m_placeholderFolder.Folder());
 }
 
 int CProfile::GetLink(const CString& section, CString& out)
@@ -345,32 +373,25 @@ void CProfile::CutLinkComment(CString& link)
     link.TrimRight();
 }
 
-bool CProfile::AppendWithPlaceholder(QStringView value, QString& out) const
+// Made part of each caller (the record write calls it for every file-name value).
+[[gnu::always_inline]] inline bool CProfile::AppendWithPlaceholder(QStringView value, QString& out) const
 {
     int length = 0;
-    const int at = FindFolderInText(value, QStringView(m_placeholderFolder.toQString()), &length);
+    const int at = m_placeholderFolder.FindIn(value, &length);
     if (at < 0)
         return false;
-    // The text before, the placeholder, the path's rest with "\" between its parts, the text after,
-    // copied into room made once. Where no "/" follows, the path's end changes nothing.
-    const char16_t* const units = value.utf16();
-    const qsizetype slash = std::find(units + at + length, units + value.size(), u'/') - units;
-    const qsizetype end = slash == value.size() ? slash : FindPathEnd(value, at + length);
+    // The text before, the placeholder and the rest, copied into room made once; where the rest
+    // holds a "/", the path's rest gets "\" between its parts.
     const QStringView placeholder = m_placeholderText.toQString();
+    const QStringView rest = value.sliced(at + length);
     const qsizetype start = out.size();
-    out.resize(start + value.size() - length + placeholder.size());
-    char16_t* p = reinterpret_cast<char16_t*>(out.data()) + start;
-    const auto copy = [&p](QStringView text) {
-        std::memcpy(p, text.utf16(), static_cast<std::size_t>(text.size()) * sizeof(char16_t));
-        p += text.size();
-    };
-    copy(value.first(at));
-    copy(placeholder);
-    char16_t* const rest = p;
-    copy(value.sliced(at + length, end - at - length));
-    if (slash < end)
-        std::replace(rest, p, u'/', u'\\');
-    copy(value.sliced(end));
+    out.resize(start + at + placeholder.size() + rest.size());
+    char16_t* const to = reinterpret_cast<char16_t*>(out.data()) + start;
+    CopyUnitsFindingSlash(value.utf16(), at, to);
+    CopyUnitsFindingSlash(placeholder.utf16(), placeholder.size(), to + at);
+    char16_t* const restTo = to + at + placeholder.size();
+    if (CopyUnitsFindingSlash(rest.utf16(), rest.size(), restTo))
+        std::replace(restTo, restTo + (FindPathEnd(value, at + length) - at - length), u'/', u'\\');
     return true;
 }
 
@@ -559,7 +580,7 @@ void CProfile::ReadSection(const CString& section, const CString& keyList, CStri
 void CProfile::SetPathPlaceholder(const CString& folder, const CString& placeholder)
 {
     m_placeholder = true;
-    m_placeholderFolder = folder;
+    m_placeholderFolder = FolderInText(folder);
     m_placeholderText = placeholder;
 }
 
@@ -606,13 +627,19 @@ void CProfile::UnscrambleValue(CString& value) const
     value = decoded;
 }
 
-bool CProfile::IsPlaceholderKey(QStringView key)
+// Made part of each caller, as AppendWithPlaceholder.
+[[gnu::always_inline]] inline bool CProfile::IsPlaceholderKey(QStringView key)
 {
-    // The part's units compared as one block of known size.
-    constexpr std::size_t kPartBytes = sizeof(char16_t) * kFileKeyPart.size();
+    // The part's four units compared as one word, from the key's end (where file-name keys hold it).
+    static_assert(kFileKeyPart.size() * sizeof(char16_t) == sizeof(std::uint64_t));
+    std::uint64_t part;
+    std::memcpy(&part, kFileKeyPart.utf16(), sizeof part);
     const char16_t* const units = key.utf16();
-    for (qsizetype at = 1; at + kFileKeyPart.size() <= key.size(); ++at)
-        if (units[at] == kFileKeyPart[0] && std::memcmp(units + at, kFileKeyPart.utf16(), kPartBytes) == 0)
+    for (qsizetype at = key.size() - kFileKeyPart.size(); at >= 1; --at) {
+        std::uint64_t word;
+        std::memcpy(&word, units + at, sizeof word);
+        if (word == part)
             return true;
+    }
     return false;
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "CProMemFile.h"
+#include "PathHelpers.h"
 
 #include "platform/core/CObject.h"
 #include "platform/core/CString.h"
@@ -144,7 +145,7 @@ private:
     bool m_pwMarkerValid = false;
     bool m_unicode = false;
     bool m_placeholder = false;
-    CString m_placeholderFolder;
+    FolderInText m_placeholderFolder;
     CString m_placeholderText;
     CProMemFile m_memFile;
     bool m_saving = false;

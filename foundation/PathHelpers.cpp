@@ -25,9 +25,13 @@ bool BelongsToPathPart(WCHAR ch)
            IsSeparator(ch) || ch == u'.' || ch == u'_' || ch == u'-' || ch == u'~' || ch == u':' || ch == u'%';
 }
 
-bool EndsAtPathBoundary(QStringView text, int end)
+// A folder's length without its trailing separators; a root keeps its separator.
+int FolderLength(QStringView folder)
 {
-    return end >= text.size() || IsSeparator(text[end].unicode()) || FindPathEnd(text, end) == end;
+    int length = static_cast<int>(folder.size());
+    while (length > 1 && IsSeparator(folder[length - 1].unicode()))
+        --length;
+    return length;
 }
 
 } // namespace
@@ -132,11 +136,15 @@ int FindFolderInText(const CString& text, const CString& folder, int* matchLengt
     return FindFolderInText(QStringView(text.toQString()), QStringView(folder.toQString()), matchLength);
 }
 
+FolderInText::FolderInText(const CString& folder)
+    : m_folder(folder), m_length(FolderLength(folder.toQString())),
+      m_endsWithSeparator(m_length > 0 && IsSeparator(folder[m_length - 1]))
+{
+}
+
 int FindFolderInText(QStringView text, QStringView folder, int* matchLength)
 {
-    int length = static_cast<int>(folder.size());
-    while (length > 1 && IsSeparator(folder[length - 1].unicode()))
-        --length;
+    const int length = FolderLength(folder);
     if (length == 0)
         return -1;
     const bool folderEndsWithSeparator = IsSeparator(folder[length - 1].unicode());

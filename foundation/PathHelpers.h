@@ -3,8 +3,11 @@
 #pragma once
 
 #include "platform/core/CString.h"
+#include "platform/core/PathRules.h"
 
 #include <QStringView>
+
+#include <cstring>
 
 // path = folder + "\" + name; the "\" is always inserted.
 void BuildPath(const CString& folder, const CString& name, CString& path);
@@ -46,3 +49,42 @@ int FindFolderInText(QStringView text, QStringView folder, int* matchLength = nu
 // of the text, or a blank followed by "/" (a switch).
 int FindPathEnd(const CString& text, int start);
 int FindPathEnd(QStringView text, int start);
+
+// Whether a path part ends at `end` of a text: at its end, at a separator, or where FindPathEnd
+// ends a path.
+inline bool EndsAtPathBoundary(QStringView text, int end)
+{
+    return end >= text.size() || zumo::path::IsSeparator(text[end].unicode()) || FindPathEnd(text, end) == end;
+}
+
+// A folder looked for in many texts: FindIn answers as FindFolderInText does for the folder, at
+// once where the text starts with the folder's own units (as a file-name value inside it does).
+class FolderInText {
+public:
+    FolderInText() = default;
+    explicit FolderInText(const CString& folder);
+    const CString& Folder() const { return m_folder; }
+    int FindIn(QStringView text, int* matchLength = nullptr) const
+    {
+        if (!StartsText(text))
+            return FindFolderInText(text, QStringView(m_folder.toQString()), matchLength);
+        if (matchLength)
+            *matchLength = m_length;
+        return 0;
+    }
+
+private:
+    // Whether the text starts with the folder's own units and a path part ends after them.
+    bool StartsText(QStringView text) const
+    {
+        const std::size_t bytes = sizeof(char16_t) * static_cast<std::size_t>(m_length);
+        return m_length > 0 && text.size() >= m_length && std::memcmp(text.utf16(), m_folder.GetString(), bytes) == 0 &&
+               (m_endsWithSeparator || EndsAtPathBoundary(text, m_length));
+    }
+
+    CString m_folder;
+    // The folder's text as FindFolderInText matches it: without trailing separators, where a root
+    // keeps its one (and then matches whatever follows it).
+    int m_length = 0;
+    bool m_endsWithSeparator = false;
+};

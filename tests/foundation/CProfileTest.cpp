@@ -1,4 +1,5 @@
 #include "foundation/CProfile.h"
+#include "foundation/PathHelpers.h"
 #include "foundation/Record.h"
 
 #include "platform/core/FaultInjector.h"
@@ -14,6 +15,8 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <random>
+#include <vector>
 
 using zumo::FaultInjector;
 using zumo::FaultOp;
@@ -131,6 +134,11 @@ TEST_F(CProfileTest, PathPlaceholderOnlyForFileKeysAndWholeFolders)
         {"PARAM_FILE", "<" + folder + "/a b.txt> /x", "<%CURRENTDIR%\\a b.txt> /x", "<" + folder + "\\a b.txt> /x"},
         {"IMAGEFILE", folder + "2/a.png", folder + "2/a.png", folder + "2/a.png"}, // another folder
         {"FILECNT", folder + "\\a.png", folder + "\\a.png", folder + "\\a.png"},
+        {"FILE", folder + "\\a.png", folder + "\\a.png", folder + "\\a.png"},
+        {"SOUNDfile", folder + "\\a.png", folder + "\\a.png", folder + "\\a.png"},
+        {"XFILE", folder + "\\a.png", "%CURRENTDIR%\\a.png", folder + "\\a.png"},
+        {"FILEFILE", folder + "\\a.png", "%CURRENTDIR%\\a.png", folder + "\\a.png"},
+        {"AFILEB", folder + "\\a.png", "%CURRENTDIR%\\a.png", folder + "\\a.png"},
         {"TEXT", folder + "\\a.png", folder + "\\a.png", folder + "\\a.png"},
     };
     for (const Case& c : cases) {
@@ -187,6 +195,68 @@ TEST_F(CProfileTest, WriteSectionStoresValuesAsWriteStringDoes)
             EXPECT_EQ(raw, CString("%CURRENTDIR%\\d\\e.doc"));
         }
     }
+}
+
+// The placeholder rule spelled out plainly: the first whole occurrence of the folder becomes the
+// placeholder, and the rest of its path, up to where the path ends, gets "\\" between its parts.
+CString WithPlaceholderPlainly(const CString& value, const CString& folder, const CString& placeholder)
+{
+    int length = 0;
+    const int at = FindFolderInText(value, folder, &length);
+    if (at < 0)
+        return value;
+    const int end = FindPathEnd(value, at + length);
+    CString path = value.Mid(at + length, end - at - length);
+    path.Replace(u'/', u'\\');
+    return value.Left(at) + placeholder + path + value.Mid(end);
+}
+
+// Values of every length around the copy's blocks, "/" and "\\" anywhere, the folder anywhere (or
+// twice, or only in another letter case), path ends before and after a "/": a record written at
+// once and key by key stores each as the plain rule does.
+TEST_F(CProfileTest, PlaceholderValuesOfAnyShapeAreStoredAsThePlainRuleSays)
+{
+    const CString folder = P("Proj");
+    const CString placeholder = "%CURRENTDIR%";
+    CString swapped = folder;
+    swapped.Replace(u'/', u'\\');
+    CString lower = folder;
+    lower.MakeLower();
+    const CString pieces[] = {folder, swapped, folder + "2", lower, "/",  "\\", "a", "bc.png",
+                              " ",    " /q",   ">",          ";",   "\"", "<",  "|", u"\u00e9"};
+    std::vector<CString> values;
+    for (int tail = 0; tail <= 18; ++tail) { // the rest after the folder: 0 to 18 units, "/" last
+        values.push_back(folder + CString(u'a', tail) + "/");
+        values.push_back("x " + folder + "/" + CString(u'b', tail));
+    }
+    std::mt19937 random(14);
+    for (int i = 0; i < 300; ++i) {
+        CString value;
+        for (int n = static_cast<int>(random() % 9); n > 0; --n)
+            value += pieces[random() % std::size(pieces)];
+        values.push_back(value);
+    }
+    CString record;
+    for (std::size_t i = 0; i < values.size(); ++i)
+        AddRecordString(record, CString::Formatted("K%03zuFILE", i), values[i]);
+
+    CProfile bySection, byKey;
+    for (CProfile* profile : {&bySection, &byKey}) {
+        profile->SetUnicode(true);
+        profile->SetPathPlaceholder(folder, placeholder);
+    }
+    ASSERT_TRUE(bySection.Create(P("section.ini"), "N"));
+    ASSERT_TRUE(byKey.Create(P("key.ini"), "N"));
+    EXPECT_TRUE(bySection.WriteSection("S", record));
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        const CString key = CString::Formatted("K%03zuFILE", i);
+        EXPECT_TRUE(byKey.WriteString("S", key, values[i]));
+        CString stored;
+        GetPrivateProfileStringW("S", key, "", stored, P("section.ini"));
+        EXPECT_EQ(stored, WithPlaceholderPlainly(values[i], folder, placeholder))
+            << values[i].toQString().toStdString();
+    }
+    EXPECT_EQ(Read("section.ini"), Read("key.ini"));
 }
 
 TEST_F(CProfileTest, ReadingValuesSectionsAndLinks)

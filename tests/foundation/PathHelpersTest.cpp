@@ -129,9 +129,21 @@ TEST(PathHelpers, FindFolderInTextOnlyAtWholePathParts)
         {"C:/P/a", "C:\\P\\", 0},  // separators alike, trailing separator ignored
         {"c:\\p\\a", "C:\\P", -1}, // case-sensitive
         {"\"C:\\P\";x", "C:\\P", 1},
+        {"/p/Proj /q", "/p/Proj", 0},          // a blank before a switch ends the path
+        {"/p/Proj x/p/Proj/a", "/p/Proj", -1}, // a blank inside a name does not
+        {"/p/Proj>", "/p/Proj", 0},
+        {"/x", "/", 0},
+        {"", "/p", -1},
+        {"/p/Proj", "", -1},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(FindFolderInText(c.text, c.folder), c.at) << c.text << " / " << c.folder;
+        // A folder prepared for many texts finds the same place and length.
+        int length = -1, preparedLength = -1;
+        FindFolderInText(c.text, c.folder, &length);
+        EXPECT_EQ(FolderInText(CString(c.folder)).FindIn(QString::fromLatin1(c.text), &preparedLength), c.at)
+            << c.text << " / " << c.folder;
+        EXPECT_EQ(preparedLength, length) << c.text << " / " << c.folder;
         // A borrowed text ends where its view ends, whatever follows it in memory.
         const QString text = QString::fromLatin1(c.text);
         const QString longer = text + QStringLiteral("x/y;z");
