@@ -1915,9 +1915,10 @@ bool HoldsPart(QStringView key, QStringView part, qsizetype readable)
 constexpr qsizetype kSlackCopyUnits = 32;
 
 // Copies `count` units from `from` to `to`, reading no more than `readable` (at least `count`) units
-// from `from`, eight at a time: `to` must have room for max(count + 7, kSlackCopyUnits) units. Up
-// to kSlackCopyUnits units where as many are readable are copied in four steps, so that the copy
-// takes no branch on the count.
+// from `from`: `to` must have room for max(count + 7, kSlackCopyUnits) units. Up to kSlackCopyUnits
+// units where as many are readable are copied in four steps of eight, so that the copy takes no
+// branch on the count; more by memcpy (which picks the widest steps the processor has), or in steps
+// of eight near the end of what is readable.
 [[gnu::always_inline]] inline void CopyUnitsWithSlack(const char16_t* from, qsizetype count, qsizetype readable,
                                                       char16_t* to)
 {
@@ -1936,9 +1937,8 @@ constexpr qsizetype kSlackCopyUnits = 32;
         step();
         return;
     }
-    if (count + 8 <= readable) { // no step reads more than seven units past `count`
-        while (i < count)
-            step();
+    if (count > kSlackCopyUnits) {
+        std::memcpy(to, from, static_cast<std::size_t>(count) * sizeof(char16_t));
         return;
     }
     while (i < count && i + 8 <= readable)
