@@ -240,10 +240,9 @@ constexpr std::uint64_t HashStart(qsizetype units)
 
 constexpr quint32 HashEnd(std::uint64_t h)
 {
+    // The high half of the product depends on every bit of the word folded.
     h ^= h >> 32;
-    h *= 0xD6E8FEB86659FD93ull;
-    h ^= h >> 29;
-    const auto folded = static_cast<quint32>(h ^ (h >> 32));
+    const auto folded = static_cast<quint32>((h * 0xD6E8FEB86659FD93ull) >> 32);
     return folded ? folded : 1u;
 }
 
