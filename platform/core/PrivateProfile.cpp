@@ -240,10 +240,9 @@ constexpr std::uint64_t HashStart(qsizetype units)
 
 constexpr quint32 HashEnd(std::uint64_t h)
 {
+    // The high half of the product depends on every bit of the word folded.
     h ^= h >> 32;
-    h *= 0xD6E8FEB86659FD93ull;
-    h ^= h >> 29;
-    const auto folded = static_cast<quint32>(h ^ (h >> 32));
+    const auto folded = static_cast<quint32>((h * 0xD6E8FEB86659FD93ull) >> 32);
     return folded ? folded : 1u;
 }
 
@@ -1915,9 +1914,10 @@ bool HoldsPart(QStringView key, QStringView part, qsizetype readable)
 constexpr qsizetype kSlackCopyUnits = 32;
 
 // Copies `count` units from `from` to `to`, reading no more than `readable` (at least `count`) units
-// from `from`, eight at a time: `to` must have room for max(count + 7, kSlackCopyUnits) units. Up
-// to kSlackCopyUnits units where as many are readable are copied in four steps, so that the copy
-// takes no branch on the count.
+// from `from`: `to` must have room for max(count + 7, kSlackCopyUnits) units. Up to kSlackCopyUnits
+// units where as many are readable are copied in four steps of eight, so that the copy takes no
+// branch on the count; more by memcpy (which picks the widest steps the processor has), or in steps
+// of eight near the end of what is readable.
 [[gnu::always_inline]] inline void CopyUnitsWithSlack(const char16_t* from, qsizetype count, qsizetype readable,
                                                       char16_t* to)
 {
@@ -1936,9 +1936,8 @@ constexpr qsizetype kSlackCopyUnits = 32;
         step();
         return;
     }
-    if (count + 8 <= readable) { // no step reads more than seven units past `count`
-        while (i < count)
-            step();
+    if (count > kSlackCopyUnits) {
+        std::memcpy(to, from, static_cast<std::size_t>(count) * sizeof(char16_t));
         return;
     }
     while (i < count && i + 8 <= readable)
@@ -2121,6 +2120,236 @@ void MarkRecord(QStringView record, char16_t separator, std::vector<std::uint64_
     marks[static_cast<std::size_t>(whole) + 1] = 1;
 }
 
+// ---- the entries of a record -------------------------------------------------------------------
+// An entry's key ends at the first "=" or separator; an entry without "=", or without a separator
+// after its value, ends the record, as does an empty key. A line break in the key or the value of
+// an entry that does not end the record makes the record one the key-by-key path writes.
+
+struct EntryBounds {
+    qsizetype equals; // the entry's first "="
+    qsizetype end;    // the separator after its value
+};
+
+// Where a walk over a record's marks stands: `bits` are the marks of the word at `word` not yet
+// passed, `wordStart` the place of that word's bit 0.
+struct MarkWalk {
+    const std::uint64_t* word;
+    qsizetype wordStart;
+    std::uint64_t bits;
+    qsizetype entryStart; // where the next entry starts
+};
+
+enum class EntriesFound { More, Last, LineBreak };
+
+// Finds the next entries of the record from the walk on, up to `most` of them, in `found`; `count`
+// gets their number and the walk moves past them. More: `most` found, more may follow; Last: the
+// record's entries end after those found; LineBreak: the next entry's key or value holds a line
+// break. Kept apart from the entries' writing, so that the walk's state stays in registers.
+[[gnu::noinline]] EntriesFound FindEntries(QStringView record, char16_t separator, MarkWalk& walk, EntryBounds* found,
+                                           int most, int& count)
+{
+    const char16_t* const units = record.utf16();
+    const qsizetype n = record.size();
+    const std::uint64_t* word = walk.word;
+    qsizetype wordStart = walk.wordStart;
+    std::uint64_t bits = walk.bits;
+    qsizetype entryStart = walk.entryStart;
+    // The place of the next mark; past the record's end (n or more) after the last.
+    const auto next = [&]() __attribute__((always_inline))
+    {
+        while (bits == 0) {
+            bits = *++word;
+            wordStart += kMarkUnits;
+        }
+        const qsizetype at = wordStart + std::countr_zero(bits);
+        bits &= bits - 1;
+        return at;
+    };
+    EntriesFound result = EntriesFound::More;
+    int i = 0;
+    for (; i < most; ++i) {
+        qsizetype equals = next();
+        bool keyBreak = false; // a line break in the key
+        char16_t c = 0;
+        while (equals < n && (c = units[equals]) != u'=') {
+            if (c == separator)
+                break;
+            keyBreak = true;
+            equals = next();
+        }
+        if (equals >= n || c != u'=' || equals == entryStart) {
+            result = EntriesFound::Last;
+            break;
+        }
+        qsizetype mark = next();
+        while (mark < n && (c = units[mark]) != separator) {
+            if (c != u'=') {
+                result = EntriesFound::LineBreak;
+                break;
+            }
+            mark = next();
+        }
+        if (result == EntriesFound::LineBreak)
+            break;
+        if (mark >= n) {
+            result = EntriesFound::Last;
+            break;
+        }
+        if (keyBreak) {
+            result = EntriesFound::LineBreak;
+            break;
+        }
+        found[i] = {equals, mark};
+        entryStart = mark + 1;
+    }
+    count = i;
+    walk = {word, wordStart, bits, entryStart};
+    return result;
+}
+
+// Writes the lines of a record's entries after its section's header, as AddRecordSection describes:
+// `out` (at `start` in the arena) holds the header's `headerUnits` units and its line end, with room
+// for `room` units in all. True with `used` set to the units of the header and the lines; false
+// when the record is not plain. Kept apart from the section's making, so that the loop over the
+// entries has the registers.
+[[gnu::noinline]] bool WriteRecordLines(QStringView record, char16_t separator,
+                                        const zumo::profile::StoredValue& storedValue, QByteArray& arena,
+                                        qsizetype start, qsizetype room, qsizetype headerUnits,
+                                        std::vector<Line>& lines, qsizetype& used)
+{
+    const qsizetype n = record.size();
+    char16_t* out = reinterpret_cast<char16_t*>(arena.data() + start);
+    // Working space kept between calls (the engine's lock is held).
+    static std::vector<std::uint64_t> marks;
+    static std::vector<quint32> sorted;
+    static QString storedText;
+    if (!storedText.isEmpty())
+        storedText.resize(0);
+    MarkRecord(record, separator, marks);
+    // A spare section's line vector mostly has room for the lines already; a new one gets room for
+    // entries of 32 units, typical of records, so that it seldom grows more than once.
+    if (lines.capacity() == 0)
+        lines.reserve(static_cast<std::size_t>(n / 32 + 1));
+    // A key written twice keeps its first place (equal hashes count as the same key): the key-by-key
+    // path. Hashes seen are marked in a small bit set; only a hash whose bit is taken is looked for
+    // among the lines before (all compared at the end when there are many).
+    constexpr std::size_t kFewKeys = 64;
+    std::uint64_t seen[4] = {};
+    bool compareAll = false;
+    const QStringView keyPart = storedValue ? storedValue.KeyPart() : QStringView();
+    const bool askedByPart = storedValue && !keyPart.isEmpty(); // only keys that hold the part are asked
+#if defined(__SSE2__)
+    const __m128i partFirst = _mm_set1_epi16(keyPart.isEmpty() ? 0 : static_cast<short>(keyPart.front().unicode()));
+#endif
+    const char16_t* const units = record.utf16();
+    // The entries are found a chunk at a time, then written; the entry starts at `entryStart`, and
+    // its unit i goes to out[i + shift].
+    constexpr int kChunk = 128;
+    EntryBounds found[kChunk];
+    MarkWalk walk{marks.data(), 0, marks.front(), 0};
+    qsizetype entryStart = 0;
+    qsizetype shift = headerUnits + 2;
+    for (EntriesFound more = EntriesFound::More; more == EntriesFound::More;) {
+        int count = 0;
+        more = FindEntries(record, separator, walk, found, kChunk, count);
+        if (more == EntriesFound::LineBreak)
+            return false;
+        for (int e = 0; e < count; ++e) {
+            const qsizetype equals = found[e].equals;
+            const qsizetype mark = found[e].end;
+            const QStringView key = record.sliced(entryStart, equals - entryStart);
+            if (!PlainKeyEnds(key))
+                return false;
+            quint32 hash;
+            bool asked = static_cast<bool>(storedValue); // whether the StoredValue is asked for the value
+#if defined(__SSE2__)
+            const auto firstsOf = [&](__m128i block) {
+                return static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi16(block, partFirst)));
+            };
+            if (key.size() <= 8 && n - entryStart >= 8) {
+                // A short key hashed from one block read in place; only a key that holds the part's
+                // first unit is looked at for the part.
+                const __m128i block = KeyBlock(units + entryStart, key.size());
+                const __m128i folded = FoldedLanes(block);
+                hash = AllAscii(BlockUnits(folded)) ? HashEnd(MixBlock(HashStart(key.size()), folded))
+                                                    : FoldedCopyHash(key);
+                if (askedByPart) {
+                    const std::uint32_t firsts = firstsOf(block) & ((1u << (2 * key.size())) - 1);
+                    asked = firsts != 0 && PartAtStarts(key, keyPart, firsts);
+                }
+            } else if (key.size() > 8 && key.size() <= 16) {
+                // Two blocks, the second ending with the key (UnitsHash's blocks of such a key).
+                const __m128i front = _mm_loadu_si128(reinterpret_cast<const __m128i*>(key.utf16()));
+                const __m128i back = _mm_loadu_si128(reinterpret_cast<const __m128i*>(key.utf16() + key.size() - 8));
+                const __m128i frontFolded = FoldedLanes(front), backFolded = FoldedLanes(back);
+                hash = AllAscii(BlockUnits(_mm_or_si128(frontFolded, backFolded)))
+                           ? HashEnd(MixBlock(MixBlock(HashStart(key.size()), frontFolded), backFolded))
+                           : FoldedCopyHash(key);
+                if (askedByPart) {
+                    const std::uint32_t firsts = firstsOf(front) | firstsOf(back) << (2 * (key.size() - 8));
+                    asked = firsts != 0 && PartAtStarts(key, keyPart, firsts);
+                }
+            } else
+#endif
+            {
+                hash = FoldedHashOf(key);
+                asked = asked && HoldsPart(key, keyPart, n - entryStart);
+            }
+            const unsigned bit = hash >> 24;
+            std::uint64_t& seenWord = seen[bit >> 6];
+            const std::uint64_t seenBit = std::uint64_t{1} << (bit & 63);
+            if (seenWord & seenBit) {
+                if (lines.size() >= kFewKeys)
+                    compareAll = true;
+                else if (std::any_of(lines.begin(), lines.end(), [hash](const Line& l) { return l.hash == hash; }))
+                    return false;
+            }
+            seenWord |= seenBit;
+            CopyUnitsWithSlack(units + entryStart, mark - entryStart, n - entryStart, out + (entryStart + shift));
+            qsizetype lineEnd = mark + shift;
+            const qsizetype after = mark + 1; // where the next entry starts
+            if (asked) {
+                const qsizetype at = storedText.size();
+                if (storedValue(key, record.sliced(equals + 1, mark - equals - 1), storedText)) {
+                    const QStringView stored = QStringView(storedText).sliced(at);
+                    const qsizetype valueAt = equals + 1 + shift;
+                    lineEnd = valueAt + stored.size();
+                    const qsizetype needed = lineEnd + 2 + 2 * (n - after) + 8;
+                    if (needed > room) {
+                        room = needed;
+                        arena.resize(start + 2 * room);
+                        out = reinterpret_cast<char16_t*>(arena.data() + start);
+                    }
+                    if (CopyUnitsFindingBreak(stored.utf16(), stored.size(), out + valueAt))
+                        return false;
+                }
+            }
+            out[lineEnd] = u'\r';
+            out[lineEnd + 1] = u'\n';
+            Line line;
+            line.off = static_cast<quint64>(start + 2 * (entryStart + shift));
+            line.len = static_cast<quint32>(2 * (lineEnd - (entryStart + shift)));
+            line.hash = hash;
+            lines.push_back(line);
+            shift = lineEnd + 2 - after;
+            entryStart = after;
+        }
+    }
+    if (lines.empty())
+        return false;
+    if (compareAll) {
+        sorted.clear();
+        for (const Line& l : lines)
+            sorted.push_back(l.hash);
+        std::sort(sorted.begin(), sorted.end());
+        if (std::adjacent_find(sorted.begin(), sorted.end()) != sorted.end())
+            return false;
+    }
+
+    used = entryStart + shift;
+    return true;
+}
+
 // WriteRecordSection with the engine's lock held.
 zumo::profile::RecordWrite AddRecordSection(const CString& section, QStringView record, char16_t separator,
                                             const zumo::profile::StoredValue& storedValue, const CString& fileName)
@@ -2176,7 +2405,7 @@ zumo::profile::RecordWrite AddRecordSection(const CString& section, QStringView 
     start += start & 1; // the lines' units lie on even places
     const qsizetype n = record.size();
     const qsizetype headerUnits = sectionText.size() + 2;
-    qsizetype room = headerUnits + 2 + 2 * n + 8;
+    const qsizetype room = headerUnits + 2 + 2 * n + 8;
     d->arena.resize(start + 2 * room);
     char16_t* out = reinterpret_cast<char16_t*>(d->arena.data() + start);
     // The lines go straight into the section's own vector, which may have room from an earlier save.
@@ -2193,161 +2422,11 @@ zumo::profile::RecordWrite AddRecordSection(const CString& section, QStringView 
     out[headerUnits] = u'\r';
     out[headerUnits + 1] = u'\n';
 
-    // Working space kept between calls (the engine's lock is held).
-    static std::vector<std::uint64_t> marks;
-    static std::vector<quint32> sorted;
-    static QString storedText;
-    if (!storedText.isEmpty())
-        storedText.resize(0);
-    MarkRecord(record, separator, marks);
-    // A spare section's line vector mostly has room for the lines already; a new one gets room for
-    // entries of 32 units, typical of records, so that it seldom grows more than once.
-    if (sec.lines.capacity() == 0)
-        sec.lines.reserve(static_cast<std::size_t>(n / 32 + 1));
-    const std::uint64_t* word = marks.data();
-    qsizetype wordStart = 0; // the place of the word's bit 0
-    std::uint64_t bits = *word;
-    // The place of the next mark; past the record's end (n or more) after the last.
-    const auto next = [&]() __attribute__((always_inline))
-    {
-        while (bits == 0) {
-            bits = *++word;
-            wordStart += kMarkUnits;
-        }
-        const qsizetype at = wordStart + std::countr_zero(bits);
-        bits &= bits - 1;
-        return at;
-    };
-    // A key written twice keeps its first place (equal hashes count as the same key): the key-by-key
-    // path. Hashes seen are marked in a small bit set; only a hash whose bit is taken is looked for
-    // among the lines before (all compared at the end when there are many).
-    constexpr std::size_t kFewKeys = 64;
-    std::uint64_t seen[4] = {};
-    bool compareAll = false;
-    std::vector<Line>& lines = sec.lines;
-    const QStringView keyPart = storedValue ? storedValue.KeyPart() : QStringView();
-    const bool askedByPart = storedValue && !keyPart.isEmpty(); // only keys that hold the part are asked
-#if defined(__SSE2__)
-    const __m128i partFirst = _mm_set1_epi16(keyPart.isEmpty() ? 0 : static_cast<short>(keyPart.front().unicode()));
-#endif
-    const char16_t* const units = record.utf16();
-    // The entry starts at `entryStart`; its unit i goes to out[i + shift].
-    qsizetype entryStart = 0;
-    qsizetype shift = headerUnits + 2;
-    for (;;) {
-        // The key ends at the first "=" or separator; an entry without "=", or without a separator
-        // after its value, ends the record, as does an empty key.
-        qsizetype equals = next();
-        bool keyBreak = false; // a line break in the key
-        char16_t c = 0;
-        while (equals < n && (c = units[equals]) != u'=') {
-            if (c == separator)
-                break;
-            keyBreak = true;
-            equals = next();
-        }
-        if (equals >= n || c != u'=' || equals == entryStart)
-            break;
-        qsizetype mark = next();
-        while (mark < n && (c = units[mark]) != separator) {
-            if (c != u'=')
-                return refuse(); // a line break in the value
-            mark = next();
-        }
-        if (mark >= n)
-            break;
-        if (keyBreak)
-            return refuse();
-        const QStringView key = record.sliced(entryStart, equals - entryStart);
-        if (!PlainKeyEnds(key))
-            return refuse();
-        quint32 hash;
-        bool asked = static_cast<bool>(storedValue); // whether the StoredValue is asked for the value
-#if defined(__SSE2__)
-        const auto firstsOf = [&](__m128i block) {
-            return static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi16(block, partFirst)));
-        };
-        if (key.size() <= 8 && n - entryStart >= 8) {
-            // A short key hashed from one block read in place; only a key that holds the part's
-            // first unit is looked at for the part.
-            const __m128i block = KeyBlock(units + entryStart, key.size());
-            const __m128i folded = FoldedLanes(block);
-            hash =
-                AllAscii(BlockUnits(folded)) ? HashEnd(MixBlock(HashStart(key.size()), folded)) : FoldedCopyHash(key);
-            if (askedByPart) {
-                const std::uint32_t firsts = firstsOf(block) & ((1u << (2 * key.size())) - 1);
-                asked = firsts != 0 && PartAtStarts(key, keyPart, firsts);
-            }
-        } else if (key.size() > 8 && key.size() <= 16) {
-            // Two blocks, the second ending with the key (UnitsHash's blocks of such a key).
-            const __m128i front = _mm_loadu_si128(reinterpret_cast<const __m128i*>(key.utf16()));
-            const __m128i back = _mm_loadu_si128(reinterpret_cast<const __m128i*>(key.utf16() + key.size() - 8));
-            const __m128i frontFolded = FoldedLanes(front), backFolded = FoldedLanes(back);
-            hash = AllAscii(BlockUnits(_mm_or_si128(frontFolded, backFolded)))
-                       ? HashEnd(MixBlock(MixBlock(HashStart(key.size()), frontFolded), backFolded))
-                       : FoldedCopyHash(key);
-            if (askedByPart) {
-                const std::uint32_t firsts = firstsOf(front) | firstsOf(back) << (2 * (key.size() - 8));
-                asked = firsts != 0 && PartAtStarts(key, keyPart, firsts);
-            }
-        } else
-#endif
-        {
-            hash = FoldedHashOf(key);
-            asked = asked && HoldsPart(key, keyPart, n - entryStart);
-        }
-        const unsigned bit = hash >> 24;
-        std::uint64_t& seenWord = seen[bit >> 6];
-        const std::uint64_t seenBit = std::uint64_t{1} << (bit & 63);
-        if (seenWord & seenBit) {
-            if (lines.size() >= kFewKeys)
-                compareAll = true;
-            else if (std::any_of(lines.begin(), lines.end(), [hash](const Line& l) { return l.hash == hash; }))
-                return refuse();
-        }
-        seenWord |= seenBit;
-        CopyUnitsWithSlack(units + entryStart, mark - entryStart, n - entryStart, out + (entryStart + shift));
-        qsizetype lineEnd = mark + shift;
-        const qsizetype after = mark + 1; // where the next entry starts
-        if (asked) {
-            const qsizetype at = storedText.size();
-            if (storedValue(key, record.sliced(equals + 1, mark - equals - 1), storedText)) {
-                const QStringView stored = QStringView(storedText).sliced(at);
-                const qsizetype valueAt = equals + 1 + shift;
-                lineEnd = valueAt + stored.size();
-                const qsizetype needed = lineEnd + 2 + 2 * (n - after) + 8;
-                if (needed > room) {
-                    room = needed;
-                    d->arena.resize(start + 2 * room);
-                    out = reinterpret_cast<char16_t*>(d->arena.data() + start);
-                }
-                if (CopyUnitsFindingBreak(stored.utf16(), stored.size(), out + valueAt))
-                    return refuse();
-            }
-        }
-        out[lineEnd] = u'\r';
-        out[lineEnd + 1] = u'\n';
-        Line line;
-        line.off = static_cast<quint64>(start + 2 * (entryStart + shift));
-        line.len = static_cast<quint32>(2 * (lineEnd - (entryStart + shift)));
-        line.hash = hash;
-        lines.push_back(line);
-        shift = lineEnd + 2 - after;
-        entryStart = after;
-    }
-    if (lines.empty())
+    qsizetype used = 0; // the units of the header and the lines
+    if (!WriteRecordLines(record, separator, storedValue, d->arena, start, room, headerUnits, sec.lines, used))
         return refuse();
-    if (compareAll) {
-        sorted.clear();
-        for (const Line& l : lines)
-            sorted.push_back(l.hash);
-        std::sort(sorted.begin(), sorted.end());
-        if (std::adjacent_find(sorted.begin(), sorted.end()) != sorted.end())
-            return refuse();
-    }
 
     const qint64 oldTotal = d->total;
-    const qsizetype used = entryStart + shift; // the units of the header and the lines
     d->arena.resize(start + 2 * used);
     if (endsLastLine)
         std::memcpy(d->arena.data() + base, TermBytesOf(Enc::Utf16LE, TermCRLF).bytes, 4);

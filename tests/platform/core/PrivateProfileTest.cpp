@@ -903,6 +903,43 @@ TEST_F(PrivateProfileTest, ARandomRecordIsWrittenOrRefusedAsItsEntriesReadOneByO
     EXPECT_GT(refused, 300);
 }
 
+// Records of hundreds of entries, whose entries are found a few score at a time: what stands in a
+// later entry counts as in the first ones.
+TEST_F(PrivateProfileTest, ALongRecordIsWrittenOrRefusedAsItsEntriesReadOneByOne)
+{
+    using Write = profile::RecordWrite;
+    const struct {
+        const char* name;
+        int at;          // the entry changed
+        QString changed; // its text
+    } cases[] = {
+        {"every entry plain", -1, {}},
+        {"a key again far behind its first place", 260, u"key_7=1|"_s},
+        {"a key read back as a comment", 140, u";C=1|"_s},
+        {"a line break in a late value", 200, u"KEY_200=a\nb|"_s},
+        {"an entry without \"=\" ends the record", 150, u"KEY_150|"_s},
+    };
+    for (const auto& c : cases) {
+        // Keys holding "FILE" now and then, the StoredValue asked for them; values of every length.
+        QString record;
+        for (int i = 0; i < 300; ++i) {
+            const QString key = i == 5 ? u"FILE"_s : (i % 60 == 5 ? u"A_FILE_%1"_s : u"KEY_%1"_s).arg(i);
+            record += i == c.at ? c.changed : key + u'=' + QString(i % 53, QChar(u'a' + i % 26)) + u'|';
+        }
+        const ExpectedRecord expected = ReadRecordPlainly(record, u'|');
+        test::WriteAll(Q("long.ini"), Utf16File(u"[A]\r\nx=1"));
+        test::WriteAll(Q("long-by-key.ini"), Utf16File(u"[A]\r\nx=1"));
+        profile::ClearCache();
+        EXPECT_EQ(
+            profile::WriteRecordSection("B", QStringView(record), u'|', {kMarkFileValues, u"FILE"}, P("long.ini")),
+            expected.plain ? Write::Written : Write::NotPlain)
+            << c.name;
+        for (const auto& [key, value] : expected.entries)
+            ASSERT_TRUE(WritePrivateProfileStringW("B", CString(key), CString(value), P("long-by-key.ini")));
+        EXPECT_EQ(test::ReadAll(Q("long.ini")), test::ReadAll(Q("long-by-key.ini"))) << c.name;
+    }
+}
+
 TEST_F(PrivateProfileTest, IntegerValues)
 {
     test::WriteAll(Q("i.ini"), Utf16File(u"[N]\r\na=12\r\nb= -5\r\nc=0x1F\r\nd=7abc\r\ne=abc\r\nf=\r\ng=+3\r\n"));
