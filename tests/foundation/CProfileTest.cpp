@@ -225,8 +225,8 @@ TEST_F(CProfileTest, PlaceholderValuesOfAnyShapeAreStoredAsThePlainRuleSays)
     const CString pieces[] = {folder, swapped, folder + "2", lower, "/",  "\\", "a", "bc.png",
                               " ",    " /q",   ">",          ";",   "\"", "<",  "|", u"\u00e9"};
     std::vector<CString> values;
-    for (int tail = 0; tail <= 18; ++tail) { // the rest after the folder: 0 to 18 units, "/" last
-        values.push_back(folder + CString(u'a', tail) + "/");
+    for (int tail = 0; tail <= 18; ++tail) { // the rest after the folder: 1 to 20 units, "/" first and last
+        values.push_back(folder + "/" + CString(u'a', tail) + "/");
         values.push_back("x " + folder + "/" + CString(u'b', tail));
     }
     std::mt19937 random(14);

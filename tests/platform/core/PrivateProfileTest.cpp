@@ -903,8 +903,8 @@ TEST_F(PrivateProfileTest, ARandomRecordIsWrittenOrRefusedAsItsEntriesReadOneByO
     EXPECT_GT(refused, 300);
 }
 
-// Records of hundreds of entries, whose entries are found a few score at a time: what stands in a
-// later entry counts as in the first ones.
+// Records of hundreds of entries, whose entries are found 128 at a time: what stands in a later
+// entry, or in the first or last entry of a batch, counts as in the first ones.
 TEST_F(PrivateProfileTest, ALongRecordIsWrittenOrRefusedAsItsEntriesReadOneByOne)
 {
     using Write = profile::RecordWrite;
@@ -918,6 +918,9 @@ TEST_F(PrivateProfileTest, ALongRecordIsWrittenOrRefusedAsItsEntriesReadOneByOne
         {"a key read back as a comment", 140, u";C=1|"_s},
         {"a line break in a late value", 200, u"KEY_200=a\nb|"_s},
         {"an entry without \"=\" ends the record", 150, u"KEY_150|"_s},
+        {"an empty key at the last entry of the first batch", 127, u"=1|"_s},
+        {"an empty key at the first entry of the second batch", 128, u"=1|"_s},
+        {"an empty key at the first entry of the third batch", 256, u"=1|"_s},
     };
     for (const auto& c : cases) {
         // Keys holding "FILE" now and then, the StoredValue asked for them; values of every length.
