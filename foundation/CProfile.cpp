@@ -59,33 +59,6 @@ void RemoveIfPresent(const CString& path)
         DeleteFileW(path);
 }
 
-// Copies `count` units from `from` to `to` (which do not overlap); whether one of them is "/".
-[[gnu::always_inline]] inline bool CopyUnitsFindingSlash(const char16_t* from, qsizetype count, char16_t* to)
-{
-#if defined(__SSE2__)
-    if (count >= 8) {
-        // Blocks of eight; the last one ends with the units and may overlap the one before.
-        const __m128i slash = _mm_set1_epi16(u'/');
-        __m128i slashes = _mm_setzero_si128();
-        const auto copyEight = [&](qsizetype at) {
-            const __m128i eight = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + at));
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(to + at), eight);
-            slashes = _mm_or_si128(slashes, _mm_cmpeq_epi16(eight, slash));
-        };
-        for (qsizetype at = 0; at + 8 < count; at += 8)
-            copyEight(at);
-        copyEight(count - 8);
-        return _mm_movemask_epi8(slashes) != 0;
-    }
-#endif
-    bool found = false;
-    for (qsizetype i = 0; i < count; ++i) {
-        to[i] = from[i];
-        found |= from[i] == u'/';
-    }
-    return found;
-}
-
 } // namespace
 
 CProfile::CProfile() : m_internet(kDefaultInternet), m_copyright(kDefaultCopyright) {}
@@ -387,10 +360,10 @@ void CProfile::CutLinkComment(CString& link)
     const qsizetype start = out.size();
     out.resize(start + at + placeholder.size() + rest.size());
     char16_t* const to = reinterpret_cast<char16_t*>(out.data()) + start;
-    CopyUnitsFindingSlash(value.utf16(), at, to);
-    CopyUnitsFindingSlash(placeholder.utf16(), placeholder.size(), to + at);
+    CString::CopyUnits(value.utf16(), at, to);
+    CString::CopyUnits(placeholder.utf16(), static_cast<int>(placeholder.size()), to + at);
     char16_t* const restTo = to + at + placeholder.size();
-    if (CopyUnitsFindingSlash(rest.utf16(), rest.size(), restTo))
+    if (CString::CopyUnitsFinding(rest.utf16(), rest.size(), restTo, u'/', u'/'))
         std::replace(restTo, restTo + (FindPathEnd(value, at + length) - at - length), u'/', u'\\');
     return true;
 }

@@ -14,6 +14,10 @@
 #include <string_view>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 class CString;
 
 namespace zumo::detail {
@@ -215,6 +219,35 @@ public:
             *out = *in;
         }
         return out + (count > 0 ? count : 0);
+    }
+    // Writes `count` units from `in` to `out` (apart from each other) and tells whether one of them is
+    // `a` or `b`, in one pass: eight units a step, the last step over the eight that end the units.
+    // Inline: the record writes copy every value they change this way.
+    static bool CopyUnitsFinding(const char16_t* in, qsizetype count, char16_t* out, char16_t a, char16_t b)
+    {
+#if defined(__SSE2__)
+        if (count >= 8) {
+            const __m128i first = _mm_set1_epi16(static_cast<short>(a));
+            const __m128i second = _mm_set1_epi16(static_cast<short>(b));
+            __m128i found = _mm_setzero_si128();
+            const auto copyEight = [&](qsizetype at) {
+                const __m128i eight = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + at));
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(out + at), eight);
+                found =
+                    _mm_or_si128(found, _mm_or_si128(_mm_cmpeq_epi16(eight, first), _mm_cmpeq_epi16(eight, second)));
+            };
+            for (qsizetype at = 0; at + 8 < count; at += 8)
+                copyEight(at);
+            copyEight(count - 8);
+            return _mm_movemask_epi8(found) != 0;
+        }
+#endif
+        bool found = false;
+        for (qsizetype i = 0; i < count; ++i) {
+            out[i] = in[i];
+            found |= in[i] == a || in[i] == b;
+        }
+        return found;
     }
     // Writes `count` units from `in` to `out`, each `from` as `to`, and gives the end of what was
     // written.

@@ -240,7 +240,8 @@ constexpr std::uint64_t HashStart(qsizetype units)
 
 constexpr quint32 HashEnd(std::uint64_t h)
 {
-    // The high half of the product depends on every bit of the word folded.
+    // The upper 32 bits of the wrapped 64-bit product: its bit 32 + k depends on the folded word's
+    // bits 0 to 32 + k, so the highest on all of them.
     h ^= h >> 32;
     const auto folded = static_cast<quint32>((h * 0xD6E8FEB86659FD93ull) >> 32);
     return folded ? folded : 1u;
@@ -1915,9 +1916,10 @@ constexpr qsizetype kSlackCopyUnits = 32;
 
 // Copies `count` units from `from` to `to`, reading no more than `readable` (at least `count`) units
 // from `from`: `to` must have room for max(count + 7, kSlackCopyUnits) units. Up to kSlackCopyUnits
-// units where as many are readable are copied in four steps of eight, so that the copy takes no
-// branch on the count; more by memcpy (which picks the widest steps the processor has), or in steps
-// of eight near the end of what is readable.
+// units, where as many are readable, are copied in four steps of eight, so that the copy takes no
+// branch on the count; more than kSlackCopyUnits by memcpy (which picks the widest steps the
+// processor has); up to kSlackCopyUnits where fewer are readable in steps of eight while eight are
+// readable, the rest one by one.
 [[gnu::always_inline]] inline void CopyUnitsWithSlack(const char16_t* from, qsizetype count, qsizetype readable,
                                                       char16_t* to)
 {
@@ -1947,35 +1949,6 @@ constexpr qsizetype kSlackCopyUnits = 32;
 #endif
     for (; i < count; ++i)
         to[i] = from[i];
-}
-
-// Copies `count` units from `from` to `to` and tells whether one of them is CR or LF, in one pass.
-bool CopyUnitsFindingBreak(const char16_t* from, qsizetype count, char16_t* to)
-{
-    qsizetype i = 0;
-    bool found = false;
-#if defined(__SSE2__)
-    const __m128i cr = _mm_set1_epi16(u'\r');
-    const __m128i lf = _mm_set1_epi16(u'\n');
-    __m128i breaks = _mm_setzero_si128();
-    const auto step = [&](qsizetype at) {
-        const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + at));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(to + at), units);
-        breaks = _mm_or_si128(breaks, _mm_or_si128(_mm_cmpeq_epi16(units, cr), _mm_cmpeq_epi16(units, lf)));
-    };
-    for (; i + 8 <= count; i += 8)
-        step(i);
-    if (i > 0 && i < count) {
-        step(count - 8); // the last units, some of them copied already
-        i = count;
-    }
-    found = _mm_movemask_epi8(breaks) != 0;
-#endif
-    for (; i < count; ++i) {
-        to[i] = from[i];
-        found = found || from[i] == u'\r' || from[i] == u'\n';
-    }
-    return found;
 }
 
 #if defined(__SSE2__)
@@ -2122,8 +2095,8 @@ void MarkRecord(QStringView record, char16_t separator, std::vector<std::uint64_
 
 // ---- the entries of a record -------------------------------------------------------------------
 // An entry's key ends at the first "=" or separator; an entry without "=", or without a separator
-// after its value, ends the record, as does an empty key. A line break in the key or the value of
-// an entry that does not end the record makes the record one the key-by-key path writes.
+// after its value, ends the record, as does an empty key. A line break in a value, or in the key of
+// an entry whose value a separator ends, makes the record one the key-by-key path writes.
 
 struct EntryBounds {
     qsizetype equals; // the entry's first "="
@@ -2208,8 +2181,8 @@ enum class EntriesFound { More, Last, LineBreak };
 }
 
 // Writes the lines of a record's entries after its section's header, as AddRecordSection describes:
-// `out` (at `start` in the arena) holds the header's `headerUnits` units and its line end, with room
-// for `room` units in all. True with `used` set to the units of the header and the lines; false
+// the arena holds from `start` on the header's `headerUnits` units and its line end, with room for
+// `room` units in all from there. True with `used` set to the units of the header and the lines; false
 // when the record is not plain. Kept apart from the section's making, so that the loop over the
 // entries has the registers.
 [[gnu::noinline]] bool WriteRecordLines(QStringView record, char16_t separator,
@@ -2320,7 +2293,7 @@ enum class EntriesFound { More, Last, LineBreak };
                         arena.resize(start + 2 * room);
                         out = reinterpret_cast<char16_t*>(arena.data() + start);
                     }
-                    if (CopyUnitsFindingBreak(stored.utf16(), stored.size(), out + valueAt))
+                    if (CString::CopyUnitsFinding(stored.utf16(), stored.size(), out + valueAt, u'\r', u'\n'))
                         return false;
                 }
             }

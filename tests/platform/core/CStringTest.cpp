@@ -244,6 +244,26 @@ TEST(CString, CopyUnitsCopiesExactlyTheGivenUnits)
     }
 }
 
+// Lengths around the eight-unit steps, the units looked for at every place, once or not at all: all
+// units copied, none written behind, and the answer the unit-by-unit look gives.
+TEST(CString, CopyUnitsFindingCopiesAndTellsWhetherAUnitWasMet)
+{
+    for (int length = 0; length <= 40; ++length) {
+        for (int at = -1; at < length; ++at) {
+            for (const char16_t met : {u'\r', u'\n', u'/'}) {
+                std::u16string in;
+                for (int i = 0; i < length; ++i)
+                    in.push_back(i == at ? met : static_cast<char16_t>(u'a' + i % 26));
+                const bool expected = in.find_first_of(u"\r\n") != std::u16string::npos;
+                std::u16string out(static_cast<std::size_t>(length) + 1, u'#');
+                EXPECT_EQ(CString::CopyUnitsFinding(in.data(), length, out.data(), u'\r', u'\n'), expected)
+                    << length << " / " << at;
+                EXPECT_EQ(out, in + u'#') << length << " / " << at;
+            }
+        }
+    }
+}
+
 // A range replaced by a longer, shorter, equal or empty text, at the start, inside and at the end;
 // in place in an unshared text with room, built apart from a copy sharing it, and from itself.
 TEST(CString, ReplaceRangePutsTheTextInPlaceOfTheRange)
