@@ -126,12 +126,14 @@ public:
         m_out = out;
     }
 
+    // Single entries, each what Write gives for the one entry zumo::record::String (Int, Bool, ...)
+    // makes; the key of any form (RecordKey) or a UTF-16 literal.
     // "KEY=value" and the separator.
-    template <zumo::record::RecordKey Key> void String(const Key& key, const CString& value);
+    template <class Key> void String(const Key& key, const CString& value);
     // The same for an entry of a record nested in the value of another entry (BeginNested): the
     // entry ends with NESTED_RECORD_SEPARATOR, and a RECORD_SEPARATOR inside the value becomes
     // NESTED_RECORD_SEPARATOR.
-    template <zumo::record::RecordKey Key> void NestedString(const Key& key, const CString& value);
+    template <class Key> void NestedString(const Key& key, const CString& value);
     // "KEY=" of an entry whose value is a nested record: its entries follow (NestedString), then
     // EndNested writes the separator that ends the entry.
     template <zumo::record::RecordKey Key> void BeginNested(const Key& key)
@@ -147,42 +149,18 @@ public:
         m_out = out;
     }
     // "KEY=" and the number as "%d" writes it.
-    template <zumo::record::RecordKey Key> void Int(const Key& key, int value);
+    template <class Key> void Int(const Key& key, int value);
     // "KEY=1" or "KEY=0".
-    template <zumo::record::RecordKey Key> void Bool(const Key& key, bool value);
+    template <class Key> void Bool(const Key& key, bool value);
     // "KEY=(left,top,right,bottom)".
-    template <zumo::record::RecordKey Key> void Rect(const Key& key, const RECT& rect);
+    template <class Key> void Rect(const Key& key, const RECT& rect);
     // "KEY=(red,green,blue)".
-    template <zumo::record::RecordKey Key> void Color(const Key& key, COLORREF color);
+    template <class Key> void Color(const Key& key, COLORREF color);
 
-    // The same entries for a literal key.
-    template <std::size_t N> void String(const char16_t (&key)[N], const CString& value)
-    {
-        String(zumo::record::LiteralKey<N>{key}, value);
-    }
-    template <std::size_t N> void NestedString(const char16_t (&key)[N], const CString& value)
-    {
-        NestedString(zumo::record::LiteralKey<N>{key}, value);
-    }
+    // BeginNested for a literal key.
     template <std::size_t N> void BeginNested(const char16_t (&key)[N])
     {
         BeginNested(zumo::record::LiteralKey<N>{key});
-    }
-    template <std::size_t N> void Int(const char16_t (&key)[N], int value)
-    {
-        Int(zumo::record::LiteralKey<N>{key}, value);
-    }
-    template <std::size_t N> void Bool(const char16_t (&key)[N], bool value)
-    {
-        Bool(zumo::record::LiteralKey<N>{key}, value);
-    }
-    template <std::size_t N> void Rect(const char16_t (&key)[N], const RECT& rect)
-    {
-        Rect(zumo::record::LiteralKey<N>{key}, rect);
-    }
-    template <std::size_t N> void Color(const char16_t (&key)[N], COLORREF color)
-    {
-        Color(zumo::record::LiteralKey<N>{key}, color);
     }
 
     // For a value the caller composes: room for `count` more units behind the last entry (valid
@@ -401,27 +379,27 @@ template <std::size_t N> ColorEntry<LiteralKey<N>> Color(const char16_t (&key)[N
 
 } // namespace zumo::record
 
-template <zumo::record::RecordKey Key> void RecordWriter::String(const Key& key, const CString& value)
+template <class Key> void RecordWriter::String(const Key& key, const CString& value)
 {
     Write(zumo::record::String(key, value));
 }
-template <zumo::record::RecordKey Key> void RecordWriter::NestedString(const Key& key, const CString& value)
+template <class Key> void RecordWriter::NestedString(const Key& key, const CString& value)
 {
     Write(zumo::record::NestedString(key, value));
 }
-template <zumo::record::RecordKey Key> void RecordWriter::Int(const Key& key, int value)
+template <class Key> void RecordWriter::Int(const Key& key, int value)
 {
     Write(zumo::record::Int(key, value));
 }
-template <zumo::record::RecordKey Key> void RecordWriter::Bool(const Key& key, bool value)
+template <class Key> void RecordWriter::Bool(const Key& key, bool value)
 {
     Write(zumo::record::Bool(key, value));
 }
-template <zumo::record::RecordKey Key> void RecordWriter::Rect(const Key& key, const RECT& rect)
+template <class Key> void RecordWriter::Rect(const Key& key, const RECT& rect)
 {
     Write(zumo::record::Rect(key, rect));
 }
-template <zumo::record::RecordKey Key> void RecordWriter::Color(const Key& key, COLORREF color)
+template <class Key> void RecordWriter::Color(const Key& key, COLORREF color)
 {
     Write(zumo::record::Color(key, color));
 }

@@ -156,7 +156,7 @@ void CLink::GetKeyList(CString& keyList)
 
 template <bool nested> void CLink::WriteEntries(RecordWriter& writer) const
 {
-    const auto entry = [](const auto& key, const CString& value) {
+    const auto textEntry = [](const auto& key, const CString& value) {
         if constexpr (nested)
             return zumo::record::NestedString(key, value);
         else
@@ -166,9 +166,9 @@ template <bool nested> void CLink::WriteEntries(RecordWriter& writer) const
     // The fields one by one: each key's length is a constant, so its copy takes no branch.
     const auto write = [&]<std::size_t... I>(std::index_sequence<I...>)
     {
-        writer.Write(entry(u"LINKTEXT", StoredLineBreaks(m_strLinkText, stored)),
-                     entry(u"FUNC", m_Function.GetCurrentName()),
-                     entry(zumo::record::UnitsKey{kFields[I].key}, this->*kFields[I].member)...);
+        writer.Write(textEntry(u"LINKTEXT", StoredLineBreaks(m_strLinkText, stored)),
+                     textEntry(u"FUNC", m_Function.GetCurrentName()),
+                     textEntry(zumo::record::UnitsKey{kFields[I].key}, this->*kFields[I].member)...);
     };
     write(std::make_index_sequence<std::size(kFields)>());
 }
