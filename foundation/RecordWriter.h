@@ -271,19 +271,24 @@ template <RecordKey Key> struct NestedStringEntry {
     }
 };
 
-template <RecordKey Key> struct IntEntry {
+// An entry of numbers: "KEY=", the value as `Put` writes it (RecordWriter::PutDecimal, PutRect or
+// PutColor, within kNumbersRoom with the "=" and the separator), and the separator.
+template <RecordKey Key, class Value, auto Put> struct NumbersEntry {
     Key key;
-    int value;
+    Value value;
     int Room() const { return key.Length() + RecordWriter::kNumbersRoom; }
     [[gnu::always_inline]] char16_t* WriteTo(char16_t* out) const
     {
         out = key.CopyTo(out);
         *out++ = u'=';
-        out = RecordWriter::PutDecimal(out, value);
+        out = Put(out, value);
         *out++ = RECORD_SEPARATOR;
         return out;
     }
 };
+template <RecordKey Key> using IntEntry = NumbersEntry<Key, int, &RecordWriter::PutDecimal>;
+template <RecordKey Key> using RectEntry = NumbersEntry<Key, RECT, &RecordWriter::PutRect>;
+template <RecordKey Key> using ColorEntry = NumbersEntry<Key, COLORREF, &RecordWriter::PutColor>;
 
 template <RecordKey Key> struct BoolEntry {
     Key key;
@@ -296,34 +301,6 @@ template <RecordKey Key> struct BoolEntry {
         out[1] = value ? u'1' : u'0';
         out[2] = RECORD_SEPARATOR;
         return out + 3;
-    }
-};
-
-template <RecordKey Key> struct RectEntry {
-    Key key;
-    RECT rect;
-    int Room() const { return key.Length() + RecordWriter::kNumbersRoom; }
-    [[gnu::always_inline]] char16_t* WriteTo(char16_t* out) const
-    {
-        out = key.CopyTo(out);
-        *out++ = u'=';
-        out = RecordWriter::PutRect(out, rect);
-        *out++ = RECORD_SEPARATOR;
-        return out;
-    }
-};
-
-template <RecordKey Key> struct ColorEntry {
-    Key key;
-    COLORREF color;
-    int Room() const { return key.Length() + RecordWriter::kNumbersRoom; }
-    [[gnu::always_inline]] char16_t* WriteTo(char16_t* out) const
-    {
-        out = key.CopyTo(out);
-        *out++ = u'=';
-        out = RecordWriter::PutColor(out, color);
-        *out++ = RECORD_SEPARATOR;
-        return out;
     }
 };
 
